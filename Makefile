@@ -1,0 +1,36 @@
+# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+DEBUG_DIR ?= build/debug
+RELEASE_DIR ?= build/release
+CMAKE_GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+
+.PHONY: all deps build build-release run test bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	@test -f $(DEBUG_DIR)/CMakeCache.txt || cmake -S . -B $(DEBUG_DIR) -G "$(CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=Debug -DSNIPVALE_SANITIZE=ON
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+build-release: deps
+	@test -f $(RELEASE_DIR)/CMakeCache.txt || cmake -S . -B $(RELEASE_DIR) -G "$(CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNIPVALE_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build-release
+	$(RELEASE_DIR)/snipvale
+
+test: build
+	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	@set -e; for b in $$(find $(RELEASE_DIR)/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do \
+		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+
+format:
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "snipvaletest.h"
+
+#include <QApplication>
+
+#define SNIPVALE_WIDGET_TEST_MAIN(TestObject) SNIPVALE_TEST_MAIN_WITH(QApplication, TestObject)
