@@ -41,8 +41,7 @@ inline void prepareEnvironment()
     {                                                                                                        \
         SnipvaleTest::prepareEnvironment();                                                                  \
         AppClass app(argc, argv);                                                                            \
-        app.setOrganizationName(QStringLiteral("Snipvale"));                                                 \
-        app.setApplicationName(QStringLiteral("Snipvale"));                                                  \
+        app.setApplicationName(QStringLiteral("snipvale"));                                                  \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+#include <QVariantList>
+
+// A fetch of clips: a condition over the clip table's columns (named like the record's fields) with "?"
+// placeholders, always filled through bindings, never by pasting values into the text.
+struct ClipQuery
+{
+    enum class Sort { None, RecentFirst, OldestUseFirst, CreatedFirst, CreatedLast };
+
+    QString where;
+    QVariantList bindings;
+    Sort sort = Sort::None;
+    qint64 limit = -1;
+    qint64 offset = 0;
+    // Lists and searches never read pictures; only a fetch that needs them asks.
+    bool withLargeData = false;
+
+    static ClipQuery all(Sort sort = Sort::None)
+    {
+        ClipQuery q;
+        q.sort = sort;
+        return q;
+    }
+    static ClipQuery withId(const QUuid &id);
+    static ClipQuery withIds(const QList<QUuid> &ids);
+
+    ClipQuery &andWhere(const QString &condition, const QVariantList &values = {});
+    ClipQuery &sorted(Sort s)
+    {
+        sort = s;
+        return *this;
+    }
+    ClipQuery &limited(qint64 n, qint64 skip = 0)
+    {
+        limit = n;
+        offset = skip;
+        return *this;
+    }
+    ClipQuery &includingLargeData()
+    {
+        withLargeData = true;
+        return *this;
+    }
+};

@@ -1,0 +1,110 @@
+#include "model/modelcontainer.h"
+
+#include "model/defaults.h"
+#include "platform/cloudmirror.h"
+#include "platform/platformlayers.h"
+#include "platform/privatetemp.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace {
+
+struct ProcessState
+{
+    bool cloudSyncActive = false;
+    std::optional<QString> cloudSyncStatusText;
+    bool kept = true;
+    QString localStoreError;
+};
+
+ProcessState &state()
+{
+    static ProcessState s;
+    return s;
+}
+
+} // namespace
+
+bool isICloudSyncEnabled(Defaults *defaults)
+{
+    return defaults->boolean(QStringLiteral("iCloudSync"), true);
+}
+
+StoreOpenResult openModelStore(const StoreOpenOptions &options)
+{
+    StoreOpenResult result;
+    if (options.iCloudSyncEnabled) {
+        QString mirrorError;
+        if (options.mirror
+            && options.mirror->openMirrored(kCloudContainerIdentifier, options.localPath, &mirrorError)) {
+            QString error;
+            if (auto store = ModelStore::openFile(options.localPath, &error)) {
+                result.store = store;
+                result.cloudSyncActive = true;
+                return result;
+            }
+            mirrorError = error;
+        }
+        result.cloudSyncStatusText = mirrorError;
+    } else {
+        result.cloudSyncStatusText =
+            QCoreApplication::translate("ModelStore", "iCloud sync is switched off on this device.");
+    }
+
+    QString localError;
+    if (auto store = ModelStore::openFile(options.localPath, &localError)) {
+        result.store = store;
+        return result;
+    }
+    result.localStoreError = localError;
+
+    QString temporaryError;
+    if (auto store = ModelStore::openTemporary(options.temporaryFolder, &temporaryError)) {
+        result.store = store;
+        result.kept = false;
+        return result;
+    }
+    result.fatalError = temporaryError;
+    return result;
+}
+
+std::shared_ptr<ModelStore> makeModelContainer()
+{
+    StoreOpenOptions options;
+    options.iCloudSyncEnabled = isICloudSyncEnabled(Defaults::standard());
+    options.mirror = PlatformLayers::cloudMirror();
+    options.localPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
+        + ModelStore::kFileName;
+    options.temporaryFolder = privateTemporaryFolder();
+    StoreOpenResult result = openModelStore(options);
+    if (!result.store)
+        qFatal("Snipvale: no store could be opened: %s", qUtf8Printable(result.fatalError));
+    setModelContainerResult(result);
+    return result.store;
+}
+
+void setModelContainerResult(const StoreOpenResult &result)
+{
+    state() = {result.cloudSyncActive, result.cloudSyncStatusText, result.kept, result.localStoreError};
+}
+
+bool cloudSyncActive()
+{
+    return state().cloudSyncActive;
+}
+
+std::optional<QString> cloudSyncStatusText()
+{
+    return state().cloudSyncStatusText;
+}
+
+bool storeIsKept()
+{
+    return state().kept;
+}
+
+QString localStoreError()
+{
+    return state().localStoreError;
+}

@@ -1,0 +1,144 @@
+#include "model/syncmonitor.h"
+
+#include "model/modelcontainer.h"
+#include "platform/platformlayers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+SyncMonitor::SyncMonitor(CloudMirror *mirror, const StoreState &store, QObject *parent)
+    : QObject(parent)
+    , m_mirror(mirror)
+    , m_store(store)
+    , m_production(mirror && mirror->isProductionEnvironment())
+    , m_account(tr("Checking…"))
+    , m_activity(tr("Waiting for the first sync…"))
+{
+    if (m_mirror)
+        connect(m_mirror, &CloudMirror::mirroringEvent, this, &SyncMonitor::handleEvent, Qt::QueuedConnection);
+    checkAccount();
+}
+
+SyncMonitor *SyncMonitor::shared()
+{
+    static SyncMonitor *instance = new SyncMonitor(
+        PlatformLayers::cloudMirror(),
+        StoreState{cloudSyncActive(), cloudSyncStatusText(), storeIsKept(), localStoreError()});
+    return instance;
+}
+
+QString SyncMonitor::cloudEnvironmentLabel() const
+{
+    return m_production ? tr("Production") : tr("Development (test build)");
+}
+
+void SyncMonitor::checkAccount()
+{
+    if (!m_mirror)
+        return;
+    QPointer<SyncMonitor> self(this);
+    m_mirror->checkAccountStatus(kCloudContainerIdentifier,
+                                 [self](CloudAccountStatus status, std::optional<CloudError> error) {
+                                     if (!self)
+                                         return;
+                                     QMetaObject::invokeMethod(
+                                         self.data(), [self, status, error] {
+                                             if (self)
+                                                 self->applyAccountStatus(status, error);
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
+}
+
+void SyncMonitor::handleEvent(const CloudMirrorEvent &event)
+{
+    applyEvent(event.type, event.endDate, event.succeeded, event.error);
+}
+
+void SyncMonitor::applyEvent(CloudMirrorEvent::Type type, const std::optional<QDateTime> &endDate, bool succeeded,
+                             const std::optional<CloudError> &error)
+{
+    QString label;
+    switch (type) {
+    case CloudMirrorEvent::Type::Setup:
+        label = tr("Setting up");
+        break;
+    case CloudMirrorEvent::Type::Import:
+        label = tr("Downloading changes");
+        break;
+    case CloudMirrorEvent::Type::Export:
+        label = tr("Uploading changes");
+        break;
+    case CloudMirrorEvent::Type::Other:
+        label = tr("Syncing");
+        break;
+    }
+    if (!endDate) {
+        m_syncing = true;
+        m_activity = label + QStringLiteral("…");
+        Q_EMIT changed();
+        return;
+    }
+    m_syncing = false;
+    if (succeeded) {
+        m_lastSuccess = endDate;
+        m_lastError.reset();
+        m_activity = type == CloudMirrorEvent::Type::Setup ? tr("Connected to iCloud") : tr("Up to date");
+        Q_EMIT changed();
+        if (type == CloudMirrorEvent::Type::Import && m_importHandler)
+            m_importHandler();
+        return;
+    }
+    const QString text = error ? errorText(*error) : tr("Unknown error");
+    m_lastError = tr("%1 failed: %2").arg(label, text);
+    m_activity = tr("Sync problem");
+    Q_EMIT changed();
+}
+
+void SyncMonitor::applyAccountStatus(CloudAccountStatus status, const std::optional<CloudError> &error)
+{
+    switch (status) {
+    case CloudAccountStatus::Available:
+        m_account = tr("Signed in to iCloud");
+        m_accountOK = true;
+        break;
+    case CloudAccountStatus::Restricted:
+        m_account = tr("iCloud is restricted on this device");
+        m_accountOK = false;
+        break;
+    case CloudAccountStatus::NoAccount:
+        m_account = tr("No iCloud account. Sign in to iCloud in Settings.");
+        m_accountOK = false;
+        break;
+    case CloudAccountStatus::TemporarilyUnavailable:
+        m_account = tr("iCloud is temporarily unavailable");
+        m_accountOK = false;
+        break;
+    case CloudAccountStatus::CouldNotDetermine:
+        m_account = error ? error->description : tr("Couldn't check the iCloud account");
+        m_accountOK = false;
+        break;
+    }
+    Q_EMIT changed();
+}
+
+QString SyncMonitor::errorText(const CloudError &error)
+{
+    return tr("%1 (code %2)").arg(error.description).arg(error.code);
+}
+
+void SyncMonitor::relaunchApp()
+{
+    const QString program = QStringLiteral("/bin/sh");
+    // The executable reaches the script as its $0, never as part of the script text.
+    const QStringList arguments{QStringLiteral("-c"), QStringLiteral("sleep 1; exec \"$0\""),
+                                QCoreApplication::applicationFilePath()};
+    if (m_launcher)
+        m_launcher(program, arguments);
+    else
+        QProcess::startDetached(program, arguments);
+    if (m_quitter)
+        m_quitter();
+    else
+        QCoreApplication::quit();
+}

@@ -1,0 +1,207 @@
+#include "model/ui/syncstatussection.h"
+
+#include "model/syncmonitor.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kOrange(255, 149, 0);
+const QColor kRed(255, 59, 48);
+const QColor kBlue(0, 122, 255);
+const QColor kGreen(52, 199, 89);
+
+class Dot : public QWidget
+{
+public:
+    explicit Dot(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(9, 9);
+    }
+    void setColor(const QColor &color)
+    {
+        m_color = color;
+        update();
+    }
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_color);
+        p.drawEllipse(rect());
+    }
+
+private:
+    QColor m_color;
+};
+
+QLabel *captionLabel(QWidget *parent, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QString timeWithSeconds(const QDateTime &date)
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(date.toLocalTime().time(), format.trimmed());
+}
+
+} // namespace
+
+SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
+    : QGroupBox(tr("Sync status"), parent)
+    , m_monitor(monitor)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    m_noCloud = captionLabel(this, kOrange);
+    m_noCloud->setObjectName(QStringLiteral("noCloud"));
+    m_noCloud->setFont(font());
+    layout->addWidget(m_noCloud);
+
+    m_notKept = captionLabel(this, kRed);
+    m_notKept->setObjectName(QStringLiteral("notKept"));
+    m_notKept->setFont(font());
+    m_notKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_notKept);
+
+    auto *statusRow = new QHBoxLayout;
+    auto *dot = new Dot(this);
+    m_dot = dot;
+    m_dot->setObjectName(QStringLiteral("statusDot"));
+    m_activity = new QLabel(this);
+    m_activity->setObjectName(QStringLiteral("activity"));
+    m_spinner = new QProgressBar(this);
+    m_spinner->setObjectName(QStringLiteral("spinner"));
+    m_spinner->setRange(0, 0);
+    m_spinner->setTextVisible(false);
+    m_spinner->setMaximumWidth(48);
+    statusRow->addWidget(m_dot, 0, Qt::AlignVCenter);
+    statusRow->addWidget(m_activity, 0, Qt::AlignVCenter);
+    statusRow->addStretch(1);
+    statusRow->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    layout->addLayout(statusRow);
+
+    auto *form = new QFormLayout;
+    m_account = new QLabel(this);
+    m_account->setObjectName(QStringLiteral("account"));
+    form->addRow(tr("iCloud account"), m_account);
+    m_database = new QLabel(this);
+    m_database->setObjectName(QStringLiteral("database"));
+    form->addRow(tr("iCloud database"), m_database);
+    layout->addLayout(form);
+
+    m_testBuild = captionLabel(this, kOrange);
+    m_testBuild->setObjectName(QStringLiteral("testBuild"));
+    m_testBuild->setText(tr("This is a test build. It only syncs with other test builds, not with the App Store or "
+                            "downloaded Snipvale."));
+    layout->addWidget(m_testBuild);
+
+    auto *form2 = new QFormLayout;
+    m_lastSuccessLabel = new QLabel(tr("Last successful sync"), this);
+    m_lastSuccess = new QLabel(this);
+    m_lastSuccess->setObjectName(QStringLiteral("lastSuccess"));
+    form2->addRow(m_lastSuccessLabel, m_lastSuccess);
+    m_clips = new QLabel(this);
+    m_clips->setObjectName(QStringLiteral("clipCount"));
+    form2->addRow(tr("Clips on this device"), m_clips);
+    layout->addLayout(form2);
+
+    m_error = captionLabel(this, kRed);
+    m_error->setObjectName(QStringLiteral("lastError"));
+    m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_error);
+    m_restart = new QPushButton(tr("Restart Snipvale to retry sync"), this);
+    m_restart->setObjectName(QStringLiteral("restart"));
+    layout->addWidget(m_restart, 0, Qt::AlignLeft);
+
+    auto *footer = captionLabel(this, palette().color(QPalette::PlaceholderText));
+    footer->setObjectName(QStringLiteral("footer"));
+    footer->setText(tr("Clips, boards, snippets, custom transforms and your settings sync through your private "
+                       "iCloud. If a device looks different, check this section: both devices need the same Apple "
+                       "ID and a working connection."));
+    layout->addWidget(footer);
+
+    if (m_monitor) {
+        connect(m_monitor, &SyncMonitor::changed, this, &SyncStatusSection::refresh);
+        connect(m_restart, &QPushButton::clicked, m_monitor, &SyncMonitor::relaunchApp);
+    }
+    refresh();
+}
+
+void SyncStatusSection::setClipCount(qint64 count)
+{
+    m_clipCount = count;
+    refresh();
+}
+
+QColor SyncStatusSection::statusDotColor() const
+{
+    if (!m_monitor)
+        return kOrange;
+    if (!m_monitor->store().cloudSyncActive || m_monitor->lastError() || !m_monitor->accountOK())
+        return kOrange;
+    return m_monitor->syncing() ? kBlue : kGreen;
+}
+
+void SyncStatusSection::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    if (m_monitor)
+        m_monitor->checkAccount();
+}
+
+void SyncStatusSection::refresh()
+{
+    if (!m_monitor)
+        return;
+    const auto &store = m_monitor->store();
+    m_noCloud->setVisible(!store.cloudSyncActive);
+    m_noCloud->setText(store.cloudSyncStatusText.value_or(tr("Running without iCloud. Clips stay on this device.")));
+    m_notKept->setVisible(!store.kept);
+    m_notKept->setText(store.localStoreError.isEmpty()
+                           ? tr("Clips aren't being saved: the store couldn't be opened, so everything copied now is "
+                                "lost when Snipvale quits.")
+                           : tr("Clips aren't being saved: %1 Everything copied now is lost when Snipvale quits.")
+                                 .arg(store.localStoreError));
+    static_cast<Dot *>(m_dot)->setColor(statusDotColor());
+    m_activity->setText(m_monitor->activity());
+    m_spinner->setVisible(m_monitor->syncing());
+    m_account->setText(m_monitor->account());
+    m_database->setText(m_monitor->cloudEnvironmentLabel());
+    m_testBuild->setVisible(!m_monitor->isProductionCloudEnvironment());
+    const auto lastSuccess = m_monitor->lastSuccess();
+    m_lastSuccessLabel->setVisible(lastSuccess.has_value());
+    m_lastSuccess->setVisible(lastSuccess.has_value());
+    if (lastSuccess)
+        m_lastSuccess->setText(timeWithSeconds(*lastSuccess));
+    m_clips->setText(QLocale().toString(m_clipCount));
+    const auto error = m_monitor->lastError();
+    m_error->setVisible(error.has_value());
+    m_restart->setVisible(error.has_value());
+    if (error)
+        m_error->setText(*error);
+}

@@ -1,0 +1,53 @@
+#include "platform/platformlayers.h"
+
+#include "platform/clock.h"
+#include "platform/linux/filekeyvaluestore.h"
+#include "platform/linux/unavailablecloudmirror.h"
+
+#include <QStandardPaths>
+
+namespace {
+CloudKeyValueStore *g_keyValueStore = nullptr;
+CloudMirror *g_cloudMirror = nullptr;
+Clock *g_clock = nullptr;
+} // namespace
+
+namespace PlatformLayers {
+
+CloudKeyValueStore *keyValueStore()
+{
+    if (!g_keyValueStore) {
+        g_keyValueStore = new FileKeyValueStore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                + QStringLiteral("/SyncedKeyValues.json"));
+    }
+    return g_keyValueStore;
+}
+
+void setKeyValueStore(CloudKeyValueStore *store)
+{
+    g_keyValueStore = store;
+}
+
+CloudMirror *cloudMirror()
+{
+    if (!g_cloudMirror)
+        g_cloudMirror = new UnavailableCloudMirror;
+    return g_cloudMirror;
+}
+
+void setCloudMirror(CloudMirror *mirror)
+{
+    g_cloudMirror = mirror;
+}
+
+Clock *clock()
+{
+    return g_clock ? g_clock : Clock::system();
+}
+
+void setClock(Clock *clock)
+{
+    g_clock = clock;
+}
+
+} // namespace PlatformLayers

@@ -1,0 +1,20 @@
+#pragma once
+
+class CloudKeyValueStore;
+class CloudMirror;
+class Clock;
+
+// The platform layers that shared services pick up when they are first created. The application sets the
+// real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
+namespace PlatformLayers {
+
+CloudKeyValueStore *keyValueStore();
+void setKeyValueStore(CloudKeyValueStore *store);
+
+CloudMirror *cloudMirror();
+void setCloudMirror(CloudMirror *mirror);
+
+Clock *clock();
+void setClock(Clock *clock);
+
+} // namespace PlatformLayers
