@@ -174,8 +174,13 @@ bool ModelContext::exec(const QString &sql, const QVariantList &bindings)
         m_lastError = q.lastError().text();
         return false;
     }
-    for (const QVariant &value : bindings)
-        q.addBindValue(value);
+    for (const QVariant &value : bindings) {
+        // Qt binds a null text as NULL; the columns hold empty text instead.
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            q.addBindValue(QString(QLatin1String("")));
+        else
+            q.addBindValue(value);
+    }
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         return false;

@@ -1,0 +1,446 @@
+#include "snipvaletest.h"
+
+#include "model/modelcontainer.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/storesaver.h"
+#include "model/uuidtext.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakecloudmirror.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <sys/stat.h>
+
+namespace {
+
+ClipItem fullClip()
+{
+    ClipItem c;
+    c.createdAt = QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7, 890), Qt::UTC);
+    c.lastUsedAt = c.createdAt.addSecs(60);
+    c.kindRaw = QStringLiteral("image");
+    c.text = QString::fromUtf8("tëxt\nwith ☃ and '); DROP TABLE clips; --");
+    c.title = QStringLiteral("Title");
+    c.richData = QByteArray("<b>rich</b>");
+    c.richType = QStringLiteral("html");
+    c.imageData = QByteArray("\x89PNG\0\1\2", 7);
+    c.thumbData = QByteArray("");
+    c.imageWidth = 640;
+    c.imageHeight = 480;
+    c.ocrText = QStringLiteral("QR code: hello");
+    c.sourceApp = QStringLiteral("Editor");
+    c.sourceBundleID = QStringLiteral("org.example.editor");
+    c.deviceName = QStringLiteral("desk");
+    c.pinboardID = uuidText(QUuid::createUuid());
+    c.useCount = 3;
+    c.contentHash = QStringLiteral("ab12");
+    c.isSensitive = true;
+    c.language = QStringLiteral("screenshot");
+    c.byteCount = std::numeric_limits<qint64>::max();
+    c.fileCount = 2;
+    return c;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 0777;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<ModelStore> openStore(const QString &name = QStringLiteral("SnipvaleData.sqlite"))
+    {
+        QString error;
+        auto store = ModelStore::openFile(m_dir.filePath(QStringLiteral("data/") + name), &error);
+        if (!store)
+            qWarning() << error;
+        return store;
+    }
+
+private Q_SLOTS:
+    void everyFieldRoundTrips()
+    {
+        auto store = openStore(QStringLiteral("fields.sqlite"));
+        QVERIFY(store);
+        auto ctx = store->newContext();
+        ClipItem clip = fullClip();
+        ClipItem plain;
+        Pinboard board(QStringLiteral("Work"), QStringLiteral("star.fill"), QStringLiteral("#FF0000"), 4);
+        UserTransform transform(QStringLiteral("Shout"), ScriptLanguage::Ruby, QStringLiteral("puts 1"), QStringLiteral("bolt"));
+        transform.sortOrder = 7;
+        Snippet snippet(QStringLiteral("Sig"), QStringLiteral("Hi {{name}}"), QStringLiteral("pencil"), 2);
+        snippet.useCount = 9;
+        QVERIFY(ctx->insert(clip));
+        QVERIFY2(ctx->insert(plain), qPrintable(ctx->lastError()));
+        QVERIFY(ctx->insert(board));
+        QVERIFY(ctx->insert(transform));
+        QVERIFY(ctx->insert(snippet));
+        QVERIFY(ctx->save());
+
+        auto other = store->newContext();
+        auto clips = other->fetchClips(ClipQuery::withId(clip.id).includingLargeData());
+        QVERIFY(clips && clips->size() == 1);
+        QVERIFY(clips->first().sameContentAs(clip));
+        QVERIFY(clips->first().thumbData.has_value() && clips->first().thumbData->isEmpty());
+
+        auto fresh = other->fetchClips(ClipQuery::withId(plain.id).includingLargeData());
+        QVERIFY(fresh && fresh->size() == 1);
+        QVERIFY(fresh->first().sameContentAs(plain));
+        QCOMPARE(fresh->first().kindRaw, QStringLiteral("text"));
+        QVERIFY(!fresh->first().imageData);
+
+        // Without the large fields, a list still knows which are present, and an update leaves them alone.
+        auto light = other->fetchClips(ClipQuery::withId(clip.id));
+        QVERIFY(light && light->size() == 1);
+        ClipItem lazy = light->first();
+        QVERIFY(!lazy.largeDataLoaded && !lazy.imageData);
+        QVERIFY(lazy.hasImageData() && lazy.hasRichData() && lazy.hasThumbData());
+        lazy.title = QStringLiteral("Renamed");
+        QVERIFY(other->update(lazy));
+        QVERIFY(other->save());
+        QVERIFY(other->loadLargeData(lazy));
+        QCOMPARE(lazy.imageData, clip.imageData);
+
+        auto boards = other->fetchBoards();
+        QVERIFY(boards && boards->size() == 1);
+        QCOMPARE(boards->first(), board);
+        auto transforms = other->fetchTransforms();
+        QVERIFY(transforms && transforms->size() == 1);
+        QCOMPARE(transforms->first(), transform);
+        auto snippets = other->fetchSnippets();
+        QVERIFY(snippets && snippets->size() == 1);
+        QCOMPARE(snippets->first(), snippet);
+    }
+
+    void duplicateIdsAndOrder()
+    {
+        auto store = openStore(QStringLiteral("order.sqlite"));
+        auto ctx = store->newContext();
+        const QDateTime when(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+        ClipItem a;
+        ClipItem b = a; // same id
+        ClipItem c;
+        for (ClipItem *clip : {&a, &b, &c}) {
+            clip->lastUsedAt = when;
+            QVERIFY(ctx->insert(*clip));
+        }
+        QVERIFY(ctx->save());
+        QCOMPARE(ctx->countClips(ClipQuery::withId(a.id)), 2);
+        auto ids = ctx->fetchClipIds(ClipQuery::all(ClipQuery::Sort::RecentFirst));
+        QVERIFY(ids);
+        QList<QUuid> expected{a.id, a.id, c.id};
+        std::sort(expected.begin(), expected.end(), [](const QUuid &x, const QUuid &y) { return uuidText(x) > uuidText(y); });
+        QCOMPARE(*ids, expected);
+        // Paging keeps one order even though every date is equal.
+        auto page1 = ctx->fetchClipIds(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(2, 0));
+        auto page2 = ctx->fetchClipIds(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(2, 2));
+        QCOMPARE(*page1 + *page2, expected);
+
+        // Text that looks like SQL is only ever a value.
+        ClipItem tricky;
+        tricky.text = QStringLiteral("%_\\'; DROP TABLE clips; --");
+        QVERIFY(ctx->insert(tricky));
+        auto found = ctx->fetchClips(ClipQuery().andWhere(QStringLiteral("text = ?"), {tricky.text}));
+        QVERIFY(found && found->size() == 1);
+        QCOMPARE(ctx->countClips(ClipQuery()), 4);
+
+        auto many = QList<QUuid>{a.id};
+        for (int i = 0; i < 450; ++i)
+            many << QUuid::createUuid();
+        QCOMPARE(ctx->countClips(ClipQuery::withIds(many)), 2);
+        QCOMPARE(ctx->countClips(ClipQuery::withIds({})), 0);
+    }
+
+    void boardsListInOrder()
+    {
+        auto store = openStore(QStringLiteral("boards.sqlite"));
+        auto ctx = store->newContext();
+        Pinboard newer(QStringLiteral("B"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"), 1);
+        Pinboard older = newer;
+        older.id = QUuid::createUuid();
+        older.name = QStringLiteral("A");
+        older.createdAt = newer.createdAt.addSecs(-10);
+        Pinboard first(QStringLiteral("C"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"), 0);
+        for (Pinboard *b : {&newer, &older, &first})
+            QVERIFY(ctx->insert(*b));
+        auto boards = ctx->fetchBoards();
+        QStringList names;
+        for (const Pinboard &b : *boards)
+            names << b.name;
+        QCOMPARE(names, (QStringList{"C", "A", "B"}));
+    }
+
+    void failedCommitKeepsChanges()
+    {
+        auto store = openStore(QStringLiteral("fail.sqlite"));
+        auto ctx = store->newContext();
+        auto reader = store->newContext();
+        ClipItem clip;
+        QVERIFY(ctx->insert(clip));
+        ctx->injectCommitFailures(2, QStringLiteral("disk full"));
+        QString error;
+        QVERIFY(!ctx->save(&error));
+        QCOMPARE(error, QStringLiteral("disk full"));
+        QVERIFY(ctx->hasChanges());
+        QCOMPARE(ctx->countClips(ClipQuery()), 1);
+        QCOMPARE(reader->countClips(ClipQuery()), 0);
+        QVERIFY(!ctx->save());
+        clip.text = QStringLiteral("edited while failing");
+        QVERIFY(ctx->update(clip));
+        QVERIFY(ctx->save());
+        QVERIFY(!ctx->hasChanges());
+        auto stored = reader->fetchClips(ClipQuery());
+        QVERIFY(stored && stored->size() == 1);
+        QCOMPARE(stored->first().text, QStringLiteral("edited while failing"));
+    }
+
+    void rollbackDropsChanges()
+    {
+        auto store = openStore(QStringLiteral("rollback.sqlite"));
+        auto ctx = store->newContext();
+        ClipItem kept;
+        QVERIFY(ctx->insert(kept));
+        QVERIFY(ctx->save());
+        ClipItem dropped;
+        QVERIFY(ctx->insert(dropped));
+        QVERIFY(ctx->remove(kept));
+        QCOMPARE(ctx->countClips(ClipQuery()), 1);
+        ctx->rollback();
+        QVERIFY(!ctx->hasChanges());
+        auto ids = ctx->fetchClipIds(ClipQuery());
+        QCOMPARE(*ids, QList<QUuid>{kept.id});
+    }
+
+    void backgroundSeesOnlySaved()
+    {
+        auto store = openStore(QStringLiteral("threads.sqlite"));
+        auto main = store->newContext();
+        ClipItem saved;
+        QVERIFY(main->insert(saved));
+        QVERIFY(main->save());
+        ClipItem unsaved;
+        QVERIFY(main->insert(unsaved));
+
+        std::optional<qint64> seen;
+        QThread *worker = QThread::create([&] { seen = store->newContext()->countClips(ClipQuery()); });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QCOMPARE(seen, 1);
+        QVERIFY(main->save());
+    }
+
+    void deletingAClipDropsItsData()
+    {
+        auto store = openStore(QStringLiteral("cascade.sqlite"));
+        auto ctx = store->newContext();
+        ClipItem clip = fullClip();
+        QVERIFY(ctx->insert(clip));
+        QCOMPARE(ctx->removeClips(ClipQuery::withId(clip.id)), 1);
+        QVERIFY(ctx->save());
+        // A new clip on a reused row must not inherit the old picture.
+        ClipItem next;
+        next.rowId = 0;
+        QVERIFY(ctx->insert(next));
+        auto back = ctx->fetchClips(ClipQuery::withId(next.id).includingLargeData());
+        QVERIFY(back && !back->first().imageData);
+    }
+
+    void filePermissions()
+    {
+        auto store = openStore(QStringLiteral("perm.sqlite"));
+        QVERIFY(store);
+        auto ctx = store->newContext();
+        ClipItem clip;
+        QVERIFY(ctx->insert(clip));
+        QVERIFY(ctx->save());
+        QCOMPARE(modeOf(m_dir.filePath(QStringLiteral("data"))), mode_t(0700));
+        QCOMPARE(modeOf(store->path()), mode_t(0600));
+        QCOMPARE(modeOf(store->path() + QStringLiteral("-wal")), mode_t(0600));
+    }
+
+    void refusedFilesStayUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("this is a text file, not a store\n").repeated(200);
+        QTest::newRow("truncated header") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\xff');
+    }
+
+    void refusedFilesStayUntouched()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("data/damaged-%1.sqlite").arg(QTest::currentDataTag()));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QString error;
+        QVERIFY(!ModelStore::openFile(path, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), content);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    }
+
+    void newerStoreRefused()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("data/newer.sqlite"));
+        {
+            auto store = ModelStore::openFile(path, nullptr);
+            QVERIFY(store);
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bump"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 7"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bump"));
+        const QByteArray before = readAll(path);
+        QString error;
+        QVERIFY(!ModelStore::openFile(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("newer")), qPrintable(error));
+        QCOMPARE(readAll(path), before);
+    }
+
+    void openChain()
+    {
+        FakeCloudMirror mirror;
+        StoreOpenOptions options;
+        options.mirror = &mirror;
+        options.localPath = m_dir.filePath(QStringLiteral("chain/SnipvaleData.sqlite"));
+        options.temporaryFolder = m_dir.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(options.temporaryFolder);
+
+        mirror.opens = true;
+        auto mirrored = openModelStore(options);
+        QVERIFY(mirrored.store && mirrored.cloudSyncActive && mirrored.kept);
+        QVERIFY(!mirrored.cloudSyncStatusText);
+        {
+            auto ctx = mirrored.store->newContext();
+            ClipItem clip;
+            QVERIFY(ctx->insert(clip));
+            QVERIFY(ctx->save());
+        }
+
+        mirror.opens = false;
+        auto local = openModelStore(options);
+        QVERIFY(local.store && !local.cloudSyncActive && local.kept);
+        QCOMPARE(local.cloudSyncStatusText, mirror.openError);
+        QCOMPARE(local.store->newContext()->countClips(ClipQuery()), 1);
+
+        options.iCloudSyncEnabled = false;
+        const int opensBefore = mirror.openCount;
+        auto off = openModelStore(options);
+        QCOMPARE(mirror.openCount, opensBefore);
+        QCOMPARE(off.cloudSyncStatusText, QStringLiteral("iCloud sync is switched off on this device."));
+        QCOMPARE(off.store->newContext()->countClips(ClipQuery()), 1);
+
+        // The local file is damaged: the run goes on in a store that is not kept, the file stays as it is,
+        // and the reason is kept for the user.
+        options.iCloudSyncEnabled = true;
+        options.localPath = m_dir.filePath(QStringLiteral("chain/damaged.sqlite"));
+        const QByteArray garbage("garbage garbage garbage garbage");
+        {
+            QFile f(options.localPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        auto memory = openModelStore(options);
+        QVERIFY(memory.store);
+        QVERIFY(!memory.kept && !memory.store->isKept());
+        QVERIFY(!memory.localStoreError.isEmpty());
+        QCOMPARE(memory.cloudSyncStatusText, mirror.openError);
+        QCOMPARE(readAll(options.localPath), garbage);
+        const QString temporaryPath = memory.store->path();
+        QVERIFY(temporaryPath.startsWith(options.temporaryFolder));
+        {
+            auto ctx = memory.store->newContext();
+            ClipItem clip;
+            QVERIFY(ctx->insert(clip));
+            QVERIFY(ctx->save());
+        }
+        memory.store.reset();
+        QVERIFY(!QFile::exists(temporaryPath));
+
+        options.temporaryFolder.clear();
+        auto none = openModelStore(options);
+        QVERIFY(!none.store);
+        QVERIFY(!none.fatalError.isEmpty());
+    }
+
+    void saverCoalescesAndRetries()
+    {
+        auto store = openStore(QStringLiteral("saver.sqlite"));
+        auto ctx = store->newContext();
+        FakeClock clock;
+        StoreSaver saver(ctx.get(), &clock);
+        QSignalSpy failures(&saver, &StoreSaver::saveFailed);
+
+        ClipItem clip;
+        QVERIFY(ctx->insert(clip));
+        for (int i = 0; i < 10; ++i)
+            saver.markChanged(true);
+        QCOMPARE(saver.revision(), 10);
+        QVERIFY(saver.savePending());
+        QCoreApplication::processEvents();
+        QVERIFY(!ctx->hasChanges());
+        QCOMPARE(failures.count(), 0);
+
+        saver.markChanged(false);
+        QCOMPARE(saver.revision(), 11);
+        QVERIFY(!saver.savePending());
+
+        // Six failures in a row: five retries 3 s apart, then none.
+        QVERIFY(ctx->insert(clip));
+        ctx->injectCommitFailures(100, QStringLiteral("disk full"));
+        for (int n = 1; n <= 6; ++n)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Snipvale: save failed (%1): disk full").arg(n)));
+        saver.markChanged(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), 1);
+        clock.advance(2999);
+        QCOMPARE(failures.count(), 1);
+        clock.advance(1);
+        QCOMPARE(failures.count(), 2);
+        clock.advance(60000);
+        QCOMPARE(failures.count(), 6);
+        QCOMPARE(saver.saveFailures(), 6);
+        QCOMPARE(clock.activeTimerCount(), 0);
+
+        // Nothing to save: nothing happens, the count stays.
+        auto idleContext = store->newContext();
+        StoreSaver idle(idleContext.get(), &clock);
+        idle.saveNow();
+        QCOMPARE(idle.saveFailures(), 0);
+
+        // A new change after the failures: its save succeeds and resets the count.
+        ctx->injectCommitFailures(0, QString());
+        saver.markChanged(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(saver.saveFailures(), 0);
+        QVERIFY(!ctx->hasChanges());
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestStore)
+#include "tst_store.moc"
