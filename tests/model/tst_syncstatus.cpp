@@ -1,0 +1,193 @@
+#include "snipvalewidgettest.h"
+
+#include "model/syncmonitor.h"
+#include "model/ui/syncstatussection.h"
+#include "platform/fake/fakecloudmirror.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+const QColor kOrange(255, 149, 0);
+const QColor kBlue(0, 122, 255);
+const QColor kGreen(52, 199, 89);
+
+QString text(QWidget *section, const char *name)
+{
+    auto *label = section->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+bool shown(QWidget *section, const char *name)
+{
+    auto *widget = section->findChild<QWidget *>(QLatin1String(name));
+    return widget && !widget->isHidden();
+}
+
+CloudMirrorEvent mirrorEvent(CloudMirrorEvent::Type type, bool finished, bool ok, std::optional<CloudError> error = {})
+{
+    CloudMirrorEvent e;
+    e.type = type;
+    if (finished)
+        e.endDate = QDateTime(QDate(2026, 6, 1), QTime(12, 30, 15), Qt::UTC);
+    e.succeeded = ok;
+    e.error = error;
+    return e;
+}
+
+} // namespace
+
+class TestSyncStatus : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void beforeAnyAnswer()
+    {
+        FakeCloudMirror mirror;
+        mirror.production = false;
+        SyncMonitor monitor(&mirror, {true, std::nullopt, true, QString()});
+        SyncStatusSection section(&monitor);
+        section.resize(500, 400);
+        section.show();
+        QVERIFY(!section.grab().isNull());
+        QCOMPARE(text(&section, "account"), QStringLiteral("Checking…"));
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Waiting for the first sync…"));
+        QCOMPARE(section.statusDotColor(), kOrange);
+        QVERIFY(!shown(&section, "noCloud"));
+        QVERIFY(!shown(&section, "notKept"));
+        QVERIFY(!shown(&section, "lastSuccess"));
+        QVERIFY(!shown(&section, "lastError"));
+        QVERIFY(!shown(&section, "restart"));
+        QVERIFY(!shown(&section, "spinner"));
+        QCOMPARE(text(&section, "database"), QStringLiteral("Development (test build)"));
+        QVERIFY(shown(&section, "testBuild"));
+        // Showing the section asks for the account again.
+        QVERIFY(mirror.accountChecks >= 2);
+    }
+
+    void storeRows_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("expectedNoCloud");
+        QTest::newRow("switched off") << false << "iCloud sync is switched off on this device." << true
+                                      << "iCloud sync is switched off on this device.";
+        QTest::newRow("failed open") << false << "No iCloud container" << true << "No iCloud container";
+        QTest::newRow("no text") << false << QString() << true << "Running without iCloud. Clips stay on this device.";
+        QTest::newRow("not kept") << false << "No iCloud container" << false << "No iCloud container";
+    }
+
+    void storeRows()
+    {
+        QFETCH(bool, active);
+        QFETCH(QString, statusText);
+        QFETCH(bool, kept);
+        QFETCH(QString, expectedNoCloud);
+        FakeCloudMirror mirror;
+        SyncMonitor::StoreState store{active, statusText.isNull() ? std::nullopt : std::optional<QString>(statusText),
+                                      kept, kept ? QString() : QStringLiteral("The store is damaged.")};
+        SyncMonitor monitor(&mirror, store);
+        SyncStatusSection section(&monitor);
+        section.show();
+        mirror.answerAccount(CloudAccountStatus::Available);
+        QCoreApplication::processEvents();
+        QVERIFY(shown(&section, "noCloud"));
+        QCOMPARE(text(&section, "noCloud"), expectedNoCloud);
+        QCOMPARE(shown(&section, "notKept"), !kept);
+        if (!kept)
+            QVERIFY(text(&section, "notKept").contains(QStringLiteral("The store is damaged.")));
+        QCOMPARE(section.statusDotColor(), kOrange);
+    }
+
+    void eventsAndAccount()
+    {
+        FakeCloudMirror mirror;
+        SyncMonitor monitor(&mirror, {true, std::nullopt, true, QString()});
+        int imports = 0;
+        monitor.setImportHandler([&] { ++imports; });
+        SyncStatusSection section(&monitor);
+        section.setClipCount(12345);
+        section.show();
+        mirror.answerAccount(CloudAccountStatus::Available);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "account"), QStringLiteral("Signed in to iCloud"));
+        QCOMPARE(text(&section, "database"), QStringLiteral("Production"));
+        QVERIFY(!shown(&section, "testBuild"));
+        QCOMPARE(text(&section, "clipCount"), QLocale().toString(12345));
+        QCOMPARE(section.statusDotColor(), kGreen);
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Export, false, false));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Uploading changes…"));
+        QVERIFY(shown(&section, "spinner"));
+        QCOMPARE(section.statusDotColor(), kBlue);
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Import, true, true));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Up to date"));
+        QVERIFY(!shown(&section, "spinner"));
+        QVERIFY(shown(&section, "lastSuccess"));
+        QCOMPARE(imports, 1);
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Setup, true, true));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Connected to iCloud"));
+        QCOMPARE(imports, 1);
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Export, true, false, CloudError{QStringLiteral("Quota"), 2}));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "lastError"), QStringLiteral("Uploading changes failed: Quota (code 2)"));
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Sync problem"));
+        QVERIFY(shown(&section, "restart"));
+        QCOMPARE(section.statusDotColor(), kOrange);
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Other, true, false));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "lastError"), QStringLiteral("Syncing failed: Unknown error"));
+
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Export, true, true));
+        QCoreApplication::processEvents();
+        QVERIFY(!shown(&section, "lastError"));
+        QVERIFY(!shown(&section, "restart"));
+
+        QTest::qWait(0);
+        monitor.checkAccount();
+        mirror.answerAccount(CloudAccountStatus::NoAccount);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "account"), QStringLiteral("No iCloud account. Sign in to iCloud in Settings."));
+        QCOMPARE(section.statusDotColor(), kOrange);
+        monitor.checkAccount();
+        mirror.answerAccount(CloudAccountStatus::CouldNotDetermine);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "account"), QStringLiteral("Couldn't check the iCloud account"));
+    }
+
+    void relaunchStartsAShellAndQuits()
+    {
+        FakeCloudMirror mirror;
+        SyncMonitor monitor(&mirror, {});
+        QString program;
+        QStringList arguments;
+        bool quit = false;
+        monitor.setLauncher([&](const QString &p, const QStringList &a) {
+            program = p;
+            arguments = a;
+            return false;
+        });
+        monitor.setQuitter([&] { quit = true; });
+        SyncStatusSection section(&monitor);
+        monitor.applyEvent(CloudMirrorEvent::Type::Export, QDateTime::currentDateTimeUtc(), false, std::nullopt);
+        section.findChild<QPushButton *>(QStringLiteral("restart"))->click();
+        QCOMPARE(program, QStringLiteral("/bin/sh"));
+        QCOMPARE(arguments.value(0), QStringLiteral("-c"));
+        QCOMPARE(arguments.value(1), QStringLiteral("sleep 1; exec \"$0\""));
+        QCOMPARE(arguments.value(2), QCoreApplication::applicationFilePath());
+        QVERIFY(quit);
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestSyncStatus)
+#include "tst_syncstatus.moc"
