@@ -16,6 +16,8 @@ public:
     // reported: callers learn it by asking isTrusted() again later.
     virtual void requestTrust() = 0;
     // Presses and releases the paste shortcut (command-V; Ctrl+V on X11) in the frontmost application.
-    // Checks no permission itself and reports no failure.
+    // Where our own window took the focus (the history panel), the backend first gives it back to the
+    // window that had it, and releases modifiers the user still holds. Checks no permission itself and
+    // reports no failure.
     virtual void postPaste() = 0;
 };

@@ -81,10 +81,21 @@ public:
     ~Pasteboard() override = default;
 
     virtual qint64 changeCount() const = 0;
-    // The types on offer now, in the owner's order; an empty list when the clipboard is empty.
+    // The types on offer now, in the owner's order; an empty list when the clipboard is empty. Names are
+    // normalised: every plain-text form the owner offers is listed once as PasteboardType::string, and the
+    // selection protocol's own targets (TARGETS, TIMESTAMP, MULTIPLE, …) are left out, so a list of picture
+    // types alone really means that nothing but a picture was copied.
     virtual QStringList types() const = 0;
     // The data of one type, or nothing when the type is not on offer. Empty data is a valid answer (markers).
+    // Meant for small representations: it may wait for the owner while the caller waits.
     virtual std::optional<QByteArray> data(const QString &type) const = 0;
+    // Reads a possibly large representation (a picture) without holding up the main thread where the
+    // backend can. The answer arrives on the main thread in a later turn of the event loop, and is dropped
+    // when context is gone. Data larger than maxBytes is not delivered (nothing), and the backend may stop
+    // the transfer as soon as it knows. The clipboard may have changed meanwhile: compare change counts.
+    virtual void requestData(const QString &type, qint64 maxBytes, QObject *context,
+                             std::function<void(std::optional<QByteArray>)> callback)
+        = 0;
     // Replaces the content with every representation at once; raises the change count by one.
     virtual void write(const PasteboardContent &content) = 0;
     // Empties the clipboard; raises the change count by one.

@@ -27,7 +27,7 @@ public:
     using QObject::QObject;
     ~Workspace() override = default;
 
-    // The application whose window has the focus, or nothing (an empty desktop, or a window of ours only).
+    // The application whose window has the focus (possibly this one), or nothing when no window has it.
     virtual std::optional<RunningApp> frontmostApp() const = 0;
     // The running applications in the desktop's own order.
     virtual QList<RunningApp> runningApps() const = 0;

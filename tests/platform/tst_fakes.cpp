@@ -76,6 +76,27 @@ private Q_SLOTS:
         QCOMPARE(staleRuns, 0);
     }
 
+    void pasteboardLargeReadHonoursLimit()
+    {
+        FakePasteboard board;
+        PasteboardContent content;
+        content.setData(PasteboardType::png, QByteArray(100, 'p'));
+        board.simulateCopy(content);
+        QList<std::optional<QByteArray>> answers;
+        auto keep = [&](std::optional<QByteArray> bytes) {
+            answers.append(bytes);
+        };
+        board.requestData(PasteboardType::png, 100, &board, keep);
+        board.requestData(PasteboardType::png, 99, &board, keep);
+        board.requestData(PasteboardType::tiff, 1000, &board, keep);
+        QVERIFY(answers.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.size(), 3);
+        QCOMPARE(answers.at(0), QByteArray(100, 'p'));
+        QVERIFY(!answers.at(1));
+        QVERIFY(!answers.at(2));
+    }
+
     void pasteboardConcealedMarkers_data()
     {
         QTest::addColumn<QStringList>("types");

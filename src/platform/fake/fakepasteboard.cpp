@@ -1,5 +1,7 @@
 #include "platform/fake/fakepasteboard.h"
 
+#include "platform/fake/runlater.h"
+
 FakePasteboard::FakePasteboard(QObject *parent)
     : Pasteboard(parent)
 { }
@@ -25,6 +27,19 @@ std::optional<QByteArray> FakePasteboard::data(const QString &type) const
         return r.data;
     }
     return std::nullopt;
+}
+
+void FakePasteboard::requestData(const QString &type, qint64 maxBytes, QObject *context,
+                                 std::function<void(std::optional<QByteArray>)> callback)
+{
+    if (!callback)
+        return;
+    runLater(this, context, [this, type, maxBytes, callback = std::move(callback)] {
+        std::optional<QByteArray> bytes = data(type);
+        if (bytes && bytes->size() > maxBytes)
+            bytes.reset();
+        callback(bytes);
+    });
 }
 
 void FakePasteboard::write(const PasteboardContent &content)

@@ -17,6 +17,9 @@ public:
     qint64 changeCount() const override { return m_changeCount; }
     QStringList types() const override { return m_content.types(); }
     std::optional<QByteArray> data(const QString &type) const override;
+    // Answers with the content as it is when the answer is delivered, as a slow transfer would.
+    void requestData(const QString &type, qint64 maxBytes, QObject *context,
+                     std::function<void(std::optional<QByteArray>)> callback) override;
     void write(const PasteboardContent &content) override;
     void clear() override;
 
