@@ -35,7 +35,8 @@ inline constexpr QLatin1StringView remoteClipboard {"com.apple.is-remote-clipboa
 // The Linux password managers' way of saying "concealed": this type with the data "secret".
 inline constexpr QLatin1StringView kdePasswordManagerHint {"x-kde-passwordManagerHint"};
 inline constexpr QLatin1StringView kdePasswordManagerSecret {"secret"};
-// Carried by every write of our own, so the backend can tell its own ownership change from another app's.
+// The backend adds this to every write() of ours, so that it can tell its own change of clipboard owner
+// from another application's; types() never lists it.
 inline constexpr QLatin1StringView ownWrite {"application/x-snipvale-own-write"};
 
 // Maps a name of the capture vocabulary ("public.png") to its MIME name; any other name comes back as it is.
