@@ -1,0 +1,19 @@
+#include "platform/fake/fakekeysynth.h"
+
+FakeKeySynth::FakeKeySynth(QObject *parent)
+    : KeySynth(parent)
+{ }
+
+FakeKeySynth::~FakeKeySynth() = default;
+
+void FakeKeySynth::requestTrust()
+{
+    ++m_trustRequests;
+    if (m_grantOnRequest)
+        m_trusted = true;
+}
+
+void FakeKeySynth::postPaste()
+{
+    ++m_pastes;
+}

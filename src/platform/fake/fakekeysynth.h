@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/keysynth.h"
+
+// Records the pastes asked for; the trust is whatever the test sets.
+class FakeKeySynth final : public KeySynth
+{
+    Q_OBJECT
+public:
+    explicit FakeKeySynth(QObject *parent = nullptr);
+    ~FakeKeySynth() override;
+
+    bool isTrusted() const override { return m_trusted; }
+    void requestTrust() override;
+    void postPaste() override;
+
+    void setTrusted(bool trusted) { m_trusted = trusted; }
+    // The desktop grants the permission when it is next asked for.
+    void setGrantOnRequest(bool grant) { m_grantOnRequest = grant; }
+    int trustRequests() const { return m_trustRequests; }
+    int pastes() const { return m_pastes; }
+
+private:
+    bool m_trusted = false;
+    bool m_grantOnRequest = false;
+    int m_trustRequests = 0;
+    int m_pastes = 0;
+};

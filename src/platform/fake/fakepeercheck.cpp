@@ -1,0 +1,37 @@
+#include "platform/fake/fakepeercheck.h"
+
+FakePeerCheck::FakePeerCheck() = default;
+
+FakePeerCheck::~FakePeerCheck() = default;
+
+std::optional<PeerCheck::Credentials> FakePeerCheck::peerCredentials(int socketFd) const
+{
+    const auto it = m_peers.constFind(socketFd);
+    if (it == m_peers.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool FakePeerCheck::runsOwnExecutable(qint64 pid) const
+{
+    const auto it = m_processes.constFind(pid);
+    return it != m_processes.constEnd() && !it->path.isEmpty() && it->path == m_ownExecutable;
+}
+
+std::optional<qint64> FakePeerCheck::parentPid(qint64 pid) const
+{
+    const auto it = m_processes.constFind(pid);
+    if (it == m_processes.constEnd())
+        return std::nullopt;
+    return it->parent;
+}
+
+QString FakePeerCheck::executablePath(qint64 pid) const
+{
+    return m_processes.value(pid).path;
+}
+
+void FakePeerCheck::addProcess(qint64 pid, qint64 parentPid, const QString &executablePath)
+{
+    m_processes.insert(pid, {parentPid, executablePath});
+}

@@ -1,0 +1,7 @@
+#include "platform/fake/fakesessionevents.h"
+
+FakeSessionEvents::FakeSessionEvents(QObject *parent)
+    : SessionEvents(parent)
+{ }
+
+FakeSessionEvents::~FakeSessionEvents() = default;

@@ -1,0 +1,152 @@
+#include "snipvaletest.h"
+
+#include "platform/linux/procpeercheck.h"
+#include "platform/linux/xdgautostartloginitem.h"
+
+#include <QProcess>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+class TestLinuxBackends : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void autostartEntryRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/config/autostart");
+        XdgAutostartLoginItem item(folder, QStringLiteral("/opt/Snip vale/bin/snipvale"));
+        QCOMPARE(item.status(), LoginItem::Status::NotRegistered);
+
+        QString error;
+        QVERIFY(item.registerItem(&error));
+        QCOMPARE(item.status(), LoginItem::Status::Enabled);
+        QFile file(item.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray entry = file.readAll();
+        QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+        QVERIFY(entry.contains("\nExec=\"/opt/Snip vale/bin/snipvale\"\n"));
+        file.close();
+
+        // Registering again leaves one entry; unregistering twice is no error.
+        QVERIFY(item.registerItem());
+        QVERIFY(item.unregisterItem(&error));
+        QVERIFY(!QFileInfo::exists(item.filePath()));
+        QVERIFY(item.unregisterItem(&error));
+        QCOMPARE(item.status(), LoginItem::Status::NotRegistered);
+    }
+
+    void autostartEntrySwitchedOffByDesktop_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<LoginItem::Status>("status");
+        QTest::newRow("hidden") << QByteArray("Hidden=true") << LoginItem::Status::NotRegistered;
+        QTest::newRow("gnome off") << QByteArray("X-GNOME-Autostart-enabled=false")
+                                   << LoginItem::Status::NotRegistered;
+        QTest::newRow("other group") << QByteArray("[Desktop Action x]\nHidden=true")
+                                     << LoginItem::Status::Enabled;
+    }
+
+    void autostartEntrySwitchedOffByDesktop()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(LoginItem::Status, status);
+        QTemporaryDir dir;
+        XdgAutostartLoginItem item(dir.path(), QStringLiteral("/usr/bin/snipvale"));
+        QVERIFY(item.registerItem());
+        QFile file(item.filePath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(line + '\n');
+        file.close();
+        QCOMPARE(item.status(), status);
+        // Registering again writes a fresh entry that the desktop starts.
+        QVERIFY(item.registerItem());
+        QCOMPARE(item.status(), LoginItem::Status::Enabled);
+    }
+
+    void autostartExecQuoting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        // Expected values as they stand in the file: quoted, then every backslash doubled once more.
+        QTest::newRow("plain") << "/usr/bin/snipvale"
+                               << "\"/usr/bin/snipvale\"";
+        QTest::newRow("quote and dollar") << "/opt/a\"b$c/snipvale"
+                                          << "\"/opt/a\\\\\"b\\\\$c/snipvale\"";
+        QTest::newRow("backslash") << "/opt/a\\b/snipvale"
+                                   << "\"/opt/a\\\\\\\\b/snipvale\"";
+        QTest::newRow("backtick") << "/opt/a`b/snipvale"
+                                  << "\"/opt/a\\\\`b/snipvale\"";
+        QTest::newRow("field code") << "/opt/100%u/snipvale"
+                                    << "\"/opt/100%%u/snipvale\"";
+        QTest::newRow("newline refused") << "/opt/a\nExec=evil/snipvale" << QString();
+    }
+
+    void autostartExecQuoting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QCOMPARE(XdgAutostartLoginItem::execValue(path), exec);
+        if (exec.isEmpty()) {
+            QTemporaryDir dir;
+            XdgAutostartLoginItem item(dir.path(), path);
+            QString error;
+            QVERIFY(!item.registerItem(&error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(!QFileInfo::exists(item.filePath()));
+        }
+    }
+
+    void autostartFolderUnwritable()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.path() + QStringLiteral("/autostart"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        XdgAutostartLoginItem item(blocker.fileName(), QStringLiteral("/usr/bin/snipvale"));
+        QString error;
+        QVERIFY(!item.registerItem(&error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(item.status(), LoginItem::Status::NotRegistered);
+    }
+
+    void peerOfOwnSocketPair()
+    {
+        int fds[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        ProcPeerCheck check;
+        const std::optional<PeerCheck::Credentials> creds = check.peerCredentials(fds[0]);
+        QVERIFY(creds);
+        QCOMPARE(creds->pid, qint64(::getpid()));
+        QCOMPARE(creds->uid, check.ownUid());
+        QVERIFY(check.isSameUser(fds[0]));
+        // The peer is this very process, so it runs our executable.
+        QVERIFY(check.identifyPeer(fds[0]).accepted);
+        QCOMPARE(check.parentPid(::getpid()), qint64(::getppid()));
+        QCOMPARE(check.executablePath(::getpid()),
+                 QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+        ::close(fds[0]);
+        ::close(fds[1]);
+        QVERIFY(!check.peerCredentials(-1));
+    }
+
+    void otherProgramIsNotOurs()
+    {
+        QProcess sleeper;
+        sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(sleeper.waitForStarted());
+        const qint64 pid = sleeper.processId();
+        ProcPeerCheck check;
+        QVERIFY(!check.runsOwnExecutable(pid));
+        QCOMPARE(check.parentPid(pid), qint64(::getpid()));
+        QCOMPARE(check.executablePath(pid).section(QLatin1Char('/'), -1), QStringLiteral("sleep"));
+        sleeper.kill();
+        sleeper.waitForFinished();
+        QVERIFY(!check.runsOwnExecutable(0));
+        QVERIFY(!check.parentPid(-5));
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestLinuxBackends)
+#include "tst_linuxbackends.moc"
