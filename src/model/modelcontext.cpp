@@ -410,6 +410,37 @@ std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
     return q.value(0).toLongLong();
 }
 
+std::optional<QList<QPair<qint64, QUuid>>> ModelContext::fetchClipRows(const ClipQuery &query)
+{
+    const QString sql = QStringLiteral("SELECT clips.rowid, id FROM clips") + whereClause(query.where)
+        + orderClause(query.sort) + limitClause(query);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    for (const QVariant &value : query.bindings)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<QPair<qint64, QUuid>> result;
+    while (q.next())
+        result.append({q.value(0).toLongLong(), uuidFrom(q.value(1))});
+    return result;
+}
+
+bool ModelContext::removeClipRows(const QList<qint64> &rows)
+{
+    for (qint64 row : rows) {
+        if (!write(QStringLiteral("DELETE FROM clips WHERE rowid = ?"), {row}))
+            return false;
+    }
+    return true;
+}
+
 bool ModelContext::loadLargeData(ClipItem &clip)
 {
     if (clip.largeDataLoaded)

@@ -39,6 +39,9 @@ public:
     std::optional<QList<ClipItem>> fetchClips(const ClipQuery &query);
     std::optional<QList<QUuid>> fetchClipIds(const ClipQuery &query);
     std::optional<qint64> countClips(const ClipQuery &query);
+    // Row and id of each selected clip: enough to tell records that share an id apart.
+    std::optional<QList<QPair<qint64, QUuid>>> fetchClipRows(const ClipQuery &query);
+    bool removeClipRows(const QList<qint64> &rows);
     // Reads the three large fields of a clip fetched without them.
     bool loadLargeData(ClipItem &clip);
 

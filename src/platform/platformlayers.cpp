@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/linux/filekeyvaluestore.h"
+#include "platform/linux/localsearchindex.h"
 #include "platform/linux/unavailablecloudmirror.h"
 
 #include <QStandardPaths>
@@ -10,6 +11,7 @@ namespace {
 CloudKeyValueStore *g_keyValueStore = nullptr;
 CloudMirror *g_cloudMirror = nullptr;
 Clock *g_clock = nullptr;
+SearchIndex *g_searchIndex = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -48,6 +50,20 @@ Clock *clock()
 void setClock(Clock *clock)
 {
     g_clock = clock;
+}
+
+SearchIndex *searchIndex()
+{
+    if (!g_searchIndex) {
+        g_searchIndex = new LocalSearchIndex(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                             + QStringLiteral("/SearchIndex.json"));
+    }
+    return g_searchIndex;
+}
+
+void setSearchIndex(SearchIndex *index)
+{
+    g_searchIndex = index;
 }
 
 } // namespace PlatformLayers

@@ -3,6 +3,7 @@
 class CloudKeyValueStore;
 class CloudMirror;
 class Clock;
+class SearchIndex;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -16,5 +17,8 @@ void setCloudMirror(CloudMirror *mirror);
 
 Clock *clock();
 void setClock(Clock *clock);
+
+SearchIndex *searchIndex();
+void setSearchIndex(SearchIndex *index);
 
 } // namespace PlatformLayers

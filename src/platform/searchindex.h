@@ -41,6 +41,8 @@ public:
     virtual void deleteItems(const QStringList &uniqueIds) = 0;
     // Removes every item of the domain.
     virtual void deleteDomain(const QString &domainId) = 0;
+    // The ids of the items of a domain that are in the index now.
+    virtual QStringList itemIds(const QString &domainId) const = 0;
 
 Q_SIGNALS:
     // The user opened a search result of ours.

@@ -25,3 +25,13 @@ void FakeSearchIndex::deleteDomain(const QString &domainId)
     m_deletedDomains.append(domainId);
     m_items.removeIf([&](const auto &it) { return it.value().domainId == domainId; });
 }
+
+QStringList FakeSearchIndex::itemIds(const QString &domainId) const
+{
+    QStringList ids;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (it.value().domainId == domainId)
+            ids << it.key();
+    }
+    return ids;
+}

@@ -15,6 +15,7 @@ public:
     void indexItems(const QList<SearchableItem> &items) override;
     void deleteItems(const QStringList &uniqueIds) override;
     void deleteDomain(const QString &domainId) override;
+    QStringList itemIds(const QString &domainId) const override;
 
     QMap<QString, SearchableItem> items() const { return m_items; }
     bool contains(const QString &uniqueId) const { return m_items.contains(uniqueId); }

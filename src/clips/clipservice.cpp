@@ -1,0 +1,904 @@
+#include "clips/clipservice.h"
+
+#include "clips/analysis.h"
+#include "clips/imagecapture.h"
+#include "clips/imagecodec.h"
+#include "clips/imagerecognition.h"
+#include "clips/screenshotdetection.h"
+#include "clips/spotlightindex.h"
+#include "model/defaultnames.h"
+#include "model/defaults.h"
+#include "model/modelcontainer.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/settingsstore.h"
+#include "model/storesaver.h"
+#include "model/uuidtext.h"
+#include "platform/clock.h"
+#include "platform/platformlayers.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QtConcurrent>
+
+namespace {
+
+QPointer<ClipService> g_override;
+
+const QStringList kPictureExtensions{QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                     QStringLiteral("heic"), QStringLiteral("gif"),  QStringLiteral("tiff"),
+                                     QStringLiteral("tif"),  QStringLiteral("webp"), QStringLiteral("bmp")};
+
+bool isBlank(const QString &text)
+{
+    for (QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+ClipKind kindFromRaw(const QString &raw)
+{
+    return ClipKinds::fromRaw(raw).value_or(ClipKind::Text);
+}
+
+QString deviceName()
+{
+    const QString host = QSysInfo::machineHostName();
+    return host.isEmpty() ? QStringLiteral("Mac") : host;
+}
+
+qint64 ms(const QDateTime &date)
+{
+    return date.toMSecsSinceEpoch();
+}
+
+} // namespace
+
+ClipService::ClipService(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_store(options.store)
+    , m_main(options.store->newContext())
+    , m_settings(options.settings)
+    , m_clock(options.clock ? options.clock : Clock::system())
+    , m_saver(new StoreSaver(m_main.get(), m_clock, this))
+    , m_rules(options.rules)
+    , m_noRules(std::make_unique<NoCaptureRules>())
+    , m_recognition(options.recognition)
+    , m_lastDedupe(SyncedPrefs::distantPast())
+{
+    if (!m_recognition) {
+        m_ownRecognition = std::make_unique<ImageRecognition>();
+        m_recognition = m_ownRecognition.get();
+    }
+    connect(m_saver, &StoreSaver::revisionChanged, this, &ClipService::revisionChanged);
+}
+
+ClipService::~ClipService() = default;
+
+ClipService *ClipService::shared()
+{
+    if (g_override)
+        return g_override;
+    static ClipService *instance = [] {
+        Options options;
+        options.settings = SettingsStore::shared();
+        options.store = makeModelContainer();
+        options.clock = PlatformLayers::clock();
+        return new ClipService(options);
+    }();
+    return instance;
+}
+
+void ClipService::setShared(ClipService *service)
+{
+    g_override = service;
+}
+
+qint64 ClipService::revision() const
+{
+    return m_saver->revision();
+}
+
+int ClipService::saveFailures() const
+{
+    return m_saver->saveFailures();
+}
+
+void ClipService::setCaptureRules(CaptureRules *rules)
+{
+    m_rules = rules;
+}
+
+CaptureRules *ClipService::rules() const
+{
+    return m_rules ? m_rules : m_noRules.get();
+}
+
+// Core ----------------------------------------------------------------------------------------------------
+
+void ClipService::markChanged(bool save)
+{
+    m_saver->markChanged(save);
+}
+
+void ClipService::saveNow()
+{
+    m_saver->saveNow();
+}
+
+std::optional<ClipItem> ClipService::item(const QUuid &id) const
+{
+    const auto found = m_main->fetchClips(ClipQuery::withId(id).limited(1));
+    if (!found || found->isEmpty())
+        return std::nullopt;
+    return found->first();
+}
+
+std::optional<ClipItem> ClipService::itemAtRow(qint64 rowId) const
+{
+    const auto found = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("clips.rowid = ?"), {rowId}));
+    if (!found || found->isEmpty())
+        return std::nullopt;
+    return found->first();
+}
+
+QList<ClipItem> ClipService::recent(int limit) const
+{
+    return m_main->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(std::max(0, limit)))
+        .value_or(QList<ClipItem>());
+}
+
+QList<Pinboard> ClipService::boards() const
+{
+    return m_main->fetchBoards().value_or(QList<Pinboard>());
+}
+
+void ClipService::remove(const ClipItem &clip)
+{
+    removeClipsFromSpotlight({clip.id});
+    m_main->remove(clip);
+    markChanged(true);
+}
+
+bool ClipService::updateItem(const ClipItem &clip, bool save)
+{
+    const bool ok = m_main->update(clip);
+    markChanged(save);
+    return ok;
+}
+
+QList<ClipItem> ClipService::fetchByIds(const QList<QUuid> &ids) const
+{
+    // One record per id, in the order given; an id given twice gives its clip twice.
+    QHash<QUuid, ClipItem> byId;
+    for (qsizetype start = 0; start < ids.size(); start += 400) {
+        const auto found = m_main->fetchClips(ClipQuery::withIds(ids.mid(start, 400)));
+        if (!found)
+            continue;
+        for (const ClipItem &clip : *found) {
+            if (!byId.contains(clip.id))
+                byId.insert(clip.id, clip);
+        }
+    }
+    QList<ClipItem> result;
+    for (const QUuid &id : ids) {
+        auto it = byId.constFind(id);
+        if (it != byId.constEnd())
+            result << *it;
+    }
+    return result;
+}
+
+// Ingest --------------------------------------------------------------------------------------------------
+
+QFuture<std::optional<IngestResult>> ClipService::ingest(const CapturedClip &clip)
+{
+    auto promise = std::make_shared<QPromise<std::optional<IngestResult>>>();
+    promise->start();
+    m_ingestQueue.enqueue({clip, promise});
+    if (!m_ingesting)
+        runNextIngest();
+    return promise->future();
+}
+
+void ClipService::runNextIngest()
+{
+    if (m_ingestQueue.isEmpty()) {
+        m_ingesting = false;
+        return;
+    }
+    m_ingesting = true;
+    IngestJob job = m_ingestQueue.dequeue();
+    QPointer<ClipService> self(this);
+    runIngest(job.clip, [self, promise = job.promise](std::optional<IngestResult> result) {
+        promise->addResult(result);
+        promise->finish();
+        if (self)
+            QMetaObject::invokeMethod(self.data(), &ClipService::runNextIngest, Qt::QueuedConnection);
+    });
+}
+
+void ClipService::runIngest(CapturedClip clip, IngestDone done)
+{
+    const SyncedPrefs prefs = m_settings->prefs();
+    if (clip.kind == ClipKind::Image && !clip.contentHash) {
+        QtConcurrent::run([clip] {
+            ImageCapture capture;
+            capture.isImage = true;
+            capture.imageData = clip.imageData;
+            capture.imageIsTIFF = clip.imageIsTIFF;
+            capture.imageSize = clip.imageSize;
+            capture.thumbData = clip.thumbData;
+            capture = prepareImageCapture(capture);
+            CapturedClip prepared = clip;
+            prepared.imageData = capture.imageData;
+            prepared.imageIsTIFF = capture.imageIsTIFF;
+            prepared.imageSize = capture.imageSize;
+            prepared.thumbData = capture.thumbData;
+            prepared.contentHash = capture.contentHash;
+            return prepared;
+        }).then(this, [this, prefs, done](CapturedClip prepared) { ingestPrepared(prepared, prefs, done); });
+        return;
+    }
+    ingestPrepared(clip, prefs, done);
+}
+
+void ClipService::ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, IngestDone done)
+{
+    if (ClipKinds::isTextual(clip.kind)) {
+        if (isBlank(clip.text)) {
+            done(std::nullopt);
+            return;
+        }
+        Analysis::analyzeAsync(clip.text, prefs.detectSensitive).then(this, [this, clip, prefs, done](Analysis analysis) {
+            rules()
+                ->runAtCapture(clip, kindFromRaw(analysis.kindRaw), analysis.language, analysis.sensitive, prefs)
+                .then(this, [this, clip, analysis, prefs, done](CaptureRulesResult result) {
+                    ingestTextual(clip, analysis.kindRaw, analysis.language, analysis.sensitive, result, prefs, done);
+                });
+        });
+        return;
+    }
+    rules()->runAtCapture(clip, clip.kind, QString(), false, prefs).then(this, [this, clip, done](CaptureRulesResult result) {
+        if (result.ignore) {
+            done(std::nullopt);
+            return;
+        }
+        finishStore(store(clip, QString(), false, std::nullopt), result, clip, done);
+    });
+}
+
+void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
+                                const CaptureRulesResult &rulesResult, const SyncedPrefs &prefs, IngestDone done)
+{
+    if (rulesResult.ignore) {
+        done(std::nullopt);
+        return;
+    }
+    bool changed = false;
+    if (rulesResult.text && *rulesResult.text != clip.text) {
+        clip.text = *rulesResult.text;
+        changed = true;
+    }
+    if (prefs.stripTracking) {
+        const QString cleaned = cleanTracking(clip.text);
+        if (cleaned != clip.text) {
+            clip.text = cleaned;
+            changed = true;
+        }
+    }
+    if (changed) {
+        // The rich form no longer matches the text.
+        clip.richData.reset();
+        Analysis::analyzeAsync(clip.text, prefs.detectSensitive).then(this, [this, clip, rulesResult, done](Analysis second) mutable {
+            clip.kind = kindFromRaw(second.kindRaw);
+            finishStore(store(clip, second.language, second.sensitive, clip.text), rulesResult, clip, done);
+        });
+        return;
+    }
+    if (kindRaw == QLatin1String("text")) {
+        clip.kind = clip.richData ? ClipKind::RichText : ClipKind::Text;
+    } else {
+        clip.kind = kindFromRaw(kindRaw);
+        if (clip.kind != ClipKind::RichText)
+            clip.richData.reset();
+    }
+    finishStore(store(clip, language, sensitive, std::nullopt), rulesResult, clip, done);
+}
+
+void ClipService::finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rulesResult,
+                              const CapturedClip &clip, IngestDone done)
+{
+    if (!result) {
+        done(std::nullopt);
+        return;
+    }
+    rules()->applyNow(rulesResult, result->item);
+    if (result->isNew) {
+        // Enriched only after the rules' actions, so that a clip a rule marks sensitive is never fetched
+        // or read for text.
+        if (auto current = itemAtRow(result->item.rowId)) {
+            result->item = *current;
+            enrich(*current, clip.imageData);
+        }
+    }
+    done(result);
+}
+
+std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const QString &language, bool sensitive,
+                                               const std::optional<QString> &rewrittenText)
+{
+    const QString hash = clip.contentHash.value_or(computeContentHash(clip));
+    const QDateTime now = m_clock->now();
+    const auto existing = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
+    if (existing && !existing->isEmpty()) {
+        ClipItem record = existing->first();
+        record.lastUsedAt = now;
+        if (!clip.sourceApp.isEmpty()) {
+            record.sourceApp = clip.sourceApp;
+            record.sourceBundleID = clip.sourceBundleID;
+        }
+        m_main->update(record);
+        markChanged(true);
+        noteCapture();
+        return IngestResult{record, rewrittenText, false};
+    }
+
+    ClipItem record;
+    record.createdAt = now;
+    record.lastUsedAt = now;
+    record.setKind(clip.kind);
+    record.text = clip.text;
+    record.contentHash = hash;
+    record.richData = clip.richData;
+    record.richType = clip.richType;
+    record.sourceApp = clip.sourceApp;
+    record.sourceBundleID = clip.sourceBundleID;
+    record.deviceName = deviceName();
+    record.language = language;
+    record.isSensitive = sensitive;
+    record.fileCount = clip.fileCount;
+    record.byteCount = clip.imageData ? clip.imageData->size() : clip.text.toUtf8().size();
+    if (clip.imageData) {
+        record.imageData = clip.imageData;
+        std::optional<QSize> size = clip.imageSize;
+        if (!size)
+            size = ImageCodec::imagePixelSize(*clip.imageData);
+        if (size) {
+            record.imageWidth = size->width();
+            record.imageHeight = size->height();
+        }
+        record.thumbData = clip.thumbData ? clip.thumbData
+                                          : ImageCodec::thumbnailJPEG(*clip.imageData, ImageCapture::thumbnailPixels);
+    }
+    bool screenshot = false;
+    if (clip.kind == ClipKind::Image)
+        screenshot = clip.isScreenshot
+            || ScreenshotDetection::isScreenSizedImage(int(record.imageWidth), int(record.imageHeight));
+    else if (clip.kind == ClipKind::File)
+        screenshot = clip.isScreenshot || ScreenshotDetection::areScreenshotFiles(record.filePaths());
+    if (screenshot)
+        record.language = QStringLiteral("screenshot");
+
+    m_main->insert(record);
+    markChanged(true);
+    noteCapture();
+    indexClipInSpotlight(record);
+    ++m_pruneCounter;
+    if (m_pruneCounter % kPruneEvery == 1)
+        prune();
+    return IngestResult{record, rewrittenText, true};
+}
+
+void ClipService::noteCapture()
+{
+    m_lastCapture = m_clock->now();
+    ++m_captureCount;
+    Q_EMIT captureNoted();
+}
+
+void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &imageData)
+{
+    QPointer<ClipService> self(this);
+    const QUuid id = clip.id;
+    if (clip.kind() == ClipKind::File && SettingsStore::previewFiles()) {
+        QString picture;
+        for (const QString &path : clip.filePaths()) {
+            if (isPictureFile(path)) {
+                picture = path;
+                break;
+            }
+        }
+        if (!picture.isEmpty()) {
+            QtConcurrent::run([picture] { return ImageCodec::fileThumbnailJPEG(picture, 900); })
+                .then(this, [this, id](std::optional<QByteArray> bytes) {
+                    if (!bytes)
+                        return;
+                    auto record = item(id);
+                    if (!record || record->hasThumbData())
+                        return;
+                    m_main->loadLargeData(*record);
+                    record->thumbData = bytes;
+                    updateItem(*record);
+                });
+        }
+    }
+    if (clip.kind() == ClipKind::Link && !clip.isSensitive && m_settings->prefs().fetchLinkTitles && m_linkPreviewer) {
+        m_linkPreviewer(clip.text, this, [this, id](std::optional<LinkPreviewResult> preview) {
+            if (!preview)
+                return;
+            auto record = item(id);
+            // A rule or the user may have marked the clip sensitive while its page was fetched.
+            if (!record || record->isSensitive)
+                return;
+            m_main->loadLargeData(*record);
+            if (preview->title)
+                record->title = *preview->title;
+            record->thumbData = preview->icon;
+            record->imageData = preview->hero;
+            updateItem(*record);
+            indexClipInSpotlight(*record);
+        });
+    }
+    scanIfNeeded(clip, imageData);
+}
+
+QString ClipService::cleanTracking(const QString &text) const
+{
+    static const QRegularExpression address(QStringLiteral("https?://[^\\s<>\"')\\]]+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    if (!m_stripTracking)
+        return text;
+    struct Range
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    QList<Range> ranges;
+    auto it = address.globalMatch(text);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        qsizetype length = match.capturedLength();
+        // A sentence's closing punctuation belongs to the sentence, not to the address.
+        static const QString trailing = QStringLiteral(".,;:!?");
+        while (length > 0 && trailing.contains(text.at(match.capturedStart() + length - 1)))
+            --length;
+        if (length > 0)
+            ranges << Range{match.capturedStart(), length};
+    }
+    QString result = text;
+    for (auto r = ranges.crbegin(); r != ranges.crend(); ++r)
+        result.replace(r->start, r->length, m_stripTracking(text.mid(r->start, r->length)));
+    return result;
+}
+
+bool ClipService::isPictureFile(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return !suffix.isEmpty() && kPictureExtensions.contains(suffix);
+}
+
+// Pruning -------------------------------------------------------------------------------------------------
+
+QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::shared_ptr<ModelStore> &store,
+                                                                qint64 retentionDays, qint64 sensitiveTTLMinutes,
+                                                                qint64 historyLimit, const QDateTime &now)
+{
+    QList<PruneCandidate> candidates;
+    QSet<QUuid> listed;
+    auto context = store->newContext();
+    auto take = [&](const ClipQuery &query, PruneCandidate::Rule rule) {
+        const auto ids = context->fetchClipIds(query);
+        if (!ids)
+            return;
+        QList<QUuid> chosen;
+        for (const QUuid &id : *ids) {
+            if (listed.contains(id))
+                continue;
+            listed.insert(id);
+            candidates << PruneCandidate{id, rule};
+            chosen << id;
+        }
+        // Deleted here, never saved, so that the rules after this one only see what would remain.
+        for (qsizetype start = 0; start < chosen.size(); start += 400)
+            context->removeClips(ClipQuery::withIds(chosen.mid(start, 400)));
+    };
+    if (retentionDays > 0) {
+        const QDateTime cutoff = now.addSecs(-86400 * retentionDays);
+        take(ClipQuery().andWhere(QStringLiteral("pinboardID = '' AND lastUsedAt < ?"), {ms(cutoff)}),
+             PruneCandidate::Rule::Age);
+    }
+    if (sensitiveTTLMinutes > 0) {
+        const QDateTime cutoff = now.addSecs(-60 * sensitiveTTLMinutes);
+        take(ClipQuery().andWhere(QStringLiteral("isSensitive = 1 AND pinboardID = '' AND createdAt < ?"), {ms(cutoff)}),
+             PruneCandidate::Rule::SensitiveLifetime);
+    }
+    const ClipQuery unpinned = ClipQuery().andWhere(QStringLiteral("pinboardID = ''"));
+    if (const auto count = context->countClips(unpinned); count && *count > historyLimit) {
+        ClipQuery beyond = unpinned;
+        beyond.sorted(ClipQuery::Sort::RecentFirst).limited(-1, historyLimit);
+        take(beyond, PruneCandidate::Rule::Count);
+    }
+    context->rollback();
+    return candidates;
+}
+
+void ClipService::prune()
+{
+    const SyncedPrefs prefs = m_settings->prefs();
+    const qint64 limit = prefs.effectiveHistoryLimit();
+    const qint64 days = prefs.effectiveRetentionDays();
+    const qint64 minutes = prefs.effectiveSensitiveTTLMinutes();
+    saveNow();
+    dedupeIfDue();
+    const QDateTime planned = m_clock->now();
+    const auto store = m_store;
+    QtConcurrent::run([store, days, minutes, limit, planned] {
+        return pruneCandidates(store, days, minutes, limit, planned);
+    }).then(this, [this, planned, days, minutes](QList<PruneCandidate> candidates) {
+        if (candidates.isEmpty())
+            return;
+        // The plan was made on another thread from a saved snapshot; a clip pinned or used again since then
+        // is no longer the plan's to delete.
+        QHash<QUuid, PruneCandidate::Rule> rules;
+        QList<QUuid> ids;
+        for (const auto &c : candidates) {
+            rules.insert(c.id, c.rule);
+            ids << c.id;
+        }
+        const QDateTime ageCutoff = planned.addSecs(-86400 * days);
+        const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
+        QList<ClipItem> doomed;
+        for (const ClipItem &clip : fetchByIds(ids)) {
+            if (clip.isPinned())
+                continue;
+            bool still = false;
+            switch (rules.value(clip.id)) {
+            case PruneCandidate::Rule::Age:
+                still = clip.lastUsedAt < ageCutoff;
+                break;
+            case PruneCandidate::Rule::SensitiveLifetime:
+                still = clip.isSensitive && clip.createdAt < ttlCutoff;
+                break;
+            case PruneCandidate::Rule::Count:
+                still = clip.lastUsedAt <= planned;
+                break;
+            }
+            if (still)
+                doomed << clip;
+        }
+        if (doomed.isEmpty())
+            return;
+        QList<QUuid> doomedIds;
+        for (const ClipItem &clip : doomed)
+            doomedIds << clip.id;
+        removeClipsFromSpotlight(doomedIds);
+        for (const ClipItem &clip : doomed)
+            m_main->remove(clip);
+        markChanged(true);
+    });
+}
+
+void ClipService::dedupeIfDue()
+{
+    const QDateTime now = m_clock->now();
+    if (m_lastDedupe.msecsTo(now) <= kDedupeIntervalMs)
+        return;
+    m_lastDedupe = now;
+    const auto store = m_store;
+    QtConcurrent::run([store] {
+        QList<qint64> duplicates;
+        auto context = store->newContext();
+        const auto rows = context->fetchClipRows(ClipQuery::all(ClipQuery::Sort::CreatedFirst));
+        if (!rows)
+            return duplicates;
+        QSet<QUuid> seen;
+        for (const auto &[row, id] : *rows) {
+            if (seen.contains(id))
+                duplicates << row;
+            else
+                seen.insert(id);
+        }
+        return duplicates;
+    }).then(this, [this](QList<qint64> duplicates) {
+        if (duplicates.isEmpty())
+            return;
+        m_main->removeClipRows(duplicates);
+        markChanged(true);
+    });
+}
+
+// Pictures ------------------------------------------------------------------------------------------------
+
+void ClipService::scanIfNeeded(const ClipItem &clip, const std::optional<QByteArray> &imageData)
+{
+    const SyncedPrefs prefs = m_settings->prefs();
+    if (!prefs.ocrImages || !clip.ocrText.isEmpty() || clip.isSensitive || m_scanned.contains(clip.id))
+        return;
+    std::optional<QByteArray> given;
+    bool readStored = false;
+    QString path;
+    const ClipKind kind = clip.kind();
+    if (kind == ClipKind::Image && imageData) {
+        given = imageData;
+    } else if (kind == ClipKind::Image && clip.byteCount > 0) {
+        readStored = true;
+    } else if (kind == ClipKind::File) {
+        for (const QString &p : clip.filePaths()) {
+            if (isPictureFile(p)) {
+                path = p;
+                break;
+            }
+        }
+        if (path.isEmpty())
+            return;
+    } else {
+        return;
+    }
+    m_scanned.insert(clip.id);
+    const QUuid id = clip.id;
+    const auto store = m_store;
+    const ImageRecognition *recognition = m_recognition;
+    QtConcurrent::run([store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
+        std::optional<QByteArray> bytes = given;
+        if (readStored) {
+            auto context = store->newContext();
+            const auto found = context->fetchClips(ClipQuery::withId(id).limited(1).includingLargeData());
+            if (found && !found->isEmpty())
+                bytes = found->first().imageData;
+        } else if (!path.isEmpty()) {
+            bytes = ImageCodec::readPictureFile(path, kPictureFileScanLimit);
+        }
+        if (!bytes)
+            return {QString(), false};
+        const QString text = recognition->recognizeNow(*bytes);
+        if (text.isEmpty())
+            return {QString(), false};
+        return {text, detectSecrets(text)};
+    }).then(this, [this, id](std::pair<QString, bool> found) {
+        const auto &[text, secret] = found;
+        if (!text.isEmpty()) {
+            if (auto record = item(id)) {
+                record->ocrText = text;
+                if (secret && m_settings->prefs().detectSensitive) {
+                    record->isSensitive = true;
+                    removeClipsFromSpotlight({id});
+                }
+                updateItem(*record);
+                m_main->loadLargeData(*record);
+                indexClipInSpotlight(*record);
+                rules()->resumeAfterOCR(*record);
+            }
+        }
+        Q_EMIT scanFinished(id);
+    });
+}
+
+void ClipService::backfillFilePreviews(bool force)
+{
+    if (!SettingsStore::previewFiles())
+        return;
+    Defaults *defaults = Defaults::standard();
+    if (!force && defaults->boolean(QStringLiteral("filePreviewBackfill1"), false))
+        return;
+    defaults->setValue(QStringLiteral("filePreviewBackfill1"), true);
+    const auto clips = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) = 0")))
+                           .value_or(QList<ClipItem>());
+    QList<std::pair<QUuid, QString>> work;
+    for (const ClipItem &clip : clips) {
+        for (const QString &path : clip.filePaths()) {
+            if (isPictureFile(path)) {
+                work.append({clip.id, path});
+                break;
+            }
+        }
+    }
+    if (work.isEmpty())
+        return;
+    QPointer<ClipService> self(this);
+    QtConcurrent::run([work, self] {
+        for (const auto &[id, path] : work) {
+            if (!QFileInfo::exists(path))
+                continue;
+            auto bytes = ImageCodec::fileThumbnailJPEG(path, 900);
+            if (!bytes)
+                continue;
+            QMetaObject::invokeMethod(qApp, [self, id, bytes] {
+                if (!self)
+                    return;
+                auto record = self->item(id);
+                if (!record || record->hasThumbData())
+                    return;
+                self->m_main->loadLargeData(*record);
+                record->thumbData = bytes;
+                self->m_main->update(*record);
+            });
+        }
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (self)
+                self->markChanged(true);
+        });
+    });
+}
+
+void ClipService::removeSavedPreviews()
+{
+    const auto clips = m_main->fetchClips(
+        ClipQuery().andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) != 0")).includingLargeData());
+    if (!clips || clips->isEmpty())
+        return;
+    for (ClipItem clip : *clips) {
+        clip.thumbData.reset();
+        m_main->update(clip);
+    }
+    markChanged(true);
+}
+
+// Operations ----------------------------------------------------------------------------------------------
+
+QList<UserScript> ClipService::userScripts() const
+{
+    QList<UserScript> scripts;
+    for (const UserTransform &t : m_main->fetchTransforms().value_or(QList<UserTransform>()))
+        scripts << UserScript{t.id, DefaultNames::display(t.name), t.language(), t.code};
+    return scripts;
+}
+
+void ClipService::markUsed(ClipItem &clip)
+{
+    clip.useCount += 1;
+    if (m_settings->prefs().bumpOnUse)
+        clip.lastUsedAt = m_clock->now();
+    updateItem(clip);
+}
+
+QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    if (ids.isEmpty()) {
+        promise->finish();
+        return promise->future();
+    }
+    removeClipsFromSpotlight(ids);
+    deleteBatches(ids, 0, ids.size() > kDeleteBatch, promise);
+    return promise->future();
+}
+
+void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise)
+{
+    for (const ClipItem &clip : fetchByIds(ids.mid(start, kDeleteBatch)))
+        m_main->remove(clip);
+    const qsizetype next = start + kDeleteBatch;
+    if (directSaves)
+        m_main->save();
+    if (next >= ids.size()) {
+        markChanged(true);
+        promise->finish();
+        return;
+    }
+    // Other work of the main thread, captures included, runs between batches.
+    QPointer<ClipService> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, ids = std::move(ids), next, directSaves, promise] {
+            if (self)
+                self->deleteBatches(ids, next, directSaves, promise);
+            else
+                promise->finish();
+        },
+        Qt::QueuedConnection);
+}
+
+void ClipService::unpinAll()
+{
+    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID != ''"))).value_or(QList<ClipItem>())) {
+        clip.pinboardID.clear();
+        m_main->update(clip);
+    }
+    markChanged(true);
+}
+
+void ClipService::updateText(ClipItem &clip, const QString &text)
+{
+    if (!clip.largeDataLoaded)
+        m_main->loadLargeData(clip);
+    clip.text = text;
+    clip.richData.reset();
+    const Analysis analysis = Analysis::analyze(text, m_settings->prefs().detectSensitive);
+    clip.kindRaw = analysis.kindRaw;
+    clip.language = analysis.language;
+    clip.isSensitive = clip.isSensitive || analysis.sensitive;
+    clip.byteCount = text.toUtf8().size();
+    CapturedClip captured;
+    captured.kind = kindFromRaw(analysis.kindRaw);
+    captured.text = text;
+    clip.contentHash = computeContentHash(captured);
+    if (clip.isSensitive)
+        removeClipsFromSpotlight({clip.id});
+    else
+        indexClipInSpotlight(clip);
+    updateItem(clip);
+}
+
+QFuture<std::optional<IngestResult>> ClipService::saveTextAsClip(const QString &text, const std::optional<ClipItem> &source)
+{
+    CapturedClip captured;
+    captured.kind = ClipKind::Text;
+    captured.text = text;
+    if (source) {
+        captured.sourceApp = source->sourceApp;
+        captured.sourceBundleID = source->sourceBundleID;
+    }
+    const bool sensitiveSource = source && source->isSensitive;
+    return ingest(captured).then(this, [this, sensitiveSource](std::optional<IngestResult> result) {
+        if (result && sensitiveSource && !result->item.isSensitive) {
+            if (auto record = itemAtRow(result->item.rowId)) {
+                record->isSensitive = true;
+                removeClipsFromSpotlight({record->id});
+                updateItem(*record);
+                result->item = *record;
+            }
+        }
+        return result;
+    });
+}
+
+QFuture<std::optional<IngestResult>> ClipService::mergeClips(const QList<ClipItem> &clips, const QString &separator)
+{
+    QList<ClipItem> sorted = clips;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ClipItem &a, const ClipItem &b) { return a.createdAt < b.createdAt; });
+    QStringList texts;
+    std::optional<ClipItem> source;
+    for (const ClipItem &clip : sorted) {
+        if (clip.kindRaw != QLatin1String("image") && clip.kindRaw != QLatin1String("file"))
+            texts << clip.text;
+        if (!source && clip.isSensitive)
+            source = clip;
+    }
+    const QString joined = texts.join(separator);
+    if (joined.isEmpty())
+        return QtFuture::makeReadyFuture(std::optional<IngestResult>());
+    return saveTextAsClip(joined, source);
+}
+
+Pinboard ClipService::createBoard(const QString &name, const QString &symbol, const QString &colorHex)
+{
+    const qint64 count = m_main->fetchBoards().value_or(QList<Pinboard>()).size();
+    Pinboard board(name, symbol, colorHex, count);
+    board.createdAt = m_clock->now();
+    m_main->insert(board);
+    markChanged(true);
+    return board;
+}
+
+void ClipService::deleteBoard(const Pinboard &board)
+{
+    const QString idText = board.idText();
+    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID = ?"), {idText})).value_or(QList<ClipItem>())) {
+        clip.pinboardID.clear();
+        m_main->update(clip);
+    }
+    m_main->remove(board);
+    markChanged(true);
+}
+
+void ClipService::createSnippet(const QString &name, const QString &body, const QString &symbol)
+{
+    const qint64 count = m_main->fetchSnippets().value_or(QList<Snippet>()).size();
+    Snippet snippet(name, body, symbol, count);
+    snippet.createdAt = m_clock->now();
+    m_main->insert(snippet);
+    markChanged(true);
+}
+
+void ClipService::recordSnippetUse(Snippet &snippet)
+{
+    snippet.useCount += 1;
+    m_main->update(snippet);
+    markChanged(true);
+}

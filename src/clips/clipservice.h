@@ -1,0 +1,184 @@
+#pragma once
+
+#include "clips/capturedclip.h"
+#include "clips/capturerules.h"
+#include "clips/ingestresult.h"
+#include "model/clipitem.h"
+#include "model/pinboard.h"
+#include "model/snippet.h"
+#include "transforms/userscript.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Clock;
+class ImageRecognition;
+class ModelContext;
+class ModelStore;
+class SettingsStore;
+class StoreSaver;
+
+// What a link preview brought back for a link clip.
+struct LinkPreviewResult
+{
+    std::optional<QString> title;
+    std::optional<QByteArray> icon;
+    std::optional<QByteArray> hero;
+};
+
+// The one way into the clip store. Owns the store and its main context (main thread only), turns the
+// program's many small writes into few saves, runs the serialised ingest of captured clips, keeps the
+// history within its limits, and offers the operations the views need.
+class ClipService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(int captureCount READ captureCount NOTIFY captureNoted)
+public:
+    static constexpr int kPruneEvery = 10;
+    static constexpr int kDeleteBatch = 300;
+    static constexpr qint64 kPictureFileScanLimit = 25'000'000;
+    static constexpr qint64 kDedupeIntervalMs = 60'000;
+
+    struct Options
+    {
+        std::shared_ptr<ModelStore> store;
+        SettingsStore *settings = nullptr;
+        Clock *clock = nullptr;
+        // Null: no rule runs.
+        CaptureRules *rules = nullptr;
+        // Null: the desktop's recognisers.
+        const ImageRecognition *recognition = nullptr;
+    };
+
+    explicit ClipService(const Options &options, QObject *parent = nullptr);
+    ~ClipService() override;
+
+    // Created on first use from the standard store, settings and clock.
+    static ClipService *shared();
+    static void setShared(ClipService *service);
+
+    std::shared_ptr<ModelStore> container() const { return m_store; }
+    ModelContext *mainContext() const { return m_main.get(); }
+    SettingsStore *settings() const { return m_settings; }
+    StoreSaver *saver() const { return m_saver; }
+
+    qint64 revision() const;
+    std::optional<QDateTime> lastCapture() const { return m_lastCapture; }
+    int captureCount() const { return m_captureCount; }
+    int saveFailures() const;
+
+    void setCaptureRules(CaptureRules *rules);
+    // Fetches the preview of a link clip's text; given the text, answers on the main thread with the
+    // preview or nothing. Installed by the link-preview service; until then links get no preview.
+    using LinkPreviewer = std::function<void(const QString &text, QObject *context,
+                                             std::function<void(std::optional<LinkPreviewResult>)> done)>;
+    void setLinkPreviewer(LinkPreviewer previewer) { m_linkPreviewer = std::move(previewer); }
+    // Removes tracking query items from one web address.
+    void setTrackingStripper(std::function<QString(const QString &)> stripper) { m_stripTracking = std::move(stripper); }
+
+    // Core
+    void markChanged(bool save);
+    void saveNow();
+    std::optional<ClipItem> item(const QUuid &id) const;
+    QList<ClipItem> recent(int limit) const;
+    QList<Pinboard> boards() const;
+    void remove(const ClipItem &clip);
+    // Writes a changed record of the main context back; views, rules and actions edit through this.
+    bool updateItem(const ClipItem &clip, bool save = true);
+
+    // Ingest: serialised, in call order; nothing when the clip is dropped.
+    QFuture<std::optional<IngestResult>> ingest(const CapturedClip &clip);
+
+    // Pruning and duplicates
+    void prune();
+    void dedupeIfDue();
+    struct PruneCandidate
+    {
+        enum class Rule { Age, SensitiveLifetime, Count };
+        QUuid id;
+        Rule rule;
+    };
+    static QList<PruneCandidate> pruneCandidates(const std::shared_ptr<ModelStore> &store, qint64 retentionDays,
+                                                 qint64 sensitiveTTLMinutes, qint64 historyLimit, const QDateTime &now);
+
+    // Pictures
+    void scanIfNeeded(const ClipItem &clip, const std::optional<QByteArray> &imageData = std::nullopt);
+    void backfillFilePreviews(bool force);
+    void removeSavedPreviews();
+
+    // Operations for the views
+    QList<UserScript> userScripts() const;
+    void markUsed(ClipItem &clip);
+    QFuture<void> deleteItems(const QList<QUuid> &ids);
+    void unpinAll();
+    void updateText(ClipItem &clip, const QString &text);
+    QFuture<std::optional<IngestResult>> saveTextAsClip(const QString &text, const std::optional<ClipItem> &source);
+    QFuture<std::optional<IngestResult>> mergeClips(const QList<ClipItem> &clips, const QString &separator);
+    Pinboard createBoard(const QString &name, const QString &symbol, const QString &colorHex);
+    void deleteBoard(const Pinboard &board);
+    void createSnippet(const QString &name, const QString &body, const QString &symbol);
+    void recordSnippetUse(Snippet &snippet);
+
+    // The text with tracking items removed from every web address in it.
+    QString cleanTracking(const QString &text) const;
+
+    static bool isPictureFile(const QString &path);
+
+Q_SIGNALS:
+    void revisionChanged(qint64 revision);
+    void captureNoted();
+    // A scan for text in a picture finished (found or not); tests and the detail view wait on it.
+    void scanFinished(const QUuid &id);
+
+private:
+    using IngestDone = std::function<void(std::optional<IngestResult>)>;
+    struct IngestJob
+    {
+        CapturedClip clip;
+        std::shared_ptr<QPromise<std::optional<IngestResult>>> promise;
+    };
+
+    void runNextIngest();
+    void runIngest(CapturedClip clip, IngestDone done);
+    void ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, IngestDone done);
+    void ingestTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
+                       const CaptureRulesResult &rules, const SyncedPrefs &prefs, IngestDone done);
+    std::optional<IngestResult> store(const CapturedClip &clip, const QString &language, bool sensitive,
+                                      const std::optional<QString> &rewrittenText);
+    void finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rules, const CapturedClip &clip,
+                     IngestDone done);
+    void noteCapture();
+    void enrich(const ClipItem &clip, const std::optional<QByteArray> &imageData);
+    std::optional<ClipItem> itemAtRow(qint64 rowId) const;
+    QList<ClipItem> fetchByIds(const QList<QUuid> &ids) const;
+    void deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise);
+    CaptureRules *rules() const;
+
+    std::shared_ptr<ModelStore> m_store;
+    std::unique_ptr<ModelContext> m_main;
+    SettingsStore *m_settings;
+    Clock *m_clock;
+    StoreSaver *m_saver;
+    CaptureRules *m_rules;
+    std::unique_ptr<CaptureRules> m_noRules;
+    std::unique_ptr<ImageRecognition> m_ownRecognition;
+    const ImageRecognition *m_recognition;
+    LinkPreviewer m_linkPreviewer;
+    std::function<QString(const QString &)> m_stripTracking;
+
+    QQueue<IngestJob> m_ingestQueue;
+    bool m_ingesting = false;
+    std::optional<QDateTime> m_lastCapture;
+    int m_captureCount = 0;
+    qint64 m_pruneCounter = 0;
+    QSet<QUuid> m_scanned;
+    QDateTime m_lastDedupe;
+};

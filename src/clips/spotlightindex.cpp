@@ -1,0 +1,238 @@
+#include "clips/spotlightindex.h"
+
+#include "model/defaultnames.h"
+#include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/uuidtext.h"
+#include "platform/clock.h"
+#include "platform/platformlayers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+#include <QtConcurrent>
+
+namespace {
+
+QPointer<SearchIndex> g_index;
+std::function<bool()> g_historyLock;
+
+constexpr int kRebuildLimit = 3000;
+constexpr int kRebuildPage = 300;
+constexpr int kIndexBatch = 200;
+constexpr double kReindexInterval = 21600.0;
+
+QString firstNonEmptyLine(const QString &text)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QString trimmed = line;
+        while (!trimmed.isEmpty() && (trimmed.front() == QLatin1Char(' ') || trimmed.front() == QLatin1Char('\t')))
+            trimmed.remove(0, 1);
+        while (!trimmed.isEmpty() && (trimmed.back() == QLatin1Char(' ') || trimmed.back() == QLatin1Char('\t')))
+            trimmed.chop(1);
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return {};
+}
+
+QString lastComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 || p == QLatin1String("/") ? p : p.mid(slash + 1);
+}
+
+// Hands index writes from any thread to the index on the main thread.
+void onIndexThread(std::function<void(SearchIndex *)> work)
+{
+    SearchIndex *index = Spotlight::index();
+    if (!index)
+        return;
+    if (QThread::currentThread() == index->thread()) {
+        work(index);
+        return;
+    }
+    QPointer<SearchIndex> guard(index);
+    QMetaObject::invokeMethod(index, [guard, work = std::move(work)] {
+        if (guard)
+            work(guard);
+    });
+}
+
+} // namespace
+
+namespace Spotlight {
+
+SearchIndex *index()
+{
+    if (!g_index)
+        g_index = PlatformLayers::searchIndex();
+    return g_index;
+}
+
+void setIndex(SearchIndex *index)
+{
+    g_index = index;
+}
+
+void setHistoryLockCheck(std::function<bool()> check)
+{
+    g_historyLock = std::move(check);
+}
+
+} // namespace Spotlight
+
+bool isSpotlightIndexingOn()
+{
+    if (Defaults::standard()->boolean(QStringLiteral("spotlightIndex")) == false)
+        return false;
+    return !(g_historyLock && g_historyLock());
+}
+
+std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
+{
+    if (clip.isSensitive)
+        return std::nullopt;
+    const ClipKind kind = clip.kind();
+    QString content;
+    QString title;
+    switch (kind) {
+    case ClipKind::Link:
+        content = clip.text;
+        title = clip.title.isEmpty() ? clip.text : clip.title;
+        break;
+    case ClipKind::File:
+        content = clip.ocrText.isEmpty() ? clip.text : clip.text + QLatin1Char('\n') + clip.ocrText;
+        title = lastComponent(clip.text.section(QLatin1Char('\n'), 0, 0));
+        break;
+    case ClipKind::Image:
+        if (clip.ocrText.isEmpty())
+            return std::nullopt;
+        content = clip.ocrText;
+        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") + graphemePrefix(clip.ocrText, 50);
+        break;
+    default:
+        content = clip.text;
+        title = firstNonEmptyLine(clip.text);
+        break;
+    }
+    if (content.isEmpty())
+        return std::nullopt;
+
+    SearchableItem item;
+    item.uniqueId = uuidText(clip.id);
+    item.domainId = kSpotlightDomain;
+    item.title = graphemePrefix(title, 90);
+    item.contentDescription = graphemePrefix(content, 500);
+    item.contentCreationDate = clip.createdAt;
+    item.keywords = {QStringLiteral("clipboard"), QStringLiteral("clip"), QStringLiteral("snipvale"), ClipKinds::title(kind)};
+    if (!clip.sourceApp.isEmpty()) {
+        item.keywords << clip.sourceApp;
+        const QString shown = DefaultNames::display(clip.sourceApp);
+        if (shown != clip.sourceApp)
+            item.keywords << shown;
+    }
+    item.kind = QCoreApplication::translate("Spotlight", "Snipvale clip");
+    item.creator = QStringLiteral("Snipvale");
+    if ((kind == ClipKind::Link || kind == ClipKind::Image) && clip.thumbData)
+        item.thumbnailData = *clip.thumbData;
+    return item;
+}
+
+void indexClipInSpotlight(const ClipItem &clip)
+{
+    if (!isSpotlightIndexingOn())
+        return;
+    const auto item = spotlightItem(clip);
+    if (!item) {
+        // A clip that became sensitive, or lost its text, must not stay findable through an older item.
+        removeClipsFromSpotlight({clip.id});
+        return;
+    }
+    onIndexThread([item = *item](SearchIndex *index) { index->indexItems({item}); });
+}
+
+void removeClipsFromSpotlight(const QList<QUuid> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (const QUuid &id : ids)
+        texts << uuidText(id);
+    onIndexThread([texts](SearchIndex *index) { index->deleteItems(texts); });
+}
+
+void reindexSpotlightIfDue(const std::shared_ptr<ModelStore> &store, bool force)
+{
+    if (!isSpotlightIndexingOn() || !store)
+        return;
+    Defaults *defaults = Defaults::standard();
+    const double last = defaults->number(QStringLiteral("spotlightLastReindex")).value_or(0.0);
+    const double now = double(PlatformLayers::clock()->now().toMSecsSinceEpoch()) / 1000.0;
+    if (!force && now - last < kReindexInterval)
+        return;
+    defaults->setValue(QStringLiteral("spotlightLastReindex"), now);
+    rebuildSpotlightIndex(store);
+}
+
+QFuture<void> rebuildSpotlightIndex(const std::shared_ptr<ModelStore> &store)
+{
+    SearchIndex *index = Spotlight::index();
+    const QStringList alreadyIndexed = index ? index->itemIds(kSpotlightDomain) : QStringList();
+    return QtConcurrent::run([store, alreadyIndexed] {
+        auto context = store->newContext();
+        QSet<QString> covered;
+        QList<SearchableItem> pending;
+        for (int offset = 0; offset < kRebuildLimit; offset += kRebuildPage) {
+            const int take = std::min(kRebuildPage, kRebuildLimit - offset);
+            const auto page = context->fetchClips(
+                ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(take, offset).includingLargeData());
+            if (!page)
+                break;
+            for (const ClipItem &clip : *page) {
+                covered.insert(uuidText(clip.id));
+                if (auto item = spotlightItem(clip)) {
+                    pending << *item;
+                    if (pending.size() == kIndexBatch) {
+                        onIndexThread([batch = pending](SearchIndex *i) { i->indexItems(batch); });
+                        pending.clear();
+                    }
+                }
+            }
+            if (page->size() < take)
+                break;
+        }
+        if (!pending.isEmpty())
+            onIndexThread([batch = pending](SearchIndex *i) { i->indexItems(batch); });
+
+        // Items beyond the newest clips stay only while their clips exist and may still be found.
+        QList<QUuid> toCheck;
+        for (const QString &id : alreadyIndexed) {
+            if (!covered.contains(id))
+                toCheck << QUuid::fromString(id);
+        }
+        QStringList stale;
+        for (qsizetype start = 0; start < toCheck.size(); start += 400) {
+            const QList<QUuid> chunk = toCheck.mid(start, 400);
+            const auto clips = context->fetchClips(ClipQuery::withIds(chunk).includingLargeData());
+            if (!clips)
+                return;
+            QSet<QString> keep;
+            for (const ClipItem &clip : *clips) {
+                if (spotlightItem(clip))
+                    keep.insert(uuidText(clip.id));
+            }
+            for (const QUuid &id : chunk) {
+                if (!keep.contains(uuidText(id)))
+                    stale << uuidText(id);
+            }
+        }
+        if (!stale.isEmpty())
+            onIndexThread([stale](SearchIndex *i) { i->deleteItems(stale); });
+    });
+}
