@@ -323,6 +323,7 @@ void ClipService::finishStore(std::optional<IngestResult> result, const CaptureR
         // Enriched only after the rules' actions, so that a clip a rule marks sensitive is never fetched
         // or read for text.
         if (auto current = itemAtRow(result->item.rowId)) {
+            m_main->loadLargeData(*current);
             result->item = *current;
             enrich(*current, clip.imageData);
         }

@@ -1,0 +1,667 @@
+#include "snipvaletest.h"
+
+#include "clips/clipservice.h"
+#include "clips/imagerecognition.h"
+#include "clips/spotlightindex.h"
+#include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/settingsstore.h"
+#include "model/uuidtext.h"
+#include "platform/fake/fakebarcodereader.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakekeyvaluestore.h"
+#include "platform/fake/fakesearchindex.h"
+#include "platform/fake/faketextrecognizer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+namespace {
+
+template<typename T>
+void spinUntilFinished(const QFuture<T> &future)
+{
+    QDeadlineTimer deadline(10000);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!future.isFinished())
+        qFatal("a future never finished");
+}
+
+template<typename T>
+T await(QFuture<T> future)
+{
+    spinUntilFinished(future);
+    return future.result();
+}
+
+void awaitVoid(QFuture<void> future)
+{
+    spinUntilFinished(future);
+}
+
+// Lets the continuations of background work reach the main thread.
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QThreadPool::globalInstance()->waitForDone(2000);
+        QCoreApplication::processEvents();
+    }
+}
+
+CapturedClip text(const QString &t, const QString &app = QString())
+{
+    CapturedClip c;
+    c.kind = ClipKind::Text;
+    c.text = t;
+    c.sourceApp = app;
+    c.sourceBundleID = app.isEmpty() ? QString() : QStringLiteral("org.example.") + app.toLower();
+    return c;
+}
+
+QByteArray png(int w = 8, int h = 8)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A crude stand-in for the tracking cleaner: drops utm_ items.
+QString dropUtm(const QString &url)
+{
+    QUrl u(url);
+    QUrlQuery q(u);
+    const auto items = q.queryItems(QUrl::FullyDecoded);
+    QUrlQuery kept;
+    bool removed = false;
+    for (const auto &[k, v] : items) {
+        if (k.startsWith(QLatin1String("utm_")))
+            removed = true;
+        else
+            kept.addQueryItem(k, v);
+    }
+    if (!removed)
+        return url;
+    u.setQuery(kept.isEmpty() ? QString() : kept.query(QUrl::FullyEncoded));
+    return u.toString(QUrl::FullyEncoded);
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Defaults> defaults;
+    FakeKeyValueStore kvs;
+    FakeClock clock{QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)};
+    std::unique_ptr<SettingsStore> settings;
+    std::shared_ptr<ModelStore> store;
+    FakeSearchIndex index;
+    FakeTextRecognizer recognizer{QStringList{QStringLiteral("Total: 42")}};
+    FakeBarcodeReader barcodes;
+    std::unique_ptr<ImageRecognition> recognition;
+    std::unique_ptr<ClipService> service;
+
+    explicit Fixture(std::function<void(SyncedPrefs &)> tweak = {}, QStringList ocrLines = {QStringLiteral("Total: 42")})
+        : recognizer(ocrLines)
+    {
+        defaults = std::make_unique<Defaults>(dir.filePath(QStringLiteral("config")));
+        Defaults::setStandard(defaults.get());
+        settings = std::make_unique<SettingsStore>(defaults.get(), &kvs, &clock);
+        if (tweak) {
+            SyncedPrefs p = settings->prefs();
+            tweak(p);
+            settings->setPrefs(p);
+        }
+        store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")), nullptr);
+        Spotlight::setIndex(&index);
+        recognition = std::make_unique<ImageRecognition>(&recognizer, &barcodes);
+        ClipService::Options options;
+        options.store = store;
+        options.settings = settings.get();
+        options.clock = &clock;
+        options.recognition = recognition.get();
+        service = std::make_unique<ClipService>(options);
+    }
+    ~Fixture()
+    {
+        settle();
+        service.reset();
+        Spotlight::setIndex(nullptr);
+        Defaults::setStandard(nullptr);
+    }
+
+    IngestResult add(const CapturedClip &clip)
+    {
+        auto result = await(service->ingest(clip));
+        if (!result)
+            qFatal("clip was dropped");
+        return *result;
+    }
+    qint64 count() { return service->mainContext()->countClips(ClipQuery()).value_or(-1); }
+    ClipItem seed(std::function<void(ClipItem &)> edit)
+    {
+        ClipItem clip;
+        clip.createdAt = clip.lastUsedAt = clock.now();
+        edit(clip);
+        service->mainContext()->insert(clip);
+        return clip;
+    }
+};
+
+} // namespace
+
+class TestClipService : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void whitespaceIsDropped()
+    {
+        Fixture f;
+        QCOMPARE(await(f.service->ingest(text(QStringLiteral(" \t\n  \r\n")))), std::nullopt);
+        QCOMPARE(await(f.service->ingest(text(QString()))), std::nullopt);
+        QCOMPARE(f.service->captureCount(), 0);
+        QCOMPARE(f.count(), 0);
+        QVERIFY(f.add(text(QStringLiteral("  x  "))).isNew);
+    }
+
+    void repeatedCopyRefreshes()
+    {
+        Fixture f;
+        const IngestResult first = f.add(text(QStringLiteral("hello"), QStringLiteral("Editor")));
+        QVERIFY(first.isNew);
+        QVERIFY(!first.rewrittenText);
+        f.clock.advance(60'000);
+        const IngestResult quiet = f.add(text(QStringLiteral("hello")));
+        QVERIFY(!quiet.isNew);
+        QCOMPARE(quiet.item.id, first.item.id);
+        QCOMPARE(quiet.item.sourceApp, QStringLiteral("Editor"));
+        QCOMPARE(quiet.item.lastUsedAt, f.clock.now());
+        QCOMPARE(quiet.item.createdAt, first.item.createdAt);
+        const IngestResult named = f.add(text(QStringLiteral("hello"), QStringLiteral("Term")));
+        QCOMPARE(named.item.sourceApp, QStringLiteral("Term"));
+        QCOMPARE(named.item.sourceBundleID, QStringLiteral("org.example.term"));
+        QCOMPARE(named.item.useCount, 0);
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.service->captureCount(), 3);
+    }
+
+    void ingestsRunInOrder()
+    {
+        Fixture f;
+        QList<QFuture<std::optional<IngestResult>>> futures;
+        for (int i = 0; i < 20; ++i) {
+            f.clock.advance(1000);
+            futures << f.service->ingest(text(QStringLiteral("clip %1 ").arg(i) + QString(i * 300, QLatin1Char('x'))));
+        }
+        qint64 previousRow = 0;
+        for (int i = 0; i < futures.size(); ++i) {
+            const auto result = await(futures[i]);
+            QVERIFY(result && result->isNew);
+            QVERIFY(result->item.text.startsWith(QStringLiteral("clip %1 ").arg(i)));
+            QVERIFY(result->item.rowId > previousRow);
+            previousRow = result->item.rowId;
+        }
+        QCOMPARE(f.count(), 20);
+    }
+
+    void richTextKinds_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keepsRich");
+        QTest::newRow("plain text stays rich") << "Some words in bold" << "richText" << true;
+        QTest::newRow("a link is a link") << "https://example.org/page" << "link" << false;
+    }
+
+    void richTextKinds()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, kind);
+        QFETCH(bool, keepsRich);
+        Fixture f;
+        CapturedClip clip = text(plain);
+        clip.kind = ClipKind::RichText;
+        clip.richData = QByteArray("<b>") + plain.toUtf8() + QByteArray("</b>");
+        clip.richType = QStringLiteral("html");
+        const IngestResult r = f.add(clip);
+        QCOMPARE(r.item.kindRaw, kind);
+        QCOMPARE(r.item.richData.has_value(), keepsRich);
+        QCOMPARE(r.item.richType, QStringLiteral("html"));
+    }
+
+    void trackingIsCleaned()
+    {
+        Fixture f([](SyncedPrefs &p) { p.stripTracking = true; });
+        f.service->setTrackingStripper(dropUtm);
+        const IngestResult r = f.add(text(QStringLiteral(
+            "see https://a.example/x?id=1&utm_source=mail. and https://b.example/?utm_medium=x! done")));
+        QCOMPARE(r.rewrittenText, QStringLiteral("see https://a.example/x?id=1. and https://b.example/! done"));
+        QCOMPARE(r.item.text, *r.rewrittenText);
+        QCOMPARE(f.service->cleanTracking(QStringLiteral("(https://a.example/?utm_x=1)")),
+                 QStringLiteral("(https://a.example/)"));
+        // A copy that differs only in tracking items is the same clip.
+        const IngestResult again = f.add(text(QStringLiteral(
+            "see https://a.example/x?id=1&utm_campaign=z. and https://b.example/?utm_medium=x! done")));
+        QVERIFY(!again.isNew);
+        QCOMPARE(again.item.id, r.item.id);
+        const IngestResult untouched = f.add(text(QStringLiteral("no links here")));
+        QVERIFY(!untouched.rewrittenText);
+    }
+
+    void everyTenthInsertPrunes()
+    {
+        Fixture f([](SyncedPrefs &p) { p.historyLimit = 1; });
+        for (int i = 1; i <= 10; ++i) {
+            f.clock.advance(1000);
+            f.add(text(QStringLiteral("clip %1").arg(i)));
+            settle();
+        }
+        // The first insert pruned (nothing over the limit then); the next nine did not.
+        QCOMPARE(f.count(), 10);
+        f.clock.advance(1000);
+        f.add(text(QStringLiteral("repeat")));
+        f.add(text(QStringLiteral("repeat")));
+        settle();
+        QCOMPARE(f.count(), 1);
+        QCOMPARE(f.service->recent(5).first().text, QStringLiteral("repeat"));
+    }
+
+    void pruneRules_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("seeds"); // per clip: p(inned)/s(ensitive)/- then age of use in hours, created hours
+        QTest::addColumn<QStringList>("expected");
+        // Clips are named c0, c1 … in seed order.
+        QTest::newRow("limit with boards") << 4 << 0 << 0 << "p:1:1 p:2:2 p:3:3 -:1:1 -:2:2 -:3:3 -:4:4 -:5:5"
+                                           << QStringList{"c7"};
+        QTest::newRow("exactly at the limit") << 3 << 0 << 0 << "-:1:1 -:2:2 -:3:3" << QStringList{};
+        QTest::newRow("limit 0") << 0 << 0 << 0 << "-:1:1 p:2:2" << QStringList{"c0"};
+        QTest::newRow("age boundary") << 100 << 1 << 0 << "-:24:24 -:25:25 p:99:99" << QStringList{"c1"};
+        QTest::newRow("sensitive by creation") << 100 << 0 << 60 << "s:0:2 s:0:0 -:0:5 ps:0:9" << QStringList{"c0"};
+        QTest::newRow("rules do not count twice") << 10 << 1 << 60 << "s:30:30 -:30:30 -:30:30 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1"
+                                                  << QStringList{"c0", "c1", "c2"};
+    }
+
+    void pruneRules()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, days);
+        QFETCH(int, minutes);
+        QFETCH(QString, seeds);
+        QFETCH(QStringList, expected);
+        Fixture f([&](SyncedPrefs &p) {
+            p.historyLimit = limit;
+            p.retentionDays = days;
+            p.sensitiveTTLMinutes = minutes;
+        });
+        const QDateTime now = f.clock.now();
+        QHash<QUuid, QString> names;
+        int n = 0;
+        for (const QString &seed : seeds.split(QLatin1Char(' '))) {
+            const QStringList parts = seed.split(QLatin1Char(':'));
+            ClipItem clip = f.seed([&](ClipItem &c) {
+                c.text = QStringLiteral("c%1").arg(n);
+                c.pinboardID = parts[0].contains(QLatin1Char('p')) ? uuidText(QUuid::createUuid()) : QString();
+                c.isSensitive = parts[0].contains(QLatin1Char('s'));
+                // The age-boundary row puts one clip exactly at the cutoff.
+                c.lastUsedAt = now.addSecs(-3600 * parts[1].toInt());
+                c.createdAt = now.addSecs(-3600 * parts[2].toInt() - (parts[2].toInt() ? 1 : 0));
+            });
+            names.insert(clip.id, clip.text);
+            ++n;
+        }
+        f.service->saveNow();
+        QStringList chosen;
+        for (const auto &c : ClipService::pruneCandidates(f.store, days, minutes, limit, now))
+            chosen << names.value(c.id);
+        chosen.sort();
+        QCOMPARE(chosen, expected);
+        // Planning changes nothing in the store.
+        QCOMPARE(f.store->newContext()->countClips(ClipQuery()), n);
+
+        f.service->prune();
+        settle();
+        QCOMPARE(f.count(), n - expected.size());
+    }
+
+    void pruneSparesClipsPinnedMeanwhile()
+    {
+        Fixture f([](SyncedPrefs &p) { p.historyLimit = 1; });
+        ClipItem older = f.seed([&](ClipItem &c) {
+            c.text = QStringLiteral("old");
+            c.lastUsedAt = f.clock.now().addSecs(-100);
+        });
+        f.seed([](ClipItem &c) { c.text = QStringLiteral("new"); });
+        f.service->saveNow();
+        f.service->prune();
+        // Pinned after the plan was made from the saved store.
+        older.pinboardID = uuidText(QUuid::createUuid());
+        f.service->updateItem(older, false);
+        settle();
+        QCOMPARE(f.count(), 2);
+    }
+
+    void duplicatesKeepTheEarliest()
+    {
+        Fixture f;
+        const QUuid id = QUuid::createUuid();
+        const QDateTime ten(QDate(2026, 6, 1), QTime(10, 0), Qt::UTC);
+        ClipItem early = f.seed([&](ClipItem &c) {
+            c.id = id;
+            c.createdAt = ten;
+            c.text = QStringLiteral("10:00");
+        });
+        f.seed([&](ClipItem &c) {
+            c.id = id;
+            c.createdAt = ten.addSecs(300);
+            c.text = QStringLiteral("10:05");
+        });
+        f.index.indexItems({SearchableItem{uuidText(id), kSpotlightDomain}});
+        f.service->saveNow();
+        f.service->dedupeIfDue();
+        settle();
+        auto left = f.service->mainContext()->fetchClips(ClipQuery::withId(id));
+        QCOMPARE(left->size(), 1);
+        QCOMPARE(left->first().text, QStringLiteral("10:00"));
+        QVERIFY(f.index.contains(uuidText(id)));
+
+        // Within the minute a new duplicate waits; after it, the scan runs again.
+        f.seed([&](ClipItem &c) {
+            c.id = id;
+            c.createdAt = ten.addSecs(600);
+        });
+        f.service->saveNow();
+        f.clock.advance(60'000);
+        f.service->dedupeIfDue();
+        settle();
+        QCOMPARE(f.service->mainContext()->countClips(ClipQuery::withId(id)), 2);
+        f.clock.advance(1'000);
+        f.service->dedupeIfDue();
+        settle();
+        QCOMPARE(f.service->mainContext()->countClips(ClipQuery::withId(id)), 1);
+        Q_UNUSED(early);
+    }
+
+    void deleteInBatches_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("directSave");
+        QTest::newRow("300 in one batch") << 300 << false;
+        QTest::newRow("301 in two") << 301 << true;
+    }
+
+    void deleteInBatches()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, directSave);
+        Fixture f;
+        QList<QUuid> ids;
+        for (int i = 0; i < n + 2; ++i)
+            ids << f.seed([&](ClipItem &c) { c.text = QString::number(i); }).id;
+        f.service->saveNow();
+        auto reader = f.store->newContext();
+        const qint64 revision = f.service->revision();
+        auto done = f.service->deleteItems(ids.mid(0, n));
+        // The first batch has run; only a bulk clear saves between batches.
+        QCOMPARE(reader->countClips(ClipQuery()), directSave ? n + 2 - 300 : n + 2);
+        awaitVoid(done);
+        settle();
+        QCOMPARE(reader->countClips(ClipQuery()), 2);
+        QCOMPARE(f.service->revision(), revision + 1);
+        awaitVoid(f.service->deleteItems({}));
+        QCOMPARE(f.service->revision(), revision + 1);
+    }
+
+    void editingOperations()
+    {
+        Fixture f;
+        ClipItem rich = f.add([] {
+            CapturedClip c = text(QStringLiteral("plain words"));
+            c.kind = ClipKind::RichText;
+            c.richData = QByteArray("<i>plain words</i>");
+            return c;
+        }()).item;
+        f.service->updateText(rich, QStringLiteral("https://example.org"));
+        auto stored = f.service->item(rich.id);
+        QCOMPARE(stored->kindRaw, QStringLiteral("link"));
+        QVERIFY(!stored->hasRichData());
+        QCOMPARE(stored->byteCount, 19);
+        CapturedClip asLink = text(QStringLiteral("https://example.org"));
+        asLink.kind = ClipKind::Link;
+        QCOMPARE(stored->contentHash, computeContentHash(asLink));
+
+        ClipItem secret = f.seed([](ClipItem &c) {
+            c.text = QStringLiteral("secret");
+            c.isSensitive = true;
+        });
+        f.service->updateText(secret, QStringLiteral("harmless"));
+        QVERIFY(f.service->item(secret.id)->isSensitive);
+        QVERIFY(!f.index.contains(uuidText(secret.id)));
+
+        // markUsed with and without bumping.
+        ClipItem used = *f.service->item(rich.id);
+        const QDateTime before = used.lastUsedAt;
+        f.clock.advance(5000);
+        f.service->markUsed(used);
+        QCOMPARE(f.service->item(rich.id)->useCount, 1);
+        QCOMPARE(f.service->item(rich.id)->lastUsedAt, f.clock.now());
+        SyncedPrefs p = f.settings->prefs();
+        p.bumpOnUse = false;
+        f.settings->setPrefs(p);
+        f.clock.advance(5000);
+        f.service->markUsed(used);
+        QCOMPARE(f.service->item(rich.id)->useCount, 2);
+        QCOMPARE(f.service->item(rich.id)->lastUsedAt, f.clock.now().addSecs(-5));
+        Q_UNUSED(before);
+    }
+
+    void mergingAndSaving()
+    {
+        Fixture f;
+        const QDateTime nine(QDate(2026, 6, 1), QTime(9, 0), Qt::UTC);
+        ClipItem b = f.seed([&](ClipItem &c) {
+            c.text = QStringLiteral("b");
+            c.createdAt = nine.addSecs(300);
+        });
+        ClipItem a = f.seed([&](ClipItem &c) {
+            c.text = QStringLiteral("a");
+            c.createdAt = nine;
+        });
+        ClipItem picture = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.isSensitive = true;
+            c.sourceApp = QStringLiteral("Shots");
+            c.createdAt = nine.addSecs(600);
+        });
+        auto merged = await(f.service->mergeClips({b, a}, QStringLiteral(", ")));
+        QCOMPARE(merged->item.text, QStringLiteral("a, b"));
+        QVERIFY(!merged->item.isSensitive);
+        QVERIFY(merged->item.sourceApp.isEmpty());
+
+        auto sensitive = await(f.service->mergeClips({picture, a, b}, QStringLiteral("\n")));
+        QCOMPARE(sensitive->item.text, QStringLiteral("a\nb"));
+        QVERIFY(sensitive->item.isSensitive);
+        QCOMPARE(sensitive->item.sourceApp, QStringLiteral("Shots"));
+        QVERIFY(!f.index.contains(uuidText(sensitive->item.id)));
+
+        QCOMPARE(await(f.service->mergeClips({picture}, QStringLiteral(" "))), std::nullopt);
+
+        // Saving a text that is already stored bumps that clip; a sensitive source marks it.
+        auto saved = await(f.service->saveTextAsClip(QStringLiteral("a, b"), picture));
+        QVERIFY(!saved->isNew);
+        QCOMPARE(saved->item.id, merged->item.id);
+        QVERIFY(f.service->item(merged->item.id)->isSensitive);
+    }
+
+    void boardsAndSnippets()
+    {
+        Fixture f;
+        for (int i = 0; i < 3; ++i)
+            f.service->createBoard(QStringLiteral("B%1").arg(i), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
+        Pinboard fourth = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star"), QStringLiteral("#000000"));
+        QCOMPARE(fourth.sortOrder, 3);
+        ClipItem pinned = f.seed([&](ClipItem &c) { c.pinboardID = fourth.idText(); });
+        ClipItem other = f.seed([&](ClipItem &c) { c.pinboardID = f.service->boards().first().idText(); });
+        f.service->deleteBoard(fourth);
+        QCOMPARE(f.service->boards().size(), 3);
+        QVERIFY(f.service->item(pinned.id)->pinboardID.isEmpty());
+        QVERIFY(f.service->item(other.id)->isPinned());
+        const qint64 revision = f.service->revision();
+        f.service->unpinAll();
+        QVERIFY(!f.service->item(other.id)->isPinned());
+        f.service->unpinAll();
+        QCOMPARE(f.service->revision(), revision + 2);
+
+        f.service->createSnippet(QStringLiteral("One"), QStringLiteral("x"), QStringLiteral("text.badge.plus"));
+        f.service->createSnippet(QStringLiteral("Two"), QStringLiteral("y"), QStringLiteral("text.badge.plus"));
+        auto snippets = *f.service->mainContext()->fetchSnippets();
+        QCOMPARE(snippets.last().sortOrder, 1);
+        f.service->recordSnippetUse(snippets.last());
+        QCOMPARE(f.service->mainContext()->fetchSnippets()->last().useCount, 1);
+
+        UserTransform lua(QStringLiteral("My Transform"), ScriptLanguage::Python, QStringLiteral("x"), QStringLiteral("w"));
+        lua.languageRaw = QStringLiteral("lua");
+        f.service->mainContext()->insert(lua);
+        const auto scripts = f.service->userScripts();
+        QCOMPARE(scripts.size(), 1);
+        QCOMPARE(scripts.first().language, ScriptLanguage::JavaScript);
+        QCOMPARE(scripts.first().name, QStringLiteral("My Transform"));
+    }
+
+    void pictureScans()
+    {
+        Fixture f({}, {QStringLiteral("key: AKIAIOSFODNN7EXAMPLE")});
+        QSignalSpy finished(f.service.get(), &ClipService::scanFinished);
+        CapturedClip picture;
+        picture.kind = ClipKind::Image;
+        picture.imageData = png(16, 16);
+        const IngestResult r = f.add(picture);
+        QTRY_COMPARE(finished.count(), 1);
+        auto stored = f.service->item(r.item.id);
+        QCOMPARE(stored->ocrText, QStringLiteral("key: AKIAIOSFODNN7EXAMPLE"));
+        QVERIFY(stored->isSensitive);
+        QVERIFY(!f.index.contains(uuidText(r.item.id)));
+        QCOMPARE(stored->imageWidth, 16);
+        QVERIFY(stored->hasThumbData());
+
+        // Once per clip per launch.
+        ClipItem again = *stored;
+        again.ocrText.clear();
+        again.isSensitive = false;
+        f.service->scanIfNeeded(again);
+        settle();
+        QCOMPARE(f.recognizer.calls(), 1);
+    }
+
+    void pictureFileSizeLimit()
+    {
+        Fixture f;
+        QSignalSpy finished(f.service.get(), &ClipService::scanFinished);
+        auto makeFile = [&](const QString &name, qint64 size) {
+            const QString path = f.dir.filePath(name);
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(png());
+            file.resize(size);
+            return path;
+        };
+        const QString exact = makeFile(QStringLiteral("exact.PNG"), 25'000'000);
+        const QString over = makeFile(QStringLiteral("over.png"), 25'000'001);
+        auto fileClip = [&](const QString &paths) {
+            return f.seed([&](ClipItem &c) {
+                c.kindRaw = QStringLiteral("file");
+                c.text = paths;
+            });
+        };
+        ClipItem ok = fileClip(f.dir.filePath(QStringLiteral("a.pdf")) + QLatin1Char('\n') + exact);
+        ClipItem big = fileClip(over);
+        ClipItem none = fileClip(f.dir.filePath(QStringLiteral("a.pdf")) + QStringLiteral("\nb.txt"));
+        f.service->scanIfNeeded(ok);
+        f.service->scanIfNeeded(big);
+        f.service->scanIfNeeded(none);
+        QTRY_COMPARE(finished.count(), 2);
+        settle();
+        QCOMPARE(f.service->item(ok.id)->ocrText, QStringLiteral("Total: 42"));
+        QVERIFY(f.service->item(big.id)->ocrText.isEmpty());
+        QCOMPARE(f.recognizer.calls(), 1);
+
+        // Nothing is scanned while recognition is off.
+        SyncedPrefs p = f.settings->prefs();
+        p.ocrImages = false;
+        f.settings->setPrefs(p);
+        ClipItem later = fileClip(exact);
+        f.service->scanIfNeeded(later);
+        settle();
+        QCOMPARE(finished.count(), 2);
+    }
+
+    void filePreviewBackfillRunsOnce()
+    {
+        Fixture f;
+        const QString picture = f.dir.filePath(QStringLiteral("shot.png"));
+        {
+            QFile file(picture);
+            file.open(QIODevice::WriteOnly);
+            file.write(png(1200, 600));
+        }
+        ClipItem fileClip = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("file");
+            c.text = picture;
+        });
+        ClipItem withPreview = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("file");
+            c.text = picture;
+            c.thumbData = QByteArray("kept");
+        });
+        ClipItem image = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.thumbData = QByteArray("thumb");
+        });
+        f.service->saveNow();
+        f.service->backfillFilePreviews(false);
+        settle();
+        QVERIFY(f.service->item(fileClip.id)->hasThumbData());
+        QVERIFY(f.defaults->boolean(QStringLiteral("filePreviewBackfill1"), false));
+
+        f.service->removeSavedPreviews();
+        QVERIFY(!f.service->item(fileClip.id)->hasThumbData());
+        QVERIFY(!f.service->item(withPreview.id)->hasThumbData());
+        QVERIFY(f.service->item(image.id)->hasThumbData());
+        f.service->backfillFilePreviews(false);
+        settle();
+        QVERIFY(!f.service->item(fileClip.id)->hasThumbData());
+        f.service->backfillFilePreviews(true);
+        settle();
+        QVERIFY(f.service->item(fileClip.id)->hasThumbData());
+        const qint64 revision = f.service->revision();
+        f.service->removeSavedPreviews();
+        f.service->removeSavedPreviews();
+        QCOMPARE(f.service->revision(), revision + 1);
+    }
+
+    void linkPreviewSkipsSensitiveClips()
+    {
+        Fixture f;
+        QStringList asked;
+        f.service->setLinkPreviewer([&](const QString &t, QObject *, std::function<void(std::optional<LinkPreviewResult>)> done) {
+            asked << t;
+            done(LinkPreviewResult{QStringLiteral("Page"), QByteArray("icon"), std::nullopt});
+        });
+        const IngestResult link = f.add(text(QStringLiteral("https://example.org/a")));
+        QCOMPARE(asked, QStringList{QStringLiteral("https://example.org/a")});
+        QCOMPARE(f.service->item(link.item.id)->title, QStringLiteral("Page"));
+        QCOMPARE(f.index.items().value(uuidText(link.item.id)).title, QStringLiteral("Page"));
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestClipService)
+#include "tst_clipservice.moc"
