@@ -1,0 +1,256 @@
+#include "snipvaletest.h"
+
+#include "clips/spotlightindex.h"
+#include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/uuidtext.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakesearchindex.h"
+#include "platform/linux/localsearchindex.h"
+#include "platform/linux/searchprovider.h"
+#include "platform/platformlayers.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+ClipItem clip(const QString &kind, const QString &text, const QString &title = {}, const QString &ocr = {})
+{
+    ClipItem c;
+    c.kindRaw = kind;
+    c.text = text;
+    c.title = title;
+    c.ocrText = ocr;
+    return c;
+}
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QThreadPool::globalInstance()->waitForDone(5000);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+class TestSpotlight : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Defaults> m_defaults;
+    FakeSearchIndex *m_index = nullptr;
+    FakeClock m_clock;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_defaults = std::make_unique<Defaults>(m_dir.filePath(QUuid::createUuid().toString()));
+        Defaults::setStandard(m_defaults.get());
+        m_index = new FakeSearchIndex(this);
+        Spotlight::setIndex(m_index);
+        Spotlight::setHistoryLockCheck(nullptr);
+        PlatformLayers::setClock(&m_clock);
+    }
+
+    void cleanup()
+    {
+        settle();
+        Spotlight::setIndex(nullptr);
+        PlatformLayers::setClock(nullptr);
+        Defaults::setStandard(nullptr);
+        delete m_index;
+    }
+
+    void itemByKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("ocr");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<QString>("expectedContent");
+        QTest::newRow("link with title") << "link" << "https://a.example" << "A page" << "" << "A page" << "https://a.example";
+        QTest::newRow("link without title") << "link" << "https://a.example" << "" << "" << "https://a.example" << "https://a.example";
+        QTest::newRow("file") << "file" << "/home/u/one.pdf\n/home/u/two.png\n/x/three" << "" << "read me"
+                              << "one.pdf" << "/home/u/one.pdf\n/home/u/two.png\n/x/three\nread me";
+        QTest::newRow("image") << "image" << "" << "" << QString(60, QLatin1Char('w'))
+                               << QStringLiteral("Image: ") + QString(50, QLatin1Char('w')) << QString(60, QLatin1Char('w'));
+        QTest::newRow("text first line") << "text" << "\n  \n\t hello world \t\nmore" << "" << "" << "hello world"
+                                         << "\n  \n\t hello world \t\nmore";
+        QTest::newRow("unknown kind as text") << "note" << "body" << "" << "" << "body" << "body";
+        QTest::newRow("cuts") << "code" << QString(600, QLatin1Char('c')) << "" << "" << QString(90, QLatin1Char('c'))
+                              << QString(500, QLatin1Char('c'));
+    }
+
+    void itemByKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, ocr);
+        QFETCH(QString, expectedTitle);
+        QFETCH(QString, expectedContent);
+        ClipItem c = clip(kind, text, title, ocr);
+        c.thumbData = QByteArray("thumb");
+        const auto item = spotlightItem(c);
+        QVERIFY(item);
+        QCOMPARE(item->title, expectedTitle);
+        QCOMPARE(item->contentDescription, expectedContent);
+        QCOMPARE(item->uniqueId, uuidText(c.id));
+        QCOMPARE(item->domainId, kSpotlightDomain);
+        QCOMPARE(item->creator, QStringLiteral("Snipvale"));
+        QCOMPARE(item->contentCreationDate, c.createdAt);
+        const bool thumb = kind == QLatin1String("link") || kind == QLatin1String("image");
+        QCOMPARE(item->thumbnailData.isEmpty(), !thumb);
+        QCOMPARE(item->keywords.mid(0, 3), (QStringList{"clipboard", "clip", "snipvale"}));
+    }
+
+    void keywords()
+    {
+        ClipItem c = clip(QStringLiteral("note"), QStringLiteral("x"));
+        c.sourceApp = QStringLiteral("Editor");
+        QCOMPARE(spotlightItem(c)->keywords, (QStringList{"clipboard", "clip", "snipvale", "Text", "Editor"}));
+        c.sourceApp = QStringLiteral("Universal Clipboard");
+        QCOMPARE(spotlightItem(c)->keywords.count(QStringLiteral("Universal Clipboard")), 1);
+    }
+
+    void clipsWithoutItemsLeaveTheIndex()
+    {
+        ClipItem c = clip(QStringLiteral("text"), QStringLiteral("password = hunter2"));
+        indexClipInSpotlight(c);
+        QVERIFY(m_index->contains(uuidText(c.id)));
+        c.isSensitive = true;
+        QVERIFY(!spotlightItem(c));
+        indexClipInSpotlight(c);
+        QVERIFY(!m_index->contains(uuidText(c.id)));
+        QVERIFY(!spotlightItem(clip(QStringLiteral("image"), QString())));
+        QVERIFY(!spotlightItem(clip(QStringLiteral("text"), QString())));
+    }
+
+    void switchesAndLock()
+    {
+        ClipItem c = clip(QStringLiteral("text"), QStringLiteral("findable"));
+        indexClipInSpotlight(c);
+        m_defaults->setValue(QStringLiteral("spotlightIndex"), false);
+        QVERIFY(!isSpotlightIndexingOn());
+        ClipItem d = clip(QStringLiteral("text"), QStringLiteral("other"));
+        indexClipInSpotlight(d);
+        QVERIFY(!m_index->contains(uuidText(d.id)));
+        removeClipsFromSpotlight({c.id});
+        QVERIFY(!m_index->contains(uuidText(c.id)));
+        m_defaults->setValue(QStringLiteral("spotlightIndex"), QStringLiteral("no"));
+        QVERIFY(isSpotlightIndexingOn());
+        Spotlight::setHistoryLockCheck([] { return true; });
+        QVERIFY(!isSpotlightIndexingOn());
+        indexClipInSpotlight(d);
+        QVERIFY(!m_index->contains(uuidText(d.id)));
+        reindexSpotlightIfDue(ModelStore::openFile(m_dir.filePath(QStringLiteral("lock.sqlite")), nullptr), true);
+        QVERIFY(!m_defaults->contains(QStringLiteral("spotlightLastReindex")));
+    }
+
+    void rebuildWhenDue()
+    {
+        auto store = ModelStore::openFile(m_dir.filePath(QStringLiteral("due.sqlite")), nullptr);
+        const double now = double(m_clock.now().toMSecsSinceEpoch()) / 1000.0;
+        m_defaults->setValue(QStringLiteral("spotlightLastReindex"), now - 21599);
+        reindexSpotlightIfDue(store, false);
+        QCOMPARE(*m_defaults->number(QStringLiteral("spotlightLastReindex")), now - 21599);
+        m_defaults->setValue(QStringLiteral("spotlightLastReindex"), now - 21600);
+        reindexSpotlightIfDue(store, false);
+        QCOMPARE(*m_defaults->number(QStringLiteral("spotlightLastReindex")), now);
+        m_clock.advance(10);
+        reindexSpotlightIfDue(store, true);
+        QCOMPARE(*m_defaults->number(QStringLiteral("spotlightLastReindex")), now + 0.01);
+    }
+
+    void rebuildTakesTheNewestAndDropsStaleItems()
+    {
+        auto store = ModelStore::openFile(m_dir.filePath(QStringLiteral("rebuild.sqlite")), nullptr);
+        auto ctx = store->newContext();
+        const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+        QList<ClipItem> clips;
+        for (int i = 0; i < 3500; ++i) {
+            // 500 of the newest 3,000 are indexable; the rest are pictures without text.
+            ClipItem c = i >= 500 && (i - 500) % 6 == 0 && clips.size() < 3500
+                ? clip(QStringLiteral("text"), QStringLiteral("clip %1").arg(i))
+                : clip(QStringLiteral("image"), QString());
+            c.lastUsedAt = base.addSecs(i);
+            ctx->insert(c);
+            clips << c;
+        }
+        ClipItem oldButFindable = clip(QStringLiteral("text"), QStringLiteral("old"));
+        oldButFindable.lastUsedAt = base.addSecs(-100);
+        ctx->insert(oldButFindable);
+        QVERIFY(ctx->save());
+        int indexable = 0;
+        for (int i = 500; i < 3500; ++i)
+            indexable += spotlightItem(clips[i]).has_value();
+        QCOMPARE(indexable, 500);
+
+        // Items of clips that are gone, or that lost their text, must not survive a rebuild.
+        const QString gone = uuidText(QUuid::createUuid());
+        m_index->indexItems({SearchableItem{gone, kSpotlightDomain},
+                             SearchableItem{uuidText(oldButFindable.id), kSpotlightDomain},
+                             SearchableItem{uuidText(clips[0].id), kSpotlightDomain}});
+        rebuildSpotlightIndex(store).waitForFinished();
+        settle();
+        QList<int> sizes = m_index->indexBatchSizes();
+        sizes.removeFirst();
+        QCOMPARE(sizes, (QList<int>{200, 200, 100}));
+        QVERIFY(!m_index->contains(gone));
+        QVERIFY(!m_index->contains(uuidText(clips[0].id)));
+        QVERIFY(m_index->contains(uuidText(oldButFindable.id)));
+        QVERIFY(m_index->contains(uuidText(clips[3494].id)) || m_index->contains(uuidText(clips[3500 - 6].id)));
+    }
+
+    void searchProviderOnTheSessionBus()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            QFAIL("no session bus: this test runs under dbus-run-session");
+        LocalSearchIndex index(m_dir.filePath(QStringLiteral("provider/index.json")));
+        SearchableItem hello{QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"), kSpotlightDomain};
+        hello.title = QStringLiteral("Hello there");
+        hello.contentDescription = QStringLiteral("Hello there, general");
+        SearchableItem other{QStringLiteral("AAAAAAAA-0000-0000-0000-000000000002"), kSpotlightDomain};
+        other.title = QStringLiteral("Groceries");
+        other.contentDescription = QStringLiteral("milk, eggs");
+        index.indexItems({hello, other});
+        auto *provider = new SearchProvider(&index);
+        QVERIFY(provider->registerOn(bus));
+        QSignalSpy activated(&index, &SearchIndex::itemActivated);
+
+        auto gdbus = [&](const QString &method, const QStringList &args) {
+            QProcess p;
+            p.start(QStringLiteral("gdbus"), QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                                                        QStringLiteral("--dest"), SearchProvider::kService,
+                                                        QStringLiteral("--object-path"), SearchProvider::kPath,
+                                                        QStringLiteral("--method"),
+                                                        QStringLiteral("org.gnome.Shell.SearchProvider2.") + method}
+                         + args);
+            // The provider answers from this thread, so the loop keeps running while gdbus waits.
+            QDeadlineTimer deadline(10000);
+            while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        };
+        const QString initial = gdbus(QStringLiteral("GetInitialResultSet"), {QStringLiteral("['hello']")});
+        QVERIFY2(initial.contains(hello.uniqueId) && !initial.contains(other.uniqueId), qPrintable(initial));
+        const QString metas = gdbus(QStringLiteral("GetResultMetas"), {QStringLiteral("['%1']").arg(hello.uniqueId)});
+        QVERIFY2(metas.contains(QStringLiteral("Hello there")), qPrintable(metas));
+        gdbus(QStringLiteral("ActivateResult"), {hello.uniqueId, QStringLiteral("['hello']"), QStringLiteral("0")});
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().first().toString(), hello.uniqueId);
+        bus.unregisterService(SearchProvider::kService);
+        bus.unregisterObject(SearchProvider::kPath);
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestSpotlight)
+#include "tst_spotlight.moc"
