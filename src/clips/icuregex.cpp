@@ -16,6 +16,8 @@ std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> &threadMatchers(
     return matchers;
 }
 
+std::atomic<quint64> timeoutCount{0};
+
 quint64 nextPatternId()
 {
     static std::atomic<quint64> next{1};
@@ -41,6 +43,11 @@ IcuRegex::~IcuRegex()
     // Matchers cached by other threads stay unused until those threads end; their destructors never touch
     // the pattern.
     threadMatchers().erase(m_id);
+}
+
+quint64 IcuRegex::timeouts()
+{
+    return timeoutCount.load(std::memory_order_relaxed);
 }
 
 bool IcuRegex::search(const QString &text) const
@@ -71,6 +78,8 @@ bool IcuRegex::run(const QString &text, Mode mode) const
     const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
     slot->reset(input);
     const UBool found = mode == Mode::Find ? slot->find(status) : slot->matches(status);
+    if (status == U_REGEX_TIME_OUT)
+        timeoutCount.fetch_add(1, std::memory_order_relaxed);
     const bool ok = U_SUCCESS(status) && found;
     // Drop the alias so the matcher never holds on to a text that is about to go away.
     static const icu::UnicodeString empty;

@@ -1,6 +1,7 @@
 #include "clips/analysis.h"
 #include "clips/colorsyntax.h"
 #include "clips/graphemes.h"
+#include "clips/icuregex.h"
 
 #include "snipvaletest.h"
 
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void asyncSampleAgainstSync();
     void asyncSmallTextMatchesSync();
     void hostileInputsFinish();
+    void backtrackingGivesUp();
 };
 
 namespace {
@@ -212,6 +214,20 @@ void TestAnalysis::hostileInputsFinish()
         const Analysis a = Analysis::analyze(text, true);
         QVERIFY(!a.kindRaw.isEmpty());
     }
+}
+
+void TestAnalysis::backtrackingGivesUp()
+{
+    // Exponential backtracking: without the time limit this would run for ages.
+    const IcuRegex nested(QStringLiteral("^(a+)+b$"));
+    QVERIFY(nested.isValid());
+    const quint64 before = IcuRegex::timeouts();
+    QVERIFY(!nested.search(QString(40, u'a')));
+    QCOMPARE(IcuRegex::timeouts(), before + 1);
+    QVERIFY(nested.search(QStringLiteral("aaab")));
+    QVERIFY(nested.matchesWhole(QStringLiteral("aab")));
+    QVERIFY(!IcuRegex(QStringLiteral("(unclosed")).isValid());
+    QVERIFY(!IcuRegex(QStringLiteral("(unclosed")).search(QStringLiteral("unclosed")));
 }
 
 SNIPVALE_TEST_MAIN(TestAnalysis)
