@@ -111,7 +111,10 @@ bool LinkGuard::isPublicAddress(const QHostAddress &address)
 
 bool LinkGuard::isPreviewableURL(const QUrl &url)
 {
-    const QString host = url.host().toLower();
+    QString host = url.host().toLower();
+    // "printer.local." names the same host as "printer.local": the name rules see it without the root dot.
+    if (host.endsWith(u'.'))
+        host.chop(1);
     if (host.isEmpty() || !host.contains(u'.') || host.contains(u':'))
         return false;
     if (!url.userName().isEmpty() || !url.password().isEmpty())

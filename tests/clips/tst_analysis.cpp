@@ -53,7 +53,7 @@ void TestAnalysis::classification_data()
     QTest::newRow("bare domain path") << QStringLiteral("example.io/docs/start") << QStringLiteral("link") << QString();
     QTest::newRow("unlisted tld") << QStringLiteral("example.zzz") << t << QString();
     QTest::newRow("domain with space") << QStringLiteral("example.com is nice") << t << QString();
-    QTest::newRow("bad scheme url falls to phone") << QStringLiteral("http://[12 34") << t << QString();
+    QTest::newRow("scheme the parser rejects") << QStringLiteral("http://a.com/^x") << t << QString();
     // 321 characters: the single-line tests are skipped.
     QTest::newRow("321-char link") << (QStringLiteral("https://example.com/") + QString(301, u'a')) << t << QString();
     QTest::newRow("320-char link") << (QStringLiteral("https://example.com/") + QString(300, u'a')) << QStringLiteral("link") << QString();

@@ -265,6 +265,9 @@ void TestLinkPreview::previewable_data()
     QTest::newRow("user") << QStringLiteral("https://bob@example.com/") << false;
     QTest::newRow("password") << QStringLiteral("https://:pw@example.com/") << false;
     QTest::newRow(".local caps") << QStringLiteral("http://printer.LOCAL/") << false;
+    QTest::newRow(".local root dot") << QStringLiteral("http://printer.local./") << false;
+    QTest::newRow("single label root dot") << QStringLiteral("http://intranet./") << false;
+    QTest::newRow("loopback root dot") << QStringLiteral("http://127.0.0.1./") << false;
     QTest::newRow(".localhost") << QStringLiteral("http://app.localhost/") << false;
     QTest::newRow(".corp") << QStringLiteral("http://wiki.corp/") << false;
     QTest::newRow("private quad") << QStringLiteral("http://192.168.0.1/") << false;
