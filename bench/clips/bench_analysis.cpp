@@ -25,7 +25,7 @@ QString randomWord(QRandomGenerator &rng, int min = 3, int max = 10)
 
 QStringList shortCorpus(QRandomGenerator &rng, int count)
 {
-    const QStringList code{
+    const QStringList code {
         QStringLiteral("def main(args):\n    for a in args:\n        print(a)\n"),
         QStringLiteral("#include <stdio.h>\nint main(void) {\n    return 0;\n}\n"),
         QStringLiteral("package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"hi\")\n}\n"),
@@ -48,19 +48,22 @@ QStringList shortCorpus(QRandomGenerator &rng, int count)
             break;
         }
         case 1:
-            corpus << QStringLiteral("https://") + randomWord(rng) + QStringLiteral(".com/") + randomWord(rng) + u'?' + randomWord(rng) + u'=' + randomWord(rng);
+            corpus << QStringLiteral("https://") + randomWord(rng) + QStringLiteral(".com/") + randomWord(rng)
+                    + u'?' + randomWord(rng) + u'=' + randomWord(rng);
             break;
         case 2:
             corpus << code[rng.bounded(int(code.size()))] + QStringLiteral("// ") + randomWord(rng);
             break;
         case 3:
-            corpus << (i % 16 == 3 ? QStringLiteral("ghp_") + randomWord(rng, 36, 36) : randomWord(rng, 12, 20) + QStringLiteral("!9aZ"));
+            corpus << (i % 16 == 3 ? QStringLiteral("ghp_") + randomWord(rng, 36, 36)
+                                   : randomWord(rng, 12, 20) + QStringLiteral("!9aZ"));
             break;
         case 4:
             corpus << randomWord(rng) + u'@' + randomWord(rng) + QStringLiteral(".org");
             break;
         case 5:
-            corpus << QStringLiteral("+1 (555) ") + QString::number(rng.bounded(100, 999)) + u'-' + QString::number(rng.bounded(1000, 9999));
+            corpus << QStringLiteral("+1 (555) ") + QString::number(rng.bounded(100, 999)) + u'-'
+                    + QString::number(rng.bounded(1000, 9999));
             break;
         case 6:
             corpus << QStringLiteral("#%1").arg(rng.bounded(0x1000000), 6, 16, QLatin1Char('0'));
@@ -134,13 +137,15 @@ int main(int argc, char *argv[])
         sensitive += timeOne(text);
     const double allSeconds = double(total.nsecsElapsed()) / 1e9;
 
-    std::printf("analysis: %lld short clips in %.3f s = %.0f clips/s (target >= 20000)\n", qlonglong(shortClips.size()),
-                shortSeconds, double(shortClips.size()) / shortSeconds);
+    std::printf("analysis: %lld short clips in %.3f s = %.0f clips/s (target >= 20000)\n",
+                qlonglong(shortClips.size()), shortSeconds, double(shortClips.size()) / shortSeconds);
     std::printf("analysis: %lld clips in all (with %lld long ones) in %.3f s, %d sensitive\n",
-                qlonglong(shortClips.size() + longClips.size()), qlonglong(longClips.size()), allSeconds, sensitive);
+                qlonglong(shortClips.size() + longClips.size()), qlonglong(longClips.size()), allSeconds,
+                sensitive);
     std::printf("analysis: slowest input %.2f ms (target <= 50): \"%s\"\n", slowestMs,
                 slowest.toUtf8().replace('\n', "\\n").constData());
-    std::printf("analysis: %llu pattern searches given up at the time limit\n", qulonglong(IcuRegex::timeouts()));
+    std::printf("analysis: %llu pattern searches given up at the time limit\n",
+                qulonglong(IcuRegex::timeouts()));
 
     // The whole-text secret scan of the asynchronous entry reads up to 200,000 characters: a credential at
     // the very end must still be found within the time limit.

@@ -25,7 +25,10 @@ int main(int argc, char *argv[])
         p.drawText(20, 27, QStringLiteral("File   Edit   View   Window   Help"));
         p.setPen(Qt::black);
         for (int row = 0; row < 30; ++row)
-            p.drawText(80, 90 + row * 32, QStringLiteral("Line %1 of the quarterly report: revenue grew by %2 percent").arg(row + 1).arg(row * 3 % 17));
+            p.drawText(80, 90 + row * 32,
+                       QStringLiteral("Line %1 of the quarterly report: revenue grew by %2 percent")
+                           .arg(row + 1)
+                           .arg(row * 3 % 17));
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -41,8 +44,9 @@ int main(int argc, char *argv[])
     second.start();
     recognition.recognizeNow(png);
     const double secondMs = double(second.nsecsElapsed()) / 1e6;
-    std::printf("recognition: 1920x1080 screenshot, %lld lines read; first call %.0f ms (engine start included), "
-                "next call %.0f ms\n",
-                qlonglong(text.split(u'\n', Qt::SkipEmptyParts).size()), firstMs, secondMs);
+    std::printf(
+        "recognition: 1920x1080 screenshot, %lld lines read; first call %.0f ms (engine start included), "
+        "next call %.0f ms\n",
+        qlonglong(text.split(u'\n', Qt::SkipEmptyParts).size()), firstMs, secondMs);
     return 0;
 }

@@ -16,11 +16,11 @@ std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> &threadMatchers(
     return matchers;
 }
 
-std::atomic<quint64> timeoutCount{0};
+std::atomic<quint64> timeoutCount {0};
 
 quint64 nextPatternId()
 {
-    static std::atomic<quint64> next{1};
+    static std::atomic<quint64> next {1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -32,7 +32,8 @@ IcuRegex::IcuRegex(const QString &pattern, int timeLimitSteps)
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError;
-    const icu::UnicodeString source(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
+    const icu::UnicodeString source(reinterpret_cast<const UChar *>(pattern.utf16()),
+                                    int32_t(pattern.size()));
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, 0, parseError, status));
     if (U_SUCCESS(status))
         m_pattern = std::move(compiled);
@@ -75,7 +76,8 @@ bool IcuRegex::run(const QString &text, Mode mode) const
         slot->setTimeLimit(m_timeLimit, status);
     }
     // Read-only alias: the text is not copied and must outlive the search, which it does.
-    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                   int32_t(text.size()));
     slot->reset(input);
     const UBool found = mode == Mode::Find ? slot->find(status) : slot->matches(status);
     if (status == U_REGEX_TIME_OUT)

@@ -19,7 +19,8 @@ QSize fittedSize(QSize size, int maxPixelSize)
     if (longer <= maxPixelSize)
         return size;
     const double scale = double(maxPixelSize) / double(longer);
-    QSize out(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+    QSize out(std::max(1, int(std::lround(size.width() * scale))),
+              std::max(1, int(std::lround(size.height() * scale))));
     if (size.width() >= size.height())
         out.setWidth(maxPixelSize);
     else
@@ -119,7 +120,8 @@ std::optional<QImage> ImageCodec::decodeUpright(const QByteArray &data)
     return readImage(data, true, 0);
 }
 
-std::optional<QByteArray> ImageCodec::fileThumbnailJPEG(const QString &path, int maxPixelSize, qint64 byteLimit)
+std::optional<QByteArray> ImageCodec::fileThumbnailJPEG(const QString &path, int maxPixelSize,
+                                                        qint64 byteLimit)
 {
     const auto bytes = readPictureFile(path, byteLimit);
     if (!bytes)
@@ -136,10 +138,11 @@ std::optional<QByteArray> ImageCodec::readPictureFile(const QString &path, qint6
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
-    struct FdCloser {
+    struct FdCloser
+    {
         int fd;
         ~FdCloser() { ::close(fd); }
-    } closer{fd};
+    } closer {fd};
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > byteLimit)
         return std::nullopt;

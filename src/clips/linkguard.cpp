@@ -10,22 +10,39 @@ namespace {
 
 const QStringList &localSuffixes()
 {
-    static const QStringList list{QStringLiteral(".local"), QStringLiteral(".internal"), QStringLiteral(".lan"),
-                                  QStringLiteral(".home"),  QStringLiteral(".corp"),     QStringLiteral(".localhost")};
+    static const QStringList list {QStringLiteral(".local"), QStringLiteral(".internal"),
+                                   QStringLiteral(".lan"),   QStringLiteral(".home"),
+                                   QStringLiteral(".corp"),  QStringLiteral(".localhost")};
     return list;
 }
 
 const QStringList &sensitiveQueryNames()
 {
-    static const QStringList list{
-        QStringLiteral("token"),     QStringLiteral("access_token"), QStringLiteral("id_token"),
-        QStringLiteral("refresh_token"), QStringLiteral("auth"),     QStringLiteral("key"),
-        QStringLiteral("apikey"),    QStringLiteral("api_key"),      QStringLiteral("secret"),
-        QStringLiteral("sig"),       QStringLiteral("signature"),    QStringLiteral("code"),
-        QStringLiteral("otp"),       QStringLiteral("password"),     QStringLiteral("passwd"),
-        QStringLiteral("reset"),     QStringLiteral("session"),      QStringLiteral("sessionid"),
-        QStringLiteral("jwt"),       QStringLiteral("magic"),        QStringLiteral("invite"),
-        QStringLiteral("ticket"),    QStringLiteral("x-amz-signature"), QStringLiteral("x-amz-credential"),
+    static const QStringList list {
+        QStringLiteral("token"),
+        QStringLiteral("access_token"),
+        QStringLiteral("id_token"),
+        QStringLiteral("refresh_token"),
+        QStringLiteral("auth"),
+        QStringLiteral("key"),
+        QStringLiteral("apikey"),
+        QStringLiteral("api_key"),
+        QStringLiteral("secret"),
+        QStringLiteral("sig"),
+        QStringLiteral("signature"),
+        QStringLiteral("code"),
+        QStringLiteral("otp"),
+        QStringLiteral("password"),
+        QStringLiteral("passwd"),
+        QStringLiteral("reset"),
+        QStringLiteral("session"),
+        QStringLiteral("sessionid"),
+        QStringLiteral("jwt"),
+        QStringLiteral("magic"),
+        QStringLiteral("invite"),
+        QStringLiteral("ticket"),
+        QStringLiteral("x-amz-signature"),
+        QStringLiteral("x-amz-credential"),
         QStringLiteral("x-goog-signature"),
     };
     return list;
@@ -123,7 +140,7 @@ bool LinkGuard::isPreviewableURL(const QUrl &url)
         if (host.endsWith(suffix))
             return false;
     }
-    in_addr parsed{};
+    in_addr parsed {};
     if (::inet_aton(host.toLatin1().constData(), &parsed) != 0 && !isPublicIPv4(ntohl(parsed.s_addr)))
         return false;
     if (url.hasQuery()) {
@@ -145,7 +162,8 @@ bool LinkGuard::resolvesToPublicAddress(const QString &host, const HostResolver 
     const auto answers = resolver->resolve(host);
     if (!answers || answers->isEmpty())
         return false;
-    return std::all_of(answers->begin(), answers->end(), [](const QHostAddress &a) { return isPublicAddress(a); });
+    return std::all_of(answers->begin(), answers->end(),
+                       [](const QHostAddress &a) { return isPublicAddress(a); });
 }
 
 std::optional<QHostAddress> LinkGuard::checkedAddress(const QUrl &url, const HostResolver *resolver)
@@ -160,12 +178,15 @@ std::optional<QHostAddress> LinkGuard::checkedAddress(const QUrl &url, const Hos
     const auto answers = resolver->resolve(url.host());
     if (!answers || answers->isEmpty())
         return std::nullopt;
-    if (!std::all_of(answers->begin(), answers->end(), [](const QHostAddress &a) { return isPublicAddress(a); }))
+    if (!std::all_of(answers->begin(), answers->end(),
+                     [](const QHostAddress &a) { return isPublicAddress(a); }))
         return std::nullopt;
     return answers->first();
 }
 
 LinkMetadata::AddressGate LinkGuard::gate(const HostResolver *resolver)
 {
-    return [resolver](const QUrl &url) { return checkedAddress(url, resolver); };
+    return [resolver](const QUrl &url) {
+        return checkedAddress(url, resolver);
+    };
 }

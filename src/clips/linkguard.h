@@ -31,7 +31,8 @@ public:
 
     // The whole check for one address about to be fetched: http or https, isPreviewableURL, and every
     // resolved address public. Gives the first resolved address, which the connection must use. Blocking.
-    static std::optional<QHostAddress> checkedAddress(const QUrl &url, const HostResolver *resolver = nullptr);
+    static std::optional<QHostAddress> checkedAddress(const QUrl &url,
+                                                      const HostResolver *resolver = nullptr);
     // checkedAddress as the fetcher's gate.
     static LinkMetadata::AddressGate gate(const HostResolver *resolver = nullptr);
 };

@@ -1,6 +1,6 @@
+#include "clips/imagecodec.h"
 #include "clips/linkguard.h"
 #include "clips/linkpreviewer.h"
-#include "clips/imagecodec.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakehostresolver.h"
 #include "platform/linux/htmlheadreader.h"
@@ -73,8 +73,8 @@ public:
         QByteArray contentType = "text/html";
         QByteArray body;
         QByteArray location;
-        bool silent = false;     // accept, read the request, never answer
-        qint64 streamBytes = 0;  // after body, stream this many filler bytes (no Content-Length)
+        bool silent = false; // accept, read the request, never answer
+        qint64 streamBytes = 0; // after body, stream this many filler bytes (no Content-Length)
         bool contentLength = true;
     };
     static Route reply(int status, QByteArray contentType, QByteArray body, QByteArray location = {})
@@ -106,10 +106,14 @@ public:
     }
 
     quint16 port() const { return m_server.serverPort(); }
-    QByteArray origin(const char *host) const { return QByteArray("http://") + host + ':' + QByteArray::number(port()); }
+    QByteArray origin(const char *host) const
+    {
+        return QByteArray("http://") + host + ':' + QByteArray::number(port());
+    }
     bool saw(const QByteArray &path) const
     {
-        return std::any_of(requests.begin(), requests.end(), [&](const Request &r) { return r.path == path; });
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const Request &r) { return r.path == path; });
     }
 
 private:
@@ -124,7 +128,7 @@ private:
                 return;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             const QByteArray path = lines.value(0).split(' ').value(1);
-            Request request{path, {}};
+            Request request {path, {}};
             for (const QByteArray &line : lines) {
                 if (line.toLower().startsWith("host:"))
                     request.host = line.mid(5).trimmed();
@@ -140,8 +144,8 @@ private:
         const Route route = routes.value(path, reply(404, "text/plain", "not found"));
         if (route.silent)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nConnection: close\r\nContent-Type: "
-                          + route.contentType + "\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status)
+            + " X\r\nConnection: close\r\nContent-Type: " + route.contentType + "\r\n";
         if (!route.location.isEmpty())
             head += "Location: " + route.location + "\r\n";
         if (route.contentLength)
@@ -155,7 +159,8 @@ private:
         }
         auto left = std::make_shared<qint64>(route.streamBytes);
         auto pump = [this, socket, left, path] {
-            while (*left > 0 && socket->bytesToWrite() < 256 * 1024 && socket->state() == QAbstractSocket::ConnectedState) {
+            while (*left > 0 && socket->bytesToWrite() < 256 * 1024
+                   && socket->state() == QAbstractSocket::ConnectedState) {
                 const qint64 n = std::min<qint64>(*left, 64 * 1024);
                 socket->write(QByteArray(n, 'x'));
                 *left -= n;
@@ -187,7 +192,8 @@ struct Harness
         resolver.set(QStringLiteral("site.example.com"), {testPublic});
         resolver.set(QStringLiteral("cdn.example.com"), {testPublic});
         resolver.set(QStringLiteral("internal.example.com"), {QHostAddress(QStringLiteral("10.0.0.7"))});
-        resolver.set(QStringLiteral("mixed.example.com"), {testPublic, QHostAddress(QStringLiteral("192.168.1.1"))});
+        resolver.set(QStringLiteral("mixed.example.com"),
+                     {testPublic, QHostAddress(QStringLiteral("192.168.1.1"))});
         // The real guard decides; only its approval of the test's public address is sent to loopback, and
         // anything else it approves is refused and noted, so no test ever reaches beyond this machine.
         auto gate = [this](const QUrl &url) -> std::optional<QHostAddress> {
@@ -210,7 +216,10 @@ struct Harness
         delete metadata;
     }
 
-    QUrl url(const char *host, const char *path) const { return QUrl(QString::fromLatin1(server.origin(host) + path)); }
+    QUrl url(const char *host, const char *path) const
+    {
+        return QUrl(QString::fromLatin1(server.origin(host) + path));
+    }
 
     // Runs one preview to its single report.
     std::optional<LinkPreview> run(const QUrl &url)
@@ -239,7 +248,8 @@ void TestLinkPreview::urlFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("url");
     QTest::newRow("bare") << QStringLiteral("  example.com/a \n") << QStringLiteral("https://example.com/a");
-    QTest::newRow("http kept") << QStringLiteral("http://example.com") << QStringLiteral("http://example.com");
+    QTest::newRow("http kept") << QStringLiteral("http://example.com")
+                               << QStringLiteral("http://example.com");
     // Begins with the letters http but is no address: no scheme is put in front, and nothing previews.
     QTest::newRow("httpbin word") << QStringLiteral("httpish") << QStringLiteral("httpish");
     QTest::newRow("unparsable") << QStringLiteral("exa mple.com") << QString();
@@ -297,7 +307,10 @@ void TestLinkPreview::publicIPv4_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("isPublic");
     // Each range: one before, first, last, one after.
-    const struct { const char *before, *first, *last, *after; } ranges[] = {
+    const struct
+    {
+        const char *before, *first, *last, *after;
+    } ranges[] = {
         {nullptr, "0.0.0.0", "0.255.255.255", "1.0.0.0"},
         {"9.255.255.255", "10.0.0.0", "10.255.255.255", "11.0.0.0"},
         {"100.63.255.255", "100.64.0.0", "100.127.255.255", "100.128.0.0"},
@@ -361,12 +374,15 @@ void TestLinkPreview::publicIPv6()
 void TestLinkPreview::resolverCheck()
 {
     FakeHostResolver resolver;
-    resolver.set(QStringLiteral("ok.example.com"), {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress(QStringLiteral("2606:4700::1"))});
-    resolver.set(QStringLiteral("mixed.example.com"), {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress(QStringLiteral("10.0.0.1"))});
+    resolver.set(QStringLiteral("ok.example.com"),
+                 {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress(QStringLiteral("2606:4700::1"))});
+    resolver.set(QStringLiteral("mixed.example.com"),
+                 {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress(QStringLiteral("10.0.0.1"))});
     resolver.set(QStringLiteral("mapped.example.com"), {QHostAddress(QStringLiteral("::ffff:127.0.0.1"))});
     resolver.set(QStringLiteral("sitelocal.example.com"), {QHostAddress(QStringLiteral("fec0::5"))});
     resolver.set(QStringLiteral("empty.example.com"), {});
-    resolver.set(QStringLiteral("odd.example.com"), {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress()});
+    resolver.set(QStringLiteral("odd.example.com"),
+                 {QHostAddress(QStringLiteral("8.8.8.8")), QHostAddress()});
     QVERIFY(LinkGuard::resolvesToPublicAddress(QStringLiteral("ok.example.com"), &resolver));
     QVERIFY(!LinkGuard::resolvesToPublicAddress(QStringLiteral("mixed.example.com"), &resolver));
     QVERIFY(!LinkGuard::resolvesToPublicAddress(QStringLiteral("mapped.example.com"), &resolver));
@@ -384,15 +400,17 @@ void TestLinkPreview::resolverCheck()
 void TestLinkPreview::pinnedRequest()
 {
     const QUrl url(QStringLiteral("https://Site.Example.com:8443/a/b?x=1#frag"));
-    const QNetworkRequest v4 = NetworkLinkMetadata::pinnedRequest(url, QHostAddress(QStringLiteral("93.184.216.34")));
+    const QNetworkRequest v4
+        = NetworkLinkMetadata::pinnedRequest(url, QHostAddress(QStringLiteral("93.184.216.34")));
     QCOMPARE(v4.url(), QUrl(QStringLiteral("https://93.184.216.34:8443/a/b?x=1")));
     QCOMPARE(v4.rawHeader("Host"), QByteArray("site.example.com:8443"));
     QCOMPARE(v4.peerVerifyName(), QStringLiteral("site.example.com"));
     QCOMPARE(v4.attribute(QNetworkRequest::Http2AllowedAttribute, true).toBool(), false);
-    QCOMPARE(v4.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(), int(QNetworkRequest::ManualRedirectPolicy));
+    QCOMPARE(v4.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+             int(QNetworkRequest::ManualRedirectPolicy));
 
-    const QNetworkRequest v6 = NetworkLinkMetadata::pinnedRequest(QUrl(QStringLiteral("http://site.example.com/")),
-                                                                  QHostAddress(QStringLiteral("2606:4700::1")));
+    const QNetworkRequest v6 = NetworkLinkMetadata::pinnedRequest(
+        QUrl(QStringLiteral("http://site.example.com/")), QHostAddress(QStringLiteral("2606:4700::1")));
     QCOMPARE(v6.url(), QUrl(QStringLiteral("http://[2606:4700::1]/")));
     QCOMPARE(v6.rawHeader("Host"), QByteArray("site.example.com"));
 }
@@ -403,25 +421,34 @@ void TestLinkPreview::headReader_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("image");
-    QTest::newRow("open graph first")
-        << QByteArray("<html><head><title>Plain</title><meta property=\"og:title\" content=\"Rich &amp; Co\">"
-                      "<link rel=\"shortcut icon\" href=\"/fav.ico\"><meta property='og:image' content='pic.jpg'></head>")
-        << QStringLiteral("Rich & Co") << QStringLiteral("https://example.com/fav.ico") << QStringLiteral("https://example.com/dir/pic.jpg");
+    QTest::newRow("open graph first") << QByteArray(
+        "<html><head><title>Plain</title><meta property=\"og:title\" content=\"Rich &amp; Co\">"
+        "<link rel=\"shortcut icon\" href=\"/fav.ico\"><meta property='og:image' content='pic.jpg'></head>")
+                                      << QStringLiteral("Rich & Co")
+                                      << QStringLiteral("https://example.com/fav.ico")
+                                      << QStringLiteral("https://example.com/dir/pic.jpg");
     QTest::newRow("title fallback, touch icon")
-        << QByteArray("<HEAD><TITLE>\n  Caf&#233; &#x2014; menu </TITLE><link rel=apple-touch-icon href=//cdn.example.net/t.png>")
-        << QStringLiteral("Caf\u00e9 \u2014 menu") << QStringLiteral("https://cdn.example.net/t.png") << QString();
+        << QByteArray("<HEAD><TITLE>\n  Caf&#233; &#x2014; menu </TITLE><link rel=apple-touch-icon "
+                      "href=//cdn.example.net/t.png>")
+        << QStringLiteral("Caf\u00e9 \u2014 menu") << QStringLiteral("https://cdn.example.net/t.png")
+        << QString();
     QTest::newRow("script and comment ignored")
-        << QByteArray("<head><script>var s='<title>fake</title>';</script><!-- <title>no</title> --><title>Real</title></head>")
+        << QByteArray("<head><script>var s='<title>fake</title>';</script><!-- <title>no</title> "
+                      "--><title>Real</title></head>")
         << QStringLiteral("Real") << QString() << QString();
     QTest::newRow("body ends the head")
         << QByteArray("<title>Head</title><body><meta property=\"og:image\" content=\"/late.jpg\">")
         << QStringLiteral("Head") << QString() << QString();
-    QTest::newRow("cut off") << QByteArray("<head><title>Cut") << QStringLiteral("Cut") << QString() << QString();
-    QTest::newRow("cut inside tag") << QByteArray("<head><title>T</title><meta property=\"og:image\" content=\"/x")
+    QTest::newRow("cut off") << QByteArray("<head><title>Cut") << QStringLiteral("Cut") << QString()
+                             << QString();
+    QTest::newRow("cut inside tag") << QByteArray(
+        "<head><title>T</title><meta property=\"og:image\" content=\"/x")
                                     << QStringLiteral("T") << QString() << QString();
-    QTest::newRow("non-web icon") << QByteArray("<link rel=icon href=\"javascript:alert(1)\"><title>J</title>")
+    QTest::newRow("non-web icon") << QByteArray(
+        "<link rel=icon href=\"javascript:alert(1)\"><title>J</title>")
                                   << QStringLiteral("J") << QString() << QString();
-    QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><title>Gr\xfc\xdf" "e</title>")
+    QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><title>Gr\xfc\xdf"
+                                           "e</title>")
                              << QStringLiteral("Gr\u00fc\u00dfe") << QString() << QString();
     QTest::newRow("nothing") << QByteArray("not html at all") << QString() << QString() << QString();
 }
@@ -441,12 +468,15 @@ void TestLinkPreview::headReader()
 void TestLinkPreview::fetchesTitleIconAndPicture()
 {
     Harness h;
-    h.server.routes["/"] = TestServer::reply(200, "text/html; charset=utf-8",
-                            "<html><head><title>Fallback</title><meta property=\"og:title\" content=\"Snipvale &amp; Friends\">"
-                            "<link rel=\"icon\" href=\"/icon.png\"><meta property=\"og:image\" content=\""
-                                + h.server.origin("cdn.example.com") + "/hero.jpg\"></head><body>hello</body></html>");
-    h.server.routes["/icon.png"] = TestServer::reply(200, "image/png", encoded(filled(200, 200, Qt::red), "png"));
-    h.server.routes["/hero.jpg"] = TestServer::reply(200, "image/jpeg", encoded(filled(1600, 1000, Qt::blue), "jpeg"));
+    h.server.routes["/"] = TestServer::reply(
+        200, "text/html; charset=utf-8",
+        "<html><head><title>Fallback</title><meta property=\"og:title\" content=\"Snipvale &amp; Friends\">"
+        "<link rel=\"icon\" href=\"/icon.png\"><meta property=\"og:image\" content=\""
+            + h.server.origin("cdn.example.com") + "/hero.jpg\"></head><body>hello</body></html>");
+    h.server.routes["/icon.png"]
+        = TestServer::reply(200, "image/png", encoded(filled(200, 200, Qt::red), "png"));
+    h.server.routes["/hero.jpg"]
+        = TestServer::reply(200, "image/jpeg", encoded(filled(1600, 1000, Qt::blue), "jpeg"));
 
     const auto preview = h.run(h.url("site.example.com", "/"));
     QVERIFY(preview);
@@ -481,7 +511,8 @@ void TestLinkPreview::refusedRedirectIsNotFetched()
 {
     QFETCH(QByteArray, location);
     Harness h;
-    h.server.routes["/"] = TestServer::reply(302, "text/html", "moved", location.replace("%1", QByteArray::number(h.server.port())));
+    h.server.routes["/"] = TestServer::reply(302, "text/html", "moved",
+                                             location.replace("%1", QByteArray::number(h.server.port())));
     h.server.routes["/private"] = TestServer::reply(200, "text/html", "<title>Private</title>");
     h.server.routes["/private?session=abc"] = h.server.routes["/private"];
     QVERIFY(!h.run(h.url("site.example.com", "/")));
@@ -494,14 +525,18 @@ void TestLinkPreview::refusedPicturesAreNotFetched()
 {
     Harness h;
     const QByteArray port = QByteArray::number(h.server.port());
-    h.server.routes["/"] = TestServer::reply(200, "text/html",
-                            "<head><title>Only a title</title><link rel=icon href=\"http://internal.example.com:" + port
-                                + "/icon.png\"><meta property=\"og:image\" content=\"http://127.0.0.1:" + port + "/hero.jpg\"></head>");
-    h.server.routes["/icon.png"] = TestServer::reply(200, "image/png", encoded(filled(50, 50, Qt::red), "png"));
-    h.server.routes["/hero.jpg"] = TestServer::reply(200, "image/jpeg", encoded(filled(50, 50, Qt::red), "jpeg"));
+    h.server.routes["/"] = TestServer::reply(
+        200, "text/html",
+        "<head><title>Only a title</title><link rel=icon href=\"http://internal.example.com:" + port
+            + "/icon.png\"><meta property=\"og:image\" content=\"http://127.0.0.1:" + port
+            + "/hero.jpg\"></head>");
+    h.server.routes["/icon.png"]
+        = TestServer::reply(200, "image/png", encoded(filled(50, 50, Qt::red), "png"));
+    h.server.routes["/hero.jpg"]
+        = TestServer::reply(200, "image/jpeg", encoded(filled(50, 50, Qt::red), "jpeg"));
     const auto preview = h.run(h.url("site.example.com", "/"));
     QVERIFY(preview);
-    QCOMPARE(*preview, (LinkPreview{QStringLiteral("Only a title"), std::nullopt, std::nullopt}));
+    QCOMPARE(*preview, (LinkPreview {QStringLiteral("Only a title"), std::nullopt, std::nullopt}));
     QCOMPARE(h.server.requests.size(), 1);
     QVERIFY(h.strays.isEmpty());
 }
@@ -510,7 +545,8 @@ void TestLinkPreview::redirectsAreCapped()
 {
     Harness h;
     for (int i = 1; i <= 6; ++i)
-        h.server.routes["/hop" + QByteArray::number(i)] = TestServer::reply(301, "text/html", {}, "/hop" + QByteArray::number(i - 1));
+        h.server.routes["/hop" + QByteArray::number(i)]
+            = TestServer::reply(301, "text/html", {}, "/hop" + QByteArray::number(i - 1));
     h.server.routes["/hop0"] = TestServer::reply(200, "text/html", "<title>Arrived</title>");
     const auto five = h.run(h.url("site.example.com", "/hop5"));
     QVERIFY(five);
@@ -525,7 +561,7 @@ void TestLinkPreview::silentServerTimesOut()
     Harness h;
     h.server.routes["/silent"].silent = true;
     bool reported = false;
-    std::optional<LinkPreview> result{LinkPreview{}};
+    std::optional<LinkPreview> result {LinkPreview {}};
     h.previewer->preview(h.url("site.example.com", "/silent"), [&](std::optional<LinkPreview> p) {
         result = p;
         reported = true;
@@ -544,7 +580,9 @@ void TestLinkPreview::hugeBodiesAreCut()
     Harness h;
     const qint64 pageCap = 2 * 1024 * 1024;
     // A head that never ends: read as far as the cap, parsed, and the transfer stopped.
-    TestServer::Route page = TestServer::reply(200, "text/html", "<html><head><title>Endless</title><meta property=\"og:image\" content=\"/big.jpg\">");
+    TestServer::Route page = TestServer::reply(
+        200, "text/html",
+        "<html><head><title>Endless</title><meta property=\"og:image\" content=\"/big.jpg\">");
     page.streamBytes = 64 * 1024 * 1024;
     page.contentLength = false;
     h.server.routes["/"] = page;
@@ -561,12 +599,14 @@ void TestLinkPreview::hugeBodiesAreCut()
     QCOMPARE(preview->title, std::optional<QString>(QStringLiteral("Endless")));
     QVERIFY(!preview->hero);
     QTest::qWait(50);
-    QVERIFY2(h.server.bytesSent["/"] < pageCap + 8 * 1024 * 1024, QByteArray::number(h.server.bytesSent["/"]).constData());
+    QVERIFY2(h.server.bytesSent["/"] < pageCap + 8 * 1024 * 1024,
+             QByteArray::number(h.server.bytesSent["/"]).constData());
     QVERIFY(h.server.bytesSent["/big.jpg"] < 16 * 1024 * 1024);
 
     // A picture without a length is cut off at the limit.
     std::optional<std::optional<QByteArray>> data;
-    h.metadata->loadData(h.url("site.example.com", "/quiet.jpg"), 1024 * 1024, [&](std::optional<QByteArray> d) { data = d; });
+    h.metadata->loadData(h.url("site.example.com", "/quiet.jpg"), 1024 * 1024,
+                         [&](std::optional<QByteArray> d) { data = d; });
     QTRY_VERIFY(data.has_value());
     QVERIFY(!*data);
     QTest::qWait(50);

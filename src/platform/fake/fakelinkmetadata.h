@@ -16,11 +16,13 @@ public:
     void fetchPage(const QUrl &url, std::function<void(std::optional<Page>)> done) override
     {
         requested.append(url);
-        const std::optional<Page> page = pages.contains(url) ? std::optional<Page>(pages.value(url)) : std::nullopt;
+        const std::optional<Page> page
+            = pages.contains(url) ? std::optional<Page>(pages.value(url)) : std::nullopt;
         QTimer::singleShot(0, [done = std::move(done), page] { done(page); });
     }
 
-    void loadData(const QUrl &url, qint64 maxBytes, std::function<void(std::optional<QByteArray>)> done) override
+    void loadData(const QUrl &url, qint64 maxBytes,
+                  std::function<void(std::optional<QByteArray>)> done) override
     {
         requested.append(url);
         std::optional<QByteArray> bytes;

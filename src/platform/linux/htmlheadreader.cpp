@@ -37,7 +37,9 @@ QString decodeHtml(const QByteArray &html, const QByteArray &contentType)
 class Scanner
 {
 public:
-    explicit Scanner(const QString &text) : m_text(text) {}
+    explicit Scanner(const QString &text)
+        : m_text(text)
+    { }
 
     // The next tag at or after the position, skipping comments, doctype and text; none at the end.
     std::optional<Tag> nextTag()
@@ -179,12 +181,17 @@ QString HtmlHeadReader::decodeEntities(const QString &text)
 {
     if (!text.contains(u'&'))
         return text;
-    static const QHash<QString, QString> named{
-        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QStringLiteral("\u00a0")},
-        {QStringLiteral("ndash"), QStringLiteral("\u2013")}, {QStringLiteral("mdash"), QStringLiteral("\u2014")},
-        {QStringLiteral("hellip"), QStringLiteral("\u2026")}, {QStringLiteral("copy"), QStringLiteral("\u00a9")},
+    static const QHash<QString, QString> named {
+        {QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},
+        {QStringLiteral("nbsp"), QStringLiteral("\u00a0")},
+        {QStringLiteral("ndash"), QStringLiteral("\u2013")},
+        {QStringLiteral("mdash"), QStringLiteral("\u2014")},
+        {QStringLiteral("hellip"), QStringLiteral("\u2026")},
+        {QStringLiteral("copy"), QStringLiteral("\u00a9")},
     };
     QString out;
     out.reserve(text.size());
@@ -203,8 +210,8 @@ QString HtmlHeadReader::decodeEntities(const QString &text)
         if (entity.startsWith(u'#')) {
             bool ok = false;
             const uint cp = entity.size() > 1 && (entity.at(1) == u'x' || entity.at(1) == u'X')
-                                ? entity.mid(2).toUInt(&ok, 16)
-                                : entity.mid(1).toUInt(&ok, 10);
+                ? entity.mid(2).toUInt(&ok, 16)
+                : entity.mid(1).toUInt(&ok, 10);
             if (ok && cp > 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
                 const char32_t c = cp;
                 replacement = QString::fromUcs4(&c, 1);
@@ -224,10 +231,12 @@ QString HtmlHeadReader::decodeEntities(const QString &text)
 
 bool HtmlHeadReader::headComplete(const QByteArray &html)
 {
-    return html.contains("</head") || html.contains("</HEAD") || html.contains("<body") || html.contains("<BODY");
+    return html.contains("</head") || html.contains("</HEAD") || html.contains("<body")
+        || html.contains("<BODY");
 }
 
-LinkMetadata::Page HtmlHeadReader::read(const QByteArray &html, const QUrl &base, const QByteArray &contentType)
+LinkMetadata::Page HtmlHeadReader::read(const QByteArray &html, const QUrl &base,
+                                        const QByteArray &contentType)
 {
     const QString text = decodeHtml(html, contentType);
     Scanner scanner(text);
@@ -256,11 +265,13 @@ LinkMetadata::Page HtmlHeadReader::read(const QByteArray &html, const QUrl &base
                      && !ogImage)
                 ogImage = webAddress(content, base);
         } else if (name == QLatin1String("link")) {
-            const QStringList rels = tag->attributes.value(QStringLiteral("rel")).toLower().split(u' ', Qt::SkipEmptyParts);
+            const QStringList rels
+                = tag->attributes.value(QStringLiteral("rel")).toLower().split(u' ', Qt::SkipEmptyParts);
             const QString href = tag->attributes.value(QStringLiteral("href"));
             if (rels.contains(QLatin1String("icon")) && !icon)
                 icon = webAddress(href, base);
-            else if ((rels.contains(QLatin1String("apple-touch-icon")) || rels.contains(QLatin1String("apple-touch-icon-precomposed")))
+            else if ((rels.contains(QLatin1String("apple-touch-icon"))
+                      || rels.contains(QLatin1String("apple-touch-icon-precomposed")))
                      && !touchIcon)
                 touchIcon = webAddress(href, base);
         }

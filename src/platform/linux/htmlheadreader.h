@@ -11,7 +11,8 @@
 class HtmlHeadReader
 {
 public:
-    static LinkMetadata::Page read(const QByteArray &html, const QUrl &base, const QByteArray &contentType = {});
+    static LinkMetadata::Page read(const QByteArray &html, const QUrl &base,
+                                   const QByteArray &contentType = {});
     // True once html holds the end of the head (or the start of the body): the rest need not be fetched.
     static bool headComplete(const QByteArray &html);
     static QString decodeEntities(const QString &text);

@@ -59,9 +59,8 @@ NetworkLinkMetadata::NetworkLinkMetadata(AddressGate gate, Clock *clock, Limits 
 }
 
 NetworkLinkMetadata::NetworkLinkMetadata(AddressGate gate, Clock *clock, QObject *parent)
-    : NetworkLinkMetadata(std::move(gate), clock, Limits{}, parent)
-{
-}
+    : NetworkLinkMetadata(std::move(gate), clock, Limits {}, parent)
+{ }
 
 NetworkLinkMetadata::~NetworkLinkMetadata() = default;
 
@@ -97,7 +96,8 @@ void NetworkLinkMetadata::fetchPage(const QUrl &url, std::function<void(std::opt
     });
 }
 
-void NetworkLinkMetadata::loadData(const QUrl &url, qint64 maxBytes, std::function<void(std::optional<QByteArray>)> done)
+void NetworkLinkMetadata::loadData(const QUrl &url, qint64 maxBytes,
+                                   std::function<void(std::optional<QByteArray>)> done)
 {
     get(url, maxBytes, false, [done = std::move(done)](std::optional<Body> body) {
         if (!body || body->bytes.isEmpty()) {
@@ -108,7 +108,8 @@ void NetworkLinkMetadata::loadData(const QUrl &url, qint64 maxBytes, std::functi
     });
 }
 
-void NetworkLinkMetadata::get(const QUrl &url, qint64 maxBytes, bool headOnly, std::function<void(std::optional<Body>)> done)
+void NetworkLinkMetadata::get(const QUrl &url, qint64 maxBytes, bool headOnly,
+                              std::function<void(std::optional<Body>)> done)
 {
     auto transfer = std::make_shared<Transfer>();
     transfer->maxBytes = maxBytes;
@@ -131,25 +132,27 @@ void NetworkLinkMetadata::get(const QUrl &url, qint64 maxBytes, bool headOnly, s
 void NetworkLinkMetadata::startHop(const std::shared_ptr<Transfer> &transfer, const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || !m_gate) {
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || !m_gate) {
         transfer->finish(std::nullopt);
         return;
     }
     AddressGate gate = m_gate;
-    QtConcurrent::run(QThreadPool::globalInstance(), [gate, url] { return gate(url); })
-        .then(this, [this, transfer, url](std::optional<QHostAddress> address) {
-            if (transfer->finished)
-                return;
-            if (!address || address->isNull()) {
-                transfer->finish(std::nullopt);
-                return;
-            }
-            sendRequest(transfer, url, *address);
-        });
+    QtConcurrent::run(QThreadPool::globalInstance(), [gate, url] {
+        return gate(url);
+    }).then(this, [this, transfer, url](std::optional<QHostAddress> address) {
+        if (transfer->finished)
+            return;
+        if (!address || address->isNull()) {
+            transfer->finish(std::nullopt);
+            return;
+        }
+        sendRequest(transfer, url, *address);
+    });
 }
 
-void NetworkLinkMetadata::sendRequest(const std::shared_ptr<Transfer> &transfer, const QUrl &url, const QHostAddress &address)
+void NetworkLinkMetadata::sendRequest(const std::shared_ptr<Transfer> &transfer, const QUrl &url,
+                                      const QHostAddress &address)
 {
     QNetworkRequest request = pinnedRequest(url, address);
     if (transfer->headOnly)
@@ -159,9 +162,11 @@ void NetworkLinkMetadata::sendRequest(const std::shared_ptr<Transfer> &transfer,
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(256 * 1024);
     transfer->reply = reply;
-    transfer->body = Body{QByteArray(), url, QByteArray()};
+    transfer->body = Body {QByteArray(), url, QByteArray()};
 
-    auto isRedirect = [](int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; };
+    auto isRedirect = [](int status) {
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    };
 
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, transfer, reply, url, isRedirect] {
         if (transfer->finished || transfer->reply != reply)

@@ -33,7 +33,8 @@ public:
     ~NetworkLinkMetadata() override;
 
     void fetchPage(const QUrl &url, std::function<void(std::optional<Page>)> done) override;
-    void loadData(const QUrl &url, qint64 maxBytes, std::function<void(std::optional<QByteArray>)> done) override;
+    void loadData(const QUrl &url, qint64 maxBytes,
+                  std::function<void(std::optional<QByteArray>)> done) override;
 
     // The request for url sent to address: the IP in the URL, the name in Host and as the TLS peer name,
     // redirects left to the caller, the fragment dropped.
