@@ -28,16 +28,27 @@ QSize fittedSize(QSize size, int maxPixelSize)
     return out;
 }
 
+// An image reader over bytes in memory; the buffer lives as long as the reader.
+struct MemoryImage
+{
+    QBuffer buffer;
+    QImageReader reader;
+
+    MemoryImage(const QByteArray &data, bool upright)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setAutoTransform(upright);
+    }
+    bool canRead() { return buffer.size() > 0 && reader.canRead(); }
+};
+
 std::optional<QImage> readImage(const QByteArray &data, bool upright, int maxPixelSize)
 {
-    if (data.isEmpty())
-        return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(upright);
-    if (!reader.canRead())
+    MemoryImage source(data, upright);
+    QImageReader &reader = source.reader;
+    if (!source.canRead())
         return std::nullopt;
     const QSize stored = reader.size();
     if (maxPixelSize > 0 && stored.isValid()) {
@@ -82,16 +93,10 @@ std::optional<QImage> ImageCodec::makeThumbnail(const QByteArray &data, int maxP
 
 std::optional<QSize> ImageCodec::imagePixelSize(const QByteArray &data)
 {
-    if (data.isEmpty())
+    MemoryImage source(data, false);
+    if (!source.canRead())
         return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    if (!reader.canRead())
-        return std::nullopt;
-    const QSize size = reader.size();
+    const QSize size = source.reader.size();
     if (!size.isValid() || size.isEmpty())
         return std::nullopt;
     return size;
