@@ -3,6 +3,7 @@
 #include "clips/linkpreviewer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakehostresolver.h"
+#include "platform/fake/fakelinkmetadata.h"
 #include "platform/linux/htmlheadreader.h"
 #include "platform/linux/networklinkmetadata.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void headReader_data();
     void headReader();
 
+    void previewFromMetadata();
     void fetchesTitleIconAndPicture();
     void refusedRedirectIsNotFetched_data();
     void refusedRedirectIsNotFetched();
@@ -463,6 +465,47 @@ void TestLinkPreview::headReader()
     QCOMPARE(page.title.value_or(QString()), title);
     QCOMPARE(page.iconUrl ? page.iconUrl->toString() : QString(), icon);
     QCOMPARE(page.imageUrl ? page.imageUrl->toString() : QString(), image);
+}
+
+void TestLinkPreview::previewFromMetadata()
+{
+    FakeLinkMetadata metadata;
+    LinkPreviewer previewer(&metadata);
+    const QUrl page(QStringLiteral("https://news.example.com/a"));
+    const QUrl icon(QStringLiteral("https://news.example.com/i.png"));
+    const QUrl hero(QStringLiteral("https://news.example.com/h.jpg"));
+    auto run = [&](const QUrl &url) {
+        std::optional<std::optional<LinkPreview>> result;
+        previewer.preview(url, [&](std::optional<LinkPreview> p) { result = p; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 5000))
+            return std::optional<LinkPreview> {};
+        return *result;
+    };
+
+    // Only a title.
+    metadata.pages[page] = {QStringLiteral("Headline"), std::nullopt, std::nullopt};
+    QCOMPARE(
+        run(page),
+        std::optional<LinkPreview>(LinkPreview {QStringLiteral("Headline"), std::nullopt, std::nullopt}));
+
+    // The picture fails to load, or is no picture: title and icon stay.
+    metadata.pages[page] = {QStringLiteral("Headline"), icon, hero};
+    metadata.data[icon] = encoded(filled(32, 32, Qt::green), "png");
+    const auto noHero = run(page);
+    QVERIFY(noHero && noHero->title && noHero->icon && !noHero->hero);
+    QCOMPARE(ImageCodec::imagePixelSize(*noHero->icon), std::optional<QSize>(QSize(32, 32)));
+    metadata.data[hero] = "<html>not a picture</html>";
+    QVERIFY(!run(page)->hero);
+
+    // Nothing at all is still a preview; a page that fails is none.
+    metadata.pages[page] = {};
+    QCOMPARE(run(page), std::optional<LinkPreview>(LinkPreview {}));
+    QVERIFY(!run(QUrl(QStringLiteral("https://news.example.com/missing"))));
+    // Not web addresses: never handed to the metadata layer.
+    metadata.requested.clear();
+    QVERIFY(!run(QUrl(QStringLiteral("file:///etc/passwd"))));
+    QVERIFY(!run(QUrl(QStringLiteral("httpish"))));
+    QVERIFY(metadata.requested.isEmpty());
 }
 
 void TestLinkPreview::fetchesTitleIconAndPicture()
