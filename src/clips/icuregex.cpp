@@ -10,10 +10,27 @@ namespace {
 
 // Matchers are not thread-safe but cheap to reuse: one per pattern per thread, keyed by an id that is never
 // handed out twice, so a cached matcher can never be taken for a newer pattern at a reused address.
-std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> &threadMatchers()
+using MatcherMap = std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>>;
+
+// A plain pointer, so that it can still be read while statics are destroyed after this thread's
+// thread-local objects (the patterns themselves are usually function statics).
+thread_local MatcherMap *threadMatchers = nullptr;
+
+struct MatcherMapOwner
 {
-    thread_local std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> matchers;
-    return matchers;
+    ~MatcherMapOwner()
+    {
+        delete threadMatchers;
+        threadMatchers = nullptr;
+    }
+};
+
+MatcherMap &matchers()
+{
+    thread_local MatcherMapOwner owner;
+    if (!threadMatchers)
+        threadMatchers = new MatcherMap;
+    return *threadMatchers;
 }
 
 std::atomic<quint64> timeoutCount {0};
@@ -43,7 +60,8 @@ IcuRegex::~IcuRegex()
 {
     // Matchers cached by other threads stay unused until those threads end; their destructors never touch
     // the pattern.
-    threadMatchers().erase(m_id);
+    if (threadMatchers)
+        threadMatchers->erase(m_id);
 }
 
 quint64 IcuRegex::timeouts()
@@ -66,7 +84,7 @@ bool IcuRegex::run(const QString &text, Mode mode) const
     if (!m_pattern)
         return false;
     UErrorCode status = U_ZERO_ERROR;
-    auto &slot = threadMatchers()[m_id];
+    auto &slot = matchers()[m_id];
     if (!slot) {
         slot.reset(m_pattern->matcher(status));
         if (U_FAILURE(status) || !slot) {
