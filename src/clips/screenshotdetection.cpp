@@ -84,6 +84,8 @@ QString parentPath(QString path)
 QList<ScreenshotDetection::Screen> ScreenshotDetection::currentScreens()
 {
     QList<Screen> screens;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return screens; // no display connection, no screens
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append({QSizeF(screen->geometry().size()), screen->devicePixelRatio()});
     return screens;

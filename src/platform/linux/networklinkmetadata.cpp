@@ -87,12 +87,16 @@ QNetworkRequest NetworkLinkMetadata::pinnedRequest(const QUrl &url, const QHostA
 
 void NetworkLinkMetadata::fetchPage(const QUrl &url, std::function<void(std::optional<Page>)> done)
 {
-    get(url, m_limits.maxPageBytes, true, [done = std::move(done)](std::optional<Body> body) {
-        if (!body) {
+    QPointer<NetworkLinkMetadata> self(this);
+    get(url, m_limits.maxPageBytes, true, [self, done = std::move(done)](std::optional<Body> body) {
+        if (!body || !self) {
             done(std::nullopt);
             return;
         }
-        done(HtmlHeadReader::read(body->bytes, body->url, body->contentType));
+        // Up to 2 MB of markup: read it on the pool, not on the main thread.
+        QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(*body)] {
+            return HtmlHeadReader::read(body.bytes, body.url, body.contentType);
+        }).then(self.data(), [done](Page page) { done(std::move(page)); });
     });
 }
 
