@@ -25,8 +25,9 @@ constexpr qsizetype secretPatternOnlyAbove = 6'000;
     }
 
 FIXED_REGEX(emailRe, R"(^[A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,}$)")
-FIXED_REGEX(bareDomainRe,
-            R"(^[a-z0-9\-]+(\.[a-z0-9\-]+)*\.(com|org|net|io|dev|app|co|ai|me|us|uk|pk|ca|de|fr|in|xyz|info|tech|so)(/\S*)?$)")
+FIXED_REGEX(
+    bareDomainRe,
+    R"(^[a-z0-9\-]+(\.[a-z0-9\-]+)*\.(com|org|net|io|dev|app|co|ai|me|us|uk|pk|ca|de|fr|in|xyz|info|tech|so)(/\S*)?$)")
 FIXED_REGEX(phoneRe, R"(^\+?[\d\s().\-]{7,22}$)")
 FIXED_REGEX(cardRe, R"(^[\d \-]{13,23}$)")
 
@@ -43,7 +44,8 @@ FIXED_REGEX(sqlRe, R"((?i)\b(select\b.+\bfrom\b|insert into|update \w+ set|creat
 FIXED_REGEX(htmlRe, R"((?i)<(!doctype|html|div|span|body|head|script|style|p|a|ul|li|table|form|img|svg)\b)")
 FIXED_REGEX(cssRe, R"((?m)^\s*[.#]?[\w\-]+(\s*[,>+~]\s*[.#]?[\w\-]+)*\s*\{[^}:]*+:[^};]*+;)")
 FIXED_REGEX(shellRe, R"((?m)^\s*(sudo|apt|brew|npm|git|cd|ls|echo|export|curl|chmod)\b)")
-FIXED_REGEX(scriptRe, R"(\b(const|let|var) \w+\s*=|=>|\bfunction\b|console\.log|require\(|import .+ from ['"])")
+FIXED_REGEX(scriptRe,
+            R"(\b(const|let|var) \w+\s*=|=>|\bfunction\b|console\.log|require\(|import .+ from ['"])")
 FIXED_REGEX(yamlRe, R"((?m)^\s*(apiVersion|kind|services|version):\s)")
 
 // Secret patterns, in the order they are tried.
@@ -69,16 +71,15 @@ FIXED_REGEX(namedCredentialRe, R"((?i)\b(password|passwd|secret|api[_-]?key|toke
 const IcuRegex *const *secretPatterns()
 {
     static const IcuRegex *const patterns[] = {
-        &pemKeyRe(),     &awsKeyIdRe(),     &githubTokenRe(), &githubFineGrainedRe(), &aiKeyRe(),
-        &paymentKeyRe(), &cloudApiKeyRe(),  &gitlabTokenRe(), &npmTokenRe(),          &chatTokenRe(),
-        &chatAppTokenRe(), &jwtRe(),        &bearerRe(),      &otpLinkRe(),           &credentialUrlRe(),
+        &pemKeyRe(),          &awsKeyIdRe(),    &githubTokenRe(), &githubFineGrainedRe(), &aiKeyRe(),
+        &paymentKeyRe(),      &cloudApiKeyRe(), &gitlabTokenRe(), &npmTokenRe(),          &chatTokenRe(),
+        &chatAppTokenRe(),    &jwtRe(),         &bearerRe(),      &otpLinkRe(),           &credentialUrlRe(),
         &namedCredentialRe(), nullptr};
     return patterns;
 }
 
 // Applies f to every code point; stops early when f returns false.
-template<typename F>
-void forEachCodePoint(const QString &text, F f)
+template<typename F> void forEachCodePoint(const QString &text, F f)
 {
     const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *end = p + text.size();
@@ -186,9 +187,12 @@ bool looksLikeCardNumber(const QString &text)
 
 std::optional<QString> codeLanguage(const QString &text)
 {
-    auto named = [](const char *name) { return std::optional<QString>(QLatin1String(name)); };
+    auto named = [](const char *name) {
+        return std::optional<QString>(QLatin1String(name));
+    };
 
-    const bool bracketed = (text.startsWith(u'{') && text.endsWith(u'}')) || (text.startsWith(u'[') && text.endsWith(u']'));
+    const bool bracketed
+        = (text.startsWith(u'{') && text.endsWith(u'}')) || (text.startsWith(u'[') && text.endsWith(u']'));
     if (bracketed) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -206,7 +210,8 @@ std::optional<QString> codeLanguage(const QString &text)
     if (swiftImportRe().search(text) || swiftSyntaxRe().search(text)
         || (swiftBindingRe().search(text) && text.contains(QLatin1String("func "))))
         return named("Swift");
-    if (pythonRe().search(text) || (text.contains(QLatin1String("print(")) && text.contains(QLatin1String(":\n"))))
+    if (pythonRe().search(text)
+        || (text.contains(QLatin1String("print(")) && text.contains(QLatin1String(":\n"))))
         return named("Python");
     if (text.contains(QLatin1String("#include")) || cMainRe().search(text))
         return named("C/C++");
@@ -234,7 +239,8 @@ std::optional<QString> codeLanguage(const QString &text)
         return named("YAML");
     if (lineCount >= 3) {
         const bool allPairs = std::all_of(lines.begin(), lines.end(), [](const QString &line) {
-            return line.isEmpty() || line.contains(QLatin1String(": ")) || line.startsWith(u'-') || line.startsWith(u' ');
+            return line.isEmpty() || line.contains(QLatin1String(": ")) || line.startsWith(u'-')
+                || line.startsWith(u' ');
         });
         if (allPairs)
             return named("YAML");
@@ -270,7 +276,8 @@ bool detectSecrets(const QString &input)
 {
     if (!Graphemes::atLeast(input, 8))
         return false;
-    const QString text = input.size() > secretScanCharacters ? Graphemes::prefix(input, secretScanCharacters) : input;
+    const QString text
+        = input.size() > secretScanCharacters ? Graphemes::prefix(input, secretScanCharacters) : input;
     for (const IcuRegex *const *re = secretPatterns(); *re; ++re) {
         if ((*re)->search(text))
             return true;

@@ -15,7 +15,9 @@ QList<double> numbersIn(const QString &text)
     const QList<uint> cps = text.toUcs4();
     QList<double> out;
     const qsizetype n = cps.size();
-    auto isDigit = [&](qsizetype i) { return i < n && QChar::category(cps[i]) == QChar::Number_DecimalDigit; };
+    auto isDigit = [&](qsizetype i) {
+        return i < n && QChar::category(cps[i]) == QChar::Number_DecimalDigit;
+    };
     for (qsizetype i = 0; i < n;) {
         const bool negative = cps[i] == U'-' && isDigit(i + 1);
         const qsizetype start = negative ? i + 1 : i;
@@ -47,7 +49,8 @@ ColorSyntax ColorSyntax::scan(const QString &text)
     if (trimmed.startsWith(u'#')) {
         const QString digits = trimmed.mid(1);
         const qsizetype len = digits.size();
-        if ((len == 3 || len == 4 || len == 6 || len == 8) && std::all_of(digits.begin(), digits.end(), isHexDigit)) {
+        if ((len == 3 || len == 4 || len == 6 || len == 8)
+            && std::all_of(digits.begin(), digits.end(), isHexDigit)) {
             result.form = Form::Hex;
             result.hexDigits = digits;
         }

@@ -11,8 +11,8 @@ struct ColorSyntax
     enum class Form { None, Hex, Function };
 
     Form form = Form::None;
-    QString hexDigits;    // Hex: the digits after "#"
-    QString function;     // Function: "rgb", "rgba", "hsl" or "hsla"
+    QString hexDigits; // Hex: the digits after "#"
+    QString function; // Function: "rgb", "rgba", "hsl" or "hsla"
     QList<double> numbers; // Function: every number in the text, in order
 
     // Reads text trimmed of white space at both ends. Never fails: anything else is Form::None.

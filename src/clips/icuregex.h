@@ -16,8 +16,10 @@ U_NAMESPACE_END
 class IcuRegex
 {
 public:
-    // The limit is in ICU match-engine steps (one step is a few thousand engine operations).
-    static constexpr int defaultTimeLimitSteps = 400;
+    // The limit is in ICU match-engine steps, a fixed count of engine operations each (about a millisecond
+    // on current machines). A linear search of the 200,000 characters the secret scan reads takes a few
+    // steps; backtracking blow-ups stop here.
+    static constexpr int defaultTimeLimitSteps = 20;
 
     explicit IcuRegex(const QString &pattern, int timeLimitSteps = defaultTimeLimitSteps);
     ~IcuRegex();
@@ -29,6 +31,9 @@ public:
     bool search(const QString &text) const;
     // True when the whole text matches.
     bool matchesWhole(const QString &text) const;
+
+    // Searches given up at the time limit since the process started, for diagnostics.
+    static quint64 timeouts();
 
 private:
     enum class Mode { Find, Whole };

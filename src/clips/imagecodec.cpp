@@ -19,7 +19,8 @@ QSize fittedSize(QSize size, int maxPixelSize)
     if (longer <= maxPixelSize)
         return size;
     const double scale = double(maxPixelSize) / double(longer);
-    QSize out(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+    QSize out(std::max(1, int(std::lround(size.width() * scale))),
+              std::max(1, int(std::lround(size.height() * scale))));
     if (size.width() >= size.height())
         out.setWidth(maxPixelSize);
     else
@@ -27,16 +28,27 @@ QSize fittedSize(QSize size, int maxPixelSize)
     return out;
 }
 
+// An image reader over bytes in memory; the buffer lives as long as the reader.
+struct MemoryImage
+{
+    QBuffer buffer;
+    QImageReader reader;
+
+    MemoryImage(const QByteArray &data, bool upright)
+    {
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setAutoTransform(upright);
+    }
+    bool canRead() { return buffer.size() > 0 && reader.canRead(); }
+};
+
 std::optional<QImage> readImage(const QByteArray &data, bool upright, int maxPixelSize)
 {
-    if (data.isEmpty())
-        return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(upright);
-    if (!reader.canRead())
+    MemoryImage source(data, upright);
+    QImageReader &reader = source.reader;
+    if (!source.canRead())
         return std::nullopt;
     const QSize stored = reader.size();
     if (maxPixelSize > 0 && stored.isValid()) {
@@ -81,16 +93,10 @@ std::optional<QImage> ImageCodec::makeThumbnail(const QByteArray &data, int maxP
 
 std::optional<QSize> ImageCodec::imagePixelSize(const QByteArray &data)
 {
-    if (data.isEmpty())
+    MemoryImage source(data, false);
+    if (!source.canRead())
         return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    if (!reader.canRead())
-        return std::nullopt;
-    const QSize size = reader.size();
+    const QSize size = source.reader.size();
     if (!size.isValid() || size.isEmpty())
         return std::nullopt;
     return size;
@@ -119,7 +125,8 @@ std::optional<QImage> ImageCodec::decodeUpright(const QByteArray &data)
     return readImage(data, true, 0);
 }
 
-std::optional<QByteArray> ImageCodec::fileThumbnailJPEG(const QString &path, int maxPixelSize, qint64 byteLimit)
+std::optional<QByteArray> ImageCodec::fileThumbnailJPEG(const QString &path, int maxPixelSize,
+                                                        qint64 byteLimit)
 {
     const auto bytes = readPictureFile(path, byteLimit);
     if (!bytes)
@@ -136,10 +143,11 @@ std::optional<QByteArray> ImageCodec::readPictureFile(const QString &path, qint6
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
-    struct FdCloser {
+    struct FdCloser
+    {
         int fd;
         ~FdCloser() { ::close(fd); }
-    } closer{fd};
+    } closer {fd};
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > byteLimit)
         return std::nullopt;

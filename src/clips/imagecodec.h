@@ -22,7 +22,8 @@ public:
     // The stored pixel size of the first image, as the file records it.
     static std::optional<QSize> imagePixelSize(const QByteArray &data);
     // makeThumbnail encoded as JPEG.
-    static std::optional<QByteArray> thumbnailJPEG(const QByteArray &data, int maxPixelSize, int quality = jpegQuality);
+    static std::optional<QByteArray> thumbnailJPEG(const QByteArray &data, int maxPixelSize,
+                                                   int quality = jpegQuality);
     static std::optional<QByteArray> pngData(const QImage &image);
     // The first image at full size, as stored (no orientation applied).
     static std::optional<QImage> decodeFull(const QByteArray &data);
@@ -35,5 +36,6 @@ public:
                                                        qint64 byteLimit = pictureFileByteLimit);
     // The bytes of a regular file of at most byteLimit bytes. Never blocks on a FIFO or device and never
     // reads past byteLimit + 1 bytes, also when the file grows while it is read.
-    static std::optional<QByteArray> readPictureFile(const QString &path, qint64 byteLimit = pictureFileByteLimit);
+    static std::optional<QByteArray> readPictureFile(const QString &path,
+                                                     qint64 byteLimit = pictureFileByteLimit);
 };

@@ -16,8 +16,7 @@ const QString barcodePrefix = QStringLiteral("QR code: ");
 ImageRecognition::ImageRecognition(const TextRecognizer *text, const BarcodeReader *barcodes)
     : m_text(text ? text : TextRecognizer::system())
     , m_barcodes(barcodes ? barcodes : BarcodeReader::system())
-{
-}
+{ }
 
 QFuture<QString> ImageRecognition::recognize(const QByteArray &data) const
 {

@@ -20,8 +20,9 @@ int ScreenshotBackfill::run(Store &store, const std::function<bool(int, int)> &i
     if (store.isFlagSet())
         return 0;
     store.setFlag();
-    const std::function<bool(int, int)> screenSized =
-        isScreenSized ? isScreenSized : [](int w, int h) { return ScreenshotDetection::isScreenSizedImage(w, h); };
+    const std::function<bool(int, int)> screenSized = isScreenSized ? isScreenSized : [](int w, int h) {
+        return ScreenshotDetection::isScreenSizedImage(w, h);
+    };
     const QList<Clip> clips = store.unmarkedPictureClips().value_or(QList<Clip>());
     int marked = 0;
     for (const Clip &clip : clips) {

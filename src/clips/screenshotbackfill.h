@@ -20,8 +20,8 @@ public:
     struct Clip
     {
         QString id;
-        QString kindRaw;      // "image" or "file"
-        QString language;     // empty while unmarked
+        QString kindRaw; // "image" or "file"
+        QString language; // empty while unmarked
         QStringList filePaths;
         QString sourceApp;
         int imageWidth = 0;

@@ -11,39 +11,50 @@ namespace {
 
 const QStringList &pictureExtensions()
 {
-    static const QStringList list{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                  QStringLiteral("heic"), QStringLiteral("tiff"), QStringLiteral("gif")};
+    static const QStringList list {QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                   QStringLiteral("heic"), QStringLiteral("tiff"), QStringLiteral("gif")};
     return list;
 }
 
 const QStringList &namePrefixes()
 {
-    static const QStringList list{
-        QStringLiteral("screenshot"),        QStringLiteral("screen shot"),
-        QStringLiteral("cleanshot"),         QStringLiteral("simulator screenshot"),
-        QStringLiteral("bildschirmfoto"),    QStringLiteral("capture d\u2019\u00e9cran"),
-        QStringLiteral("capture d'\u00e9cran"), QStringLiteral("captura de pantalla"),
-        QStringLiteral("schermafbeelding"),  QStringLiteral("screen recording"),
+    static const QStringList list {
+        QStringLiteral("screenshot"),
+        QStringLiteral("screen shot"),
+        QStringLiteral("cleanshot"),
+        QStringLiteral("simulator screenshot"),
+        QStringLiteral("bildschirmfoto"),
+        QStringLiteral("capture d\u2019\u00e9cran"),
+        QStringLiteral("capture d'\u00e9cran"),
+        QStringLiteral("captura de pantalla"),
+        QStringLiteral("schermafbeelding"),
+        QStringLiteral("screen recording"),
     };
     return list;
 }
 
 const QStringList &folderNames()
 {
-    static const QStringList list{QStringLiteral("screenshots"), QStringLiteral("screenshot"),
-                                  QStringLiteral("screen shots"), QStringLiteral("screen captures")};
+    static const QStringList list {QStringLiteral("screenshots"), QStringLiteral("screenshot"),
+                                   QStringLiteral("screen shots"), QStringLiteral("screen captures")};
     return list;
 }
 
 const QStringList &toolPrefixes()
 {
     static const QStringList list = [] {
-        QStringList raw{QStringLiteral("com.apple.screencaptureui"), QStringLiteral("com.apple.screenshot.launcher"),
-                        QStringLiteral("com.apple.Screenshot"),      QStringLiteral("pl.maketheweb.cleanshot"),
-                        QStringLiteral("com.cleanshot."),            QStringLiteral("cc.ffitch.shottr"),
-                        QStringLiteral("com.skitch."),               QStringLiteral("com.techsmith.snagit"),
-                        QStringLiteral("com.monosnap"),              QStringLiteral("com.getdropbox.dropbox.screenshot"),
-                        QStringLiteral("com.lightshot"),             QStringLiteral("com.apple.dt.Xcode.Simulator")};
+        QStringList raw {QStringLiteral("com.apple.screencaptureui"),
+                         QStringLiteral("com.apple.screenshot.launcher"),
+                         QStringLiteral("com.apple.Screenshot"),
+                         QStringLiteral("pl.maketheweb.cleanshot"),
+                         QStringLiteral("com.cleanshot."),
+                         QStringLiteral("cc.ffitch.shottr"),
+                         QStringLiteral("com.skitch."),
+                         QStringLiteral("com.techsmith.snagit"),
+                         QStringLiteral("com.monosnap"),
+                         QStringLiteral("com.getdropbox.dropbox.screenshot"),
+                         QStringLiteral("com.lightshot"),
+                         QStringLiteral("com.apple.dt.Xcode.Simulator")};
         for (QString &p : raw)
             p = p.toLower();
         return raw;
@@ -73,6 +84,8 @@ QString parentPath(QString path)
 QList<ScreenshotDetection::Screen> ScreenshotDetection::currentScreens()
 {
     QList<Screen> screens;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return screens; // no display connection, no screens
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append({QSizeF(screen->geometry().size()), screen->devicePixelRatio()});
     return screens;
@@ -120,7 +133,8 @@ bool ScreenshotDetection::areScreenshotFiles(const QStringList &paths, const Fil
 {
     if (paths.isEmpty())
         return false;
-    return std::all_of(paths.begin(), paths.end(), [&](const QString &p) { return isScreenshotFile(p, attributes); });
+    return std::all_of(paths.begin(), paths.end(),
+                       [&](const QString &p) { return isScreenshotFile(p, attributes); });
 }
 
 bool ScreenshotDetection::isScreenshotToolApp(const QString &bundleId)
@@ -128,5 +142,6 @@ bool ScreenshotDetection::isScreenshotToolApp(const QString &bundleId)
     const QString id = bundleId.toLower();
     if (id.isEmpty())
         return false;
-    return std::any_of(toolPrefixes().begin(), toolPrefixes().end(), [&](const QString &p) { return id.startsWith(p); });
+    return std::any_of(toolPrefixes().begin(), toolPrefixes().end(),
+                       [&](const QString &p) { return id.startsWith(p); });
 }

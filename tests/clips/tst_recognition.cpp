@@ -50,9 +50,12 @@ QByteArray encoded(const QImage &image, const char *format)
 
 QImage qrCode(const QString &text, int scale = 8)
 {
-    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text.toStdWString(), 0, 0);
+    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                        .setMargin(0)
+                                        .encode(text.toStdWString(), 0, 0);
     const int quiet = 4;
-    QImage image((matrix.width() + 2 * quiet) * scale, (matrix.height() + 2 * quiet) * scale, QImage::Format_RGB32);
+    QImage image((matrix.width() + 2 * quiet) * scale, (matrix.height() + 2 * quiet) * scale,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     for (int y = 0; y < matrix.height(); ++y)
@@ -76,10 +79,10 @@ QImage sideBySide(const QImage &a, const QImage &b)
 QByteArray jpegWithOrientation6(const QImage &image)
 {
     QByteArray jpeg = encoded(image, "jpeg");
-    const char tiff[] = "II\x2a\x00\x08\x00\x00\x00"          // header, IFD at offset 8
-                        "\x01\x00"                             // one entry
+    const char tiff[] = "II\x2a\x00\x08\x00\x00\x00" // header, IFD at offset 8
+                        "\x01\x00" // one entry
                         "\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00" // Orientation = 6
-                        "\x00\x00\x00\x00";                    // no next IFD
+                        "\x00\x00\x00\x00"; // no next IFD
     QByteArray payload = QByteArray("Exif\0\0", 6) + QByteArray(tiff, sizeof tiff - 1);
     QByteArray segment("\xff\xe1", 2);
     const int length = int(payload.size()) + 2;
@@ -116,28 +119,34 @@ void TestRecognition::readsGeneratedQrCodes()
     const FakeTextRecognizer noText;
     const ImageRecognition recognition(&noText, nullptr); // real ZXing
     const QImage one = qrCode(QStringLiteral("https://example.com/ticket/42"));
-    QCOMPARE(recognition.recognizeNow(encoded(one, "png")), QStringLiteral("QR code: https://example.com/ticket/42"));
+    QCOMPARE(recognition.recognizeNow(encoded(one, "png")),
+             QStringLiteral("QR code: https://example.com/ticket/42"));
 
     // Two identical codes give one line; two different ones two lines.
     QCOMPARE(recognition.recognizeNow(encoded(sideBySide(one, one), "png")),
              QStringLiteral("QR code: https://example.com/ticket/42"));
-    const QString two = recognition.recognizeNow(encoded(sideBySide(one, qrCode(QStringLiteral("WIFI:S:home;;"))), "png"));
+    const QString two
+        = recognition.recognizeNow(encoded(sideBySide(one, qrCode(QStringLiteral("WIFI:S:home;;"))), "png"));
     QStringList payloads = ImageRecognition::qrCodeLines(two);
     payloads.sort();
-    QCOMPARE(payloads, (QStringList{QStringLiteral("WIFI:S:home;;"), QStringLiteral("https://example.com/ticket/42")}));
+    QCOMPARE(
+        payloads,
+        (QStringList {QStringLiteral("WIFI:S:home;;"), QStringLiteral("https://example.com/ticket/42")}));
 }
 
 void TestRecognition::payloadsAreCutAndMerged()
 {
     const QString longPayload = QString(2500, u'x');
     const FakeTextRecognizer text({QStringLiteral("first line"), QStringLiteral("second line")});
-    const FakeBarcodeReader barcodes({QStringLiteral("A"), QString(), QStringLiteral("A"), longPayload, QStringLiteral("B")});
+    const FakeBarcodeReader barcodes(
+        {QStringLiteral("A"), QString(), QStringLiteral("A"), longPayload, QStringLiteral("B")});
     const ImageRecognition recognition(&text, &barcodes);
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
     const QString result = recognition.recognizeNow(encoded(image, "png"));
-    QCOMPARE(result, QStringLiteral("first line\nsecond line\nQR code: A\nQR code: ") + QString(2000, u'x')
-                         + QStringLiteral("\nQR code: B"));
+    QCOMPARE(result,
+             QStringLiteral("first line\nsecond line\nQR code: A\nQR code: ") + QString(2000, u'x')
+                 + QStringLiteral("\nQR code: B"));
 }
 
 void TestRecognition::notAPicture()
@@ -160,9 +169,11 @@ void TestRecognition::qrCodeLines_data()
     QTest::addColumn<QStringList>("payloads");
     QTest::newRow("none") << QStringLiteral("hello\nworld") << QStringList();
     QTest::newRow("no trailing space") << QStringLiteral("QR code:abc") << QStringList();
-    QTest::newRow("mixed") << QStringLiteral("Menu\nQR code: one\n\nQR code: two") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("mixed") << QStringLiteral("Menu\nQR code: one\n\nQR code: two")
+                           << QStringList {QStringLiteral("one"), QStringLiteral("two")};
     // A payload with a line feed keeps only its first line.
-    QTest::newRow("multi-line payload") << QStringLiteral("QR code: first\nsecond part") << QStringList{QStringLiteral("first")};
+    QTest::newRow("multi-line payload")
+        << QStringLiteral("QR code: first\nsecond part") << QStringList {QStringLiteral("first")};
 }
 
 void TestRecognition::qrCodeLines()
@@ -225,7 +236,8 @@ void TestRecognition::tiffCaptureBecomesPng()
     QCOMPARE(prepared.imageSize, std::optional<QSize>(QSize(1600, 900)));
     QVERIFY(prepared.thumbData);
     QCOMPARE(ImageCodec::imagePixelSize(*prepared.thumbData), std::optional<QSize>(QSize(640, 360)));
-    QCOMPARE(prepared.contentHash, std::optional<QString>(ImageCapture::imageContentHash(*prepared.imageData)));
+    QCOMPARE(prepared.contentHash,
+             std::optional<QString>(ImageCapture::imageContentHash(*prepared.imageData)));
     QCOMPARE(prepared.contentHash->size(), 64);
 
     // A TIFF that does not decode keeps its bytes, loses the flag and keeps its old size.

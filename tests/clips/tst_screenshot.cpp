@@ -56,15 +56,19 @@ void TestScreenshot::files_data()
     QTest::addColumn<bool>("attribute");
     QTest::addColumn<bool>("screenshot");
     const QString apostrophe = QStringLiteral("/home/u/Capture d\u2019\u00e9cran 2024.png");
-    QTest::newRow("by name") << QStringLiteral("/home/u/Desktop/Screenshot 2024-05-01 at 10.00.00.png") << false << true;
-    QTest::newRow("by name with attribute") << QStringLiteral("/home/u/Desktop/Screenshot 2024-05-01 at 10.00.00.png") << true << true;
+    QTest::newRow("by name") << QStringLiteral("/home/u/Desktop/Screenshot 2024-05-01 at 10.00.00.png")
+                             << false << true;
+    QTest::newRow("by name with attribute")
+        << QStringLiteral("/home/u/Desktop/Screenshot 2024-05-01 at 10.00.00.png") << true << true;
     QTest::newRow("by folder") << QStringLiteral("/home/u/Screenshots/IMG_0001.PNG") << false << true;
     QTest::newRow("other folder") << QStringLiteral("/home/u/Pictures/IMG_0001.PNG") << false << false;
-    QTest::newRow("other folder with attribute") << QStringLiteral("/home/u/Pictures/IMG_0001.PNG") << true << true;
+    QTest::newRow("other folder with attribute")
+        << QStringLiteral("/home/u/Pictures/IMG_0001.PNG") << true << true;
     QTest::newRow("pdf") << QStringLiteral("/home/u/screenshot.pdf") << true << false;
     QTest::newRow("webp") << QStringLiteral("/home/u/Screenshots/Screenshot.webp") << true << false;
     QTest::newRow("typographic apostrophe") << apostrophe << false << true;
-    QTest::newRow("plain apostrophe") << QStringLiteral("/home/u/Capture d'\u00e9cran 2024.png") << false << true;
+    QTest::newRow("plain apostrophe")
+        << QStringLiteral("/home/u/Capture d'\u00e9cran 2024.png") << false << true;
     QTest::newRow("screen recording gif") << QStringLiteral("Screen Recording 1.GIF") << false << true;
     QTest::newRow("no extension") << QStringLiteral("/home/u/Screenshots/screenshot") << true << false;
 }
@@ -99,7 +103,9 @@ void TestScreenshot::realAttribute()
     file.close();
     QVERIFY(!ScreenshotDetection::isScreenshotFile(path));
     // The value "false" (a binary plist in real life) still counts: only presence is tested.
-    if (::setxattr(QFile::encodeName(path).constData(), "user.com.apple.metadata:kMDItemIsScreenCapture", "0", 1, 0) != 0)
+    if (::setxattr(QFile::encodeName(path).constData(), "user.com.apple.metadata:kMDItemIsScreenCapture", "0",
+                   1, 0)
+        != 0)
         QSKIP("this file system keeps no user attributes");
     QVERIFY(ScreenshotDetection::isScreenshotFile(path));
     // Through a symbolic link, and never for a missing file.
@@ -149,7 +155,7 @@ void TestScreenshot::screenSized()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, sized);
-    const QList<ScreenshotDetection::Screen> screens{{QSizeF(800, 600), 1}, {QSizeF(1440, 900), scale}};
+    const QList<ScreenshotDetection::Screen> screens {{QSizeF(800, 600), 1}, {QSizeF(1440, 900), scale}};
     QCOMPARE(ScreenshotDetection::isScreenSizedImage(width, height, screens), sized);
     QVERIFY(!ScreenshotDetection::isScreenSizedImage(width, height, {}));
 }
@@ -158,16 +164,20 @@ void TestScreenshot::backfill()
 {
     FakeFileAttributes attributes;
     MemoryStore store;
-    auto clip = [](QString id, QString kind, QString app, int w, int h, QStringList files = {}, QString language = {}) {
-        return ScreenshotBackfill::Clip{id, kind, language, files, app, w, h};
+    auto clip = [](QString id, QString kind, QString app, int w, int h, QStringList files = {},
+                   QString language = {}) {
+        return ScreenshotBackfill::Clip {id, kind, language, files, app, w, h};
     };
     store.clips = {
         clip(QStringLiteral("no-app"), QStringLiteral("image"), QString(), 10, 10),
         clip(QStringLiteral("screen-sized"), QStringLiteral("image"), QStringLiteral("Firefox"), 1920, 1080),
         clip(QStringLiteral("photo"), QStringLiteral("image"), QStringLiteral("Firefox"), 640, 480),
-        clip(QStringLiteral("shot-file"), QStringLiteral("file"), QStringLiteral("Files"), 0, 0, {QStringLiteral("/x/Screenshot a.png")}),
-        clip(QStringLiteral("plain-file"), QStringLiteral("file"), QStringLiteral("Files"), 0, 0, {QStringLiteral("/x/a.png")}),
-        clip(QStringLiteral("already"), QStringLiteral("image"), QString(), 1920, 1080, {}, QStringLiteral("png")),
+        clip(QStringLiteral("shot-file"), QStringLiteral("file"), QStringLiteral("Files"), 0, 0,
+             {QStringLiteral("/x/Screenshot a.png")}),
+        clip(QStringLiteral("plain-file"), QStringLiteral("file"), QStringLiteral("Files"), 0, 0,
+             {QStringLiteral("/x/a.png")}),
+        clip(QStringLiteral("already"), QStringLiteral("image"), QString(), 1920, 1080, {},
+             QStringLiteral("png")),
     };
     int screenChecks = 0;
     const auto sized = [&](int w, int h) {
@@ -178,7 +188,8 @@ void TestScreenshot::backfill()
     QVERIFY(store.flag);
     QCOMPARE(store.saves, 1);
     QCOMPARE(QSet<QString>(store.languages.keyBegin(), store.languages.keyEnd()),
-             (QSet<QString>{QStringLiteral("no-app"), QStringLiteral("screen-sized"), QStringLiteral("shot-file")}));
+             (QSet<QString> {QStringLiteral("no-app"), QStringLiteral("screen-sized"),
+                             QStringLiteral("shot-file")}));
     QCOMPARE(store.languages.value(QStringLiteral("no-app")), QStringLiteral("screenshot"));
 
     // Next launch: nothing happens at all.
@@ -189,7 +200,8 @@ void TestScreenshot::backfill()
 
     // Nothing to mark: no save; a failed fetch marks nothing and still sets the flag.
     MemoryStore quiet;
-    quiet.clips = {clip(QStringLiteral("photo"), QStringLiteral("image"), QStringLiteral("Firefox"), 640, 480)};
+    quiet.clips
+        = {clip(QStringLiteral("photo"), QStringLiteral("image"), QStringLiteral("Firefox"), 640, 480)};
     QCOMPARE(ScreenshotBackfill::run(quiet, sized, &attributes), 0);
     QCOMPARE(quiet.saves, 0);
     MemoryStore failing;

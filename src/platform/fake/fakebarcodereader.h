@@ -6,7 +6,9 @@
 class FakeBarcodeReader final : public BarcodeReader
 {
 public:
-    explicit FakeBarcodeReader(QStringList payloads = {}) : m_payloads(std::move(payloads)) {}
+    explicit FakeBarcodeReader(QStringList payloads = {})
+        : m_payloads(std::move(payloads))
+    { }
 
     QStringList readPayloads(const QImage &image) const override
     {

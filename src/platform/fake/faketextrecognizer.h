@@ -8,7 +8,9 @@
 class FakeTextRecognizer final : public TextRecognizer
 {
 public:
-    explicit FakeTextRecognizer(QStringList lines = {}) : m_lines(std::move(lines)) {}
+    explicit FakeTextRecognizer(QStringList lines = {})
+        : m_lines(std::move(lines))
+    { }
 
     QStringList recognizeLines(const QImage &image) const override
     {
