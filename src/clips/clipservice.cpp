@@ -4,6 +4,8 @@
 #include "clips/imagecapture.h"
 #include "clips/imagecodec.h"
 #include "clips/imagerecognition.h"
+#include "clips/linkguard.h"
+#include "clips/linkpreviewer.h"
 #include "clips/screenshotdetection.h"
 #include "clips/spotlightindex.h"
 #include "model/defaultnames.h"
@@ -15,6 +17,7 @@
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
+#include "platform/linux/networklinkmetadata.h"
 #include "platform/platformlayers.h"
 
 #include <QCoreApplication>
@@ -89,7 +92,26 @@ ClipService *ClipService::shared()
         options.settings = SettingsStore::shared();
         options.store = makeModelContainer();
         options.clock = PlatformLayers::clock();
-        return new ClipService(options);
+        auto *service = new ClipService(options);
+        auto *metadata = new NetworkLinkMetadata(LinkGuard::gate(), options.clock, service);
+        auto *previewer = new LinkPreviewer(metadata, service);
+        service->setLinkPreviewer(
+            [previewer](const QString &text, QObject *context, std::function<void(std::optional<LinkPreview>)> done) {
+                const auto url = LinkGuard::urlFromText(text);
+                if (!url || !LinkGuard::isPreviewableURL(*url))
+                    return;
+                QPointer<QObject> guard(context);
+                previewer->preview(*url, [guard, done](std::optional<LinkPreview> preview) {
+                    if (!guard)
+                        return;
+                    if (!preview) {
+                        done(std::nullopt);
+                        return;
+                    }
+                    done(*preview);
+                });
+            });
+        return service;
     }();
     return instance;
 }
@@ -430,7 +452,7 @@ void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &
         }
     }
     if (clip.kind() == ClipKind::Link && !clip.isSensitive && m_settings->prefs().fetchLinkTitles && m_linkPreviewer) {
-        m_linkPreviewer(clip.text, this, [this, id](std::optional<LinkPreviewResult> preview) {
+        m_linkPreviewer(clip.text, this, [this, id](std::optional<LinkPreview> preview) {
             if (!preview)
                 return;
             auto record = item(id);

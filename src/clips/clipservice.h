@@ -3,6 +3,7 @@
 #include "clips/capturedclip.h"
 #include "clips/capturerules.h"
 #include "clips/ingestresult.h"
+#include "clips/linkpreview.h"
 #include "model/clipitem.h"
 #include "model/pinboard.h"
 #include "model/snippet.h"
@@ -24,14 +25,6 @@ class ModelContext;
 class ModelStore;
 class SettingsStore;
 class StoreSaver;
-
-// What a link preview brought back for a link clip.
-struct LinkPreviewResult
-{
-    std::optional<QString> title;
-    std::optional<QByteArray> icon;
-    std::optional<QByteArray> hero;
-};
 
 // The one way into the clip store. Owns the store and its main context (main thread only), turns the
 // program's many small writes into few saves, runs the serialised ingest of captured clips, keeps the
@@ -78,9 +71,9 @@ public:
     void setCaptureRules(CaptureRules *rules);
     // Fetches the preview of a link clip's text; given the text, answers on the main thread with the
     // preview or nothing. Installed by the link-preview service; until then links get no preview.
-    using LinkPreviewer = std::function<void(const QString &text, QObject *context,
-                                             std::function<void(std::optional<LinkPreviewResult>)> done)>;
-    void setLinkPreviewer(LinkPreviewer previewer) { m_linkPreviewer = std::move(previewer); }
+    using LinkPreviewFetch = std::function<void(const QString &text, QObject *context,
+                                             std::function<void(std::optional<LinkPreview>)> done)>;
+    void setLinkPreviewer(LinkPreviewFetch previewer) { m_linkPreviewer = std::move(previewer); }
     // Removes tracking query items from one web address.
     void setTrackingStripper(std::function<QString(const QString &)> stripper) { m_stripTracking = std::move(stripper); }
 
@@ -171,7 +164,7 @@ private:
     std::unique_ptr<CaptureRules> m_noRules;
     std::unique_ptr<ImageRecognition> m_ownRecognition;
     const ImageRecognition *m_recognition;
-    LinkPreviewer m_linkPreviewer;
+    LinkPreviewFetch m_linkPreviewer;
     std::function<QString(const QString &)> m_stripTracking;
 
     QQueue<IngestJob> m_ingestQueue;

@@ -652,9 +652,9 @@ private Q_SLOTS:
     {
         Fixture f;
         QStringList asked;
-        f.service->setLinkPreviewer([&](const QString &t, QObject *, std::function<void(std::optional<LinkPreviewResult>)> done) {
+        f.service->setLinkPreviewer([&](const QString &t, QObject *, std::function<void(std::optional<LinkPreview>)> done) {
             asked << t;
-            done(LinkPreviewResult{QStringLiteral("Page"), QByteArray("icon"), std::nullopt});
+            done(LinkPreview{QStringLiteral("Page"), QByteArray("icon"), std::nullopt});
         });
         const IngestResult link = f.add(text(QStringLiteral("https://example.org/a")));
         QCOMPARE(asked, QStringList{QStringLiteral("https://example.org/a")});
