@@ -6,6 +6,7 @@
 #include "clips/imagerecognition.h"
 #include "clips/linkguard.h"
 #include "clips/linkpreviewer.h"
+#include "clips/screenshotbackfill.h"
 #include "clips/screenshotdetection.h"
 #include "clips/spotlightindex.h"
 #include "model/defaultnames.h"
@@ -760,6 +761,50 @@ void ClipService::removeSavedPreviews()
         m_main->update(clip);
     }
     markChanged(true);
+}
+
+int ClipService::backfillScreenshots()
+{
+    class MainStore final : public ScreenshotBackfill::Store
+    {
+    public:
+        explicit MainStore(ClipService *service)
+            : m_service(service)
+        {
+        }
+        bool isFlagSet() const override
+        {
+            return Defaults::standard()->boolean(QString::fromLatin1(ScreenshotBackfill::flagKey), false);
+        }
+        void setFlag() override { Defaults::standard()->setValue(QString::fromLatin1(ScreenshotBackfill::flagKey), true); }
+        std::optional<QList<ScreenshotBackfill::Clip>> unmarkedPictureClips() override
+        {
+            const auto clips = m_service->m_main->fetchClips(
+                ClipQuery().andWhere(QStringLiteral("language = '' AND kindRaw IN ('image', 'file')")));
+            if (!clips)
+                return std::nullopt;
+            QList<ScreenshotBackfill::Clip> result;
+            for (const ClipItem &c : *clips) {
+                result << ScreenshotBackfill::Clip{uuidText(c.id), c.kindRaw, c.language, c.filePaths(), c.sourceApp,
+                                                   int(c.imageWidth), int(c.imageHeight)};
+            }
+            return result;
+        }
+        void setLanguage(const QString &clipId, const QString &language) override
+        {
+            const auto rows = m_service->m_main->fetchClips(ClipQuery::withId(QUuid::fromString(clipId)));
+            for (ClipItem clip : rows.value_or(QList<ClipItem>())) {
+                clip.language = language;
+                m_service->m_main->update(clip);
+            }
+        }
+        void requestSave() override { m_service->markChanged(true); }
+
+    private:
+        ClipService *m_service;
+    };
+    MainStore store(this);
+    return ScreenshotBackfill::run(store);
 }
 
 // Operations ----------------------------------------------------------------------------------------------

@@ -106,6 +106,8 @@ public:
     void scanIfNeeded(const ClipItem &clip, const std::optional<QByteArray> &imageData = std::nullopt);
     void backfillFilePreviews(bool force);
     void removeSavedPreviews();
+    // Marks image and file clips stored before screenshots were marked; once per installation.
+    int backfillScreenshots();
 
     // Operations for the views
     QList<UserScript> userScripts() const;

@@ -15,6 +15,8 @@
 #include "platform/fake/faketextrecognizer.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -646,6 +648,32 @@ private Q_SLOTS:
         f.service->removeSavedPreviews();
         f.service->removeSavedPreviews();
         QCOMPARE(f.service->revision(), revision + 1);
+    }
+
+    void screenshotBackfillRunsOnce()
+    {
+        Fixture f;
+        const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+        ClipItem shot = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.sourceApp = QStringLiteral("Viewer");
+            c.imageWidth = screen.width();
+            c.imageHeight = screen.height();
+        });
+        ClipItem photo = f.seed([&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.imageWidth = 17;
+            c.imageHeight = 11;
+            c.sourceApp = QStringLiteral("Photos");
+        });
+        QCOMPARE(f.service->backfillScreenshots(), 1);
+        QCOMPARE(f.service->item(shot.id)->language, QStringLiteral("screenshot"));
+        QVERIFY(f.service->item(photo.id)->language.isEmpty());
+        photo.imageWidth = screen.width();
+        photo.imageHeight = screen.height();
+        f.service->updateItem(photo);
+        QCOMPARE(f.service->backfillScreenshots(), 0);
+        QVERIFY(f.service->item(photo.id)->language.isEmpty());
     }
 
     void linkPreviewSkipsSensitiveClips()
