@@ -1,6 +1,7 @@
 #include "transforms/colortext.h"
 
 #include "transforms/icuregex.h"
+#include "transforms/textoperations.h"
 #include "transforms/unicodetext.h"
 
 #include <QStringList>
@@ -8,17 +9,6 @@
 namespace ColorText {
 
 namespace {
-
-int hexDigit(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
 
 // An unsigned 32-bit reading in base 16: an optional "+", or a "-" only before a zero value.
 std::optional<quint32> readUnsignedHex(QStringView text)
@@ -32,7 +22,7 @@ std::optional<quint32> readUnsignedHex(QStringView text)
         return std::nullopt;
     quint64 value = 0;
     for (QChar c : text) {
-        const int digit = hexDigit(c);
+        const int digit = TextOperations::hexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + quint64(digit);

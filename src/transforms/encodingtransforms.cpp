@@ -13,17 +13,6 @@ namespace BuiltinTransforms {
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
 int base64Value(QChar c)
 {
     if (c >= u'A' && c <= u'Z')
@@ -118,8 +107,8 @@ QString urlDecode(const QString &text, const Clock &)
         if (c == '+') {
             bytes += ' ';
         } else if (c == '%') {
-            const int high = i + 1 < source.size() ? hexDigit(QLatin1Char(source[i + 1])) : -1;
-            const int low = i + 2 < source.size() ? hexDigit(QLatin1Char(source[i + 2])) : -1;
+            const int high = i + 1 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 1])) : -1;
+            const int low = i + 2 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 2])) : -1;
             if (high < 0 || low < 0)
                 fail(QT_TRANSLATE_NOOP("TextTransform", "Invalid percent-encoding"));
             bytes += char(high * 16 + low);
@@ -165,7 +154,7 @@ QString hexDecode(const QString &text, const Clock &)
 {
     QByteArray digits;
     for (QChar c : text) {
-        if (hexDigit(c) >= 0)
+        if (TextOperations::hexDigitValue(c) >= 0)
             digits += char(c.unicode());
     }
     if (digits.isEmpty() || digits.size() % 2 != 0)

@@ -200,6 +200,34 @@ private:
     qsizetype m_pos = 0;
 };
 
+// The string state of a walk over valid JSON text.
+class StringState
+{
+public:
+    // True when c belongs to a string, its quotes included; it then goes to the output unchanged.
+    bool take(QChar c)
+    {
+        if (m_inString) {
+            if (m_escaped)
+                m_escaped = false;
+            else if (c == u'\\')
+                m_escaped = true;
+            else if (c == u'"')
+                m_inString = false;
+            return true;
+        }
+        if (c == u'"') {
+            m_inString = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_inString = false;
+    bool m_escaped = false;
+};
+
 void appendNewline(QString &out, const QString &indentUnit, int depth)
 {
     out += u'\n';
@@ -229,25 +257,14 @@ QString prettyPrintJson(const QString &text, const QString &indentUnit)
     QString out;
     out.reserve(body.size() + body.size() / 2);
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    StringState strings;
     for (qsizetype i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
-        if (inString) {
+        if (strings.take(c)) {
             out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == u'\\')
-                escaped = true;
-            else if (c == u'"')
-                inString = false;
             continue;
         }
         switch (c.unicode()) {
-        case u'"':
-            out += c;
-            inString = true;
-            break;
         case u'{':
         case u'[': {
             const QChar closer = c == u'{' ? u'}' : u']';
@@ -296,25 +313,10 @@ QString minifyJson(const QString &text)
     parseJsonText(text);
     QString out;
     out.reserve(text.size());
-    bool inString = false;
-    bool escaped = false;
+    StringState strings;
     for (QChar c : text) {
-        if (inString) {
+        if (strings.take(c) || !UnicodeText::isWhiteSpaceProperty(c.unicode()))
             out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == u'\\')
-                escaped = true;
-            else if (c == u'"')
-                inString = false;
-            continue;
-        }
-        if (c == u'"') {
-            out += c;
-            inString = true;
-        } else if (!UnicodeText::isWhiteSpaceProperty(c.unicode())) {
-            out += c;
-        }
     }
     return out;
 }

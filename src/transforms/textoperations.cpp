@@ -254,22 +254,13 @@ QString decodeHtmlEntities(QStringView text)
     // reading accepts only decimal digits; values must fit 32 bits and name a scalar value.
     QString step2;
     step2.reserve(step1.size());
-    const auto hexValue = [](QChar c) -> int {
-        if (c >= u'0' && c <= u'9')
-            return c.unicode() - u'0';
-        if (c >= u'a' && c <= u'f')
-            return c.unicode() - u'a' + 10;
-        if (c >= u'A' && c <= u'F')
-            return c.unicode() - u'A' + 10;
-        return -1;
-    };
     for (qsizetype i = 0; i < step1.size();) {
         if (step1[i] == u'&' && i + 1 < step1.size() && step1[i + 1] == u'#') {
             qsizetype j = i + 2;
             const bool hex = j < step1.size() && step1[j] == u'x';
             const qsizetype digitsStart = hex ? j + 1 : j;
             j = digitsStart;
-            while (j < step1.size() && hexValue(step1[j]) >= 0)
+            while (j < step1.size() && hexDigitValue(step1[j]) >= 0)
                 ++j;
             // "x" is not a hexadecimal digit, so "&#x;" has no reading with or without it.
             const bool shaped = j > digitsStart && j < step1.size() && step1[j] == u';';
@@ -278,7 +269,7 @@ QString decodeHtmlEntities(QStringView text)
                 quint64 value = 0;
                 bool ok = true;
                 for (qsizetype k = digitsStart; k < j && ok; ++k) {
-                    const int digit = hexValue(step1[k]);
+                    const int digit = hexDigitValue(step1[k]);
                     if (digit >= base)
                         ok = false;
                     value = value * quint64(base) + quint64(digit);
@@ -354,6 +345,17 @@ QString joinTrimmedLines(QStringView text, QStringView separator)
         out += trimmedLine;
     }
     return out;
+}
+
+int hexDigitValue(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
 }
 
 QString hexPairs(const QByteArray &bytes)

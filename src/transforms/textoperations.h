@@ -31,6 +31,9 @@ QString prefixEveryLine(QStringView text, QStringView prefix);
 QString prefixNonBlankLines(QStringView text, QStringView prefix);
 QString joinTrimmedLines(QStringView text, QStringView separator);
 
+// The value of an ASCII hexadecimal digit (either case), or -1.
+int hexDigitValue(QChar c);
+
 // Each byte as two lower-case hexadecimal digits, joined with no separator.
 QString hexPairs(const QByteArray &bytes);
 
