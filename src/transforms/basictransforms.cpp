@@ -55,15 +55,6 @@ QList<QStringView> descending(QList<QStringView> lines)
     return sortNatural(std::move(lines), true);
 }
 
-bool isAsciiOnly(QStringView text)
-{
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString trim(const QString &text, const Clock &)
@@ -239,7 +230,7 @@ QString uniqueLines(const QString &text, const Clock &)
     QSet<QString> seen;
     QList<QStringView> kept;
     for (QStringView line : lfLines(text)) {
-        const QString key = isAsciiOnly(line) ? line.toString() : UnicodeText::nfc(line);
+        const QString key = UnicodeText::isAscii(line) ? line.toString() : UnicodeText::nfc(line);
         if (seen.contains(key))
             continue;
         seen.insert(key);

@@ -60,6 +60,8 @@ QString mapCase(QStringView text, CaseFunction function)
     return out;
 }
 
+} // namespace
+
 bool isAscii(QStringView text)
 {
     for (QChar c : text) {
@@ -68,8 +70,6 @@ bool isAscii(QStringView text)
     }
     return true;
 }
-
-} // namespace
 
 void forEachGrapheme(QStringView text, const std::function<void(qsizetype, qsizetype)> &visit)
 {

@@ -51,6 +51,7 @@ QStringView trimmed(QStringView text);
 // The text without blanks at either end.
 QStringView trimmedBlanks(QStringView text);
 
+bool isAscii(QStringView text);
 bool hasUnpairedSurrogate(QStringView text);
 // Decodes UTF-8 strictly: no value for malformed bytes, overlong forms or encoded surrogates. A byte order
 // mark at the start is kept as a character.
