@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/linux/networklinkmetadata.h"
 #include "platform/platformlayers.h"
+#include "transforms/striptracking.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -476,8 +477,6 @@ QString ClipService::cleanTracking(const QString &text) const
 {
     static const QRegularExpression address(QStringLiteral("https?://[^\\s<>\"')\\]]+"),
                                             QRegularExpression::UseUnicodePropertiesOption);
-    if (!m_stripTracking)
-        return text;
     struct Range
     {
         qsizetype start;
@@ -497,7 +496,7 @@ QString ClipService::cleanTracking(const QString &text) const
     }
     QString result = text;
     for (auto r = ranges.crbegin(); r != ranges.crend(); ++r)
-        result.replace(r->start, r->length, m_stripTracking(text.mid(r->start, r->length)));
+        result.replace(r->start, r->length, stripTracking(text.mid(r->start, r->length)));
     return result;
 }
 

@@ -74,8 +74,6 @@ public:
     using LinkPreviewFetch = std::function<void(const QString &text, QObject *context,
                                              std::function<void(std::optional<LinkPreview>)> done)>;
     void setLinkPreviewer(LinkPreviewFetch previewer) { m_linkPreviewer = std::move(previewer); }
-    // Removes tracking query items from one web address.
-    void setTrackingStripper(std::function<QString(const QString &)> stripper) { m_stripTracking = std::move(stripper); }
 
     // Core
     void markChanged(bool save);
@@ -167,7 +165,6 @@ private:
     std::unique_ptr<ImageRecognition> m_ownRecognition;
     const ImageRecognition *m_recognition;
     LinkPreviewFetch m_linkPreviewer;
-    std::function<QString(const QString &)> m_stripTracking;
 
     QQueue<IngestJob> m_ingestQueue;
     bool m_ingesting = false;

@@ -1,7 +1,7 @@
 // Whitespace, case and line transforms: none of them can fail.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
 #include "transforms/unicodetext.h"
 
@@ -273,7 +273,7 @@ QString numberLines(const QString &text, const Clock &)
 
 QString stripLineNumbers(const QString &text, const Clock &)
 {
-    IcuRegex lineNumber(QStringLiteral("^\\s*\\d+[.):\\-]\\s?"));
+    TransformRegex lineNumber(QStringLiteral("^\\s*\\d+[.):\\-]\\s?"));
     QList<QStringView> lines = lfLines(text);
     for (QStringView &line : lines) {
         const qsizetype length = lineNumber.matchAtStart(line);

@@ -1,7 +1,7 @@
 // Clean-up and format transforms: none of them can fail.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
 #include "transforms/unicodetext.h"
 
@@ -65,7 +65,7 @@ QString stripMarkdown(const QString &text, const Clock &)
 {
     QString out = replaceBracketForms(text, true);
     out = replaceBracketForms(out, false);
-    IcuRegex lineMarker(QStringLiteral("(?m)^\\s{0,3}(#{1,6}|>|[-*+])\\s+"));
+    TransformRegex lineMarker(QStringLiteral("(?m)^\\s{0,3}(#{1,6}|>|[-*+])\\s+"));
     out = lineMarker.replaceAll(out, QString());
     QString stripped;
     stripped.reserve(out.size());

@@ -1,6 +1,6 @@
 #include "transforms/colortext.h"
 
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
 #include "transforms/unicodetext.h"
 
@@ -70,7 +70,7 @@ std::optional<std::array<int, 3>> parseHex(const QString &text)
 
 std::optional<std::array<int, 3>> parseRgb(const QString &text)
 {
-    IcuRegex numberPattern(QStringLiteral("\\d+"));
+    TransformRegex numberPattern(QStringLiteral("\\d+"));
     std::array<int, 3> rgb{};
     int found = 0;
     numberPattern.forEachMatch(text, [&](qsizetype start, qsizetype end) {

@@ -1,6 +1,6 @@
 #include "transforms/datedetector.h"
 
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 
 #include <QStringList>
 
@@ -78,7 +78,7 @@ std::optional<QDateTime> DateDetector::firstDate(const QString &text, const QDat
     Shape bestShape = Shape::IsoDate;
     QStringList groups;
     for (const auto &shape : shapes) {
-        IcuRegex regex(shape.pattern);
+        TransformRegex regex(shape.pattern);
         qsizetype start = -1;
         QStringList found = regex.firstMatch(text, &start);
         if (!found.isEmpty() && (bestStart < 0 || start < bestStart)) {

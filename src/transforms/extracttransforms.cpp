@@ -1,7 +1,7 @@
 // Tag stripping, digests, extraction and counting, and the tracking clean-up of every address in a text.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 #include "transforms/striptracking.h"
 #include "transforms/textoperations.h"
 #include "transforms/unicodetext.h"
@@ -21,7 +21,7 @@ namespace {
 // The distinct matched texts of a pattern, in order of first occurrence; none when it does not compile.
 QStringList uniqueMatches(const QString &pattern, const QString &text)
 {
-    IcuRegex regex(pattern);
+    TransformRegex regex(pattern);
     QStringList matches;
     QSet<QString> seen;
     regex.forEachMatch(text, [&](qsizetype start, qsizetype end) {
@@ -94,7 +94,7 @@ QStringList emailMatches(const QString &text)
 // "http://"), without the punctuation that ends the sentence around them.
 QStringList detectLinks(const QString &text)
 {
-    IcuRegex link(QStringLiteral("(?i)(?<![\\p{L}\\p{N}_@.\\-/])(?:(?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+)"));
+    TransformRegex link(QStringLiteral("(?i)(?<![\\p{L}\\p{N}_@.\\-/])(?:(?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+)"));
     QStringList links;
     link.forEachMatch(text, [&](qsizetype start, qsizetype end) {
         QStringView candidate = QStringView(text).sliced(start, end - start);
@@ -271,7 +271,7 @@ QString stats(const QString &text, const Clock &)
 
 QString stripTrackingFromText(const QString &text, const Clock &)
 {
-    IcuRegex address(QStringLiteral("https?://[^\\s<>\"')\\]]+"));
+    TransformRegex address(QStringLiteral("https?://[^\\s<>\"')\\]]+"));
     if (!address.isValid())
         return text;
     QString out;

@@ -76,26 +76,6 @@ QByteArray png(int w = 8, int h = 8)
     return bytes;
 }
 
-// A crude stand-in for the tracking cleaner: drops utm_ items.
-QString dropUtm(const QString &url)
-{
-    QUrl u(url);
-    QUrlQuery q(u);
-    const auto items = q.queryItems(QUrl::FullyDecoded);
-    QUrlQuery kept;
-    bool removed = false;
-    for (const auto &[k, v] : items) {
-        if (k.startsWith(QLatin1String("utm_")))
-            removed = true;
-        else
-            kept.addQueryItem(k, v);
-    }
-    if (!removed)
-        return url;
-    u.setQuery(kept.isEmpty() ? QString() : kept.query(QUrl::FullyEncoded));
-    return u.toString(QUrl::FullyEncoded);
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -241,7 +221,6 @@ private Q_SLOTS:
     void trackingIsCleaned()
     {
         Fixture f([](SyncedPrefs &p) { p.stripTracking = true; });
-        f.service->setTrackingStripper(dropUtm);
         const IngestResult r = f.add(text(QStringLiteral(
             "see https://a.example/x?id=1&utm_source=mail. and https://b.example/?utm_medium=x! done")));
         QCOMPARE(r.rewrittenText, QStringLiteral("see https://a.example/x?id=1. and https://b.example/! done"));

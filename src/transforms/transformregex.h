@@ -10,13 +10,13 @@ struct URegularExpression;
 
 // A compiled ICU regular expression: the syntax and the Unicode classes ("\d", "\s") the transforms are
 // written in. Not copyable; one per call, used from one thread.
-class IcuRegex
+class TransformRegex
 {
 public:
-    explicit IcuRegex(const QString &pattern);
-    ~IcuRegex();
-    IcuRegex(const IcuRegex &) = delete;
-    IcuRegex &operator=(const IcuRegex &) = delete;
+    explicit TransformRegex(const QString &pattern);
+    ~TransformRegex();
+    TransformRegex(const TransformRegex &) = delete;
+    TransformRegex &operator=(const TransformRegex &) = delete;
 
     bool isValid() const { return m_regex != nullptr; }
 

@@ -1,4 +1,4 @@
-#include "transforms/icuregex.h"
+#include "transforms/transformregex.h"
 
 #include <unicode/uregex.h>
 
@@ -14,7 +14,7 @@ const UChar *icuData(QStringView text)
 
 } // namespace
 
-IcuRegex::IcuRegex(const QString &pattern)
+TransformRegex::TransformRegex(const QString &pattern)
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError;
@@ -26,13 +26,13 @@ IcuRegex::IcuRegex(const QString &pattern)
     }
 }
 
-IcuRegex::~IcuRegex()
+TransformRegex::~TransformRegex()
 {
     if (m_regex)
         uregex_close(m_regex);
 }
 
-bool IcuRegex::setText(QStringView text)
+bool TransformRegex::setText(QStringView text)
 {
     if (!m_regex || text.size() > INT32_MAX)
         return false;
@@ -41,7 +41,7 @@ bool IcuRegex::setText(QStringView text)
     return U_SUCCESS(status);
 }
 
-void IcuRegex::forEachMatch(QStringView text, const std::function<void(qsizetype, qsizetype)> &visit)
+void TransformRegex::forEachMatch(QStringView text, const std::function<void(qsizetype, qsizetype)> &visit)
 {
     if (!setText(text))
         return;
@@ -56,7 +56,7 @@ void IcuRegex::forEachMatch(QStringView text, const std::function<void(qsizetype
     }
 }
 
-QString IcuRegex::replaceAll(QStringView text, const QString &replacement)
+QString TransformRegex::replaceAll(QStringView text, const QString &replacement)
 {
     if (!setText(text))
         return text.toString();
@@ -77,7 +77,7 @@ QString IcuRegex::replaceAll(QStringView text, const QString &replacement)
     return out;
 }
 
-QStringList IcuRegex::firstMatch(QStringView text, qsizetype *start)
+QStringList TransformRegex::firstMatch(QStringView text, qsizetype *start)
 {
     if (!setText(text))
         return {};
@@ -98,7 +98,7 @@ QStringList IcuRegex::firstMatch(QStringView text, qsizetype *start)
     return texts;
 }
 
-qsizetype IcuRegex::matchAtStart(QStringView text)
+qsizetype TransformRegex::matchAtStart(QStringView text)
 {
     if (!setText(text))
         return -1;
