@@ -83,7 +83,12 @@ ClipService::ClipService(const Options &options, QObject *parent)
     connect(m_saver, &StoreSaver::revisionChanged, this, &ClipService::revisionChanged);
 }
 
-ClipService::~ClipService() = default;
+ClipService::~ClipService()
+{
+    // Background work reports back to this object; it has to have ended before the object goes.
+    utilityPool()->waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 ClipService *ClipService::shared()
 {
@@ -342,16 +347,19 @@ void ClipService::finishStore(std::optional<IngestResult> result, const CaptureR
         done(std::nullopt);
         return;
     }
+    const qint64 before = revision();
     rules()->applyNow(rulesResult, result->item);
-    if (result->isNew) {
-        // Enriched only after the rules' actions, so that a clip a rule marks sensitive is never fetched
-        // or read for text.
+    // A rule that changed the clip moved the revision; only then is the stored record read again.
+    if (revision() != before) {
         if (auto current = itemAtRow(result->item.rowId)) {
             m_main->loadLargeData(*current);
             result->item = *current;
-            enrich(*current, clip.imageData);
         }
     }
+    // Enriched only after the rules' actions, so that a clip a rule marks sensitive is never fetched or read
+    // for text.
+    if (result->isNew)
+        enrich(result->item, clip.imageData);
     done(result);
 }
 
@@ -440,7 +448,7 @@ void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &
             }
         }
         if (!picture.isEmpty()) {
-            QtConcurrent::run([picture] { return ImageCodec::fileThumbnailJPEG(picture, 900); })
+            QtConcurrent::run(utilityPool(), [picture] { return ImageCodec::fileThumbnailJPEG(picture, 900); })
                 .then(this, [this, id](std::optional<QByteArray> bytes) {
                     if (!bytes)
                         return;
@@ -500,6 +508,17 @@ QString ClipService::cleanTracking(const QString &text) const
     return result;
 }
 
+QThreadPool *ClipService::utilityPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        p->setThreadPriority(QThread::LowPriority);
+        return p;
+    }();
+    return pool;
+}
+
 bool ClipService::isPictureFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -512,42 +531,53 @@ QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::share
                                                                 qint64 retentionDays, qint64 sensitiveTTLMinutes,
                                                                 qint64 historyLimit, const QDateTime &now)
 {
+    // Only reads: the plan never takes the store's write lock, so captures and edits on the main thread go on
+    // while it runs. A clip chosen by one rule is left out of the rules after it, as if it were gone already.
     QList<PruneCandidate> candidates;
-    QSet<QUuid> listed;
+    QSet<QUuid> chosen;
     auto context = store->newContext();
-    auto take = [&](const ClipQuery &query, PruneCandidate::Rule rule) {
-        const auto ids = context->fetchClipIds(query);
-        if (!ids)
-            return;
-        QList<QUuid> chosen;
-        for (const QUuid &id : *ids) {
-            if (listed.contains(id))
+    auto take = [&](const QList<QUuid> &ids, PruneCandidate::Rule rule) {
+        for (const QUuid &id : ids) {
+            if (chosen.contains(id))
                 continue;
-            listed.insert(id);
+            chosen.insert(id);
             candidates << PruneCandidate{id, rule};
-            chosen << id;
         }
-        // Deleted here, never saved, so that the rules after this one only see what would remain.
-        for (qsizetype start = 0; start < chosen.size(); start += 400)
-            context->removeClips(ClipQuery::withIds(chosen.mid(start, 400)));
     };
     if (retentionDays > 0) {
         const QDateTime cutoff = now.addSecs(-86400 * retentionDays);
-        take(ClipQuery().andWhere(QStringLiteral("pinboardID = '' AND lastUsedAt < ?"), {ms(cutoff)}),
+        take(context->fetchClipIds(ClipQuery().andWhere(QStringLiteral("pinboardID = '' AND lastUsedAt < ?"), {ms(cutoff)}))
+                 .value_or(QList<QUuid>()),
              PruneCandidate::Rule::Age);
     }
     if (sensitiveTTLMinutes > 0) {
         const QDateTime cutoff = now.addSecs(-60 * sensitiveTTLMinutes);
-        take(ClipQuery().andWhere(QStringLiteral("isSensitive = 1 AND pinboardID = '' AND createdAt < ?"), {ms(cutoff)}),
+        take(context
+                 ->fetchClipIds(ClipQuery().andWhere(QStringLiteral("isSensitive = 1 AND pinboardID = '' AND createdAt < ?"),
+                                                     {ms(cutoff)}))
+                 .value_or(QList<QUuid>()),
              PruneCandidate::Rule::SensitiveLifetime);
     }
     const ClipQuery unpinned = ClipQuery().andWhere(QStringLiteral("pinboardID = ''"));
-    if (const auto count = context->countClips(unpinned); count && *count > historyLimit) {
-        ClipQuery beyond = unpinned;
-        beyond.sorted(ClipQuery::Sort::RecentFirst).limited(-1, historyLimit);
-        take(beyond, PruneCandidate::Rule::Count);
+    const auto total = context->countClips(unpinned);
+    if (total && *total > historyLimit && chosen.isEmpty()) {
+        // Nothing chosen yet: the clips beyond the limit are exactly those past the offset.
+        take(context->fetchClipIds(ClipQuery(unpinned).sorted(ClipQuery::Sort::RecentFirst).limited(-1, historyLimit))
+                 .value_or(QList<QUuid>()),
+             PruneCandidate::Rule::Count);
+    } else if (total && *total > historyLimit) {
+        const auto ordered = context->fetchClipIds(ClipQuery(unpinned).sorted(ClipQuery::Sort::RecentFirst));
+        if (ordered) {
+            QList<QUuid> remaining;
+            remaining.reserve(ordered->size());
+            for (const QUuid &id : *ordered) {
+                if (!chosen.contains(id))
+                    remaining << id;
+            }
+            if (remaining.size() > historyLimit)
+                take(remaining.mid(historyLimit), PruneCandidate::Rule::Count);
+        }
     }
-    context->rollback();
     return candidates;
 }
 
@@ -561,7 +591,10 @@ void ClipService::prune()
     dedupeIfDue();
     const QDateTime planned = m_clock->now();
     const auto store = m_store;
-    QtConcurrent::run([store, days, minutes, limit, planned] {
+    if (m_prunePlanWaiting->exchange(true))
+        return;
+    QtConcurrent::run(utilityPool(), [store, days, minutes, limit, planned, waiting = m_prunePlanWaiting] {
+        waiting->store(false);
         return pruneCandidates(store, days, minutes, limit, planned);
     }).then(this, [this, planned, days, minutes](QList<PruneCandidate> candidates) {
         if (candidates.isEmpty())
@@ -614,7 +647,7 @@ void ClipService::dedupeIfDue()
         return;
     m_lastDedupe = now;
     const auto store = m_store;
-    QtConcurrent::run([store] {
+    QtConcurrent::run(utilityPool(), [store] {
         QList<qint64> duplicates;
         auto context = store->newContext();
         const auto rows = context->fetchClipRows(ClipQuery::all(ClipQuery::Sort::CreatedFirst));
@@ -667,7 +700,7 @@ void ClipService::scanIfNeeded(const ClipItem &clip, const std::optional<QByteAr
     const QUuid id = clip.id;
     const auto store = m_store;
     const ImageRecognition *recognition = m_recognition;
-    QtConcurrent::run([store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
+    QtConcurrent::run(utilityPool(), [store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
         std::optional<QByteArray> bytes = given;
         if (readStored) {
             auto context = store->newContext();
@@ -724,7 +757,7 @@ void ClipService::backfillFilePreviews(bool force)
     if (work.isEmpty())
         return;
     QPointer<ClipService> self(this);
-    QtConcurrent::run([work, self] {
+    QtConcurrent::run(utilityPool(), [work, self] {
         for (const auto &[id, path] : work) {
             if (!QFileInfo::exists(path))
                 continue;

@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QQueue>
 #include <QSet>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <functional>
 #include <memory>
@@ -124,6 +127,9 @@ public:
     QString cleanTracking(const QString &text) const;
 
     static bool isPictureFile(const QString &path);
+    // Background work that nobody waits for (plans, scans, backfills) runs here, apart from the pool the
+    // ingest's analysis uses, so it never holds up a capture.
+    static QThreadPool *utilityPool();
 
 Q_SIGNALS:
     void revisionChanged(qint64 revision);
@@ -172,5 +178,7 @@ private:
     int m_captureCount = 0;
     qint64 m_pruneCounter = 0;
     QSet<QUuid> m_scanned;
+    // A prune plan that is waiting for its thread covers every later request until it starts.
+    std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
     QDateTime m_lastDedupe;
 };

@@ -167,25 +167,43 @@ ModelContext::~ModelContext()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool ModelContext::exec(const QString &sql, const QVariantList &bindings)
+QSqlQuery *ModelContext::prepare(const QString &sql, const QVariantList &bindings)
 {
-    QSqlQuery q(m_db);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
-        return false;
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        if (m_statements.size() > 200)
+            m_statements.clear();
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            m_lastError = q.lastError().text();
+            return nullptr;
+        }
+        it = m_statements.insert(sql, q);
     }
-    for (const QVariant &value : bindings) {
+    QSqlQuery *q = &it.value();
+    q->finish();
+    for (int i = 0; i < bindings.size(); ++i) {
+        const QVariant &value = bindings.at(i);
         // Qt binds a null text as NULL; the columns hold empty text instead.
         if (value.typeId() == QMetaType::QString && value.toString().isNull())
-            q.addBindValue(QString(QLatin1String("")));
+            q->bindValue(i, QString(QLatin1String("")));
         else
-            q.addBindValue(value);
+            q->bindValue(i, value);
     }
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
+    return q;
+}
+
+bool ModelContext::exec(const QString &sql, const QVariantList &bindings)
+{
+    QSqlQuery *q = prepare(sql, bindings);
+    if (!q)
         return false;
-    }
-    return true;
+    const bool ok = q->exec();
+    if (!ok)
+        m_lastError = q->lastError().text();
+    q->finish();
+    return ok;
 }
 
 bool ModelContext::ensureTransaction()
@@ -348,14 +366,10 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
     else
         sql += QStringLiteral(" FROM clips");
     sql += whereClause(query.where) + orderClause(query.sort) + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
+    QSqlQuery *statement = prepare(sql, query.bindings);
+    if (!statement)
         return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
+    QSqlQuery &q = *statement;
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         return std::nullopt;
@@ -363,6 +377,7 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
     QList<ClipItem> result;
     while (q.next())
         result.append(readClip(q, query.withLargeData));
+    q.finish();
     return result;
 }
 
@@ -370,14 +385,10 @@ std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
 {
     const QString sql = QStringLiteral("SELECT id FROM clips") + whereClause(query.where) + orderClause(query.sort)
         + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
+    QSqlQuery *statement = prepare(sql, query.bindings);
+    if (!statement)
         return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
+    QSqlQuery &q = *statement;
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         return std::nullopt;
@@ -385,6 +396,7 @@ std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
     QList<QUuid> result;
     while (q.next())
         result.append(uuidFrom(q.value(0)));
+    q.finish();
     return result;
 }
 
@@ -396,32 +408,27 @@ std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
             + QLatin1Char(')');
     else
         sql = QStringLiteral("SELECT count(*) FROM clips") + whereClause(query.where);
-    QSqlQuery q(m_db);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
+    QSqlQuery *statement = prepare(sql, query.bindings);
+    if (!statement)
         return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
+    QSqlQuery &q = *statement;
     if (!q.exec() || !q.next()) {
         m_lastError = q.lastError().text();
         return std::nullopt;
     }
-    return q.value(0).toLongLong();
+    const qint64 count = q.value(0).toLongLong();
+    q.finish();
+    return count;
 }
 
 std::optional<QList<QPair<qint64, QUuid>>> ModelContext::fetchClipRows(const ClipQuery &query)
 {
     const QString sql = QStringLiteral("SELECT clips.rowid, id FROM clips") + whereClause(query.where)
         + orderClause(query.sort) + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
+    QSqlQuery *statement = prepare(sql, query.bindings);
+    if (!statement)
         return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
+    QSqlQuery &q = *statement;
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         return std::nullopt;
@@ -429,6 +436,7 @@ std::optional<QList<QPair<qint64, QUuid>>> ModelContext::fetchClipRows(const Cli
     QList<QPair<qint64, QUuid>> result;
     while (q.next())
         result.append({q.value(0).toLongLong(), uuidFrom(q.value(1))});
+    q.finish();
     return result;
 }
 

@@ -7,7 +7,9 @@
 #include "model/usertransform.h"
 
 #include <QList>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariantList>
 
 #include <optional>
@@ -81,6 +83,8 @@ private:
     bool exec(const QString &sql, const QVariantList &bindings);
     bool replay();
     bool writeClipData(const ClipItem &clip);
+    // A prepared statement for this text, bound to the values; nothing when it cannot be prepared.
+    QSqlQuery *prepare(const QString &sql, const QVariantList &bindings);
 
     const ModelStore *m_store;
     QString m_connectionName;
@@ -89,6 +93,8 @@ private:
     bool m_inTransaction = false;
     bool m_needsReplay = false;
     QList<Statement> m_pending;
+    // Statements are parsed once per context: parsing costs more than running most of them.
+    QHash<QString, QSqlQuery> m_statements;
     QString m_lastError;
     int m_injectedFailures = 0;
     QString m_injectedMessage;

@@ -51,6 +51,7 @@ void settle()
 {
     for (int i = 0; i < 20; ++i) {
         QThreadPool::globalInstance()->waitForDone(2000);
+        ClipService::utilityPool()->waitForDone(2000);
         QCoreApplication::processEvents();
     }
 }
@@ -653,6 +654,42 @@ private Q_SLOTS:
         f.service->updateItem(photo);
         QCOMPARE(f.service->backfillScreenshots(), 0);
         QVERIFY(f.service->item(photo.id)->language.isEmpty());
+    }
+
+    void ruleMarkedSensitiveIsNeverEnriched()
+    {
+        // A rule that marks every clip sensitive, applied through the service like the rules engine does.
+        struct MarkSensitive final : CaptureRules
+        {
+            ClipService *service = nullptr;
+            QFuture<CaptureRulesResult> runAtCapture(const CapturedClip &, ClipKind, const QString &, bool,
+                                                     const SyncedPrefs &) override
+            {
+                return QtFuture::makeReadyFuture(CaptureRulesResult());
+            }
+            void applyNow(const CaptureRulesResult &, const ClipItem &stored) override
+            {
+                ClipItem clip = stored;
+                clip.isSensitive = true;
+                service->updateItem(clip);
+            }
+            void resumeAfterOCR(const ClipItem &) override {}
+        } rules;
+        Fixture f;
+        rules.service = f.service.get();
+        f.service->setCaptureRules(&rules);
+        int previews = 0;
+        f.service->setLinkPreviewer([&](const QString &, QObject *, std::function<void(std::optional<LinkPreview>)>) { ++previews; });
+        const IngestResult link = f.add(text(QStringLiteral("https://example.org/secret")));
+        CapturedClip picture;
+        picture.kind = ClipKind::Image;
+        picture.imageData = png();
+        f.add(picture);
+        settle();
+        QCOMPARE(previews, 0);
+        QCOMPARE(f.recognizer.calls(), 0);
+        QVERIFY(link.item.isSensitive);
+        f.service->setCaptureRules(nullptr);
     }
 
     void linkPreviewSkipsSensitiveClips()
