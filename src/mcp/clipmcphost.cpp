@@ -13,8 +13,7 @@ ClipMCPHost::ClipMCPHost(MCPService *service, Clock *clock, QObject *parent)
     , m_service(service)
     , m_clock(clock)
     , m_lock(HistoryLock::unlocked())
-{
-}
+{ }
 
 ClipMCPHost::~ClipMCPHost() = default;
 
@@ -49,12 +48,13 @@ void ClipMCPHost::checkAccess(const MCPClientInfo &client, Verdict done)
     const QString key = client.allowKey();
     if (m_forgotten.contains(key) && !isAdmitted(key)) {
         // Once answered, every gate is passed again: the user may have switched access off meanwhile.
-        askConsent(client, [self = QPointer<ClipMCPHost>(this), client, done](const std::optional<QString> &refusal) {
-            if (refusal || !self)
-                done(refusal ? refusal : std::optional<QString>(kAccessOff));
-            else
-                self->checkAccess(client, done);
-        });
+        askConsent(client,
+                   [self = QPointer<ClipMCPHost>(this), client, done](const std::optional<QString> &refusal) {
+                       if (refusal || !self)
+                           done(refusal ? refusal : std::optional<QString>(kAccessOff));
+                       else
+                           self->checkAccess(client, done);
+                   });
         return;
     }
     const QDateTime now = m_clock->now();
@@ -79,10 +79,11 @@ MCPToolOutcome ClipMCPHost::runTool(const QString &tool, const QJsonObject &argu
     return m_runner(tool, arguments);
 }
 
-void ClipMCPHost::recordActivity(const QString &clientName, const QString &tool, const QString &summary, bool ok)
+void ClipMCPHost::recordActivity(const QString &clientName, const QString &tool, const QString &summary,
+                                 bool ok)
 {
-    m_service->addActivity(
-        MCPActivityEntry {QUuid::createUuid(), m_clock->now(), clientName, tool, displayedSummary(summary), ok});
+    m_service->addActivity(MCPActivityEntry {QUuid::createUuid(), m_clock->now(), clientName, tool,
+                                             displayedSummary(summary), ok});
 }
 
 void ClipMCPHost::forgetClient(const QString &allowKey)
@@ -101,7 +102,8 @@ QString ClipMCPHost::displayedSummary(const QString &text)
     if (text == kAccessOff)
         return tr("AI access is switched off in Snipvale (Settings > AI Access).");
     if (text == kLocked)
-        return tr("Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
+        return tr(
+            "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
     if (text == kTooMany)
         return tr("Too many requests. Wait a minute and try again.");
     if (text == kNoClipYet)

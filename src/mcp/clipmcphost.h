@@ -24,8 +24,8 @@ public:
     // Where the tool bodies plug in; called only for one of the five tool names, after the gates.
     using ToolRunner = std::function<MCPToolOutcome(const QString &tool, const QJsonObject &arguments)>;
 
-    static inline const QString kAccessOff =
-        QStringLiteral("AI access is switched off in Snipvale (Settings > AI Access).");
+    static inline const QString kAccessOff
+        = QStringLiteral("AI access is switched off in Snipvale (Settings > AI Access).");
     static inline const QString kLocked = QStringLiteral(
         "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
     static inline const QString kTooMany = QStringLiteral("Too many requests. Wait a minute and try again.");
@@ -48,7 +48,8 @@ public:
     void authorize(const MCPClientInfo &client, Verdict done) override;
     void checkAccess(const MCPClientInfo &client, Verdict done) override;
     MCPToolOutcome runTool(const QString &tool, const QJsonObject &arguments) override;
-    void recordActivity(const QString &clientName, const QString &tool, const QString &summary, bool ok) override;
+    void recordActivity(const QString &clientName, const QString &tool, const QString &summary,
+                        bool ok) override;
 
     // The user took this client off the allow list: its approval of this run ends too, and its open
     // connections are asked again on their next tool call.

@@ -30,7 +30,9 @@ QString MCPClientInfo::sanitizedText(const QString &text, int maxScalars)
         if (maxScalars > 0 && kept.size() == maxScalars)
             break;
     }
-    const auto isBlank = [](char32_t c) { return c == U'\t' || QChar::category(c) == QChar::Separator_Space; };
+    const auto isBlank = [](char32_t c) {
+        return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
+    };
     qsizetype begin = 0;
     qsizetype end = kept.size();
     while (begin < end && isBlank(kept.at(begin)))

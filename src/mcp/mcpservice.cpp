@@ -15,16 +15,15 @@
 
 #include <unistd.h>
 
-MCPService::MCPService(Defaults *defaults, Clock *clock, const PeerCheck *peerCheck, const QString &socketPath,
-                       QObject *parent)
+MCPService::MCPService(Defaults *defaults, Clock *clock, const PeerCheck *peerCheck,
+                       const QString &socketPath, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_clock(clock)
     , m_peerCheck(peerCheck)
     , m_socketPath(socketPath)
     , m_host(std::make_unique<ClipMCPHost>(this, clock))
-{
-}
+{ }
 
 MCPService::~MCPService()
 {
@@ -35,8 +34,8 @@ MCPService::~MCPService()
 MCPService *MCPService::shared()
 {
     static ProcPeerCheck peerCheck;
-    static MCPService *service =
-        new MCPService(Defaults::standard(), Clock::system(), &peerCheck, MCPSocketServer::socketPath());
+    static MCPService *service
+        = new MCPService(Defaults::standard(), Clock::system(), &peerCheck, MCPSocketServer::socketPath());
     return service;
 }
 

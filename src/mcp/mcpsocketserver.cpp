@@ -35,7 +35,7 @@ struct MCPSocketServer::Connection
     std::condition_variable wake;
     std::deque<QByteArray> queue;
     bool finishing = false; // write what is queued, then end
-    bool aborted = false;   // end now, dropping what is queued
+    bool aborted = false; // end now, dropping what is queued
 
     // Main thread only.
     std::unique_ptr<MCPCore> core;
@@ -81,8 +81,7 @@ MCPSocketServer::MCPSocketServer(const QString &socketPath, const PeerCheck *pee
     , m_socketPath(socketPath)
     , m_peerCheck(peerCheck)
     , m_makeCore(std::move(makeCore))
-{
-}
+{ }
 
 MCPSocketServer::~MCPSocketServer()
 {
@@ -133,7 +132,8 @@ std::optional<MCPSocketError> MCPSocketServer::start()
     {
     };
     const bool shared = isSharedFolder(folder);
-    const int statResult = shared ? ::lstat(folderBytes.constData(), &info) : ::stat(folderBytes.constData(), &info);
+    const int statResult
+        = shared ? ::lstat(folderBytes.constData(), &info) : ::stat(folderBytes.constData(), &info);
     if (statResult != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
         return MCPSocketError {
             tr("The folder “%1” is not Snipvale's own, so AI access does not use it.").arg(folder)};
@@ -221,7 +221,8 @@ bool MCPSocketServer::writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype offset = 0;
     while (offset < bytes.size()) {
-        const ssize_t written = ::send(fd, bytes.constData() + offset, size_t(bytes.size() - offset), MSG_NOSIGNAL);
+        const ssize_t written
+            = ::send(fd, bytes.constData() + offset, size_t(bytes.size() - offset), MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -294,7 +295,8 @@ void MCPSocketServer::adopt(int fd, const QString &identity)
         conn->reader = std::thread(&MCPSocketServer::readLoop, this, conn);
         conn->writer = std::thread(&MCPSocketServer::writeLoop, this, conn);
     }
-    QMetaObject::invokeMethod(this, [this] { reportCount(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { reportCount(); }, Qt::QueuedConnection);
 }
 
 void MCPSocketServer::readLoop(MCPSocketServer *server, ConnectionPtr connPtr)
@@ -330,7 +332,8 @@ void MCPSocketServer::readLoop(MCPSocketServer *server, ConnectionPtr connPtr)
         }
         pending.remove(0, start);
     }
-    QMetaObject::invokeMethod(server, [server, serial] { server->readerEnded(serial); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [server, serial] { server->readerEnded(serial); }, Qt::QueuedConnection);
 }
 
 void MCPSocketServer::writeLoop(MCPSocketServer *server, ConnectionPtr connPtr)
@@ -353,7 +356,8 @@ void MCPSocketServer::writeLoop(MCPSocketServer *server, ConnectionPtr connPtr)
         guard.lock();
     }
     guard.unlock();
-    QMetaObject::invokeMethod(server, [server, serial] { server->writerEnded(serial); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [server, serial] { server->writerEnded(serial); }, Qt::QueuedConnection);
 }
 
 MCPSocketServer::ConnectionPtr MCPSocketServer::find(quint64 serial) const

@@ -45,7 +45,8 @@ public:
     // because AI apps start the bridge with a bare environment: "<home>/.local/share/snipvale/mcp.sock", or,
     // when that is 100 bytes or longer, "snipvale-<uid>/mcp.sock" in the system temporary folder.
     static QString socketPath();
-    static QString socketPathFor(const QString &home, quint32 uid, const QString &tempRoot = QStringLiteral("/tmp"));
+    static QString socketPathFor(const QString &home, quint32 uid,
+                                 const QString &tempRoot = QStringLiteral("/tmp"));
 
     // Opens the socket; nothing on success. A stale socket file is removed first.
     std::optional<MCPSocketError> start();

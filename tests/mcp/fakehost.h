@@ -29,9 +29,11 @@ public:
         toolCalls.append({tool, arguments});
         return outcome;
     }
-    void recordActivity(const QString &clientName, const QString &tool, const QString &summary, bool ok) override
+    void recordActivity(const QString &clientName, const QString &tool, const QString &summary,
+                        bool ok) override
     {
-        activity.append(QStringList {clientName, tool, summary, ok ? QStringLiteral("ok") : QStringLiteral("failed")});
+        activity.append(
+            QStringList {clientName, tool, summary, ok ? QStringLiteral("ok") : QStringLiteral("failed")});
     }
 
     // Answers the oldest held authorisation.
@@ -45,8 +47,8 @@ public:
     std::optional<QString> accessRefusal;
     bool holdAuthorize = false;
     QList<Verdict> held;
-    MCPToolOutcome outcome =
-        MCPToolOutcome::success(QJsonObject {{QStringLiteral("count"), 0}}, QStringLiteral("0 clips listed"));
+    MCPToolOutcome outcome = MCPToolOutcome::success(QJsonObject {{QStringLiteral("count"), 0}},
+                                                     QStringLiteral("0 clips listed"));
     QList<MCPClientInfo> authorized;
     QList<MCPClientInfo> checked;
     QList<QPair<QString, QJsonObject>> toolCalls;

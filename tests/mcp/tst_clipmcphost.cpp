@@ -110,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.asked.first(), claude);
 
         Outcome refused;
-        f.host->authorize(claude, refused.verdict()); // a second connection of the same client waits for that answer
+        f.host->authorize(claude,
+                          refused.verdict()); // a second connection of the same client waits for that answer
         QCOMPARE(f.prompt.asked.size(), 1);
         f.prompt.answer(false);
         QCOMPARE(refused.value, QStringLiteral("You did not allow Claude to read Snipvale."));
@@ -146,7 +147,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.host->setConsentPrompt(nullptr);
-        QCOMPARE(f.authorize(client(QStringLiteral("Zed"))), QStringLiteral("You did not allow Zed to read Snipvale."));
+        QCOMPARE(f.authorize(client(QStringLiteral("Zed"))),
+                 QStringLiteral("You did not allow Zed to read Snipvale."));
     }
 
     void removalTakesEffectAtOnce()
@@ -216,7 +218,8 @@ private Q_SLOTS:
     {
         Fixture f;
         for (int i = 0; i < 31; ++i)
-            f.host->recordActivity(QStringLiteral("Claude"), QStringLiteral("list_clips"), QString::number(i), true);
+            f.host->recordActivity(QStringLiteral("Claude"), QStringLiteral("list_clips"), QString::number(i),
+                                   true);
         const MCPActivityList list = f.service.activity();
         QCOMPARE(list.size(), 30);
         QCOMPARE(list.first().summary, QStringLiteral("30"));
@@ -225,7 +228,8 @@ private Q_SLOTS:
         QCOMPARE(list.first().date, f.clock.now());
         QVERIFY(list.first().id != list.last().id);
 
-        f.host->recordActivity(QStringLiteral("Claude"), QStringLiteral("overview"), ClipMCPHost::kTooMany, false);
+        f.host->recordActivity(QStringLiteral("Claude"), QStringLiteral("overview"), ClipMCPHost::kTooMany,
+                               false);
         QCOMPARE(f.service.activity().first().summary, ClipMCPHost::displayedSummary(ClipMCPHost::kTooMany));
         QCOMPARE(f.service.activity().first().ok, false);
         f.service.setActivity({});
@@ -259,13 +263,15 @@ private Q_SLOTS:
         f.defaults.setValue(MCPService::kAllowedKey, QStringLiteral("Claude"));
         QCOMPARE(f.service.allowedClients(), QStringList());
         f.service.saveAllowedClients({QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"),
-                                      QStringLiteral("b"), QStringLiteral("\u00e9"), QStringLiteral("\U0001F600"),
-                                      QStringLiteral("\uFF21")});
+                                      QStringLiteral("b"), QStringLiteral("\u00e9"),
+                                      QStringLiteral("\U0001F600"), QStringLiteral("\uFF21")});
         // Scalar order: an astral character sorts after U+FF21, unlike UTF-16 order.
-        QCOMPARE(f.service.allowedClients(),
-                 (QStringList {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\u00e9"),
-                               QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")}));
-        f.defaults.setValue(MCPService::kAllowedKey, QVariantList {QStringLiteral("x"), 3, QStringLiteral("x")});
+        QCOMPARE(
+            f.service.allowedClients(),
+            (QStringList {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"),
+                          QStringLiteral("\u00e9"), QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")}));
+        f.defaults.setValue(MCPService::kAllowedKey,
+                            QVariantList {QStringLiteral("x"), 3, QStringLiteral("x")});
         QCOMPARE(f.service.allowedClients(), (QStringList {QStringLiteral("x"), QStringLiteral("x")}));
         f.service.removeAllowedClient(QStringLiteral("x"));
         QCOMPARE(f.service.allowedClients(), QStringList());

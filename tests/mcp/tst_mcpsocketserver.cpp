@@ -33,8 +33,8 @@ QByteArray pong(int id)
     return "{\"id\":" + QByteArray::number(id) + ",\"jsonrpc\":\"2.0\",\"result\":{}}";
 }
 
-const QByteArray kInitialize =
-    "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"initialize\",\"params\":{\"clientInfo\":{\"name\":\"Probe\"}}}";
+const QByteArray kInitialize = "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"initialize\",\"params\":{"
+                               "\"clientInfo\":{\"name\":\"Probe\"}}}";
 
 mode_t modeOf(const QString &path)
 {
@@ -52,8 +52,7 @@ class Client
 public:
     explicit Client(const QString &path)
         : fd(MCPSocketServer::connectTo(path))
-    {
-    }
+    { }
     ~Client()
     {
         if (fd >= 0)
@@ -169,10 +168,11 @@ private Q_SLOTS:
         const QString home68 = QStringLiteral("/home/") + QString(62, QLatin1Char('h'));
         QTest::newRow("short") << QStringLiteral("/home/ann") << QStringLiteral("/home/ann") + suffix;
         QTest::newRow("99 bytes") << home68 << home68 + suffix;
-        QTest::newRow("100 bytes") << home68 + QLatin1Char('h') << QStringLiteral("/tmp/snipvale-1000/mcp.sock");
+        QTest::newRow("100 bytes") << home68 + QLatin1Char('h')
+                                   << QStringLiteral("/tmp/snipvale-1000/mcp.sock");
         // Bytes, not characters, count.
-        QTest::newRow("multi-byte")
-            << QStringLiteral("/home/") + QString(35, QChar(0x00e9)) << QStringLiteral("/tmp/snipvale-1000/mcp.sock");
+        QTest::newRow("multi-byte") << QStringLiteral("/home/") + QString(35, QChar(0x00e9))
+                                    << QStringLiteral("/tmp/snipvale-1000/mcp.sock");
     }
 
     void socketPath()
@@ -180,7 +180,8 @@ private Q_SLOTS:
         QFETCH(QString, home);
         QFETCH(QString, expected);
         QCOMPARE(MCPSocketServer::socketPathFor(home, 1000), expected);
-        QCOMPARE(MCPSocketServer::socketPath(), MCPSocketServer::socketPathFor(QDir::homePath(), ::geteuid()));
+        QCOMPARE(MCPSocketServer::socketPath(),
+                 MCPSocketServer::socketPathFor(QDir::homePath(), ::geteuid()));
     }
 
     void startAndStop()
@@ -283,7 +284,10 @@ private Q_SLOTS:
         // Exactly 4,000,000 bytes buffered: still read, and answered.
         Client fits(path(QStringLiteral("limit")));
         fits.send(QByteArray(3'999'999, 'x') + '\n');
-        QCOMPARE(fits.line(), QByteArray("{\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null,\"jsonrpc\":\"2.0\"}"));
+        QCOMPARE(
+            fits.line(),
+            QByteArray(
+                "{\"error\":{\"code\":-32700,\"message\":\"Parse error\"},\"id\":null,\"jsonrpc\":\"2.0\"}"));
         fits.send(ping(2) + '\n');
         QCOMPARE(fits.line(), pong(2));
         QCOMPARE(server->connectionCount(), 1);
@@ -326,8 +330,8 @@ private Q_SLOTS:
 
     void stalledClientIsClosed()
     {
-        m_host.outcome = MCPToolOutcome::success({{QStringLiteral("blob"), QString(1 << 20, QLatin1Char('b'))}},
-                                                 QStringLiteral("big"));
+        m_host.outcome = MCPToolOutcome::success(
+            {{QStringLiteral("blob"), QString(1 << 20, QLatin1Char('b'))}}, QStringLiteral("big"));
         auto server = makeServer(path(QStringLiteral("stall")));
         server->setWriteQueueLimit(2);
         QVERIFY(!server->start());
@@ -406,9 +410,11 @@ private Q_SLOTS:
         QCOMPARE(bridge.exitStatus(), QProcess::NormalExit);
         QCOMPARE(bridge.exitCode(), 0);
         QCOMPARE(bridge.readAllStandardError(), QByteArray());
-        const QByteArray error = "\"error\":{\"code\":-32000,\"message\":\"Snipvale is not reachable. Open the Snipvale "
-                                 "app and switch on Settings > AI Access.\"}";
-        QCOMPARE(bridge.readAllStandardOutput(), "{" + error + ",\"id\":1,\"jsonrpc\":\"2.0\"}\n{" + error
+        const QByteArray error
+            = "\"error\":{\"code\":-32000,\"message\":\"Snipvale is not reachable. Open the Snipvale "
+              "app and switch on Settings > AI Access.\"}";
+        QCOMPARE(bridge.readAllStandardOutput(),
+                 "{" + error + ",\"id\":1,\"jsonrpc\":\"2.0\"}\n{" + error
                      + ",\"id\":\"x\",\"jsonrpc\":\"2.0\"}\n");
     }
 
@@ -440,9 +446,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
         QCOMPARE(lines.at(1),
-                 "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"tools\":" + QJsonDocument(MCPCore::toolCatalog()).toJson(QJsonDocument::Compact) + "}}");
-        QCOMPARE(lines.at(2), QByteArray("{\"id\":3,\"jsonrpc\":\"2.0\",\"result\":{\"content\":[{\"text\":\"Snipvale "
-                                         "cannot read its clips right now.\",\"type\":\"text\"}],\"isError\":true}}"));
+                 "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"tools\":"
+                     + QJsonDocument(MCPCore::toolCatalog()).toJson(QJsonDocument::Compact) + "}}");
+        QCOMPARE(lines.at(2),
+                 QByteArray("{\"id\":3,\"jsonrpc\":\"2.0\",\"result\":{\"content\":[{\"text\":\"Snipvale "
+                            "cannot read its clips right now.\",\"type\":\"text\"}],\"isError\":true}}"));
         QCOMPARE(lines.at(3), pong(4));
         QCOMPARE(lines.at(4), QByteArray());
 
@@ -484,7 +492,8 @@ private Q_SLOTS:
     {
         Defaults defaults(m_dir.path() + QStringLiteral("/defaults2"));
         FakeClock clock;
-        const QString longPath = m_dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('l')) + QStringLiteral("/mcp.sock");
+        const QString longPath
+            = m_dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('l')) + QStringLiteral("/mcp.sock");
         MCPService failing(&defaults, &clock, &m_peers, longPath);
         failing.start();
         QVERIFY(!failing.isRunning());

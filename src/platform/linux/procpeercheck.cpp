@@ -53,8 +53,9 @@ bool ProcPeerCheck::runsOwnExecutable(qint64 pid) const
     struct stat peer
     {
     };
-    const bool same = ::stat("/proc/self/exe", &own) == 0 && ::stat(procPath(pid, "exe").constData(), &peer) == 0
-        && own.st_dev == peer.st_dev && own.st_ino == peer.st_ino;
+    const bool same = ::stat("/proc/self/exe", &own) == 0
+        && ::stat(procPath(pid, "exe").constData(), &peer) == 0 && own.st_dev == peer.st_dev
+        && own.st_ino == peer.st_ino;
     const bool stillThere = ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0;
     ::close(pidfd);
     return same && stillThere;
