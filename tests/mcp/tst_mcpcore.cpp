@@ -160,6 +160,9 @@ void TestMCPCore::protocol_data()
     QTest::newRow("bare number") << L {"42"} << L {error("null", -32700, "Parse error")};
     QTest::newRow("bare string") << L {R"("ping")"} << L {error("null", -32700, "Parse error")};
     QTest::newRow("null") << L {"null"} << L {error("null", -32700, "Parse error")};
+    // Nesting this deep must be refused by the parser, not by the stack.
+    QTest::newRow("deep nesting") << L {"{\"id\":1,\"method\":\"ping\",\"params\":" + QByteArray(200000, '[') + "}"}
+                                  << L {error("null", -32700, "Parse error")};
     QTest::newRow("empty batch") << L {"[]"} << L {error("null", -32600, "Batches are not supported")};
     QTest::newRow("batch of requests")
         << L {"[" + ping + "," + ping + "]"} << L {error("null", -32600, "Batches are not supported")};
