@@ -8,7 +8,7 @@ std::optional<PeerCheck::Credentials> FakePeerCheck::peerCredentials(int socketF
 {
     const auto it = m_peers.constFind(socketFd);
     if (it == m_peers.constEnd())
-        return std::nullopt;
+        return m_anyPeer;
     return *it;
 }
 

@@ -21,6 +21,8 @@ public:
     void setOwnUid(quint32 uid) { m_ownUid = uid; }
     void setOwnExecutable(const QString &path) { m_ownExecutable = path; }
     void setPeer(int socketFd, const Credentials &credentials) { m_peers.insert(socketFd, credentials); }
+    // The peer of every descriptor not named by setPeer (for servers whose descriptors the test cannot know).
+    void setAnyPeer(const std::optional<Credentials> &credentials) { m_anyPeer = credentials; }
     // A process with its parent and executable path (empty: unreadable).
     void addProcess(qint64 pid, qint64 parentPid, const QString &executablePath);
 
@@ -31,6 +33,7 @@ private:
         QString path;
     };
     QHash<int, Credentials> m_peers;
+    std::optional<Credentials> m_anyPeer;
     QHash<qint64, Process> m_processes;
     quint32 m_ownUid = 1000;
     QString m_ownExecutable = QStringLiteral("/usr/bin/snipvale");

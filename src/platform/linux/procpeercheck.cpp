@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <csignal>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -38,15 +41,24 @@ bool ProcPeerCheck::runsOwnExecutable(qint64 pid) const
 {
     if (pid <= 0)
         return false;
+    // A pid is only a number: the process may end between two looks at /proc and the number go to another
+    // process. The pidfd pins the process itself; when it is still alive after the executable was read, the
+    // /proc entry we read was that process's own and not a successor's.
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (pidfd < 0)
+        return false;
     struct stat own
     {
     };
     struct stat peer
     {
     };
-    if (::stat("/proc/self/exe", &own) != 0 || ::stat(procPath(pid, "exe").constData(), &peer) != 0)
-        return false;
-    return own.st_dev == peer.st_dev && own.st_ino == peer.st_ino;
+    const bool same = ::stat("/proc/self/exe", &own) == 0
+        && ::stat(procPath(pid, "exe").constData(), &peer) == 0 && own.st_dev == peer.st_dev
+        && own.st_ino == peer.st_ino;
+    const bool stillThere = ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0;
+    ::close(pidfd);
+    return same && stillThere;
 }
 
 std::optional<qint64> ProcPeerCheck::parentPid(qint64 pid) const
