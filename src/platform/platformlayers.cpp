@@ -1,8 +1,11 @@
 #include "platform/platformlayers.h"
 
 #include "platform/clock.h"
+#include "platform/linux/canberrasounds.h"
 #include "platform/linux/filekeyvaluestore.h"
+#include "platform/linux/freedesktopnotifier.h"
 #include "platform/linux/unavailablecloudmirror.h"
+#include "platform/linux/xcbhotkeys.h"
 
 #include <QStandardPaths>
 
@@ -10,6 +13,9 @@ namespace {
 CloudKeyValueStore *g_keyValueStore = nullptr;
 CloudMirror *g_cloudMirror = nullptr;
 Clock *g_clock = nullptr;
+HotKeys *g_hotKeys = nullptr;
+Notifier *g_notifier = nullptr;
+Sounds *g_sounds = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -48,6 +54,42 @@ Clock *clock()
 void setClock(Clock *clock)
 {
     g_clock = clock;
+}
+
+HotKeys *hotKeys()
+{
+    if (!g_hotKeys)
+        g_hotKeys = new XcbHotKeys;
+    return g_hotKeys;
+}
+
+void setHotKeys(HotKeys *hotKeys)
+{
+    g_hotKeys = hotKeys;
+}
+
+Notifier *notifier()
+{
+    if (!g_notifier)
+        g_notifier = new FreedesktopNotifier;
+    return g_notifier;
+}
+
+void setNotifier(Notifier *notifier)
+{
+    g_notifier = notifier;
+}
+
+Sounds *sounds()
+{
+    if (!g_sounds)
+        g_sounds = new CanberraSounds;
+    return g_sounds;
+}
+
+void setSounds(Sounds *sounds)
+{
+    g_sounds = sounds;
 }
 
 } // namespace PlatformLayers

@@ -3,6 +3,9 @@
 class CloudKeyValueStore;
 class CloudMirror;
 class Clock;
+class HotKeys;
+class Notifier;
+class Sounds;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -16,5 +19,14 @@ void setCloudMirror(CloudMirror *mirror);
 
 Clock *clock();
 void setClock(Clock *clock);
+
+HotKeys *hotKeys();
+void setHotKeys(HotKeys *hotKeys);
+
+Notifier *notifier();
+void setNotifier(Notifier *notifier);
+
+Sounds *sounds();
+void setSounds(Sounds *sounds);
 
 } // namespace PlatformLayers
