@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QThread>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -99,6 +100,21 @@ private Q_SLOTS:
         QVERIFY(press(QStringLiteral("ctrl+alt+comma")));
         QVERIFY(press(QStringLiteral("F5")));
         QTRY_COMPARE(fired, 11);
+    }
+
+    void firesWhileOurOwnWindowHasTheFocus()
+    {
+        QWindow window;
+        window.resize(200, 120);
+        window.show();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        XcbHotKeys keys;
+        HotKeyManager manager(&keys);
+        int fired = 0;
+        manager.registerHotKey(1, HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")}, [&] { ++fired; });
+        QVERIFY(press(QStringLiteral("shift+super+v")));
+        QTRY_COMPARE(fired, 1);
     }
 
     void grabHeldByAnotherClientIsRefused()

@@ -1,6 +1,5 @@
 #include "platform/linux/freedesktopnotifier.h"
 
-#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -127,9 +126,8 @@ QDBusPendingCallWatcher *FreedesktopNotifier::send(const Notification &notificat
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("suppress-sound"), true);
-    const QString appName =
-        QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Snipvale") : QCoreApplication::applicationName();
-    call << appName << slot.serverId << QString() << summary << body << QStringList() << hints << qint32(-1);
+    // The product name as the desktop shows the sender; the executable's lower-case name is no name to show.
+    call << QStringLiteral("Snipvale") << slot.serverId << QString() << summary << body << QStringList() << hints << qint32(-1);
     slot.pending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     const QString id = notification.id;

@@ -129,7 +129,9 @@ QList<XcbHotKeys::Grab> XcbHotKeys::grabsFor(quint32 keyCode, quint32 modifiers)
 
 bool XcbHotKeys::grab(const Grab &grab)
 {
-    const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 1, m_root, grab.mods, grab.keycode,
+    // Without owner events the press always reports to the root window, also while one of our own windows
+    // has the focus, so it is never taken for a key typed into that window.
+    const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 0, m_root, grab.mods, grab.keycode,
                                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_generic_error_t *error = xcb_request_check(m_connection, cookie);
     if (!error)
