@@ -12,6 +12,8 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QTemporaryDir>
 
 namespace {
@@ -59,6 +61,19 @@ private:
     FakeNotificationService *m_service;
 };
 
+// A feedback centre on a fresh defaults file, a stopped clock and the given notifier.
+template<typename N> struct Rig
+{
+    explicit Rig(const QString &folder)
+        : defaults(folder)
+    { }
+    Defaults defaults;
+    FakeClock clock;
+    N notifier;
+    FakeSounds sounds;
+    FeedbackCenter feedback {&notifier, &sounds, &defaults, &clock};
+};
+
 ClipItem textClip(const QString &text, const QString &sourceApp = {})
 {
     ClipItem clip;
@@ -101,6 +116,23 @@ private:
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
     }
 
+    // Messages from one connection arrive in order: once this call is answered, every earlier one was handled.
+    void syncWithService()
+    {
+        const QDBusMessage call = QDBusMessage::createMethodCall(
+            FreedesktopNotifier::kService, FreedesktopNotifier::kPath, FreedesktopNotifier::kService,
+            QStringLiteral("GetCapabilities"));
+        QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call));
+        QTRY_VERIFY(watcher.isFinished());
+    }
+
+    // The in-memory notifier answers in later turns of the loop; a few turns settle every chain of them.
+    static void drainQueuedCalls()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
     static Notifier::AuthorizationStatus statusOf(Notifier &notifier)
     {
         std::optional<Notifier::AuthorizationStatus> status;
@@ -133,23 +165,19 @@ private Q_SLOTS:
     void oneBannerReplacedInPlaceAndClosedAfterSixSeconds()
     {
         startService();
-        Defaults defaults(freshFolder());
-        defaults.setValue(FeedbackCenter::kNotifyCopy, true);
-        defaults.setValue(FeedbackCenter::kNotifyPaste, true);
-        FakeClock clock;
-        FreedesktopNotifier notifier;
-        FakeSounds sounds;
-        FeedbackCenter feedback(&notifier, &sounds, &defaults, &clock);
+        Rig<FreedesktopNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
+        r.defaults.setValue(FeedbackCenter::kNotifyPaste, true);
 
-        feedback.didCopy(textClip(QStringLiteral("first"), QStringLiteral("Terminal")));
+        r.feedback.didCopy(textClip(QStringLiteral("first"), QStringLiteral("Terminal")));
         QTRY_COMPARE(m_service->notifies.size(), 1);
         const NotifyCall first = m_service->notifies.at(0);
         QCOMPARE(first.replacesId, 0u);
         QCOMPARE(first.summary, QStringLiteral("Copied"));
         QCOMPARE(first.body, QStringLiteral("from Terminal\nfirst"));
 
-        clock.advance(1000);
-        feedback.didPaste(textClip(QStringLiteral("second"), QStringLiteral("Terminal")));
+        r.clock.advance(1000);
+        r.feedback.didPaste(textClip(QStringLiteral("second"), QStringLiteral("Terminal")));
         QTRY_COMPARE(m_service->notifies.size(), 2);
         QCOMPARE(m_service->notifies.at(1).replacesId, first.returned);
         QCOMPARE(m_service->notifies.at(1).returned, first.returned);
@@ -157,60 +185,53 @@ private Q_SLOTS:
         QCOMPARE(m_service->notifies.at(1).body, QStringLiteral("second")); // a paste names no source
 
         // The first banner's six seconds take down whatever shows under the id, the replacement included.
-        clock.advance(4999);
-        QTest::qWait(50);
+        r.clock.advance(4999);
+        syncWithService();
         QVERIFY(m_service->closes.isEmpty());
-        clock.advance(1);
+        r.clock.advance(1);
         QTRY_COMPARE(m_service->closes, (QList<quint32> {first.returned}));
-        clock.advance(1000);
+        r.clock.advance(1000);
         QTRY_COMPARE(m_service->closes.size(), 2);
     }
 
     void throttleSharedByCopiesAndPastes()
     {
         startService();
-        Defaults defaults(freshFolder());
-        defaults.setValue(FeedbackCenter::kNotifyCopy, true);
-        defaults.setValue(FeedbackCenter::kNotifyPaste, true);
-        defaults.setValue(FeedbackCenter::kPlaySound, true);
-        FakeClock clock;
-        FreedesktopNotifier notifier;
-        FakeSounds sounds;
-        FeedbackCenter feedback(&notifier, &sounds, &defaults, &clock);
+        Rig<FreedesktopNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
+        r.defaults.setValue(FeedbackCenter::kNotifyPaste, true);
+        r.defaults.setValue(FeedbackCenter::kPlaySound, true);
 
-        feedback.didCopy(textClip(QStringLiteral("a")));
-        clock.advance(200);
-        feedback.didPaste(textClip(QStringLiteral("b"))); // dropped: 0.2 s
-        clock.advance(100);
-        feedback.didCopy(textClip(QStringLiteral("c"))); // dropped: 0.3 s, but its sound plays
-        clock.advance(100);
-        feedback.didCopy(textClip(QStringLiteral("d"))); // dropped: exactly 0.4 s
-        clock.advance(10);
-        feedback.didCopy(textClip(QStringLiteral("e"))); // 0.41 s: shown
+        r.feedback.didCopy(textClip(QStringLiteral("a")));
+        r.clock.advance(200);
+        r.feedback.didPaste(textClip(QStringLiteral("b"))); // dropped: 0.2 s
+        r.clock.advance(100);
+        r.feedback.didCopy(textClip(QStringLiteral("c"))); // dropped: 0.3 s, but its sound plays
+        r.clock.advance(100);
+        r.feedback.didCopy(textClip(QStringLiteral("d"))); // dropped: exactly 0.4 s
+        r.clock.advance(10);
+        r.feedback.didCopy(textClip(QStringLiteral("e"))); // 0.41 s: shown
         QTRY_COMPARE(m_service->notifies.size(), 2);
         QCOMPARE(m_service->notifies.at(0).body, QStringLiteral("a"));
         QCOMPARE(m_service->notifies.at(1).body, QStringLiteral("e"));
-        QCOMPARE(sounds.played(), (QStringList {"Pop", "Pop", "Pop", "Pop"}));
+        QCOMPARE(r.sounds.played(), (QStringList {"Pop", "Pop", "Pop", "Pop"}));
     }
 
     void maskedBodiesReachTheService()
     {
         startService();
-        Defaults defaults(freshFolder());
-        defaults.setValue(FeedbackCenter::kNotifyCopy, true);
-        FakeClock clock;
-        FreedesktopNotifier notifier;
-        FeedbackCenter feedback(&notifier, nullptr, &defaults, &clock);
+        Rig<FreedesktopNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
 
         ClipItem secret = textClip(QStringLiteral("hunter2"));
         secret.isSensitive = true;
-        feedback.didCopy(secret);
+        r.feedback.didCopy(secret);
         QTRY_COMPARE(m_service->notifies.size(), 1);
         QCOMPARE(m_service->notifies.at(0).body, QStringLiteral("Sensitive clip (hidden)"));
 
-        defaults.setValue(QStringLiteral("lockEnabled"), true);
-        clock.advance(1000);
-        feedback.didCopy(textClip(QStringLiteral("private note")));
+        r.defaults.setValue(QStringLiteral("lockEnabled"), true);
+        r.clock.advance(1000);
+        r.feedback.didCopy(textClip(QStringLiteral("private note")));
         QTRY_COMPARE(m_service->notifies.size(), 2);
         QCOMPARE(m_service->notifies.at(1).body, QStringLiteral("Snipvale is locked"));
         for (const NotifyCall &call : std::as_const(m_service->notifies)) {
@@ -222,20 +243,17 @@ private Q_SLOTS:
     void testBannerBypassesTheThrottle()
     {
         startService();
-        Defaults defaults(freshFolder());
-        defaults.setValue(FeedbackCenter::kNotifyCopy, true);
-        FakeClock clock;
-        FreedesktopNotifier notifier;
-        FeedbackCenter feedback(&notifier, nullptr, &defaults, &clock);
-        feedback.didCopy(textClip(QStringLiteral("a")));
-        clock.advance(100);
-        feedback.sendTest();
+        Rig<FreedesktopNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
+        r.feedback.didCopy(textClip(QStringLiteral("a")));
+        r.clock.advance(100);
+        r.feedback.sendTest();
         QTRY_COMPARE(m_service->notifies.size(), 2);
         QCOMPARE(m_service->notifies.at(1).summary, QStringLiteral("Snipvale"));
         QCOMPARE(m_service->notifies.at(1).replacesId, m_service->notifies.at(0).returned);
         // The test banner did not move the throttle: 0.41 s after the copy is 0.31 s after the test.
-        clock.advance(310);
-        feedback.didCopy(textClip(QStringLiteral("b")));
+        r.clock.advance(310);
+        r.feedback.didCopy(textClip(QStringLiteral("b")));
         QTRY_COMPARE(m_service->notifies.size(), 3);
     }
 
@@ -271,32 +289,26 @@ private Q_SLOTS:
         QFETCH(bool, sensitive);
         QFETCH(bool, locked);
         QFETCH(QString, body);
-        Defaults defaults(freshFolder());
-        defaults.setValue(QStringLiteral("lockHistory"), locked);
-        FakeClock clock;
-        FakeNotifier notifier;
-        FeedbackCenter feedback(&notifier, nullptr, &defaults, &clock);
+        Rig<FakeNotifier> r(freshFolder());
+        r.defaults.setValue(QStringLiteral("lockHistory"), locked);
         ClipItem clip;
         clip.kindRaw = kind;
         clip.text = text;
         clip.imageWidth = width;
         clip.imageHeight = 1080;
         clip.isSensitive = sensitive;
-        QCOMPARE(feedback.previewBody(clip), body);
+        QCOMPARE(r.feedback.previewBody(clip), body);
     }
 
     void openLockShowsContent()
     {
-        Defaults defaults(freshFolder());
-        defaults.setValue(QStringLiteral("lockEnabled"), true);
-        FakeClock clock;
-        FakeNotifier notifier;
-        FeedbackCenter feedback(&notifier, nullptr, &defaults, &clock);
+        Rig<FakeNotifier> r(freshFolder());
+        r.defaults.setValue(QStringLiteral("lockEnabled"), true);
         bool unlocked = true;
-        feedback.setUnlockedProbe([&] { return unlocked; });
-        QCOMPARE(feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("note"));
+        r.feedback.setUnlockedProbe([&] { return unlocked; });
+        QCOMPARE(r.feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("note"));
         unlocked = false;
-        QCOMPARE(feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("Snipvale is locked"));
+        QCOMPARE(r.feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("Snipvale is locked"));
     }
 
     void soundNameInEffect_data()
@@ -314,21 +326,17 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, stored);
         QFETCH(QString, copy);
-        Defaults defaults(freshFolder());
+        Rig<FakeNotifier> r(freshFolder());
         if (stored.isValid()) {
-            defaults.setValue(FeedbackCenter::kSoundCopyName, stored);
-            defaults.setValue(FeedbackCenter::kSoundPasteName, stored);
+            r.defaults.setValue(FeedbackCenter::kSoundCopyName, stored);
+            r.defaults.setValue(FeedbackCenter::kSoundPasteName, stored);
         }
-        defaults.setValue(FeedbackCenter::kPlaySound, true);
-        defaults.setValue(FeedbackCenter::kSoundPaste, true);
-        FakeClock clock;
-        FakeNotifier notifier;
-        FakeSounds sounds;
-        FeedbackCenter feedback(&notifier, &sounds, &defaults, &clock);
-        feedback.didCopy(textClip(QStringLiteral("x")));
-        feedback.didPaste(textClip(QStringLiteral("x")));
+        r.defaults.setValue(FeedbackCenter::kPlaySound, true);
+        r.defaults.setValue(FeedbackCenter::kSoundPaste, true);
+        r.feedback.didCopy(textClip(QStringLiteral("x")));
+        r.feedback.didPaste(textClip(QStringLiteral("x")));
         const QString paste = copy == QLatin1String("Pop") ? QStringLiteral("Tink") : copy;
-        QCOMPARE(sounds.played(), (QStringList {copy, paste}));
+        QCOMPARE(r.sounds.played(), (QStringList {copy, paste}));
     }
 
     void bannersNeedPermissionSoundsDoNot_data()
@@ -342,35 +350,27 @@ private Q_SLOTS:
     void bannersNeedPermissionSoundsDoNot()
     {
         QFETCH(Notifier::AuthorizationStatus, status);
-        Defaults defaults(freshFolder());
-        defaults.setValue(FeedbackCenter::kNotifyCopy, true);
-        defaults.setValue(FeedbackCenter::kPlaySound, true);
-        FakeClock clock;
-        FakeNotifier notifier;
-        notifier.setStatus(status);
-        FakeSounds sounds;
-        FeedbackCenter feedback(&notifier, &sounds, &defaults, &clock);
-        feedback.didCopy(textClip(QStringLiteral("x")));
-        feedback.sendTest();
-        QTest::qWait(20);
-        QVERIFY(notifier.posted().isEmpty());
-        QCOMPARE(notifier.authorizationRequests(), 0);
-        QCOMPARE(sounds.played(), QStringList {"Pop"});
+        Rig<FakeNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
+        r.defaults.setValue(FeedbackCenter::kPlaySound, true);
+        r.notifier.setStatus(status);
+        r.feedback.didCopy(textClip(QStringLiteral("x")));
+        r.feedback.sendTest();
+        drainQueuedCalls();
+        QVERIFY(r.notifier.posted().isEmpty());
+        QCOMPARE(r.notifier.authorizationRequests(), 0);
+        QCOMPARE(r.sounds.played(), QStringList {"Pop"});
     }
 
     void switchesOffByDefault()
     {
-        Defaults defaults(freshFolder());
-        FakeClock clock;
-        FakeNotifier notifier;
-        notifier.setStatus(Notifier::AuthorizationStatus::Authorized);
-        FakeSounds sounds;
-        FeedbackCenter feedback(&notifier, &sounds, &defaults, &clock);
-        feedback.didCopy(textClip(QStringLiteral("x")));
-        feedback.didPaste(textClip(QStringLiteral("x")));
-        QTest::qWait(20);
-        QVERIFY(notifier.posted().isEmpty());
-        QVERIFY(sounds.played().isEmpty());
+        Rig<FakeNotifier> r(freshFolder());
+        r.notifier.setStatus(Notifier::AuthorizationStatus::Authorized);
+        r.feedback.didCopy(textClip(QStringLiteral("x")));
+        r.feedback.didPaste(textClip(QStringLiteral("x")));
+        drainQueuedCalls();
+        QVERIFY(r.notifier.posted().isEmpty());
+        QVERIFY(r.sounds.played().isEmpty());
     }
 
     // The sound theme ------------------------------------------------------------------------------------------
