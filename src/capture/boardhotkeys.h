@@ -42,7 +42,10 @@ public:
     std::optional<quint32> hotKeyId(const QString &boardId) const;
 
     // The history panel shows one board's clips; wired by the application shell, nothing until then.
-    void setShowBoard(std::function<void(const QString &boardId)> showBoard) { m_showBoard = std::move(showBoard); }
+    void setShowBoard(std::function<void(const QString &boardId)> showBoard)
+    {
+        m_showBoard = std::move(showBoard);
+    }
     void boardHotKeyPressed(const QString &boardId);
 
 Q_SIGNALS:

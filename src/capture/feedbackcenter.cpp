@@ -11,7 +11,8 @@ namespace {
 FeedbackCenter *g_override = nullptr;
 } // namespace
 
-FeedbackCenter::FeedbackCenter(Notifier *center, Sounds *sounds, Defaults *defaults, Clock *clock, QObject *parent)
+FeedbackCenter::FeedbackCenter(Notifier *center, Sounds *sounds, Defaults *defaults, Clock *clock,
+                               QObject *parent)
     : QObject(parent)
     , m_center(center)
     , m_sounds(sounds)
@@ -118,8 +119,8 @@ QString FeedbackCenter::previewBody(const ClipItem &clip) const
 
 void FeedbackCenter::sendTest()
 {
-    const QString body =
-        tr("Notifications are on. You will see a banner like this when something is copied or pasted.");
+    const QString body
+        = tr("Notifications are on. You will see a banner like this when something is copied or pasted.");
     QMetaObject::invokeMethod(
         this, [this, body] { deliver(QStringLiteral("Snipvale"), QString(), body); }, Qt::QueuedConnection);
 }

@@ -32,7 +32,8 @@ public:
     static inline const QString kSoundPaste = QStringLiteral("soundPaste");
     static inline const QString kSoundPasteName = QStringLiteral("soundPasteName");
 
-    FeedbackCenter(Notifier *center, Sounds *sounds, Defaults *defaults, Clock *clock, QObject *parent = nullptr);
+    FeedbackCenter(Notifier *center, Sounds *sounds, Defaults *defaults, Clock *clock,
+                   QObject *parent = nullptr);
     ~FeedbackCenter() override;
 
     static FeedbackCenter *shared();

@@ -42,7 +42,7 @@ void HotKeyManager::registerHotKey(quint32 id, const std::optional<HotKeyCombo> 
         return;
     if (!m_backend->registerHotKey(id, combo->keyCode, combo->modifiers))
         return;
-    m_refs.insert(id, combo);
+    m_refs.insert(id, *combo);
     m_handlers.insert(id, std::move(action));
 }
 

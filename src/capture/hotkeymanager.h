@@ -37,6 +37,6 @@ public:
 
 private:
     QPointer<HotKeys> m_backend;
-    QHash<quint32, std::optional<HotKeyCombo>> m_refs;
+    QHash<quint32, HotKeyCombo> m_refs;
     QHash<quint32, Action> m_handlers;
 };

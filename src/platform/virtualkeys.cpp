@@ -106,8 +106,18 @@ std::optional<quint32> keysym(quint32 keyCode)
 bool isFunctionKey(quint32 keyCode)
 {
     switch (keyCode) {
-    case 122: case 120: case 99: case 118: case 96: case 97:
-    case 98: case 100: case 101: case 109: case 103: case 111:
+    case 122:
+    case 120:
+    case 99:
+    case 118:
+    case 96:
+    case 97:
+    case 98:
+    case 100:
+    case 101:
+    case 109:
+    case 103:
+    case 111:
         return true;
     default:
         return false;

@@ -79,7 +79,8 @@ private:
     QString freshFolder() { return m_dir.filePath(QString::number(++m_folder)); }
 
 private Q_SLOTS:
-    // The recorder ---------------------------------------------------------------------------------------------
+    // The recorder
+    // ---------------------------------------------------------------------------------------------
 
     void recordsValidCombinations_data()
     {
@@ -88,15 +89,16 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("keyCode");
         QTest::addColumn<quint32>("mask");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("shift super V") << int(Qt::Key_V) << int(Qt::ShiftModifier | Qt::MetaModifier) << 9u << (Sh | Cmd)
-                                       << "Shift+Super+V";
+        QTest::newRow("shift super V") << int(Qt::Key_V) << int(Qt::ShiftModifier | Qt::MetaModifier) << 9u
+                                       << (Sh | Cmd) << "Shift+Super+V";
         QTest::newRow("F6 alone") << int(Qt::Key_F6) << 0 << 97u << 0u << "F6";
         QTest::newRow("ctrl tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 48u << Ctl << "Ctrl+Tab";
         QTest::newRow("alt space") << int(Qt::Key_Space) << int(Qt::AltModifier) << 49u << Opt << "Alt+Space";
         QTest::newRow("alt A") << int(Qt::Key_A) << int(Qt::AltModifier) << 0u << Opt << "Alt+A";
-        QTest::newRow("ctrl return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 36u << Ctl << "Ctrl+Return";
-        QTest::newRow("ctrl alt comma") << int(Qt::Key_Comma) << int(Qt::ControlModifier | Qt::AltModifier) << 43u
-                                        << (Ctl | Opt) << "Ctrl+Alt+,";
+        QTest::newRow("ctrl return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 36u << Ctl
+                                     << "Ctrl+Return";
+        QTest::newRow("ctrl alt comma") << int(Qt::Key_Comma) << int(Qt::ControlModifier | Qt::AltModifier)
+                                        << 43u << (Ctl | Opt) << "Ctrl+Alt+,";
     }
 
     void recordsValidCombinations()
@@ -220,7 +222,8 @@ private Q_SLOTS:
         QCOMPARE(f.recorder->keyCapText(), QStringLiteral("Ctrl+Alt+V"));
     }
 
-    // The feedback section -------------------------------------------------------------------------------------
+    // The feedback section
+    // -------------------------------------------------------------------------------------
 
     void rowsFollowSwitchesAndPermission_data()
     {
@@ -299,8 +302,9 @@ private Q_SLOTS:
         notifyPaste->click();
         QCOMPARE(defaults.boolean(FeedbackCenter::kNotifyPaste), true);
         QCOMPARE(notifier.authorizationRequests(), 1);
-        QTRY_COMPARE(section.status(), grant ? Notifier::AuthorizationStatus::Authorized
-                                             : Notifier::AuthorizationStatus::Denied);
+        QTRY_COMPARE(section.status(),
+                     grant ? Notifier::AuthorizationStatus::Authorized
+                           : Notifier::AuthorizationStatus::Denied);
         QCOMPARE(testButton->isVisibleTo(&section), grant);
         QCOMPARE(warningRow->isVisibleTo(&section), !grant);
 
@@ -356,14 +360,16 @@ private Q_SLOTS:
             play->click();
             QCOMPARE(sounds.played(), (QStringList {"Glass", "Glass", "Glass"}));
         }
-        // Reopened: nothing plays, the stored choice is selected; a stored name outside the list selects none.
+        // Reopened: nothing plays, the stored choice is selected; a stored name outside the list selects
+        // none.
         sounds.clearPlayed();
         defaults.setValue(FeedbackCenter::kSoundPasteName, QStringLiteral("Beep"));
         FeedbackSettingsSection section(&center, &defaults);
         section.show();
         auto *copyRow = section.findChild<QWidget *>(QStringLiteral("copySoundRow"));
         auto *pasteRow = section.findChild<QWidget *>(QStringLiteral("pasteSoundRow"));
-        QCOMPARE(copyRow->findChild<QComboBox *>(QStringLiteral("picker"))->currentText(), QStringLiteral("Glass"));
+        QCOMPARE(copyRow->findChild<QComboBox *>(QStringLiteral("picker"))->currentText(),
+                 QStringLiteral("Glass"));
         QCOMPARE(pasteRow->findChild<QComboBox *>(QStringLiteral("picker"))->currentIndex(), -1);
         QVERIFY(sounds.played().isEmpty());
         pasteRow->findChild<QToolButton *>(QStringLiteral("play"))->click();

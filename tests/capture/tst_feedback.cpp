@@ -47,8 +47,8 @@ public:
     { }
 
 public Q_SLOTS:
-    quint32 Notify(const QString &, quint32 replacesId, const QString &, const QString &summary, const QString &body,
-                   const QStringList &, const QVariantMap &, int)
+    quint32 Notify(const QString &, quint32 replacesId, const QString &, const QString &summary,
+                   const QString &body, const QStringList &, const QVariantMap &, int)
     {
         const quint32 id = replacesId ? replacesId : m_service->nextId++;
         m_service->notifies.append({replacesId, summary, body, id});
@@ -99,7 +99,8 @@ private:
     {
         m_service = new FakeNotificationService;
         new FakeNotificationsAdaptor(m_service);
-        m_serviceBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notifications"));
+        m_serviceBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                     QStringLiteral("fake-notifications"));
         QVERIFY(m_serviceBus.isConnected());
         QVERIFY(m_serviceBus.registerObject(FreedesktopNotifier::kPath, m_service));
         QVERIFY(m_serviceBus.registerService(FreedesktopNotifier::kService));
@@ -116,7 +117,8 @@ private:
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
     }
 
-    // Messages from one connection arrive in order: once this call is answered, every earlier one was handled.
+    // Messages from one connection arrive in order: once this call is answered, every earlier one was
+    // handled.
     void syncWithService()
     {
         const QDBusMessage call = QDBusMessage::createMethodCall(
@@ -145,7 +147,8 @@ private:
 private Q_SLOTS:
     void cleanup() { stopService(); }
 
-    // The desktop's notification service ---------------------------------------------------------------------
+    // The desktop's notification service
+    // ---------------------------------------------------------------------
 
     void authorizedWhileAServiceOwnsTheName()
     {
@@ -257,7 +260,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_service->notifies.size(), 3);
     }
 
-    // The feedback logic, on the in-memory notifier -----------------------------------------------------------
+    // The feedback logic, on the in-memory notifier
+    // -----------------------------------------------------------
 
     void previewBody_data()
     {
@@ -267,18 +271,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sensitive");
         QTest::addColumn<bool>("locked");
         QTest::addColumn<QString>("body");
-        QTest::newRow("three files") << "file" << "/a/one.txt\n/b/two.txt\n/c/three.txt" << 0LL << false << false
+        QTest::newRow("three files") << "file"
+                                     << "/a/one.txt\n/b/two.txt\n/c/three.txt" << 0LL << false << false
                                      << "one.txt and 2 more";
-        QTest::newRow("one file") << "file" << "/a/one.txt" << 0LL << false << false << "one.txt";
-        QTest::newRow("no file") << "file" << "" << 0LL << false << false << "File";
-        QTest::newRow("image width 0") << "image" << "" << 0LL << false << false << "Image";
-        QTest::newRow("image 1920") << "image" << "" << 1920LL << false << false << "Image 1920×1080";
-        QTest::newRow("empty text") << "text" << "  " << 0LL << false << false << "Text";
-        QTest::newRow("unknown kind") << "hologram" << "" << 0LL << false << false << "Text";
-        QTest::newRow("text") << "link" << "https://example.org\nmore" << 0LL << false << false
+        QTest::newRow("one file") << "file"
+                                  << "/a/one.txt" << 0LL << false << false << "one.txt";
+        QTest::newRow("no file") << "file"
+                                 << "" << 0LL << false << false << "File";
+        QTest::newRow("image width 0") << "image"
+                                       << "" << 0LL << false << false << "Image";
+        QTest::newRow("image 1920") << "image"
+                                    << "" << 1920LL << false << false << "Image 1920×1080";
+        QTest::newRow("empty text") << "text"
+                                    << "  " << 0LL << false << false << "Text";
+        QTest::newRow("unknown kind") << "hologram"
+                                      << "" << 0LL << false << false << "Text";
+        QTest::newRow("text") << "link"
+                              << "https://example.org\nmore" << 0LL << false << false
                               << "https://example.org more";
-        QTest::newRow("sensitive while locked") << "text" << "pw" << 0LL << true << true << "Sensitive clip (hidden)";
-        QTest::newRow("locked") << "image" << "" << 1920LL << false << true << "Snipvale is locked";
+        QTest::newRow("sensitive while locked") << "text"
+                                                << "pw" << 0LL << true << true << "Sensitive clip (hidden)";
+        QTest::newRow("locked") << "image"
+                                << "" << 1920LL << false << true << "Snipvale is locked";
     }
 
     void previewBody()
@@ -308,7 +322,8 @@ private Q_SLOTS:
         r.feedback.setUnlockedProbe([&] { return unlocked; });
         QCOMPARE(r.feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("note"));
         unlocked = false;
-        QCOMPARE(r.feedback.previewBody(textClip(QStringLiteral("note"))), QStringLiteral("Snipvale is locked"));
+        QCOMPARE(r.feedback.previewBody(textClip(QStringLiteral("note"))),
+                 QStringLiteral("Snipvale is locked"));
     }
 
     void soundNameInEffect_data()
@@ -373,7 +388,8 @@ private Q_SLOTS:
         QVERIFY(r.sounds.played().isEmpty());
     }
 
-    // The sound theme ------------------------------------------------------------------------------------------
+    // The sound theme
+    // ------------------------------------------------------------------------------------------
 
     void everyNameHasAThemeSound()
     {

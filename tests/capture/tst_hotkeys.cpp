@@ -30,7 +30,8 @@ private:
     QString freshFolder() { return m_dir.filePath(QString::number(++m_folder)); }
 
 private Q_SLOTS:
-    // The combination ----------------------------------------------------------------------------------------
+    // The combination
+    // ----------------------------------------------------------------------------------------
 
     void validity_data()
     {
@@ -66,12 +67,18 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("modifiers");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("panel default") << (Sh | Cmd) << "V" << "Shift+Super+V";
-        QTest::newRow("all four, in order") << (Cmd | Sh | Opt | Ctl) << "S" << "Ctrl+Alt+Shift+Super+S";
-        QTest::newRow("tab glyph") << Ctl << "⇥" << "Ctrl+Tab";
-        QTest::newRow("space") << Opt << "Space" << "Alt+Space";
-        QTest::newRow("F-key alone") << 0u << "F5" << "F5";
-        QTest::newRow("comma") << (Opt | Cmd) << "," << "Alt+Super+,";
+        QTest::newRow("panel default") << (Sh | Cmd) << "V"
+                                       << "Shift+Super+V";
+        QTest::newRow("all four, in order") << (Cmd | Sh | Opt | Ctl) << "S"
+                                            << "Ctrl+Alt+Shift+Super+S";
+        QTest::newRow("tab glyph") << Ctl << "⇥"
+                                   << "Ctrl+Tab";
+        QTest::newRow("space") << Opt << "Space"
+                               << "Alt+Space";
+        QTest::newRow("F-key alone") << 0u << "F5"
+                                     << "F5";
+        QTest::newRow("comma") << (Opt | Cmd) << ","
+                               << "Alt+Super+,";
     }
 
     void display()
@@ -89,11 +96,14 @@ private Q_SLOTS:
         QTest::newRow("all three") << QByteArray(R"({"label":"V","modifiers":768,"keyCode":9})") << true;
         QTest::newRow("no label") << QByteArray(R"({"keyCode":9,"modifiers":768})") << false;
         QTest::newRow("no keyCode") << QByteArray(R"({"modifiers":768,"label":"V"})") << false;
-        QTest::newRow("label not a string") << QByteArray(R"({"keyCode":9,"modifiers":768,"label":5})") << false;
-        QTest::newRow("keyCode as text") << QByteArray(R"({"keyCode":"9","modifiers":768,"label":"V"})") << false;
+        QTest::newRow("label not a string")
+            << QByteArray(R"({"keyCode":9,"modifiers":768,"label":5})") << false;
+        QTest::newRow("keyCode as text")
+            << QByteArray(R"({"keyCode":"9","modifiers":768,"label":"V"})") << false;
         QTest::newRow("negative") << QByteArray(R"({"keyCode":-1,"modifiers":768,"label":"V"})") << false;
         QTest::newRow("fraction") << QByteArray(R"({"keyCode":9.5,"modifiers":768,"label":"V"})") << false;
-        QTest::newRow("beyond 32 bits") << QByteArray(R"({"keyCode":4294967296,"modifiers":768,"label":"V"})") << false;
+        QTest::newRow("beyond 32 bits")
+            << QByteArray(R"({"keyCode":4294967296,"modifiers":768,"label":"V"})") << false;
         QTest::newRow("array") << QByteArray(R"([9,768,"V"])") << false;
         QTest::newRow("not JSON") << QByteArray("{keyCode") << false;
     }
@@ -119,8 +129,11 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
 
-        const QList<std::pair<quint32, FakeHotKeys::Combo>> expected {
-            {1, {9, Sh | Cmd}}, {2, {1, Opt | Sh | Cmd}}, {3, {9, Ctl | Opt}}, {4, {43, Opt | Cmd}}, {5, {37, Opt | Cmd}}};
+        const QList<std::pair<quint32, FakeHotKeys::Combo>> expected {{1, {9, Sh | Cmd}},
+                                                                      {2, {1, Opt | Sh | Cmd}},
+                                                                      {3, {9, Ctl | Opt}},
+                                                                      {4, {43, Opt | Cmd}},
+                                                                      {5, {37, Opt | Cmd}}};
         for (const auto &[id, combo] : expected) {
             QCOMPARE(keys.registration(id), combo);
             const auto stored = defaults.data(HotKeySettings::comboKey(id));
@@ -136,10 +149,12 @@ private Q_SLOTS:
     void invalidStoredValueFallsBackAndIsWrittenBack_data()
     {
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("command alone") << QVariant(QByteArray(R"({"keyCode":1,"modifiers":256,"label":"S"})"));
+        QTest::newRow("command alone")
+            << QVariant(QByteArray(R"({"keyCode":1,"modifiers":256,"label":"S"})"));
         QTest::newRow("no label") << QVariant(QByteArray(R"({"keyCode":1,"modifiers":2816})"));
         QTest::newRow("not JSON") << QVariant(QByteArray("garbage"));
-        QTest::newRow("a string, not data") << QVariant(QStringLiteral(R"({"keyCode":1,"modifiers":2816,"label":"S"})"));
+        QTest::newRow("a string, not data")
+            << QVariant(QStringLiteral(R"({"keyCode":1,"modifiers":2816,"label":"S"})"));
     }
 
     void invalidStoredValueFallsBackAndIsWrittenBack()
@@ -218,16 +233,29 @@ private Q_SLOTS:
         bool panelVisible = false;
         QStringList calls;
         HotKeyTargets targets;
-        targets.isPanelVisible = [&] { return panelVisible; };
-        targets.showPanel = [&] { calls << QStringLiteral("show"); panelVisible = true; };
+        targets.isPanelVisible = [&] {
+            return panelVisible;
+        };
+        targets.showPanel = [&] {
+            calls << QStringLiteral("show");
+            panelVisible = true;
+        };
         targets.hidePanel = [&](bool animated) {
             calls << (animated ? QStringLiteral("hide animated") : QStringLiteral("hide at once"));
             panelVisible = false;
         };
-        targets.toggleClipQueue = [&] { calls << QStringLiteral("queue"); };
-        targets.pasteNextQueued = [&] { calls << QStringLiteral("next"); };
-        targets.showSettings = [&] { calls << QStringLiteral("settings"); };
-        targets.showLibrary = [&] { calls << QStringLiteral("library"); };
+        targets.toggleClipQueue = [&] {
+            calls << QStringLiteral("queue");
+        };
+        targets.pasteNextQueued = [&] {
+            calls << QStringLiteral("next");
+        };
+        targets.showSettings = [&] {
+            calls << QStringLiteral("settings");
+        };
+        targets.showLibrary = [&] {
+            calls << QStringLiteral("library");
+        };
         settings.setTargets(targets);
 
         QVERIFY(keys.press(9, Sh | Cmd));
@@ -242,8 +270,9 @@ private Q_SLOTS:
         keys.press(1, Opt | Sh | Cmd);
         keys.press(9, Ctl | Opt);
         QTRY_COMPARE(calls.size(), 9);
-        QCOMPARE(calls, (QStringList {"show", "hide animated", "show", "hide at once", "settings", "hide at once",
-                                      "library", "queue", "next"}));
+        QCOMPARE(calls,
+                 (QStringList {"show", "hide animated", "show", "hide at once", "settings", "hide at once",
+                               "library", "queue", "next"}));
     }
 
     void actionsWithoutTargetsDoNothing()
@@ -258,7 +287,8 @@ private Q_SLOTS:
         manager.dispatch(77);
     }
 
-    // Board shortcuts ------------------------------------------------------------------------------------------
+    // Board shortcuts
+    // ------------------------------------------------------------------------------------------
 
     void boardIdsFollowBoardOrder()
     {
@@ -329,12 +359,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("loaded");
-        QTest::newRow("good") << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"}})") << QStringList {"B"};
-        QTest::newRow("invalid combination dropped")
-            << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0,"modifiers":256,"label":"A"}})")
-            << QStringList {"B"};
+        QTest::newRow("good") << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"}})")
+                              << QStringList {"B"};
+        QTest::newRow("invalid combination dropped") << QByteArray(
+            R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0,"modifiers":256,"label":"A"}})")
+                                                     << QStringList {"B"};
         QTest::newRow("damaged entry: nothing")
-            << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0}})") << QStringList {};
+            << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0}})")
+            << QStringList {};
         QTest::newRow("not JSON") << QByteArray("{") << QStringList {};
         QTest::newRow("array") << QByteArray("[]") << QStringList {};
     }

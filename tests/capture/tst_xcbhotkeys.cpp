@@ -43,9 +43,10 @@ public:
             return false;
         const xcb_keycode_t code = codes[0];
         std::free(codes);
-        xcb_generic_error_t *error = xcb_request_check(
-            m_connection, xcb_grab_key_checked(m_connection, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC,
-                                               XCB_GRAB_MODE_ASYNC));
+        xcb_generic_error_t *error
+            = xcb_request_check(m_connection,
+                                xcb_grab_key_checked(m_connection, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC,
+                                                     XCB_GRAB_MODE_ASYNC));
         if (!error)
             return true;
         std::free(error);

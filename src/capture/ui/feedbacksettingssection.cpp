@@ -73,10 +73,11 @@ FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Default
     m_pasteRow.row->setObjectName(QStringLiteral("pasteSoundRow"));
     layout->addWidget(m_pasteRow.row);
 
-    auto *footer = new QLabel(tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
-                                 "locked Snipvale only says it is locked. Sounds are macOS's built-in alert sounds. "
-                                 "This is per Mac."),
-                              this);
+    auto *footer
+        = new QLabel(tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
+                        "locked Snipvale only says it is locked. Sounds are macOS's built-in alert sounds. "
+                        "This is per Mac."),
+                     this);
     footer->setObjectName(QStringLiteral("footer"));
     footer->setWordWrap(true);
     QFont caption = footer->font();
@@ -124,8 +125,8 @@ void FeedbackSettingsSection::addTaggedTextRow(QComboBox *picker, const QString 
     picker->addItem(text, text);
 }
 
-FeedbackSettingsSection::SoundRow FeedbackSettingsSection::makeSoundRow(const QString &label, const QString &key,
-                                                                        const QString &fallback)
+FeedbackSettingsSection::SoundRow
+FeedbackSettingsSection::makeSoundRow(const QString &label, const QString &key, const QString &fallback)
 {
     SoundRow r;
     r.key = key;
@@ -141,7 +142,8 @@ FeedbackSettingsSection::SoundRow FeedbackSettingsSection::makeSoundRow(const QS
     r.play = new QToolButton(r.row);
     r.play->setObjectName(QStringLiteral("play"));
     r.play->setAutoRaise(true);
-    r.play->setIcon(QIcon::fromTheme(QStringLiteral("audio-volume-high"), style()->standardIcon(QStyle::SP_MediaVolume)));
+    r.play->setIcon(
+        QIcon::fromTheme(QStringLiteral("audio-volume-high"), style()->standardIcon(QStyle::SP_MediaVolume)));
     r.play->setToolTip(tr("Play this sound"));
     r.play->setAccessibleName(tr("Play this sound"));
     row->addWidget(text, 0, Qt::AlignVCenter);

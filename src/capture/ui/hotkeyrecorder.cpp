@@ -90,9 +90,18 @@ quint32 carbonModifiers(Qt::KeyboardModifiers modifiers)
 bool isModifierKey(int key)
 {
     switch (key) {
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_Alt: case Qt::Key_AltGr:
-    case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
         return true;
     default:
         return false;
@@ -133,7 +142,8 @@ HotKeyRecorder::HotKeyRecorder(Binding binding, std::optional<HotKeyCombo> fallb
     m_reset = new QToolButton(this);
     m_reset->setObjectName(QStringLiteral("reset"));
     m_reset->setAutoRaise(true);
-    m_reset->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_BrowserReload)));
+    m_reset->setIcon(
+        QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_BrowserReload)));
     m_reset->setToolTip(tr("Reset to default"));
     m_reset->setAccessibleName(tr("Reset to default"));
     connect(m_reset, &QToolButton::clicked, this, [this] {
@@ -226,14 +236,23 @@ bool HotKeyRecorder::eventFilter(QObject *watched, QEvent *event)
 QString HotKeyRecorder::keyLabel(int qtKey, const QString &text)
 {
     switch (qtKey) {
-    case Qt::Key_Return: return QStringLiteral("↩");
-    case Qt::Key_Tab: case Qt::Key_Backtab: return QStringLiteral("⇥");
-    case Qt::Key_Space: return QStringLiteral("Space");
-    case Qt::Key_Left: return QStringLiteral("←");
-    case Qt::Key_Right: return QStringLiteral("→");
-    case Qt::Key_Down: return QStringLiteral("↓");
-    case Qt::Key_Up: return QStringLiteral("↑");
-    default: break;
+    case Qt::Key_Return:
+        return QStringLiteral("↩");
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QStringLiteral("⇥");
+    case Qt::Key_Space:
+        return QStringLiteral("Space");
+    case Qt::Key_Left:
+        return QStringLiteral("←");
+    case Qt::Key_Right:
+        return QStringLiteral("→");
+    case Qt::Key_Down:
+        return QStringLiteral("↓");
+    case Qt::Key_Up:
+        return QStringLiteral("↑");
+    default:
+        break;
     }
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F35)
         return QStringLiteral("F") + QString::number(qtKey - Qt::Key_F1 + 1);
@@ -260,8 +279,8 @@ void HotKeyRecorder::handleKey(QKeyEvent *event)
         stopRecording();
         return;
     }
-    const bool plain =
-        !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool plain
+        = !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
         if (m_fallback)
             assign(m_fallback);

@@ -16,7 +16,8 @@ template<typename Fn> void answerLater(QObject *owner, QObject *context, Fn fn)
 {
     QMetaObject::invokeMethod(
         owner,
-        [context = QPointer<QObject>(context), hadContext = context != nullptr, fn = std::move(fn)]() mutable {
+        [context = QPointer<QObject>(context), hadContext = context != nullptr,
+         fn = std::move(fn)]() mutable {
             if (hadContext && !context)
                 return;
             fn();
@@ -37,16 +38,18 @@ FreedesktopNotifier::FreedesktopNotifier(const QDBusConnection &connection, QObj
 
 FreedesktopNotifier::~FreedesktopNotifier() = default;
 
-void FreedesktopNotifier::authorizationStatus(QObject *context, std::function<void(AuthorizationStatus)> callback)
+void FreedesktopNotifier::authorizationStatus(QObject *context,
+                                              std::function<void(AuthorizationStatus)> callback)
 {
     if (!callback)
         return;
     if (!m_bus.isConnected()) {
-        answerLater(this, context, [callback = std::move(callback)] { callback(AuthorizationStatus::Denied); });
+        answerLater(this, context,
+                    [callback = std::move(callback)] { callback(AuthorizationStatus::Denied); });
         return;
     }
-    const QDBusMessage hasOwner = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusInterface,
-                                                                 QStringLiteral("NameHasOwner"))
+    const QDBusMessage hasOwner
+        = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusInterface, QStringLiteral("NameHasOwner"))
         << kService;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(hasOwner), this);
     QPointer<QObject> guard(context);
@@ -61,8 +64,8 @@ void FreedesktopNotifier::authorizationStatus(QObject *context, std::function<vo
                     return;
                 }
                 // A service the bus starts on the first call counts as present.
-                const QDBusMessage list = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusInterface,
-                                                                         QStringLiteral("ListActivatableNames"));
+                const QDBusMessage list = QDBusMessage::createMethodCall(
+                    kBusService, kBusPath, kBusInterface, QStringLiteral("ListActivatableNames"));
                 auto *second = new QDBusPendingCallWatcher(m_bus.asyncCall(list), this);
                 connect(second, &QDBusPendingCallWatcher::finished, this,
                         [second, guard, hadContext, callback = std::move(callback)] {
@@ -121,13 +124,15 @@ QDBusPendingCallWatcher *FreedesktopNotifier::send(const Notification &notificat
     Slot &slot = m_slots[notification.id];
     const QString summary = notification.title;
     // The protocol has no subtitle; it goes on the first line of the body.
-    const QString body = notification.subtitle.isEmpty() ? notification.body
-                                                   : notification.subtitle + QLatin1Char('\n') + notification.body;
+    const QString body = notification.subtitle.isEmpty()
+        ? notification.body
+        : notification.subtitle + QLatin1Char('\n') + notification.body;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("suppress-sound"), true);
     // The product name as the desktop shows the sender; the executable's lower-case name is no name to show.
-    call << QStringLiteral("Snipvale") << slot.serverId << QString() << summary << body << QStringList() << hints << qint32(-1);
+    call << QStringLiteral("Snipvale") << slot.serverId << QString() << summary << body << QStringList()
+         << hints << qint32(-1);
     slot.pending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     const QString id = notification.id;
@@ -158,8 +163,8 @@ void FreedesktopNotifier::close(quint32 serverId)
 {
     if (!serverId || !m_bus.isConnected())
         return;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
     call << serverId;
     m_bus.asyncCall(call);
 }
