@@ -33,6 +33,7 @@ class FakeNotificationService : public QObject
 public:
     QList<NotifyCall> notifies;
     QList<quint32> closes;
+    QStringList capabilities {QStringLiteral("body")};
     quint32 nextId = 41;
 };
 
@@ -55,7 +56,7 @@ public Q_SLOTS:
         return id;
     }
     void CloseNotification(quint32 id) { m_service->closes.append(id); }
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return m_service->capabilities; }
 
 private:
     FakeNotificationService *m_service;
@@ -241,6 +242,28 @@ private Q_SLOTS:
             QVERIFY(!call.body.contains(QStringLiteral("hunter2")));
             QVERIFY(!call.body.contains(QStringLiteral("private")));
         }
+    }
+
+    void clipTextIsEscapedForServicesThatReadMarkup_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("markup") << QStringList {"body", "body-markup"} << "from A&amp;B\na &lt;b&gt; &amp; c";
+        QTest::newRow("plain") << QStringList {"body"} << "from A&B\na <b> & c";
+    }
+
+    void clipTextIsEscapedForServicesThatReadMarkup()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(QString, body);
+        startService();
+        m_service->capabilities = capabilities;
+        Rig<FreedesktopNotifier> r(freshFolder());
+        r.defaults.setValue(FeedbackCenter::kNotifyCopy, true);
+        r.feedback.didCopy(textClip(QStringLiteral("a <b> & c"), QStringLiteral("A&B")));
+        QTRY_COMPARE(m_service->notifies.size(), 1);
+        QCOMPARE(m_service->notifies.at(0).body, body);
+        QCOMPARE(m_service->notifies.at(0).summary, QStringLiteral("Copied"));
     }
 
     void testBannerBypassesTheThrottle()

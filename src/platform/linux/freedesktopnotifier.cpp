@@ -59,8 +59,19 @@ void FreedesktopNotifier::authorizationStatus(QObject *context,
                 watcher->deleteLater();
                 const QDBusPendingReply<bool> owned = *watcher;
                 if (!owned.isError() && owned.value()) {
-                    if (!hadContext || guard)
-                        callback(AuthorizationStatus::Authorized);
+                    // Whether the service reads the body as markup decides how clip text must be written.
+                    const QDBusMessage caps = QDBusMessage::createMethodCall(
+                        kService, kPath, kService, QStringLiteral("GetCapabilities"));
+                    auto *capsWatcher = new QDBusPendingCallWatcher(m_bus.asyncCall(caps), this);
+                    connect(capsWatcher, &QDBusPendingCallWatcher::finished, this,
+                            [this, capsWatcher, guard, hadContext, callback = std::move(callback)] {
+                                capsWatcher->deleteLater();
+                                const QDBusPendingReply<QStringList> reply = *capsWatcher;
+                                if (!reply.isError())
+                                    m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+                                if (!hadContext || guard)
+                                    callback(AuthorizationStatus::Authorized);
+                            });
                     return;
                 }
                 // A service the bus starts on the first call counts as present.
@@ -124,9 +135,12 @@ QDBusPendingCallWatcher *FreedesktopNotifier::send(const Notification &notificat
     Slot &slot = m_slots[notification.id];
     const QString summary = notification.title;
     // The protocol has no subtitle; it goes on the first line of the body.
-    const QString body = notification.subtitle.isEmpty()
+    QString body = notification.subtitle.isEmpty()
         ? notification.body
         : notification.subtitle + QLatin1Char('\n') + notification.body;
+    // Clip text is plain text: "a < b & c" must not be taken for markup.
+    if (m_bodyMarkup)
+        body = body.toHtmlEscaped();
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("suppress-sound"), true);

@@ -43,5 +43,7 @@ private:
     void close(quint32 serverId);
 
     QDBusConnection m_bus;
+    // Most services read markup in the body; the service's own capabilities say so once it answers.
+    bool m_bodyMarkup = true;
     QHash<QString, Slot> m_slots;
 };
