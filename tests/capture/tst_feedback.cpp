@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -428,6 +429,10 @@ private Q_SLOTS:
         CanberraSounds sounds;
         QVERIFY(!sounds.play(QStringLiteral("sosumi")));
         QVERIFY(!sounds.play(QStringLiteral("Beep")));
+        // With or without a sound device, playing returns at once and never fails the caller.
+        QVERIFY(sounds.play(QStringLiteral("Pop")));
+        QVERIFY(sounds.play(QStringLiteral("Tink")));
+        QThreadPool::globalInstance()->waitForDone();
     }
 };
 
