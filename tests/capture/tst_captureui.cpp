@@ -257,6 +257,7 @@ private Q_SLOTS:
         FeedbackCenter center(&notifier, nullptr, &defaults, &clock);
         FeedbackSettingsSection section(&center, &defaults);
         QCOMPARE(section.status(), Notifier::AuthorizationStatus::NotDetermined);
+        QCOMPARE(section.title(), QStringLiteral("Notifications && sounds")); // "&" shown, not a mnemonic
         section.show();
         QTRY_COMPARE(section.status(), status);
         auto *warningRow = section.findChild<QWidget *>(QStringLiteral("warning"));

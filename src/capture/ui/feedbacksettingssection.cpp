@@ -23,10 +23,12 @@ const QColor kOrange(255, 149, 0);
 } // namespace
 
 FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Defaults *defaults, QWidget *parent)
-    : QGroupBox(tr("Notifications & sounds"), parent)
+    : QGroupBox(parent)
     , m_center(center)
     , m_defaults(defaults)
 {
+    // A group box reads "&" as a mnemonic marker; the title shows it as it stands.
+    setTitle(tr("Notifications & sounds").replace(QLatin1Char('&'), QLatin1String("&&")));
     auto *layout = new QVBoxLayout(this);
 
     m_notifyCopy = new QCheckBox(tr("Show a notification when something is copied"), this);

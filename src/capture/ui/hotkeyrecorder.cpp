@@ -33,6 +33,7 @@ public:
         , m_recorder(recorder)
     {
         setFlat(true);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
         // Combinations read left to right in every language.
         setLayoutDirection(Qt::LeftToRight);
@@ -115,6 +116,7 @@ HotKeyRecorder::HotKeyRecorder(Binding binding, std::optional<HotKeyCombo> fallb
     , m_binding(std::move(binding))
     , m_fallback(std::move(fallback))
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
