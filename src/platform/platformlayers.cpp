@@ -1,9 +1,12 @@
 #include "platform/platformlayers.h"
 
 #include "platform/clock.h"
+#include "platform/linux/canberrasounds.h"
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/linux/localsearchindex.h"
+#include "platform/linux/freedesktopnotifier.h"
 #include "platform/linux/unavailablecloudmirror.h"
+#include "platform/linux/xcbhotkeys.h"
 
 #include <QStandardPaths>
 
@@ -12,6 +15,9 @@ CloudKeyValueStore *g_keyValueStore = nullptr;
 CloudMirror *g_cloudMirror = nullptr;
 Clock *g_clock = nullptr;
 SearchIndex *g_searchIndex = nullptr;
+HotKeys *g_hotKeys = nullptr;
+Notifier *g_notifier = nullptr;
+Sounds *g_sounds = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -64,6 +70,42 @@ SearchIndex *searchIndex()
 void setSearchIndex(SearchIndex *index)
 {
     g_searchIndex = index;
+}
+
+HotKeys *hotKeys()
+{
+    if (!g_hotKeys)
+        g_hotKeys = new XcbHotKeys;
+    return g_hotKeys;
+}
+
+void setHotKeys(HotKeys *hotKeys)
+{
+    g_hotKeys = hotKeys;
+}
+
+Notifier *notifier()
+{
+    if (!g_notifier)
+        g_notifier = new FreedesktopNotifier;
+    return g_notifier;
+}
+
+void setNotifier(Notifier *notifier)
+{
+    g_notifier = notifier;
+}
+
+Sounds *sounds()
+{
+    if (!g_sounds)
+        g_sounds = new CanberraSounds;
+    return g_sounds;
+}
+
+void setSounds(Sounds *sounds)
+{
+    g_sounds = sounds;
 }
 
 } // namespace PlatformLayers

@@ -4,6 +4,9 @@ class CloudKeyValueStore;
 class CloudMirror;
 class Clock;
 class SearchIndex;
+class HotKeys;
+class Notifier;
+class Sounds;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -20,5 +23,14 @@ void setClock(Clock *clock);
 
 SearchIndex *searchIndex();
 void setSearchIndex(SearchIndex *index);
+
+HotKeys *hotKeys();
+void setHotKeys(HotKeys *hotKeys);
+
+Notifier *notifier();
+void setNotifier(Notifier *notifier);
+
+Sounds *sounds();
+void setSounds(Sounds *sounds);
 
 } // namespace PlatformLayers
