@@ -63,6 +63,8 @@ QString orderClause(ClipQuery::Sort sort)
         return QStringLiteral(" ORDER BY createdAt ASC, id ASC, clips.rowid ASC");
     case ClipQuery::Sort::CreatedLast:
         return QStringLiteral(" ORDER BY createdAt DESC, id DESC, clips.rowid DESC");
+    case ClipQuery::Sort::CreatedInStoreOrder:
+        return QStringLiteral(" ORDER BY createdAt ASC, clips.rowid ASC");
     }
     return {};
 }
@@ -385,6 +387,29 @@ std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
     QList<QUuid> result;
     while (q.next())
         result.append(uuidFrom(q.value(0)));
+    return result;
+}
+
+std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query)
+{
+    const QString order = query.sort == ClipQuery::Sort::None ? QStringLiteral(" ORDER BY clips.rowid ASC") : orderClause(query.sort);
+    const QString sql = QStringLiteral("SELECT clips.rowid, id, contentHash, createdAt FROM clips") + whereClause(query.where)
+        + order + limitClause(query);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    for (const QVariant &value : query.bindings)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<ClipKey> result;
+    while (q.next())
+        result.append({q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(), fromMs(q.value(3))});
     return result;
 }
 
