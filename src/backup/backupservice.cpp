@@ -422,6 +422,14 @@ QFuture<BackupService::ExportResult> BackupService::exportBackup(bool includeIma
     });
 }
 
+QFuture<QString> BackupService::saveBackup(bool includeImages, const QString &path)
+{
+    return QtConcurrent::run([store = m_store, includeImages, path]() {
+        QString error;
+        return exportToFile(*store, includeImages, path, &error) ? QString() : error;
+    });
+}
+
 QFuture<BackupService::LoadResult> BackupService::loadBackup(const QString &path)
 {
     return QtConcurrent::run([path]() { return load(path); });

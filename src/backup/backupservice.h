@@ -89,8 +89,12 @@ public:
 
     std::shared_ptr<ModelStore> store() const { return m_store; }
 
-    // Background forms; the futures finish on the main thread.
+    // Background forms of the calls below. Only the import has steps of its own on the main thread; attach
+    // continuations with a context object to get back there.
     QFuture<ExportResult> exportBackup(bool includeImages);
+    // Straight to the place the user picked (0600); the result is empty or the error's description. Use
+    // this for large histories: the private temporary folder may be a small in-memory file system.
+    QFuture<QString> saveBackup(bool includeImages, const QString &path);
     QFuture<LoadResult> loadBackup(const QString &path);
     QFuture<ImportResult> importBackup(const LoadedBackup &backup);
 

@@ -59,8 +59,16 @@ void JsonStreamWriter::quoted(const QByteArray &utf8)
     static const char hex[] = "0123456789abcdef";
     m_out->reserve(m_out->size() + utf8.size() + utf8.size() / 16 + 2);
     m_out->append('"');
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
+    const char *data = utf8.constData();
+    const qsizetype n = utf8.size();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c != '/')
+            continue;
+        // Plain characters go in as one run; only the ones that need an escape stop it.
+        m_out->append(data + runStart, i - runStart);
+        runStart = i + 1;
         switch (c) {
         case '"':
             m_out->append("\\\"", 2);
@@ -86,15 +94,13 @@ void JsonStreamWriter::quoted(const QByteArray &utf8)
         case '\f':
             m_out->append("\\f", 2);
             break;
-        default:
-            if (c < 0x20) {
-                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-                m_out->append(escaped, 6);
-            } else {
-                m_out->append(ch);
-            }
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            m_out->append(escaped, 6);
+        }
         }
     }
+    m_out->append(data + runStart, n - runStart);
     m_out->append('"');
 }
 

@@ -218,6 +218,13 @@ private Q_SLOTS:
         QCOMPARE(modeOf(direct), 0600);
         QVERIFY(BackupService::load(direct).backup);
 
+        BackupService service(store);
+        const QString picked = m_dir.filePath(QStringLiteral("picked.json"));
+        auto saving = service.saveBackup(false, picked);
+        QTRY_VERIFY(saving.isFinished());
+        QCOMPARE(saving.result(), QString());
+        QCOMPARE(modeOf(picked), 0600);
+
         // A folder that cannot take the file: an error, and nothing left behind.
         QVERIFY(!BackupService::exportToDocument(*store, true, &error, m_dir.filePath(QStringLiteral("missing"))));
         QCOMPARE(error, QStringLiteral("The backup file couldn't be written."));
