@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
             c.imageWidth = 400;
             c.imageHeight = 300;
             context->insert(c);
-            if (i % 100 == 99)
+            if (i % 10 == 9)
                 context->save();
         }
         context->save();

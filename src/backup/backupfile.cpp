@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -244,18 +245,25 @@ std::optional<QUuid> BackupFile::parseUuid(const QByteArray &t)
 
 std::optional<QByteArray> BackupFile::parseBase64(const QByteArray &t)
 {
+    static const auto alphabet = [] {
+        std::array<bool, 256> table{};
+        for (const char c : QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+            table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
     if (t.size() % 4 != 0)
         return std::nullopt;
-    const qsizetype n = t.size();
+    const char *data = t.constData();
+    qsizetype n = t.size();
+    // Fill characters only at the very end, at most two.
+    qsizetype fill = 0;
+    while (fill < 2 && n > 0 && data[n - 1] == '=') {
+        --n;
+        ++fill;
+    }
     for (qsizetype i = 0; i < n; ++i) {
-        const char c = t[i];
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-        if (plain)
-            continue;
-        // Fill characters only at the very end, at most two.
-        if (c == '=' && (i == n - 1 || (i == n - 2 && t[n - 1] == '=')))
-            continue;
-        return std::nullopt;
+        if (!alphabet[static_cast<unsigned char>(data[i])])
+            return std::nullopt;
     }
     auto decoded = QByteArray::fromBase64Encoding(t, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
