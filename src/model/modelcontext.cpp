@@ -342,6 +342,33 @@ std::optional<qint64> ModelContext::removeClips(const ClipQuery &query)
     return count;
 }
 
+namespace {
+
+// Runs one read of clip rows and turns each row into a value.
+template<typename Row, typename Reader>
+std::optional<QList<Row>> selectRows(QSqlDatabase &db, QString *lastError, const QString &sql,
+                                     const QVariantList &bindings, Reader read)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        *lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    for (const QVariant &value : bindings)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        *lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<Row> result;
+    while (q.next())
+        result.append(read(q));
+    return result;
+}
+
+} // namespace
+
 std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 {
     QString sql = QStringLiteral("SELECT ") + kClipColumns;
@@ -350,44 +377,15 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
     else
         sql += QStringLiteral(" FROM clips");
     sql += whereClause(query.where) + orderClause(query.sort) + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<ClipItem> result;
-    while (q.next())
-        result.append(readClip(q, query.withLargeData));
-    return result;
+    return selectRows<ClipItem>(m_db, &m_lastError, sql, query.bindings,
+                                [&query](const QSqlQuery &q) { return readClip(q, query.withLargeData); });
 }
 
 std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
 {
     const QString sql = QStringLiteral("SELECT id FROM clips") + whereClause(query.where) + orderClause(query.sort)
         + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<QUuid> result;
-    while (q.next())
-        result.append(uuidFrom(q.value(0)));
-    return result;
+    return selectRows<QUuid>(m_db, &m_lastError, sql, query.bindings, [](const QSqlQuery &q) { return uuidFrom(q.value(0)); });
 }
 
 std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query)
@@ -395,22 +393,9 @@ std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query
     const QString order = query.sort == ClipQuery::Sort::None ? QStringLiteral(" ORDER BY clips.rowid ASC") : orderClause(query.sort);
     const QString sql = QStringLiteral("SELECT clips.rowid, id, contentHash, createdAt FROM clips") + whereClause(query.where)
         + order + limitClause(query);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    for (const QVariant &value : query.bindings)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<ClipKey> result;
-    while (q.next())
-        result.append({q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(), fromMs(q.value(3))});
-    return result;
+    return selectRows<ClipKey>(m_db, &m_lastError, sql, query.bindings, [](const QSqlQuery &q) {
+        return ClipKey{q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(), fromMs(q.value(3))};
+    });
 }
 
 std::optional<qint64> ModelContext::countClips(const ClipQuery &query)

@@ -114,6 +114,21 @@ private Q_SLOTS:
             QCOMPARE(store->newContext()->fetchClips(ClipQuery::all())->first().contentHash, QString());
     }
 
+    void knownClipsBeyondTheFirstBatch()
+    {
+        auto store = freshStore();
+        QList<ClipItem> stored;
+        for (int i = 0; i < BackupService::kScanBatch + 50; ++i)
+            stored.append(clip(QStringLiteral("s%1").arg(i), i, QStringLiteral("h%1").arg(i)));
+        insertClips(*store, stored);
+        BackupFile file;
+        file.clips = {record(100000, QStringLiteral("h%1").arg(BackupService::kScanBatch + 20)),
+                      BackupFile::ClipRec::from(stored.last(), true)};
+        const auto result = BackupService::merge(loaded(m_dir, file), *store);
+        QCOMPARE(result.added, 0);
+        QCOMPARE(result.skipped, 2);
+    }
+
     void boardsAreNeverChanged()
     {
         auto store = freshStore();
