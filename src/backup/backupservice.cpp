@@ -73,14 +73,8 @@ bool writeBackup(const ModelStore &store, bool includeImages, QIODevice &out, QS
             // A clip removed since its key was read is simply no longer part of the backup.
             if (clips->isEmpty())
                 continue;
-            QByteArray record;
-            if (!first)
-                record.append(',');
-            JsonStreamWriter writer(&record);
-            BackupFile::encode(BackupFile::ClipRec::from(clips->first(), includeImages), writer);
-            if (out.write(record) != record.size())
-                return fail(out.errorString());
-            first = false;
+            if (!BackupService::writeClip(clips->first(), includeImages, out, &first, error))
+                return false;
         }
         if (keys->size() < BackupService::kExportBatch)
             break;
@@ -99,6 +93,22 @@ QString saveFailure(const QString &error)
 }
 
 } // namespace
+
+bool BackupService::writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first, QString *error)
+{
+    QByteArray record;
+    if (!*first)
+        record.append(',');
+    JsonStreamWriter writer(&record);
+    BackupFile::encode(BackupFile::ClipRec::from(clip, includeImages), writer);
+    if (out.write(record) != record.size()) {
+        if (error)
+            *error = out.errorString().isEmpty() ? writeFailed() : out.errorString();
+        return false;
+    }
+    *first = false;
+    return true;
+}
 
 QByteArray BackupService::Header::encodeOpen() const
 {

@@ -10,6 +10,8 @@
 #include <memory>
 
 class JsonStreamWriter;
+class QIODevice;
+struct ClipItem;
 class ModelContext;
 class ModelStore;
 class StoreSaver;
@@ -105,6 +107,8 @@ public:
                                                           const QString &folder = QString());
     // The same, straight to path (0600), replacing it only when the backup is complete.
     static bool exportToFile(const ModelStore &store, bool includeImages, const QString &path, QString *error);
+    // Appends one clip record to out, after a comma unless it is the first; clears first once written.
+    static bool writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first, QString *error);
     // Reads the whole file once, checking every rule of the format, without holding its clips.
     static LoadResult load(const QString &path);
     // Adds every record of the backup the store does not have yet. prepare, when given, sees the merge's

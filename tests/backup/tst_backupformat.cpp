@@ -5,6 +5,7 @@
 #include "backup/jsonstreamreader.h"
 #include "backup/jsonstreamwriter.h"
 #include "model/uuidtext.h"
+#include "platform/privatetemp.h"
 #include "snipvaletest.h"
 
 #include <QBuffer>
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <sys/stat.h>
 
@@ -230,6 +233,28 @@ private Q_SLOTS:
         QCOMPARE(error, QStringLiteral("The backup file couldn't be written."));
         const QStringList left = QDir(QFileInfo(documentPath).absolutePath()).entryList({QStringLiteral("snipvale-backup-*")});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+    }
+
+    void failedExportLeavesNothing()
+    {
+        auto store = openStore(m_dir, QStringLiteral("broken.sqlite"));
+        insertClips(*store, {clip(QStringLiteral("a"), 1)});
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            db.setDatabaseName(store->path());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE clips RENAME COLUMN createdAt TO lostDate")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        QString error;
+        QVERIFY(!BackupService::exportToDocument(*store, true, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QDir(privateTemporaryFolder()).entryList({QStringLiteral("snipvale-backup-*")}).isEmpty());
+        const QString path = m_dir.filePath(QStringLiteral("never.json"));
+        QVERIFY(!BackupService::exportToFile(*store, true, path, &error));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral("never.json*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
     }
 
     void refused_data()
