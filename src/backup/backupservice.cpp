@@ -328,8 +328,10 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     qint64 other = 0;
     qint64 skipped = 0;
     int failedSaves = 0;
+    qint64 sinceSave = 0;
     QString lastSaveError;
     auto save = [&]() {
+        sinceSave = 0;
         QString error;
         if (context->save(&error)) {
             result.added = added;
@@ -381,11 +383,19 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
         context->insert(transform);
         ++other;
     }
+    // Unsaved writes of this context hold the store's write lock, and the clip service must not wait on it
+    // while the clips are read: the other records go in first, and a long run of clips that are already
+    // there saves what is pending.
+    if (other > 0)
+        save();
 
     Header reread;
     const auto status = BackupReader::read(&file, &reread, [&](BackupFile::ClipRec &rec) {
+        ++sinceSave;
         if (clipIds.contains(rec.id) || (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
             ++skipped;
+            if (context->hasChanges() && sinceSave >= kIdleSaveAfter && !save() && failedSaves >= 2)
+                return false;
             return true;
         }
         ClipItem clip = rec.toClip();

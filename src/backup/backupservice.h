@@ -78,6 +78,7 @@ public:
     static constexpr int kExportBatch = 200;
     static constexpr int kScanBatch = 800;
     static constexpr int kSaveEvery = 50;
+    static constexpr int kIdleSaveAfter = 400;
 
     explicit BackupService(std::shared_ptr<ModelStore> store, QObject *parent = nullptr);
 

@@ -203,7 +203,6 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         auto store = freshStore();
         BackupFile file;
-        file.pinboards = {BackupFile::BoardRec::from(Pinboard())};
         for (int i = 1; i <= clips; ++i)
             file.clips.append(record(i, QString::number(i)));
         const auto result = BackupService::merge(loaded(m_dir, file), *store, [failingSaves](ModelContext &context) {
@@ -214,11 +213,41 @@ private Q_SLOTS:
         QCOMPARE(clipCount(*store), stored);
         QCOMPARE(result.added + result.skipped <= clips, true);
         if (ok) {
-            QCOMPARE(BackupService::resultText(result), QStringLiteral("Imported %1 clips (0 already here) and 1 other items.").arg(clips));
+            QCOMPARE(BackupService::resultText(result), QStringLiteral("Imported %1 clips (0 already here) and 0 other items.").arg(clips));
         } else {
             QVERIFY(result.failure.contains(QStringLiteral("disk full")));
             QVERIFY(!BackupService::resultText(result).startsWith(QStringLiteral("Imported")));
         }
+    }
+
+    void pendingWritesSavedDuringKnownClips()
+    {
+        // Unsaved writes hold the store's write lock. A board and a new clip, then a long run of clips that
+        // are already there: the merge saves during the run, not only at the end. With every commit
+        // failing, the second failed save (the first comes right after the board) stops it inside the run.
+        auto store = freshStore();
+        QList<ClipItem> stored;
+        for (int i = 0; i < BackupService::kIdleSaveAfter + 100; ++i)
+            stored.append(clip(QStringLiteral("s%1").arg(i), i, QStringLiteral("h%1").arg(i)));
+        insertClips(*store, stored);
+        BackupFile file;
+        file.pinboards = {BackupFile::BoardRec::from(Pinboard())};
+        file.clips = {record(100000, QString())};
+        for (const ClipItem &c : stored)
+            file.clips.append(BackupFile::ClipRec::from(c, false));
+        const auto backup = loaded(m_dir, file);
+        const auto failing = BackupService::merge(backup, *store, [](ModelContext &context) {
+            context.injectCommitFailures(1000, QStringLiteral("disk full"));
+        });
+        QVERIFY(!failing.ok());
+        QVERIFY(failing.skipped < stored.size());
+        QCOMPARE(clipCount(*store), stored.size());
+
+        const auto result = BackupService::merge(backup, *store);
+        QVERIFY(result.ok());
+        QCOMPARE(result.added, 1);
+        QCOMPARE(result.skipped, stored.size());
+        QCOMPARE(result.other, 1);
     }
 
     void failedScanAddsNothing()
