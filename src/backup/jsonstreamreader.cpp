@@ -6,6 +6,9 @@
 namespace {
 
 constexpr qint64 kChunk = 256 * 1024;
+// Far deeper than any backup nests; a file of nothing but brackets stops here instead of growing the stack
+// of open containers with the file.
+constexpr qsizetype kMaxDepth = 1000;
 
 bool isDigit(int c)
 {
@@ -142,7 +145,7 @@ JsonStreamReader::Type JsonStreamReader::peek()
 
 bool JsonStreamReader::enterObject()
 {
-    if (peek() != Type::Object)
+    if (peek() != Type::Object || m_stack.size() >= kMaxDepth)
         return fail();
     ++m_pos;
     m_stack.append('o');
@@ -151,7 +154,7 @@ bool JsonStreamReader::enterObject()
 
 bool JsonStreamReader::enterArray()
 {
-    if (peek() != Type::Array)
+    if (peek() != Type::Array || m_stack.size() >= kMaxDepth)
         return fail();
     ++m_pos;
     m_stack.append('a');

@@ -282,6 +282,7 @@ private Q_SLOTS:
         QTest::newRow("date without zone") << withChange(QStringLiteral("created"), QStringLiteral("2025-03-01T09:30:00"));
         QTest::newRow("unpaired surrogate") << replaced(R"("title":"")", R"("title":"\ud800")");
         QTest::newRow("unclosed nesting") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(100000, '[') + ",");
+        QTest::newRow("nesting beyond reason") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + ",");
     }
 
     void refused()
@@ -303,7 +304,7 @@ private Q_SLOTS:
         QTest::newRow("null data members") << withChange(QStringLiteral("clips/0/imageData"), QJsonValue::Null);
         QTest::newRow("unknown top-level member") << withChange(QStringLiteral("future"), QJsonObject{{QStringLiteral("a"), QJsonArray{1, 2}}});
         QTest::newRow("unknown clip member") << withChange(QStringLiteral("clips/0/colour"), QStringLiteral("red"));
-        QTest::newRow("deep unknown member") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(50000, '[') + QByteArray(50000, ']') + ",");
+        QTest::newRow("nested unknown member") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(500, '[') + QByteArray(500, ']') + ",");
         QTest::newRow("other version") << withChange(QStringLiteral("version"), 2);
         QTest::newRow("other app") << withChange(QStringLiteral("app"), QStringLiteral("Elsewhere"));
         QTest::newRow("lower-case UUID") << withChange(QStringLiteral("clips/0/id"), QStringLiteral("44444444-4444-4444-4444-44444444abcd"));
