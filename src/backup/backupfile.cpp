@@ -17,8 +17,7 @@
 
 BackupFile::BackupFile()
     : created(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 BackupFile::BoardRec BackupFile::BoardRec::from(const Pinboard &b)
 {
@@ -170,7 +169,7 @@ void BackupFile::encode(const ClipRec &c, JsonStreamWriter &w)
 
 QByteArray BackupFile::encode() const
 {
-    BackupService::Header header{version, app, created, pinboards, snippets, transforms};
+    BackupService::Header header {version, app, created, pinboards, snippets, transforms};
     QByteArray out = header.encodeOpen();
     JsonStreamWriter writer(&out);
     bool first = true;
@@ -205,8 +204,9 @@ std::optional<QDateTime> BackupFile::parseDate(const QByteArray &t)
         return true;
     };
     int y, mo, d, h, mi, s;
-    if (!digits(0, 4, &y) || t[4] != '-' || !digits(5, 2, &mo) || t[7] != '-' || !digits(8, 2, &d) || t[10] != 'T'
-        || !digits(11, 2, &h) || t[13] != ':' || !digits(14, 2, &mi) || t[16] != ':' || !digits(17, 2, &s))
+    if (!digits(0, 4, &y) || t[4] != '-' || !digits(5, 2, &mo) || t[7] != '-' || !digits(8, 2, &d)
+        || t[10] != 'T' || !digits(11, 2, &h) || t[13] != ':' || !digits(14, 2, &mi) || t[16] != ':'
+        || !digits(17, 2, &s))
         return std::nullopt;
     const QDate date(y, mo, d);
     const QTime time(h, mi, s);
@@ -219,8 +219,8 @@ std::optional<QDateTime> BackupFile::parseDate(const QByteArray &t)
         return result;
     }
     int oh, om;
-    if ((t[19] != '+' && t[19] != '-') || !digits(20, 2, &oh) || t[22] != ':' || !digits(23, 2, &om) || oh > 23
-        || om > 59)
+    if ((t[19] != '+' && t[19] != '-') || !digits(20, 2, &oh) || t[22] != ':' || !digits(23, 2, &om)
+        || oh > 23 || om > 59)
         return std::nullopt;
     const int offset = (oh * 3600 + om * 60) * (t[19] == '-' ? -1 : 1);
     return result.addSecs(-offset);
@@ -246,8 +246,9 @@ std::optional<QUuid> BackupFile::parseUuid(const QByteArray &t)
 std::optional<QByteArray> BackupFile::parseBase64(const QByteArray &t)
 {
     static const auto alphabet = [] {
-        std::array<bool, 256> table{};
-        for (const char c : QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+        std::array<bool, 256> table {};
+        for (const char c :
+             QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
             table[static_cast<unsigned char>(c)] = true;
         return table;
     }();
@@ -389,74 +390,104 @@ bool readObject(JsonStreamReader &r, const QList<Field> &fields)
 
 } // namespace
 
+namespace {
+
+Field textField(const char *name, QString *field)
+{
+    return {name, true, [field](JsonStreamReader &r) {
+                return readText(r, field);
+            }};
+}
+
+Field integerField(const char *name, qint64 *field)
+{
+    return {name, true, [field](JsonStreamReader &r) {
+                return readInt(r, field);
+            }};
+}
+
+Field dateField(const char *name, QDateTime *field)
+{
+    return {name, true, [field](JsonStreamReader &r) {
+                return readDate(r, field);
+            }};
+}
+
+Field uuidField(const char *name, QUuid *field)
+{
+    return {name, true, [field](JsonStreamReader &r) {
+                return readUuid(r, field);
+            }};
+}
+
+// Byte data may be missing or null; both mean the clip has none.
+Field dataField(const char *name, std::optional<QByteArray> *field)
+{
+    return {name, false, [field](JsonStreamReader &r) {
+                return readData(r, field);
+            }};
+}
+
+Field boolField(const char *name, bool *field)
+{
+    return {name, true, [field](JsonStreamReader &r) {
+                return r.readBool(field);
+            }};
+}
+
+} // namespace
+
 bool BackupFile::decode(JsonStreamReader &r, BoardRec *b)
 {
-    return readObject(r, {
-                             {"id", true, [b](JsonStreamReader &r) { return readUuid(r, &b->id); }},
-                             {"name", true, [b](JsonStreamReader &r) { return readText(r, &b->name); }},
-                             {"symbol", true, [b](JsonStreamReader &r) { return readText(r, &b->symbol); }},
-                             {"colorHex", true, [b](JsonStreamReader &r) { return readText(r, &b->colorHex); }},
-                             {"sortOrder", true, [b](JsonStreamReader &r) { return readInt(r, &b->sortOrder); }},
-                             {"createdAt", true, [b](JsonStreamReader &r) { return readDate(r, &b->createdAt); }},
-                         });
+    return readObject(r,
+                      {uuidField("id", &b->id), textField("name", &b->name), textField("symbol", &b->symbol),
+                       textField("colorHex", &b->colorHex), integerField("sortOrder", &b->sortOrder),
+                       dateField("createdAt", &b->createdAt)});
 }
 
 bool BackupFile::decode(JsonStreamReader &r, SnippetRec *s)
 {
-    return readObject(r, {
-                             {"id", true, [s](JsonStreamReader &r) { return readUuid(r, &s->id); }},
-                             {"name", true, [s](JsonStreamReader &r) { return readText(r, &s->name); }},
-                             {"body", true, [s](JsonStreamReader &r) { return readText(r, &s->body); }},
-                             {"symbol", true, [s](JsonStreamReader &r) { return readText(r, &s->symbol); }},
-                             {"sortOrder", true, [s](JsonStreamReader &r) { return readInt(r, &s->sortOrder); }},
-                             {"useCount", true, [s](JsonStreamReader &r) { return readInt(r, &s->useCount); }},
-                             {"createdAt", true, [s](JsonStreamReader &r) { return readDate(r, &s->createdAt); }},
-                         });
+    return readObject(r,
+                      {uuidField("id", &s->id), textField("name", &s->name), textField("body", &s->body),
+                       textField("symbol", &s->symbol), integerField("sortOrder", &s->sortOrder),
+                       integerField("useCount", &s->useCount), dateField("createdAt", &s->createdAt)});
 }
 
 bool BackupFile::decode(JsonStreamReader &r, TransformRec *t)
 {
-    return readObject(r, {
-                             {"id", true, [t](JsonStreamReader &r) { return readUuid(r, &t->id); }},
-                             {"name", true, [t](JsonStreamReader &r) { return readText(r, &t->name); }},
-                             {"language", true, [t](JsonStreamReader &r) { return readText(r, &t->language); }},
-                             {"code", true, [t](JsonStreamReader &r) { return readText(r, &t->code); }},
-                             {"symbol", true, [t](JsonStreamReader &r) { return readText(r, &t->symbol); }},
-                             {"sortOrder", true, [t](JsonStreamReader &r) { return readInt(r, &t->sortOrder); }},
-                             {"createdAt", true, [t](JsonStreamReader &r) { return readDate(r, &t->createdAt); }},
-                         });
+    return readObject(r,
+                      {uuidField("id", &t->id), textField("name", &t->name),
+                       textField("language", &t->language), textField("code", &t->code),
+                       textField("symbol", &t->symbol), integerField("sortOrder", &t->sortOrder),
+                       dateField("createdAt", &t->createdAt)});
 }
 
 bool BackupFile::decode(JsonStreamReader &r, ClipRec *c)
 {
-    auto text = [](QString *field) { return [field](JsonStreamReader &r) { return readText(r, field); }; };
-    auto integer = [](qint64 *field) { return [field](JsonStreamReader &r) { return readInt(r, field); }; };
-    auto data = [](std::optional<QByteArray> *field) { return [field](JsonStreamReader &r) { return readData(r, field); }; };
-    return readObject(r, {
-                             {"id", true, [c](JsonStreamReader &r) { return readUuid(r, &c->id); }},
-                             {"createdAt", true, [c](JsonStreamReader &r) { return readDate(r, &c->createdAt); }},
-                             {"lastUsedAt", true, [c](JsonStreamReader &r) { return readDate(r, &c->lastUsedAt); }},
-                             {"kind", true, text(&c->kind)},
-                             {"text", true, text(&c->text)},
-                             {"title", true, text(&c->title)},
-                             {"richData", false, data(&c->richData)},
-                             {"richType", true, text(&c->richType)},
-                             {"imageData", false, data(&c->imageData)},
-                             {"thumbData", false, data(&c->thumbData)},
-                             {"imageWidth", true, integer(&c->imageWidth)},
-                             {"imageHeight", true, integer(&c->imageHeight)},
-                             {"ocrText", true, text(&c->ocrText)},
-                             {"sourceApp", true, text(&c->sourceApp)},
-                             {"sourceBundleID", true, text(&c->sourceBundleID)},
-                             {"deviceName", true, text(&c->deviceName)},
-                             {"pinboardID", true, text(&c->pinboardID)},
-                             {"useCount", true, integer(&c->useCount)},
-                             {"contentHash", true, text(&c->contentHash)},
-                             {"isSensitive", true, [c](JsonStreamReader &r) { return r.readBool(&c->isSensitive); }},
-                             {"language", true, text(&c->language)},
-                             {"byteCount", true, integer(&c->byteCount)},
-                             {"fileCount", true, integer(&c->fileCount)},
-                         });
+    return readObject(r,
+                      {uuidField("id", &c->id),
+                       dateField("createdAt", &c->createdAt),
+                       dateField("lastUsedAt", &c->lastUsedAt),
+                       textField("kind", &c->kind),
+                       textField("text", &c->text),
+                       textField("title", &c->title),
+                       dataField("richData", &c->richData),
+                       textField("richType", &c->richType),
+                       dataField("imageData", &c->imageData),
+                       dataField("thumbData", &c->thumbData),
+                       integerField("imageWidth", &c->imageWidth),
+                       integerField("imageHeight", &c->imageHeight),
+                       textField("ocrText", &c->ocrText),
+                       textField("sourceApp", &c->sourceApp),
+                       textField("sourceBundleID", &c->sourceBundleID),
+                       textField("deviceName", &c->deviceName),
+                       textField("pinboardID", &c->pinboardID),
+                       integerField("useCount", &c->useCount),
+                       textField("contentHash", &c->contentHash),
+                       boolField("isSensitive", &c->isSensitive),
+                       textField("language", &c->language),
+                       integerField("byteCount", &c->byteCount),
+                       integerField("fileCount", &c->fileCount)});
 }
 
 std::optional<BackupFile> BackupFile::decode(const QByteArray &json)

@@ -4,8 +4,7 @@
 
 namespace {
 
-template<typename Record>
-bool readList(JsonStreamReader &r, QList<Record> *list)
+template<typename Record> bool readList(JsonStreamReader &r, QList<Record> *list)
 {
     list->clear();
     if (!r.enterArray())
@@ -37,7 +36,16 @@ BackupReader::Status BackupReader::read(QIODevice *device, BackupService::Header
                                         const std::function<bool(BackupFile::ClipRec &)> &onClip)
 {
     JsonStreamReader r(device, kMaxValueBytes);
-    enum Member { Version = 1, App = 2, Created = 4, Boards = 8, Snippets = 16, Transforms = 32, Clips = 64, All = 127 };
+    enum Member {
+        Version = 1,
+        App = 2,
+        Created = 4,
+        Boards = 8,
+        Snippets = 16,
+        Transforms = 32,
+        Clips = 64,
+        All = 127
+    };
     int seen = 0;
     bool stopped = false;
     auto walk = [&]() -> bool {

@@ -94,7 +94,8 @@ QString saveFailure(const QString &error)
 
 } // namespace
 
-bool BackupService::writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first, QString *error)
+bool BackupService::writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first,
+                              QString *error)
 {
     QByteArray record;
     if (!*first)
@@ -139,8 +140,7 @@ QByteArray BackupService::Header::encodeOpen() const
 BackupService::BackupService(std::shared_ptr<ModelStore> store, QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
-{
-}
+{ }
 
 void BackupService::setStoreSaver(StoreSaver *saver)
 {
@@ -149,8 +149,12 @@ void BackupService::setStoreSaver(StoreSaver *saver)
         m_bumpRevision = {};
         return;
     }
-    m_saveNow = [saver]() { saver->saveNow(); };
-    m_bumpRevision = [saver]() { saver->bumpRevision(); };
+    m_saveNow = [saver]() {
+        saver->saveNow();
+    };
+    m_bumpRevision = [saver]() {
+        saver->bumpRevision();
+    };
 }
 
 void BackupService::setSaveNow(std::function<void()> saveNow)
@@ -183,7 +187,8 @@ QString BackupService::resultText(const ImportResult &result)
     const QLocale locale;
     if (result.ok())
         return tr("Imported %1 clips (%2 already here) and %3 other items.")
-            .arg(locale.toString(result.added), locale.toString(result.skipped), QString::number(result.other));
+            .arg(locale.toString(result.added), locale.toString(result.skipped),
+                 QString::number(result.other));
     return tr("The import stopped: %1 %2 clips and %3 other items were imported before that.")
         .arg(result.failure, locale.toString(result.added), QString::number(result.other));
 }
@@ -197,9 +202,11 @@ std::optional<BackupDocument> BackupService::exportToDocument(const ModelStore &
             *error = writeFailed();
         return std::nullopt;
     }
-    const QString path = dir + QStringLiteral("/snipvale-backup-") + uuidText(QUuid::createUuid()) + QStringLiteral(".json");
+    const QString path
+        = dir + QStringLiteral("/snipvale-backup-") + uuidText(QUuid::createUuid()) + QStringLiteral(".json");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (error)
             *error = writeFailed();
         return std::nullopt;
@@ -222,12 +229,14 @@ std::optional<BackupDocument> BackupService::exportToDocument(const ModelStore &
     return document;
 }
 
-bool BackupService::exportToFile(const ModelStore &store, bool includeImages, const QString &path, QString *error)
+bool BackupService::exportToFile(const ModelStore &store, bool includeImages, const QString &path,
+                                 QString *error)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     // Every clip is in the file, sensitive ones included: owner-only before the first byte is written.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -296,7 +305,8 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
         page.limited(kScanBatch);
         const auto keys = context->fetchClipKeys(page);
         if (!keys) {
-            result.failure = tr("The clips already in your history couldn't be read (%1).").arg(context->lastError());
+            result.failure
+                = tr("The clips already in your history couldn't be read (%1).").arg(context->lastError());
             return result;
         }
         for (const ClipKey &key : *keys) {
@@ -312,14 +322,16 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     const auto snippets = context->fetchSnippets();
     const auto transforms = context->fetchTransforms();
     if (!boards || !snippets || !transforms) {
-        result.failure = tr("The boards, snippets and transforms already in your history couldn't be read (%1).")
-                             .arg(context->lastError());
+        result.failure
+            = tr("The boards, snippets and transforms already in your history couldn't be read (%1).")
+                  .arg(context->lastError());
         return result;
     }
 
     QFile file(backup.path);
     const QFileInfo info(backup.path);
-    if (!file.open(QIODevice::ReadOnly) || info.size() != backup.fileSize || info.lastModified() != backup.fileModified) {
+    if (!file.open(QIODevice::ReadOnly) || info.size() != backup.fileSize
+        || info.lastModified() != backup.fileModified) {
         result.failure = tr("The backup file changed after it was read.");
         return result;
     }
@@ -375,7 +387,8 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     for (const auto &rec : backup.header.transforms) {
         if (known.contains(rec.id))
             continue;
-        UserTransform transform(rec.name, ScriptLanguages::fromRaw(rec.language).value_or(ScriptLanguage::JavaScript),
+        UserTransform transform(rec.name,
+                                ScriptLanguages::fromRaw(rec.language).value_or(ScriptLanguage::JavaScript),
                                 rec.code, rec.symbol);
         transform.id = rec.id;
         transform.sortOrder = rec.sortOrder;
@@ -392,7 +405,8 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     Header reread;
     const auto status = BackupReader::read(&file, &reread, [&](BackupFile::ClipRec &rec) {
         ++sinceSave;
-        if (clipIds.contains(rec.id) || (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
+        if (clipIds.contains(rec.id)
+            || (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
             ++skipped;
             if (context->hasChanges() && sinceSave >= kIdleSaveAfter && !save() && failedSaves >= 2)
                 return false;

@@ -104,12 +104,14 @@ public:
     // Writes the backup of store into a new private file (0600) named "snipvale-backup-<UUID>.json" in folder
     // (by default the private temporary folder), clip by clip in ascending createdAt. On failure no file is
     // left behind.
-    static std::optional<BackupDocument> exportToDocument(const ModelStore &store, bool includeImages, QString *error,
-                                                          const QString &folder = QString());
+    static std::optional<BackupDocument> exportToDocument(const ModelStore &store, bool includeImages,
+                                                          QString *error, const QString &folder = QString());
     // The same, straight to path (0600), replacing it only when the backup is complete.
-    static bool exportToFile(const ModelStore &store, bool includeImages, const QString &path, QString *error);
+    static bool exportToFile(const ModelStore &store, bool includeImages, const QString &path,
+                             QString *error);
     // Appends one clip record to out, after a comma unless it is the first; clears first once written.
-    static bool writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first, QString *error);
+    static bool writeClip(const ClipItem &clip, bool includeImages, QIODevice &out, bool *first,
+                          QString *error);
     // Reads the whole file once, checking every rule of the format, without holding its clips.
     static LoadResult load(const QString &path);
     // Adds every record of the backup the store does not have yet. prepare, when given, sees the merge's

@@ -50,8 +50,7 @@ void appendUtf8(QByteArray *out, char32_t cp)
 JsonStreamReader::JsonStreamReader(QIODevice *device, qint64 maxValueBytes)
     : m_device(device)
     , m_maxValueBytes(maxValueBytes)
-{
-}
+{ }
 
 bool JsonStreamReader::fail(Error error)
 {
@@ -323,7 +322,9 @@ bool JsonStreamReader::readNumber(QByteArray *token)
     if (peek() != Type::Number)
         return fail();
     token->clear();
-    auto take = [&]() { token->append(char(getChar())); };
+    auto take = [&]() {
+        token->append(char(getChar()));
+    };
     if (peekChar() == '-')
         take();
     if (peekChar() == '0') {

@@ -4,8 +4,7 @@
 
 JsonStreamWriter::JsonStreamWriter(QByteArray *out)
     : m_out(out)
-{
-}
+{ }
 
 void JsonStreamWriter::separate()
 {

@@ -67,7 +67,8 @@ inline QByteArray readFile(const QString &path)
 }
 
 // Writes the backup and loads it back, ready to merge.
-inline BackupService::LoadedBackup loaded(const QTemporaryDir &dir, const BackupFile &file, const QString &name = QStringLiteral("in.json"))
+inline BackupService::LoadedBackup loaded(const QTemporaryDir &dir, const BackupFile &file,
+                                          const QString &name = QStringLiteral("in.json"))
 {
     const auto result = BackupService::load(writeFile(dir, name, file.encode()));
     if (!result.backup)

@@ -24,14 +24,15 @@ using namespace BackupFixture;
 
 namespace {
 
-const QByteArray kBase = R"({"version":1,"app":"Snipvale","created":"2025-03-01T09:30:00Z",)"
-                         R"("pinboards":[{"id":"11111111-1111-1111-1111-111111111111","name":"Work","symbol":"pin.fill","colorHex":"#12A37F","sortOrder":0,"createdAt":"2025-03-01T09:30:00Z"}],)"
-                         R"("snippets":[{"id":"22222222-2222-2222-2222-222222222222","name":"Sig","body":"Hi {{name}}","symbol":"text.badge.plus","sortOrder":0,"useCount":2,"createdAt":"2025-03-01T09:30:00Z"}],)"
-                         R"("transforms":[{"id":"33333333-3333-3333-3333-333333333333","name":"Up","language":"python","code":"up","symbol":"wand.and.stars","sortOrder":1,"createdAt":"2025-03-01T09:30:00Z"}],)"
-                         R"("clips":[{"id":"44444444-4444-4444-4444-44444444ABCD","createdAt":"2025-03-01T09:30:00Z","lastUsedAt":"2025-03-01T09:31:00Z",)"
-                         R"("kind":"image","text":"a\/b","title":"","richData":"aGk=","richType":"public.rtf","imageData":"iVBORw==","thumbData":"AAEC",)"
-                         R"("imageWidth":4,"imageHeight":3,"ocrText":"","sourceApp":"Viewer","sourceBundleID":"org.example.viewer","deviceName":"desk",)"
-                         R"("pinboardID":"11111111-1111-1111-1111-111111111111","useCount":1,"contentHash":"ab12","isSensitive":false,"language":"","byteCount":4,"fileCount":0}]})";
+const QByteArray kBase
+    = R"({"version":1,"app":"Snipvale","created":"2025-03-01T09:30:00Z",)"
+      R"("pinboards":[{"id":"11111111-1111-1111-1111-111111111111","name":"Work","symbol":"pin.fill","colorHex":"#12A37F","sortOrder":0,"createdAt":"2025-03-01T09:30:00Z"}],)"
+      R"("snippets":[{"id":"22222222-2222-2222-2222-222222222222","name":"Sig","body":"Hi {{name}}","symbol":"text.badge.plus","sortOrder":0,"useCount":2,"createdAt":"2025-03-01T09:30:00Z"}],)"
+      R"("transforms":[{"id":"33333333-3333-3333-3333-333333333333","name":"Up","language":"python","code":"up","symbol":"wand.and.stars","sortOrder":1,"createdAt":"2025-03-01T09:30:00Z"}],)"
+      R"("clips":[{"id":"44444444-4444-4444-4444-44444444ABCD","createdAt":"2025-03-01T09:30:00Z","lastUsedAt":"2025-03-01T09:31:00Z",)"
+      R"("kind":"image","text":"a\/b","title":"","richData":"aGk=","richType":"public.rtf","imageData":"iVBORw==","thumbData":"AAEC",)"
+      R"("imageWidth":4,"imageHeight":3,"ocrText":"","sourceApp":"Viewer","sourceBundleID":"org.example.viewer","deviceName":"desk",)"
+      R"("pinboardID":"11111111-1111-1111-1111-111111111111","useCount":1,"contentHash":"ab12","isSensitive":false,"language":"","byteCount":4,"fileCount":0}]})";
 
 // Sets (or, with an undefined value, removes) the member at a path such as "clips/0/text".
 QJsonValue changed(QJsonValue node, QStringList path, const QJsonValue &value)
@@ -58,7 +59,8 @@ QJsonValue changed(QJsonValue node, QStringList path, const QJsonValue &value)
 QByteArray withChange(const QString &path, const QJsonValue &value)
 {
     const QJsonValue root = QJsonDocument::fromJson(kBase).object();
-    return QJsonDocument(changed(root, path.split(QLatin1Char('/')), value).toObject()).toJson(QJsonDocument::Compact);
+    return QJsonDocument(changed(root, path.split(QLatin1Char('/')), value).toObject())
+        .toJson(QJsonDocument::Compact);
 }
 
 QByteArray replaced(const QByteArray &from, const QByteArray &to)
@@ -69,13 +71,20 @@ QByteArray replaced(const QByteArray &from, const QByteArray &to)
 
 int modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
 QJsonObject firstClip(const QByteArray &bytes)
 {
-    return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("clips")).toArray().first().toObject();
+    return QJsonDocument::fromJson(bytes)
+        .object()
+        .value(QStringLiteral("clips"))
+        .toArray()
+        .first()
+        .toObject();
 }
 
 } // namespace
@@ -113,10 +122,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("path") << QStringLiteral("/Users/me/file.txt") << QByteArray(R"("\/Users\/me\/file.txt")");
-        QTest::newRow("quote and backslash") << QStringLiteral("say \"hi\" \\") << QByteArray("\"say \\\"hi\\\" \\\\\"");
+        QTest::newRow("path") << QStringLiteral("/Users/me/file.txt")
+                              << QByteArray(R"("\/Users\/me\/file.txt")");
+        QTest::newRow("quote and backslash")
+            << QStringLiteral("say \"hi\" \\") << QByteArray("\"say \\\"hi\\\" \\\\\"");
         QTest::newRow("controls") << QStringLiteral("a\nb\tc\x01") << QByteArray(R"("a\nb\tc\u0001")");
-        QTest::newRow("non-ASCII as UTF-8") << QStringLiteral("café ☕") << QStringLiteral("\"café ☕\"").toUtf8();
+        QTest::newRow("non-ASCII as UTF-8")
+            << QStringLiteral("café ☕") << QStringLiteral("\"café ☕\"").toUtf8();
     }
 
     void valueEncodings()
@@ -182,7 +194,10 @@ private Q_SLOTS:
         for (int i = 449; i >= 0; --i)
             clips.append(clip(QStringLiteral("c%1").arg(i), i / 3));
         insertClips(*store, clips);
-        const QJsonArray records = QJsonDocument::fromJson(exportOf(*store, true)).object().value(QStringLiteral("clips")).toArray();
+        const QJsonArray records = QJsonDocument::fromJson(exportOf(*store, true))
+                                       .object()
+                                       .value(QStringLiteral("clips"))
+                                       .toArray();
         QCOMPARE(records.size(), 450);
         for (int i = 1; i < records.size(); ++i) {
             const QString before = records[i - 1].toObject().value(QStringLiteral("createdAt")).toString();
@@ -190,7 +205,8 @@ private Q_SLOTS:
             QVERIFY(before <= after);
             // Equal dates keep the order the clips were stored in.
             if (before == after) {
-                const int a = records[i - 1].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
+                const int a
+                    = records[i - 1].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
                 const int b = records[i].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
                 QVERIFY(a > b);
             }
@@ -229,9 +245,11 @@ private Q_SLOTS:
         QCOMPARE(modeOf(picked), 0600);
 
         // A folder that cannot take the file: an error, and nothing left behind.
-        QVERIFY(!BackupService::exportToDocument(*store, true, &error, m_dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(!BackupService::exportToDocument(*store, true, &error,
+                                                 m_dir.filePath(QStringLiteral("missing"))));
         QCOMPARE(error, QStringLiteral("The backup file couldn't be written."));
-        const QStringList left = QDir(QFileInfo(documentPath).absolutePath()).entryList({QStringLiteral("snipvale-backup-*")});
+        const QStringList left
+            = QDir(QFileInfo(documentPath).absolutePath()).entryList({QStringLiteral("snipvale-backup-*")});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
 
@@ -243,7 +261,8 @@ private Q_SLOTS:
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
             db.setDatabaseName(store->path());
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE clips RENAME COLUMN createdAt TO lostDate")));
+            QVERIFY(
+                QSqlQuery(db).exec(QStringLiteral("ALTER TABLE clips RENAME COLUMN createdAt TO lostDate")));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
@@ -254,7 +273,9 @@ private Q_SLOTS:
         const QString path = m_dir.filePath(QStringLiteral("never.json"));
         QVERIFY(!BackupService::exportToFile(*store, true, path, &error));
         QVERIFY(!QFile::exists(path));
-        QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral("never.json*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(m_dir.path())
+                    .entryList({QStringLiteral("never.json*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
     }
 
     void refused_data()
@@ -265,24 +286,37 @@ private Q_SLOTS:
         QTest::newRow("truncated") << kBase.left(kBase.size() / 2);
         QTest::newRow("cut before the last brace") << kBase.left(kBase.size() - 1);
         QTest::newRow("trailing bytes") << kBase + "x";
-        QTest::newRow("missing transforms") << withChange(QStringLiteral("transforms"), QJsonValue::Undefined);
-        QTest::newRow("missing clip date") << withChange(QStringLiteral("clips/0/lastUsedAt"), QJsonValue::Undefined);
-        QTest::newRow("missing board name") << withChange(QStringLiteral("pinboards/0/name"), QJsonValue::Undefined);
+        QTest::newRow("missing transforms")
+            << withChange(QStringLiteral("transforms"), QJsonValue::Undefined);
+        QTest::newRow("missing clip date")
+            << withChange(QStringLiteral("clips/0/lastUsedAt"), QJsonValue::Undefined);
+        QTest::newRow("missing board name")
+            << withChange(QStringLiteral("pinboards/0/name"), QJsonValue::Undefined);
         QTest::newRow("fractional number") << withChange(QStringLiteral("clips/0/useCount"), 1.5);
-        QTest::newRow("number as string") << withChange(QStringLiteral("snippets/0/useCount"), QStringLiteral("3"));
+        QTest::newRow("number as string")
+            << withChange(QStringLiteral("snippets/0/useCount"), QStringLiteral("3"));
         QTest::newRow("number where text is") << withChange(QStringLiteral("clips/0/kind"), 5);
         QTest::newRow("number as boolean") << withChange(QStringLiteral("clips/0/isSensitive"), 1);
-        QTest::newRow("integer out of range") << replaced(R"("byteCount":4)", R"("byteCount":9223372036854775808)");
-        QTest::newRow("bad base64") << withChange(QStringLiteral("clips/0/imageData"), QStringLiteral("iVBO?w=="));
-        QTest::newRow("base64 without fill") << withChange(QStringLiteral("clips/0/richData"), QStringLiteral("aGk"));
-        QTest::newRow("bad UUID") << withChange(QStringLiteral("clips/0/id"), QStringLiteral("44444444-4444-4444-4444"));
-        QTest::newRow("UUID with braces") << withChange(QStringLiteral("pinboards/0/id"), QStringLiteral("{11111111-1111-1111-1111-111111111111}"));
+        QTest::newRow("integer out of range")
+            << replaced(R"("byteCount":4)", R"("byteCount":9223372036854775808)");
+        QTest::newRow("bad base64") << withChange(QStringLiteral("clips/0/imageData"),
+                                                  QStringLiteral("iVBO?w=="));
+        QTest::newRow("base64 without fill")
+            << withChange(QStringLiteral("clips/0/richData"), QStringLiteral("aGk"));
+        QTest::newRow("bad UUID") << withChange(QStringLiteral("clips/0/id"),
+                                                QStringLiteral("44444444-4444-4444-4444"));
+        QTest::newRow("UUID with braces") << withChange(
+            QStringLiteral("pinboards/0/id"), QStringLiteral("{11111111-1111-1111-1111-111111111111}"));
         QTest::newRow("null text") << withChange(QStringLiteral("clips/0/text"), QJsonValue::Null);
-        QTest::newRow("fractional seconds") << withChange(QStringLiteral("clips/0/createdAt"), QStringLiteral("2025-03-01T09:30:00.250Z"));
-        QTest::newRow("date without zone") << withChange(QStringLiteral("created"), QStringLiteral("2025-03-01T09:30:00"));
+        QTest::newRow("fractional seconds")
+            << withChange(QStringLiteral("clips/0/createdAt"), QStringLiteral("2025-03-01T09:30:00.250Z"));
+        QTest::newRow("date without zone")
+            << withChange(QStringLiteral("created"), QStringLiteral("2025-03-01T09:30:00"));
         QTest::newRow("unpaired surrogate") << replaced(R"("title":"")", R"("title":"\ud800")");
-        QTest::newRow("unclosed nesting") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(100000, '[') + ",");
-        QTest::newRow("nesting beyond reason") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + ",");
+        QTest::newRow("unclosed nesting")
+            << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(100000, '[') + ",");
+        QTest::newRow("nesting beyond reason") << replaced(
+            R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(5000, '[') + QByteArray(5000, ']') + ",");
     }
 
     void refused()
@@ -300,19 +334,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("as written") << kBase;
-        QTest::newRow("no data members") << withChange(QStringLiteral("clips/0/richData"), QJsonValue::Undefined);
-        QTest::newRow("null data members") << withChange(QStringLiteral("clips/0/imageData"), QJsonValue::Null);
-        QTest::newRow("unknown top-level member") << withChange(QStringLiteral("future"), QJsonObject{{QStringLiteral("a"), QJsonArray{1, 2}}});
-        QTest::newRow("unknown clip member") << withChange(QStringLiteral("clips/0/colour"), QStringLiteral("red"));
-        QTest::newRow("nested unknown member") << replaced(R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(500, '[') + QByteArray(500, ']') + ",");
+        QTest::newRow("no data members")
+            << withChange(QStringLiteral("clips/0/richData"), QJsonValue::Undefined);
+        QTest::newRow("null data members")
+            << withChange(QStringLiteral("clips/0/imageData"), QJsonValue::Null);
+        QTest::newRow("unknown top-level member")
+            << withChange(QStringLiteral("future"), QJsonObject {{QStringLiteral("a"), QJsonArray {1, 2}}});
+        QTest::newRow("unknown clip member")
+            << withChange(QStringLiteral("clips/0/colour"), QStringLiteral("red"));
+        QTest::newRow("nested unknown member") << replaced(
+            R"("version":1,)", "\"version\":1,\"x\":" + QByteArray(500, '[') + QByteArray(500, ']') + ",");
         QTest::newRow("other version") << withChange(QStringLiteral("version"), 2);
         QTest::newRow("other app") << withChange(QStringLiteral("app"), QStringLiteral("Elsewhere"));
-        QTest::newRow("lower-case UUID") << withChange(QStringLiteral("clips/0/id"), QStringLiteral("44444444-4444-4444-4444-44444444abcd"));
-        QTest::newRow("unknown kind") << withChange(QStringLiteral("clips/0/kind"), QStringLiteral("hologram"));
+        QTest::newRow("lower-case UUID") << withChange(
+            QStringLiteral("clips/0/id"), QStringLiteral("44444444-4444-4444-4444-44444444abcd"));
+        QTest::newRow("unknown kind")
+            << withChange(QStringLiteral("clips/0/kind"), QStringLiteral("hologram"));
         QTest::newRow("negative count") << withChange(QStringLiteral("clips/0/useCount"), -7);
         QTest::newRow("whole number with fraction") << replaced(R"("useCount":1)", R"("useCount":1.0)");
-        QTest::newRow("date with offset") << withChange(QStringLiteral("clips/0/createdAt"), QStringLiteral("2025-03-01T10:30:00+01:00"));
-        QTest::newRow("white space") << QByteArray(" \n") + QJsonDocument::fromJson(kBase).toJson(QJsonDocument::Indented);
+        QTest::newRow("date with offset")
+            << withChange(QStringLiteral("clips/0/createdAt"), QStringLiteral("2025-03-01T10:30:00+01:00"));
+        QTest::newRow("white space") << QByteArray(" \n")
+                + QJsonDocument::fromJson(kBase).toJson(QJsonDocument::Indented);
     }
 
     void accepted()
@@ -326,7 +369,8 @@ private Q_SLOTS:
         QVERIFY2(merged.ok(), qPrintable(merged.failure));
         QCOMPARE(merged.added, 1);
         QCOMPARE(merged.other, 3);
-        const ClipItem stored = store->newContext()->fetchClips(ClipQuery::all().includingLargeData())->first();
+        const ClipItem stored
+            = store->newContext()->fetchClips(ClipQuery::all().includingLargeData())->first();
         QCOMPARE(uuidText(stored.id), QStringLiteral("44444444-4444-4444-4444-44444444ABCD"));
         QCOMPARE(stored.createdAt, QDateTime(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC));
         QCOMPARE(stored.text, QStringLiteral("a/b"));
@@ -338,7 +382,8 @@ private Q_SLOTS:
         QVERIFY(full);
         QCOMPARE(full->clips.first().richData, std::optional<QByteArray>(QByteArray("hi")));
         QCOMPARE(full->clips.first().thumbData, std::optional<QByteArray>(QByteArray("\x00\x01\x02", 3)));
-        const auto none = BackupFile::decode(withChange(QStringLiteral("clips/0/thumbData"), QJsonValue::Null));
+        const auto none
+            = BackupFile::decode(withChange(QStringLiteral("clips/0/thumbData"), QJsonValue::Null));
         QVERIFY(none);
         QVERIFY(!none->clips.first().thumbData);
         // The whole document written again reads back the same.

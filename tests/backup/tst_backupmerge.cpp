@@ -40,7 +40,10 @@ private:
     QTemporaryDir m_dir;
     int m_stores = 0;
 
-    std::shared_ptr<ModelStore> freshStore() { return openStore(m_dir, QStringLiteral("store-%1.sqlite").arg(++m_stores)); }
+    std::shared_ptr<ModelStore> freshStore()
+    {
+        return openStore(m_dir, QStringLiteral("store-%1.sqlite").arg(++m_stores));
+    }
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -58,8 +61,9 @@ private Q_SLOTS:
             context->insert(transform);
             QVERIFY(context->save());
         }
-        insertClips(*source, {clip(QStringLiteral("a"), 1, QStringLiteral("ha")), clip(QStringLiteral("b"), 2),
-                              clip(QStringLiteral("c"), 3, QStringLiteral("hc"))});
+        insertClips(*source,
+                    {clip(QStringLiteral("a"), 1, QStringLiteral("ha")), clip(QStringLiteral("b"), 2),
+                     clip(QStringLiteral("c"), 3, QStringLiteral("hc"))});
         QString error;
         const QString path = m_dir.filePath(QStringLiteral("twice.json"));
         QVERIFY2(BackupService::exportToFile(*source, true, path, &error), qPrintable(error));
@@ -68,9 +72,11 @@ private Q_SLOTS:
 
         auto target = freshStore();
         const auto first = BackupService::merge(*loaded.backup, *target);
-        QCOMPARE(BackupService::resultText(first), QStringLiteral("Imported 3 clips (0 already here) and 3 other items."));
+        QCOMPARE(BackupService::resultText(first),
+                 QStringLiteral("Imported 3 clips (0 already here) and 3 other items."));
         const auto second = BackupService::merge(*loaded.backup, *target);
-        QCOMPARE(BackupService::resultText(second), QStringLiteral("Imported 0 clips (3 already here) and 0 other items."));
+        QCOMPARE(BackupService::resultText(second),
+                 QStringLiteral("Imported 0 clips (3 already here) and 0 other items."));
         QCOMPARE(clipCount(*target), 3);
     }
 
@@ -84,13 +90,21 @@ private Q_SLOTS:
         stored.id = uuid(1);
         ClipItem storedWithoutHash = clip(QStringLiteral("s"), 0);
         storedWithoutHash.id = uuid(1);
-        QTest::newRow("stored id") << QList<ClipItem>{stored} << QList{record(1, QStringLiteral("other"))} << 0 << 1;
-        QTest::newRow("stored hash, new id") << QList<ClipItem>{stored} << QList{record(2, QStringLiteral("hash"))} << 0 << 1;
-        QTest::newRow("empty hash, new id") << QList<ClipItem>{stored} << QList{record(2, QString())} << 1 << 0;
-        QTest::newRow("empty hashes never match") << QList<ClipItem>{storedWithoutHash} << QList{record(2, QString())} << 1 << 0;
-        QTest::newRow("same id twice in the file") << QList<ClipItem>{} << QList{record(5, QString()), record(5, QStringLiteral("h"))} << 1 << 1;
-        QTest::newRow("same hash twice in the file") << QList<ClipItem>{} << QList{record(5, QStringLiteral("h")), record(6, QStringLiteral("h"))} << 1 << 1;
-        QTest::newRow("empty hash twice in the file") << QList<ClipItem>{} << QList{record(5, QString()), record(6, QString())} << 2 << 0;
+        QTest::newRow("stored id") << QList<ClipItem> {stored} << QList {record(1, QStringLiteral("other"))}
+                                   << 0 << 1;
+        QTest::newRow("stored hash, new id")
+            << QList<ClipItem> {stored} << QList {record(2, QStringLiteral("hash"))} << 0 << 1;
+        QTest::newRow("empty hash, new id")
+            << QList<ClipItem> {stored} << QList {record(2, QString())} << 1 << 0;
+        QTest::newRow("empty hashes never match")
+            << QList<ClipItem> {storedWithoutHash} << QList {record(2, QString())} << 1 << 0;
+        QTest::newRow("same id twice in the file")
+            << QList<ClipItem> {} << QList {record(5, QString()), record(5, QStringLiteral("h"))} << 1 << 1;
+        QTest::newRow("same hash twice in the file")
+            << QList<ClipItem> {} << QList {record(5, QStringLiteral("h")), record(6, QStringLiteral("h"))}
+            << 1 << 1;
+        QTest::newRow("empty hash twice in the file")
+            << QList<ClipItem> {} << QList {record(5, QString()), record(6, QString())} << 2 << 0;
     }
 
     void skipping()
@@ -205,15 +219,17 @@ private Q_SLOTS:
         BackupFile file;
         for (int i = 1; i <= clips; ++i)
             file.clips.append(record(i, QString::number(i)));
-        const auto result = BackupService::merge(loaded(m_dir, file), *store, [failingSaves](ModelContext &context) {
-            context.injectCommitFailures(failingSaves, QStringLiteral("disk full"));
-        });
+        const auto result
+            = BackupService::merge(loaded(m_dir, file), *store, [failingSaves](ModelContext &context) {
+                  context.injectCommitFailures(failingSaves, QStringLiteral("disk full"));
+              });
         QCOMPARE(result.ok(), ok);
         QCOMPARE(result.added, stored);
         QCOMPARE(clipCount(*store), stored);
         QCOMPARE(result.added + result.skipped <= clips, true);
         if (ok) {
-            QCOMPARE(BackupService::resultText(result), QStringLiteral("Imported %1 clips (0 already here) and 0 other items.").arg(clips));
+            QCOMPARE(BackupService::resultText(result),
+                     QStringLiteral("Imported %1 clips (0 already here) and 0 other items.").arg(clips));
         } else {
             QVERIFY(result.failure.contains(QStringLiteral("disk full")));
             QVERIFY(!BackupService::resultText(result).startsWith(QStringLiteral("Imported")));
@@ -292,7 +308,8 @@ private Q_SLOTS:
         Snippet snippet(QStringLiteral("Sig"), QStringLiteral("Hi {{name}} / bye"), QStringLiteral("pen"), 2);
         snippet.useCount = 9;
         snippet.createdAt = at(6, 999);
-        UserTransform transform(QStringLiteral("Up"), ScriptLanguage::Ruby, QStringLiteral("puts 1"), QStringLiteral("wand"));
+        UserTransform transform(QStringLiteral("Up"), ScriptLanguage::Ruby, QStringLiteral("puts 1"),
+                                QStringLiteral("wand"));
         transform.sortOrder = 4;
         ClipItem full = clip(QStringLiteral("/Users/me/file.txt\nsecond"), 7, QStringLiteral("abc123"));
         full.createdAt = at(7, 640);
@@ -345,7 +362,8 @@ private Q_SLOTS:
         transform.createdAt = toSecond(transform.createdAt);
         transformBack.rowId = transform.rowId;
         QCOMPARE(transformBack, transform);
-        const auto clips = context->fetchClips(ClipQuery::all(ClipQuery::Sort::CreatedFirst).includingLargeData());
+        const auto clips
+            = context->fetchClips(ClipQuery::all(ClipQuery::Sort::CreatedFirst).includingLargeData());
         QCOMPARE(clips->size(), 2);
         for (ClipItem *original : {&full, &plain}) {
             original->createdAt = toSecond(original->createdAt);
@@ -368,7 +386,7 @@ private Q_SLOTS:
         BackupFile file;
         file.clips = {record(1, QString())};
         auto future = service.importBackup(loaded(m_dir, file));
-        QCOMPARE(steps, (QStringList{QStringLiteral("trust"), QStringLiteral("save")}));
+        QCOMPARE(steps, (QStringList {QStringLiteral("trust"), QStringLiteral("save")}));
         QTRY_VERIFY(future.isFinished());
         QCOMPARE(future.result().added, 1);
         QCOMPARE(steps.last(), QStringLiteral("revision"));
@@ -380,7 +398,8 @@ private Q_SLOTS:
         result.added = 1234;
         result.skipped = 5678;
         result.other = 1234;
-        QCOMPARE(BackupService::resultText(result), QStringLiteral("Imported 1,234 clips (5,678 already here) and 1234 other items."));
+        QCOMPARE(BackupService::resultText(result),
+                 QStringLiteral("Imported 1,234 clips (5,678 already here) and 1234 other items."));
     }
 };
 

@@ -50,15 +50,17 @@ private:
         run->service = std::make_unique<BackupService>(run->live);
         Run *raw = run.get();
         run->service->setRevisionBump([raw] { ++raw->revisions; });
-        LegacyClipImport::installLegacyClipImporter(run->service.get(), [raw](const QString &symbol, const QString &text) {
-            raw->messages << symbol + QLatin1Char('|') + text;
-        });
+        LegacyClipImport::installLegacyClipImporter(run->service.get(),
+                                                    [raw](const QString &symbol, const QString &text) {
+                                                        raw->messages << symbol + QLatin1Char('|') + text;
+                                                    });
         return run;
     }
 
     static QStringList leftovers(const Run &run)
     {
-        return QDir(run.temporaryFolder).entryList({QStringLiteral("snipvale-*")}, QDir::AllEntries | QDir::Hidden);
+        return QDir(run.temporaryFolder)
+            .entryList({QStringLiteral("snipvale-*")}, QDir::AllEntries | QDir::Hidden);
     }
 
 private Q_SLOTS:
@@ -75,7 +77,9 @@ private Q_SLOTS:
         });
         LegacyImport::importLegacyClips(run->defaults.get(), run->dataFolder, run->temporaryFolder);
         QVERIFY(run->defaults->boolean(LegacyImport::kClipsFlag, false));
-        QTRY_COMPARE(run->messages, QStringList{QStringLiteral("checkmark.circle.fill|Imported 3 clips from your earlier history")});
+        QTRY_COMPARE(
+            run->messages,
+            QStringList {QStringLiteral("checkmark.circle.fill|Imported 3 clips from your earlier history")});
         QCOMPARE(clipCount(*run->live), 3);
         QCOMPARE(run->live->newContext()->fetchBoards()->size(), 1);
         QCOMPARE(run->revisions, 1);
