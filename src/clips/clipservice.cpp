@@ -650,15 +650,15 @@ void ClipService::dedupeIfDue()
     QtConcurrent::run(utilityPool(), [store] {
         QList<qint64> duplicates;
         auto context = store->newContext();
-        const auto rows = context->fetchClipRows(ClipQuery::all(ClipQuery::Sort::CreatedFirst));
-        if (!rows)
+        const auto keys = context->fetchClipKeys(ClipQuery::all(ClipQuery::Sort::CreatedInStoreOrder));
+        if (!keys)
             return duplicates;
         QSet<QUuid> seen;
-        for (const auto &[row, id] : *rows) {
-            if (seen.contains(id))
-                duplicates << row;
+        for (const ClipKey &key : *keys) {
+            if (seen.contains(key.id))
+                duplicates << key.rowId;
             else
-                seen.insert(id);
+                seen.insert(key.id);
         }
         return duplicates;
     }).then(this, [this](QList<qint64> duplicates) {

@@ -8,7 +8,9 @@
 // placeholders, always filled through bindings, never by pasting values into the text.
 struct ClipQuery
 {
-    enum class Sort { None, RecentFirst, OldestUseFirst, CreatedFirst, CreatedLast };
+    // CreatedInStoreOrder keeps clips with equal dates in the order they were stored (by row), which a walk
+    // that goes on from the last clip it saw can rely on.
+    enum class Sort { None, RecentFirst, OldestUseFirst, CreatedFirst, CreatedLast, CreatedInStoreOrder };
 
     QString where;
     QVariantList bindings;

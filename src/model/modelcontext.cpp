@@ -63,6 +63,8 @@ QString orderClause(ClipQuery::Sort sort)
         return QStringLiteral(" ORDER BY createdAt ASC, id ASC, clips.rowid ASC");
     case ClipQuery::Sort::CreatedLast:
         return QStringLiteral(" ORDER BY createdAt DESC, id DESC, clips.rowid DESC");
+    case ClipQuery::Sort::CreatedInStoreOrder:
+        return QStringLiteral(" ORDER BY createdAt ASC, clips.rowid ASC");
     }
     return {};
 }
@@ -358,6 +360,28 @@ std::optional<qint64> ModelContext::removeClips(const ClipQuery &query)
     return count;
 }
 
+namespace {
+
+// Runs one read of clip rows and turns each row into a value.
+template<typename Row, typename Reader>
+std::optional<QList<Row>> selectRows(QSqlQuery *statement, QString *lastError, Reader read)
+{
+    if (!statement)
+        return std::nullopt;
+    QSqlQuery &q = *statement;
+    if (!q.exec()) {
+        *lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<Row> result;
+    while (q.next())
+        result.append(read(q));
+    q.finish();
+    return result;
+}
+
+} // namespace
+
 std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 {
     QString sql = QStringLiteral("SELECT ") + kClipColumns;
@@ -366,38 +390,25 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
     else
         sql += QStringLiteral(" FROM clips");
     sql += whereClause(query.where) + orderClause(query.sort) + limitClause(query);
-    QSqlQuery *statement = prepare(sql, query.bindings);
-    if (!statement)
-        return std::nullopt;
-    QSqlQuery &q = *statement;
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<ClipItem> result;
-    while (q.next())
-        result.append(readClip(q, query.withLargeData));
-    q.finish();
-    return result;
+    return selectRows<ClipItem>(prepare(sql, query.bindings), &m_lastError,
+                                [&query](const QSqlQuery &q) { return readClip(q, query.withLargeData); });
 }
 
 std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
 {
     const QString sql = QStringLiteral("SELECT id FROM clips") + whereClause(query.where) + orderClause(query.sort)
         + limitClause(query);
-    QSqlQuery *statement = prepare(sql, query.bindings);
-    if (!statement)
-        return std::nullopt;
-    QSqlQuery &q = *statement;
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<QUuid> result;
-    while (q.next())
-        result.append(uuidFrom(q.value(0)));
-    q.finish();
-    return result;
+    return selectRows<QUuid>(prepare(sql, query.bindings), &m_lastError, [](const QSqlQuery &q) { return uuidFrom(q.value(0)); });
+}
+
+std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query)
+{
+    const QString order = query.sort == ClipQuery::Sort::None ? QStringLiteral(" ORDER BY clips.rowid ASC") : orderClause(query.sort);
+    const QString sql = QStringLiteral("SELECT clips.rowid, id, contentHash, createdAt FROM clips") + whereClause(query.where)
+        + order + limitClause(query);
+    return selectRows<ClipKey>(prepare(sql, query.bindings), &m_lastError, [](const QSqlQuery &q) {
+        return ClipKey{q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(), fromMs(q.value(3))};
+    });
 }
 
 std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
@@ -419,25 +430,6 @@ std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
     const qint64 count = q.value(0).toLongLong();
     q.finish();
     return count;
-}
-
-std::optional<QList<QPair<qint64, QUuid>>> ModelContext::fetchClipRows(const ClipQuery &query)
-{
-    const QString sql = QStringLiteral("SELECT clips.rowid, id FROM clips") + whereClause(query.where)
-        + orderClause(query.sort) + limitClause(query);
-    QSqlQuery *statement = prepare(sql, query.bindings);
-    if (!statement)
-        return std::nullopt;
-    QSqlQuery &q = *statement;
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<QPair<qint64, QUuid>> result;
-    while (q.next())
-        result.append({q.value(0).toLongLong(), uuidFrom(q.value(1))});
-    q.finish();
-    return result;
 }
 
 bool ModelContext::removeClipRows(const QList<qint64> &rows)

@@ -16,6 +16,15 @@
 
 class ModelStore;
 
+// The few columns that walks over the whole store need, without the texts and pictures of the clips.
+struct ClipKey
+{
+    qint64 rowId = 0;
+    QUuid id;
+    QString contentHash;
+    QDateTime createdAt;
+};
+
 // A connection plus an open transaction. Writes go into the transaction at once and this context's queries
 // see them; save() commits, rollback() drops them. Other contexts see only what was saved.
 //
@@ -41,9 +50,9 @@ public:
     std::optional<QList<ClipItem>> fetchClips(const ClipQuery &query);
     std::optional<QList<QUuid>> fetchClipIds(const ClipQuery &query);
     std::optional<qint64> countClips(const ClipQuery &query);
-    // Row and id of each selected clip: enough to tell records that share an id apart.
-    std::optional<QList<QPair<qint64, QUuid>>> fetchClipRows(const ClipQuery &query);
     bool removeClipRows(const QList<qint64> &rows);
+    // In the query's order; without one, in row order, so that a walk can go on from the last row it saw.
+    std::optional<QList<ClipKey>> fetchClipKeys(const ClipQuery &query);
     // Reads the three large fields of a clip fetched without them.
     bool loadLargeData(ClipItem &clip);
 
