@@ -388,6 +388,50 @@ std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
     return result;
 }
 
+std::optional<QList<QVariantList>> ModelContext::fetchClipColumns(const QStringList &columns, const ClipQuery &query)
+{
+    static const QStringList known = kClipValueColumns.split(QStringLiteral(", "));
+    QStringList names;
+    for (const QString &column : columns) {
+        if (column == QLatin1String("rowid")) {
+            names << QStringLiteral("clips.rowid");
+        } else if (known.contains(column)) {
+            names << column;
+        } else {
+            m_lastError = QStringLiteral("No such clip column: %1").arg(column);
+            return std::nullopt;
+        }
+    }
+    if (names.isEmpty()) {
+        m_lastError = QStringLiteral("No columns asked for.");
+        return std::nullopt;
+    }
+    const QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM clips")
+        + whereClause(query.where) + orderClause(query.sort) + limitClause(query);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    for (const QVariant &value : query.bindings)
+        q.addBindValue(value);
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return std::nullopt;
+    }
+    QList<QVariantList> rows;
+    const int n = int(names.size());
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << q.value(i);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
 std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
 {
     QString sql;

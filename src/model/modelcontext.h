@@ -39,6 +39,9 @@ public:
     std::optional<QList<ClipItem>> fetchClips(const ClipQuery &query);
     std::optional<QList<QUuid>> fetchClipIds(const ClipQuery &query);
     std::optional<qint64> countClips(const ClipQuery &query);
+    // Only the named columns of the clips the query selects, one list of values per clip in column order;
+    // "rowid" names the record's row. A name that is no clip column fails the fetch.
+    std::optional<QList<QVariantList>> fetchClipColumns(const QStringList &columns, const ClipQuery &query);
     // Reads the three large fields of a clip fetched without them.
     bool loadLargeData(ClipItem &clip);
 
