@@ -107,79 +107,104 @@ StatsSnapshot LibraryStats::computeSnapshot(ModelContext *context, const QDateTi
     StatsSnapshot s;
     if (!context || !context->isOpen())
         return s;
-    auto count = [&](const QString &where, const QVariantList &values = {}) {
-        ClipQuery q;
-        if (!where.isEmpty())
-            q.andWhere(where, values);
-        return context->countClips(q).value_or(0);
-    };
+    s.total = context->countClips(ClipQuery()).value_or(0);
     const qint64 startOfDay = now.toLocalTime().date().startOfDay().toMSecsSinceEpoch();
-    s.total = count({});
-    s.today = count(QStringLiteral("lastUsedAt >= ?"), {startOfDay});
-    s.pinned = count(QStringLiteral("pinboardID <> ''"));
-    s.sensitive = count(QStringLiteral("isSensitive <> 0"));
-    s.screenshots = count(QStringLiteral("language = ?"), {QStringLiteral("screenshot")});
+
+    QHash<QString, QString> groupOfKind;
+    for (ClipGroup group : ClipGroups::all()) {
+        for (ClipKind kind : ClipGroups::kinds(group))
+            groupOfKind.insert(ClipKinds::raw(kind), ClipGroups::raw(group));
+    }
+    const QString textGroup = ClipGroups::raw(ClipGroup::Text);
+
+    // The most recent use of each app decides its place in the list and the bundle id it shows.
+    struct AppSeen
+    {
+        qint64 lastUsedAt;
+        QString idText;
+        qint64 row;
+        QString bundleID;
+        qint64 count;
+    };
+    QHash<QString, AppSeen> apps;
+
+    // One walk over the rows in row order (the order the file keeps them in), a batch after the last row of
+    // the one before, reading only the columns counted. An error ends the walk and keeps what was counted.
+    const QStringList columns{QStringLiteral("rowid"), QStringLiteral("lastUsedAt"), QStringLiteral("id"),
+                              QStringLiteral("kindRaw"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+                              QStringLiteral("language"), QStringLiteral("sourceApp"), QStringLiteral("sourceBundleID"),
+                              QStringLiteral("deviceName")};
+    qint64 after = std::numeric_limits<qint64>::min();
+    for (;;) {
+        ClipQuery q;
+        q.andWhere(QStringLiteral("clips.rowid > ?"), {after});
+        q.limited(kBatch);
+        const auto rows = context->fetchClipColumns(columns, q);
+        if (!rows)
+            break;
+        for (const QVariantList &row : *rows) {
+            const qint64 rowId = row.at(0).toLongLong();
+            after = std::max(after, rowId);
+            const qint64 used = row.at(1).toLongLong();
+            if (used >= startOfDay)
+                ++s.today;
+            const QString board = row.at(4).toString();
+            if (!board.isEmpty()) {
+                ++s.pinned;
+                ++s.boards[board];
+            }
+            if (row.at(5).toLongLong() != 0)
+                ++s.sensitive;
+            if (row.at(6).toString() == QLatin1String("screenshot"))
+                ++s.screenshots;
+            const QString group = groupOfKind.value(row.at(3).toString(), textGroup);
+            if (group != textGroup)
+                ++s.groups[group];
+            const QString device = row.at(9).toString();
+            if (!device.isEmpty())
+                ++s.devices[device];
+            const QString app = row.at(7).toString();
+            if (app.isEmpty())
+                continue;
+            const QString idText = row.at(2).toString();
+            auto it = apps.find(app);
+            if (it == apps.end()) {
+                apps.insert(app, {used, idText, rowId, row.at(8).toString(), 1});
+                continue;
+            }
+            ++it->count;
+            const bool newer = used != it->lastUsedAt ? used > it->lastUsedAt
+                : idText != it->idText                ? idText > it->idText
+                                                      : rowId > it->row;
+            if (newer) {
+                it->lastUsedAt = used;
+                it->idText = idText;
+                it->row = rowId;
+                it->bundleID = row.at(8).toString();
+            }
+        }
+        if (rows->size() < kBatch)
+            break;
+    }
 
     // Text is what is left over, so clips of kinds no group lists count as text.
     qint64 sum = 0;
-    for (ClipGroup group : ClipGroups::all()) {
-        if (group == ClipGroup::Text)
-            continue;
-        QStringList marks;
-        QVariantList kinds;
-        for (ClipKind kind : ClipGroups::kinds(group)) {
-            marks << QStringLiteral("?");
-            kinds << ClipKinds::raw(kind);
-        }
-        const qint64 n = count(QStringLiteral("kindRaw IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), kinds);
-        if (n > 0)
-            s.groups.insert(ClipGroups::raw(group), n);
-        sum += n;
-    }
+    for (auto it = s.groups.cbegin(); it != s.groups.cend(); ++it)
+        sum += it.value();
     if (s.total - sum > 0)
-        s.groups.insert(ClipGroups::raw(ClipGroup::Text), s.total - sum);
+        s.groups.insert(textGroup, s.total - sum);
 
-    // Both enumerations walk the list in order, each batch after the last row of the one before; an error
-    // ends the walk and keeps what was counted.
-    auto enumerate = [&](const QString &where, const QStringList &columns, auto &&visit) {
-        const QStringList keyed = QStringList{QStringLiteral("lastUsedAt"), QStringLiteral("id"), QStringLiteral("rowid")}
-            + columns;
-        std::optional<QVariantList> last;
-        for (;;) {
-            ClipQuery q = ClipQuery::all(ClipQuery::Sort::RecentFirst);
-            if (!where.isEmpty())
-                q.andWhere(where);
-            if (last)
-                q.andWhere(QStringLiteral("(lastUsedAt, id, clips.rowid) < (?, ?, ?)"), {last->at(0), last->at(1), last->at(2)});
-            q.limited(kBatch);
-            const auto rows = context->fetchClipColumns(keyed, q);
-            if (!rows)
-                return;
-            for (const QVariantList &row : *rows)
-                visit(row);
-            if (rows->size() < kBatch)
-                return;
-            last = rows->last();
-        }
-    };
-    enumerate(QStringLiteral("pinboardID <> ''"), {QStringLiteral("pinboardID")},
-              [&](const QVariantList &row) { ++s.boards[row.at(3).toString()]; });
-
-    QHash<QString, qsizetype> appIndex;
-    enumerate({}, {QStringLiteral("sourceApp"), QStringLiteral("sourceBundleID"), QStringLiteral("deviceName")},
-              [&](const QVariantList &row) {
-                  const QString app = row.at(3).toString();
-                  const QString device = row.at(5).toString();
-                  if (!device.isEmpty())
-                      ++s.devices[device];
-                  if (app.isEmpty())
-                      return;
-                  auto it = appIndex.constFind(app);
-                  if (it == appIndex.constEnd()) {
-                      it = appIndex.insert(app, s.apps.size());
-                      s.apps.append({app, row.at(4).toString(), 0});
-                  }
-                  ++s.apps[*it].count;
-              });
+    QList<std::pair<QString, AppSeen>> ordered;
+    for (auto it = apps.cbegin(); it != apps.cend(); ++it)
+        ordered.append({it.key(), it.value()});
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+        if (a.second.lastUsedAt != b.second.lastUsedAt)
+            return a.second.lastUsedAt > b.second.lastUsedAt;
+        if (a.second.idText != b.second.idText)
+            return a.second.idText > b.second.idText;
+        return a.second.row > b.second.row;
+    });
+    for (const auto &[name, seen] : ordered)
+        s.apps.append({name, seen.bundleID, seen.count});
     return s;
 }

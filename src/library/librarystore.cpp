@@ -345,8 +345,5 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
 
 std::optional<QList<QUuid>> LibraryStore::defaultScan(const ScanRequest &request, const CancelFlag &flag)
 {
-    if (!request.store)
-        return std::nullopt;
-    auto context = request.store->newContext();
-    return scanMatches(context.get(), request.filter, request.range, request.query, flag, request.now);
+    return scanMatches(request.store, request.filter, request.range, request.query, flag, request.now);
 }

@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -29,25 +30,27 @@ QString trimSpacesAndTabs(const QString &text)
 class Graphemes
 {
 public:
+    // Below U+0300 and without a carriage return every UTF-16 unit is a cluster of its own; such a text is
+    // read in place (simpleText) instead of being copied into keys.
+    bool simple = false;
+    QStringView simpleText;
     std::vector<char32_t> keys;
     std::vector<bool> wordChar;
+
+    qsizetype size() const { return simple ? simpleText.size() : qsizetype(keys.size()); }
+    char32_t key(qsizetype i) const { return simple ? char32_t(simpleText[i].unicode()) : keys[i]; }
+    bool isWordChar(qsizetype i) const { return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]); }
 
     void split(QStringView text, qsizetype maxCount, QHash<QString, char32_t> &interned)
     {
         keys.clear();
         wordChar.clear();
-        // Below U+0300 and without a carriage return, every unit is a cluster of its own.
-        const bool simple = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const QStringView head = text.first(std::min(text.size(), maxCount));
+        simple = std::all_of(head.begin(), head.end(), [](QChar c) {
             return c.unicode() < 0x300 && c != QLatin1Char('\r');
-        });
+        }) && (head.size() == text.size() || text[head.size()].unicode() < 0x300);
         if (simple) {
-            const qsizetype n = std::min(maxCount, text.size());
-            keys.reserve(n);
-            wordChar.reserve(n);
-            for (qsizetype i = 0; i < n; ++i) {
-                keys.push_back(text.at(i).unicode());
-                wordChar.push_back(text.at(i).isLetterOrNumber());
-            }
+            simpleText = head;
             return;
         }
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
@@ -88,7 +91,19 @@ int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
         return int(m);
     if (m == 0)
         return int(n);
-    std::vector<int> twoUp(m + 1), up(m + 1), row(m + 1);
+    // Three rows; words are short, so they usually live on the stack.
+    constexpr qsizetype kInline = 64;
+    std::array<int, 3 * kInline> inlineRows;
+    std::vector<int> heapRows;
+    int *cells = inlineRows.data();
+    if (m + 1 > kInline) {
+        heapRows.resize(3 * (m + 1));
+        cells = heapRows.data();
+    }
+    const qsizetype stride = m + 1 > kInline ? m + 1 : kInline;
+    int *twoUp = cells;
+    int *up = cells + stride;
+    int *row = cells + 2 * stride;
     for (qsizetype j = 0; j <= m; ++j)
         up[j] = int(j);
     for (qsizetype i = 1; i <= n; ++i) {
@@ -110,12 +125,12 @@ int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
     return up[m];
 }
 
-bool isSubsequence(const std::vector<char32_t> &needle, const std::vector<char32_t> &hay, qsizetype hayCount)
+bool isSubsequence(const std::vector<char32_t> &needle, const Graphemes &hay, qsizetype hayCount)
 {
     qsizetype at = 0;
     const qsizetype end = std::min<qsizetype>(hayCount, hay.size());
     for (char32_t c : needle) {
-        while (at < end && hay[at] != c)
+        while (at < end && hay.key(at) != c)
             ++at;
         if (at == end)
             return false;
@@ -127,19 +142,25 @@ bool isSubsequence(const std::vector<char32_t> &needle, const std::vector<char32
 bool nearWordInWindow(const std::vector<char32_t> &term, const Graphemes &window, int k)
 {
     const qsizetype n = term.size();
-    const qsizetype size = window.keys.size();
+    const qsizetype size = window.size();
+    std::vector<char32_t> word;
     qsizetype i = 0;
     while (i < size) {
-        if (!window.wordChar[i]) {
+        if (!window.isWordChar(i)) {
             ++i;
             continue;
         }
         qsizetype j = i;
-        while (j < size && window.wordChar[j])
+        while (j < size && window.isWordChar(j))
             ++j;
         const qsizetype len = j - i;
-        if (len >= n - k && len <= n + k && osaDistance(term.data(), n, window.keys.data() + i, len, k) <= k)
-            return true;
+        if (len >= n - k && len <= n + k) {
+            word.resize(len);
+            for (qsizetype w = 0; w < len; ++w)
+                word[w] = window.key(i + w);
+            if (osaDistance(term.data(), n, word.data(), len, k) <= k)
+                return true;
+        }
         i = j;
     }
     return false;
@@ -283,7 +304,12 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     if (terms.isEmpty())
         return true;
 
-    const QString haystack = clip.searchText().toLower().normalized(QString::NormalizationForm_C);
+    // ASCII fields and an ASCII term need no lowercasing or normalising, and a term without a line break
+    // cannot match across the line breaks that join the fields: each field is searched as it is.
+    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) && QtPrivate::isAscii(QStringView(clip.title))
+        && QtPrivate::isAscii(QStringView(clip.ocrText)) && QtPrivate::isAscii(QStringView(clip.sourceApp));
+    QString haystack;
+    bool haystackReady = false;
     QHash<QString, char32_t> interned;
     Graphemes wordWindow;
     Graphemes startWindow;
@@ -293,12 +319,29 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     for (const QString &rawTerm : terms) {
         if (rawTerm.isEmpty())
             continue;
+        if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
+            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) || clip.title.contains(rawTerm, Qt::CaseInsensitive)
+                || clip.ocrText.contains(rawTerm, Qt::CaseInsensitive)
+                || clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
+                continue;
+            if (!fuzzy)
+                return false;
+        }
+        if (!haystackReady) {
+            haystack = clip.searchText().toLower().normalized(QString::NormalizationForm_C);
+            haystackReady = true;
+        }
         const QString term = rawTerm.normalized(QString::NormalizationForm_C);
         if (haystack.contains(term))
             continue;
         if (!fuzzy)
             return false;
         termChars.split(term, term.size(), interned);
+        if (termChars.simple) {
+            for (QChar c : termChars.simpleText)
+                termChars.keys.push_back(c.unicode());
+            termChars.simple = false;
+        }
         const qsizetype n = termChars.keys.size();
         if (n >= 4) {
             if (!wordWindowReady) {
@@ -313,7 +356,7 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
                 startWindow.split(haystack, kFuzzySubsequenceWindow, interned);
                 startWindowReady = true;
             }
-            if (isSubsequence(termChars.keys, startWindow.keys, kFuzzySubsequenceWindow))
+            if (isSubsequence(termChars.keys, startWindow, kFuzzySubsequenceWindow))
                 continue;
         }
         return false;

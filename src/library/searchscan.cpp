@@ -2,38 +2,138 @@
 
 #include "library/librarystore.h"
 #include "model/modelcontext.h"
+#include "model/modelstore.h"
 #include "model/uuidtext.h"
+
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
-enum class PassResult { Done, Stopped };
+// The scan's spans run here, apart from the pool that runs the scans themselves, so that a scan waiting
+// for its spans never waits for a thread that it holds.
+Q_GLOBAL_STATIC(QThreadPool, g_spanPool)
 
-PassResult runPass(ModelContext *context, const ClipQuery &descriptor, const ParsedSearch &parsed,
-                   const CancelFlag &flag, bool fuzzy, QList<QUuid> &matches)
+// Reading does not get faster beyond a few threads (the SQLite allocator is shared), and the rest of the
+// machine, the main thread among it, needs cores too.
+const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+
+struct Hit
 {
-    std::optional<ClipItem> last;
+    qint64 lastUsedAt;
+    QString idText;
+    qint64 row;
+    QUuid id;
+};
+
+// The list order of the descriptor: lastUsedAt, then id, then row, all newest first.
+bool listOrder(const Hit &a, const Hit &b)
+{
+    if (a.lastUsedAt != b.lastUsedAt)
+        return a.lastUsedAt > b.lastUsedAt;
+    if (a.idText != b.idText)
+        return a.idText > b.idText;
+    return a.row > b.row;
+}
+
+struct Span
+{
+    qint64 first;
+    qint64 last;
+};
+
+std::optional<qint64> rowBound(ModelContext *context, const QString &aggregate)
+{
+    ClipQuery q;
+    q.where = QStringLiteral("clips.rowid = (SELECT ") + aggregate + QStringLiteral("(rowid) FROM clips)");
+    const auto rows = context->fetchClipColumns({QStringLiteral("rowid")}, q);
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? 0 : rows->first().first().toLongLong();
+}
+
+// What the matcher reads, and the keys of the list order.
+const QStringList kScanColumns{QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
+                               QStringLiteral("text"),      QStringLiteral("title"),      QStringLiteral("ocrText"),
+                               QStringLiteral("sourceApp"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+                               QStringLiteral("language"),  QStringLiteral("kindRaw")};
+
+// Reads one span of rows in row order, in batches, and gives its matches (unordered) or nothing when the
+// flag stopped it or the store failed.
+std::optional<QList<Hit>> scanSpan(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
+                                   const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy, Span span)
+{
+    auto context = store->newContext();
+    if (!context->isOpen())
+        return std::nullopt;
+    QList<Hit> hits;
+    // Copied rather than made afresh for each row: a new record draws a random id.
+    const ClipItem blank;
+    ClipItem clip = blank;
+    qint64 after = span.first - 1;
     for (;;) {
         if (flag.isCancelled())
-            return PassResult::Stopped;
+            return std::nullopt;
         ClipQuery batch = descriptor;
-        // Each batch starts after the last clip of the one before, in the same order as the descriptor's
-        // sort, so no clip is read twice and no offset has to be skipped over.
-        if (last) {
-            batch.andWhere(QStringLiteral("(lastUsedAt, id, clips.rowid) < (?, ?, ?)"),
-                           {last->lastUsedAt.toMSecsSinceEpoch(), uuidText(last->id), last->rowId});
-        }
+        batch.sort = ClipQuery::Sort::None;
+        batch.andWhere(QStringLiteral("clips.rowid > ? AND clips.rowid <= ?"), {after, span.last});
         batch.limited(SearchScan::kBatch);
-        const auto clips = context->fetchClips(batch);
-        if (!clips)
-            return PassResult::Stopped;
-        for (const ClipItem &clip : *clips) {
-            if (!searchScanStep(clip, flag, parsed, matches, fuzzy))
-                return PassResult::Stopped;
+        const auto rows = context->fetchClipColumns(kScanColumns, batch);
+        if (!rows)
+            return std::nullopt;
+        for (const QVariantList &row : *rows) {
+            // The step of searchScanStep, with the id read only for a clip that matched.
+            if (flag.isCancelled())
+                return std::nullopt;
+            const qint64 rowId = row.at(0).toLongLong();
+            after = std::max(after, rowId);
+            clip.text = row.at(3).toString();
+            clip.title = row.at(4).toString();
+            clip.ocrText = row.at(5).toString();
+            clip.sourceApp = row.at(6).toString();
+            clip.pinboardID = row.at(7).toString();
+            clip.isSensitive = row.at(8).toLongLong() != 0;
+            clip.language = row.at(9).toString();
+            clip.kindRaw = row.at(10).toString();
+            if (parsed.matches(clip, fuzzy)) {
+                const QString idText = row.at(2).toString();
+                hits.append({row.at(1).toLongLong(), idText, rowId, QUuid::fromString(idText)});
+            }
         }
-        if (clips->size() < SearchScan::kBatch)
-            return PassResult::Done;
-        last = clips->last();
+        if (rows->size() < SearchScan::kBatch)
+            return hits;
     }
+}
+
+std::optional<QList<QUuid>> runPass(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
+                                    const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy,
+                                    const QList<Span> &spans)
+{
+    QThreadPool *pool = g_spanPool();
+    pool->setMaxThreadCount(kMaxSpans);
+    QList<QFuture<std::optional<QList<Hit>>>> futures;
+    for (const Span &span : spans)
+        futures << QtConcurrent::run(pool, [&, span] { return scanSpan(store, descriptor, parsed, flag, fuzzy, span); });
+    QList<Hit> hits;
+    bool failed = false;
+    for (auto &future : futures) {
+        const auto part = future.result();
+        if (!part)
+            failed = true;
+        else
+            hits.append(*part);
+    }
+    if (failed)
+        return std::nullopt;
+    // The spans were read in row order; the result is in list order.
+    std::sort(hits.begin(), hits.end(), listOrder);
+    QList<QUuid> ids;
+    ids.reserve(hits.size());
+    for (const Hit &hit : std::as_const(hits))
+        ids.append(hit.id);
+    return ids;
 }
 
 } // namespace
@@ -48,20 +148,36 @@ bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSe
     return true;
 }
 
-std::optional<QList<QUuid>> scanMatches(ModelContext *context, const LibraryFilter &filter,
+std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
                                         const CancelFlag &flag, const QDateTime &now)
 {
-    if (!context || !context->isOpen())
+    if (!store)
         return std::nullopt;
     const ParsedSearch parsed = ParsedSearch::parse(query);
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
-    QList<QUuid> matches;
-    if (runPass(context, descriptor, parsed, flag, false, matches) == PassResult::Stopped)
-        return std::nullopt;
-    if (matches.isEmpty() && parsed.wantsTolerantPass()) {
-        if (runPass(context, descriptor, parsed, flag, true, matches) == PassResult::Stopped)
+
+    QList<Span> spans;
+    {
+        auto context = store->newContext();
+        if (!context->isOpen())
             return std::nullopt;
+        const auto first = rowBound(context.get(), QStringLiteral("min"));
+        const auto last = rowBound(context.get(), QStringLiteral("max"));
+        if (!first || !last)
+            return std::nullopt;
+        if (*last < *first)
+            return QList<QUuid>();
+        // Rows were handed out in sequence, so equal row ranges hold about equal numbers of clips.
+        const qint64 rows = *last - *first + 1;
+        const qint64 count = std::clamp<qint64>(rows / (SearchScan::kBatch * 4), 1, kMaxSpans);
+        const qint64 step = (rows + count - 1) / count;
+        for (qint64 from = *first; from <= *last; from += step)
+            spans.append({from, std::min(*last, from + step - 1)});
     }
+
+    auto matches = runPass(store, descriptor, parsed, flag, false, spans);
+    if (matches && matches->isEmpty() && parsed.wantsTolerantPass())
+        matches = runPass(store, descriptor, parsed, flag, true, spans);
     return matches;
 }

@@ -9,9 +9,10 @@
 #include <QList>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 
-class ModelContext;
+class ModelStore;
 
 // One step of a scan: false when the flag is set (the scan must stop); otherwise the clip's id is appended
 // to matches when the search accepts the clip.
@@ -24,9 +25,10 @@ constexpr qint64 kBatch = 400;
 } // namespace SearchScan
 
 // The ids of the clips of a filter and date range that a query matches, in list order (most recently used
-// first). Plain matching first; a tolerant pass only when that found nothing and the query allows it. Runs
-// on the thread of the context, which must be a context of that thread (never the main one: a scan can take
-// a while). Nothing when cancelled or when the store failed.
-std::optional<QList<QUuid>> scanMatches(ModelContext *context, const LibraryFilter &filter,
+// first). Plain matching first; a tolerant pass only when that found nothing and the query allows it.
+// Blocks until done: call it off the main thread. It reads the store in a few spans at once, each on a
+// thread and a context of its own, and stops at the next clip once the flag is set. Nothing when cancelled
+// or when the store failed.
+std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
                                         const CancelFlag &flag, const QDateTime &now = QDateTime::currentDateTime());

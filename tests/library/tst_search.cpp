@@ -1,4 +1,5 @@
 #include "library/parsedsearch.h"
+#include "library/librarystore.h"
 #include "library/searchscan.h"
 #include "libraryseed.h"
 #include "snipvaletest.h"
@@ -264,18 +265,47 @@ private Q_SLOTS:
         QVERIFY(seed.save());
         auto reader = seed.store->newContext();
         CancelFlag flag;
-        const auto hits = scanMatches(reader.get(), LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), flag);
+        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), flag);
         QVERIFY(hits);
         QCOMPARE(hits->size(), 300);
         const auto clips = fetchClipsByIDs(*hits, reader.get());
         QCOMPARE(clips.first().text, QStringLiteral("needle 0"));
         QCOMPARE(clips.last().text, QStringLiteral("needle 897"));
         // Nothing plain: the tolerant pass runs.
-        const auto fuzzy = scanMatches(reader.get(), LibraryFilter::all(), std::nullopt, QStringLiteral("recieve"), flag);
+        const auto fuzzy = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("recieve"), flag);
         QCOMPARE(fuzzy->size(), 1);
         CancelFlag cancelled;
         cancelled.cancel();
-        QVERIFY(!scanMatches(reader.get(), LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), cancelled));
+        QList<QUuid> stepped;
+        QVERIFY(!searchScanStep(clipWith(QStringLiteral("needle")), cancelled, ParsedSearch::parse(QStringLiteral("needle")),
+                                stepped, false));
+        QVERIFY(stepped.isEmpty());
+        QVERIFY(searchScanStep(clipWith(QStringLiteral("needle")), flag, ParsedSearch::parse(QStringLiteral("needle")),
+                               stepped, false));
+        QCOMPARE(stepped.size(), 1);
+        QVERIFY(!scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), cancelled));
+    }
+
+    // A store large enough to be read in several spans at once, with many equal dates: the matches still
+    // come in the list order of the descriptor.
+    void scanKeepsListOrder()
+    {
+        LibrarySeed seed;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 3300; ++i)
+            seed.add(i % 2 ? QStringLiteral("needle %1").arg(i) : QStringLiteral("hay"), now.addSecs(-(i / 100)));
+        QVERIFY(seed.save());
+        CancelFlag flag;
+        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("NEEDLE"), flag, now);
+        QVERIFY(hits);
+        QList<QUuid> expected;
+        const auto listed = seed.context->fetchClips(LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, now));
+        for (const ClipItem &c : *listed) {
+            if (c.text.startsWith(QLatin1String("needle")))
+                expected << c.id;
+        }
+        QCOMPARE(hits->size(), 1650);
+        QCOMPARE(*hits, expected);
     }
 };
 
