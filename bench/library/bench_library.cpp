@@ -121,7 +121,10 @@ int main(int argc, char *argv[])
         }
     }
     texts.close();
-    out << "store of " << kClips << " clips, " << chars / 1'000'000.0 << " million characters of text\n";
+    if (reuse)
+        out << "store reused from " << kept << '\n';
+    else
+        out << "store of " << kClips << " clips, " << chars / 1'000'000.0 << " million characters of text\n";
 
     StoreSaver saver(main.get(), Clock::system());
     const LibrarySources sources{store, main.get(), &saver, Clock::system(), nullptr};

@@ -60,3 +60,36 @@ QList<ClipItem> uniqueByID(const QList<ClipItem> &clips)
     }
     return result;
 }
+
+namespace {
+
+std::optional<qint64> rowBound(ModelContext *context, const QString &aggregate)
+{
+    ClipQuery q;
+    q.where = QStringLiteral("clips.rowid = (SELECT ") + aggregate + QStringLiteral("(rowid) FROM clips)");
+    const auto rows = context->fetchClipColumns({QStringLiteral("rowid")}, q);
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? std::optional<qint64>(-1) : rows->first().first().toLongLong();
+}
+
+} // namespace
+
+std::optional<QList<ClipRowSpan>> clipRowSpans(ModelContext *context, int maxSpans, qint64 minRows)
+{
+    if (!context)
+        return std::nullopt;
+    const auto first = rowBound(context, QStringLiteral("min"));
+    const auto last = rowBound(context, QStringLiteral("max"));
+    if (!first || !last)
+        return std::nullopt;
+    QList<ClipRowSpan> spans;
+    if (*first < 0 || *last < *first)
+        return spans;
+    const qint64 rows = *last - *first + 1;
+    const qint64 count = std::clamp<qint64>(rows / std::max<qint64>(1, minRows), 1, std::max(1, maxSpans));
+    const qint64 step = (rows + count - 1) / count;
+    for (qint64 from = *first; from <= *last; from += step)
+        spans.append({from, std::min(*last, from + step - 1)});
+    return spans;
+}

@@ -31,5 +31,17 @@ ClipQuery clipWindowPredicate(const QDateTime &lower, const QDateTime &upper, bo
 // for its ids. Runs on the thread of the context.
 QList<ClipItem> fetchClipsByIDs(const QList<QUuid> &ids, ModelContext *context);
 
+// A run of rows, both ends included.
+struct ClipRowSpan
+{
+    qint64 first = 0;
+    qint64 last = -1;
+};
+
+// The store's rows cut into at most maxSpans runs of about equal length, each of at least minRows rows
+// (rows are handed out in sequence, so equal runs hold about equal numbers of clips). No runs for an empty
+// store; nothing when the store failed.
+std::optional<QList<ClipRowSpan>> clipRowSpans(ModelContext *context, int maxSpans, qint64 minRows);
+
 // The list without the clips whose id already occurred earlier in it.
 QList<ClipItem> uniqueByID(const QList<ClipItem> &clips);

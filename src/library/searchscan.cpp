@@ -38,21 +38,7 @@ bool listOrder(const Hit &a, const Hit &b)
     return a.row > b.row;
 }
 
-struct Span
-{
-    qint64 first;
-    qint64 last;
-};
-
-std::optional<qint64> rowBound(ModelContext *context, const QString &aggregate)
-{
-    ClipQuery q;
-    q.where = QStringLiteral("clips.rowid = (SELECT ") + aggregate + QStringLiteral("(rowid) FROM clips)");
-    const auto rows = context->fetchClipColumns({QStringLiteral("rowid")}, q);
-    if (!rows)
-        return std::nullopt;
-    return rows->isEmpty() ? 0 : rows->first().first().toLongLong();
-}
+using Span = ClipRowSpan;
 
 // What the matcher reads, and the keys of the list order.
 const QStringList kScanColumns{QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
@@ -162,18 +148,12 @@ std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store
         auto context = store->newContext();
         if (!context->isOpen())
             return std::nullopt;
-        const auto first = rowBound(context.get(), QStringLiteral("min"));
-        const auto last = rowBound(context.get(), QStringLiteral("max"));
-        if (!first || !last)
+        const auto cut = clipRowSpans(context.get(), kMaxSpans, SearchScan::kBatch * 4);
+        if (!cut)
             return std::nullopt;
-        if (*last < *first)
+        if (cut->isEmpty())
             return QList<QUuid>();
-        // Rows were handed out in sequence, so equal row ranges hold about equal numbers of clips.
-        const qint64 rows = *last - *first + 1;
-        const qint64 count = std::clamp<qint64>(rows / (SearchScan::kBatch * 4), 1, kMaxSpans);
-        const qint64 step = (rows + count - 1) / count;
-        for (qint64 from = *first; from <= *last; from += step)
-            spans.append({from, std::min(*last, from + step - 1)});
+        spans = *cut;
     }
 
     auto matches = runPass(store, descriptor, parsed, flag, false, spans);

@@ -63,19 +63,27 @@ private Q_SLOTS:
         });
         seed.add("e", m_now.addDays(-6), [](ClipItem &c) { c.kindRaw = "bogus"; });
         // Many clips without an app, so the enumerations need more than one batch.
-        for (int i = 0; i < 1300; ++i)
+        // Many clips without an app, so the walk needs several batches and runs of rows.
+        for (int i = 0; i < 5000; ++i)
             seed.add("x", m_now.addDays(-30).addSecs(-i), [](ClipItem &c) { c.deviceName = "laptop"; });
+        // Late rows: an older use of Notes, and the newest clip of all.
+        seed.add("f", m_now.addDays(-40), [](ClipItem &c) {
+            c.sourceApp = "Notes";
+            c.sourceBundleID = "org.oldest";
+        });
+        seed.add("g", m_now.addSecs(-1), [](ClipItem &c) { c.sourceApp = "Late"; });
         QVERIFY(seed.save());
         const StatsSnapshot s = LibraryStats::computeSnapshot(seed.context.get(), m_now);
-        QCOMPARE(s.total, 1305);
-        QCOMPARE(s.today, 2);
+        QCOMPARE(LibraryStats::computeSnapshot(seed.store, m_now), s);
+        QCOMPARE(s.total, 5007);
+        QCOMPARE(s.today, 3);
         QCOMPARE(s.pinned, 2);
         QCOMPARE(s.sensitive, 1);
         QCOMPARE(s.screenshots, 1);
-        QCOMPARE(s.groups, (QHash<QString, qint64>{{"text", 1303}, {"contacts", 1}, {"images", 1}}));
+        QCOMPARE(s.groups, (QHash<QString, qint64>{{"text", 5005}, {"contacts", 1}, {"images", 1}}));
         QCOMPARE(s.boards, (QHash<QString, qint64>{{board, 2}}));
-        QCOMPARE(s.devices, (QHash<QString, qint64>{{"desk", 2}, {"laptop", 1300}}));
-        QCOMPARE(s.apps, (QList<AppEntry>{{"Mail", "", 1}, {"Notes", "org.new", 2}}));
+        QCOMPARE(s.devices, (QHash<QString, qint64>{{"desk", 2}, {"laptop", 5000}}));
+        QCOMPARE(s.apps, (QList<AppEntry>{{"Late", "", 1}, {"Mail", "", 1}, {"Notes", "org.new", 3}}));
     }
 
     void throttledToOnceEveryTwoSeconds()
