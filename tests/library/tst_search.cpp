@@ -286,6 +286,36 @@ private Q_SLOTS:
         QVERIFY(!scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), cancelled));
     }
 
+    // Search text never reaches SQL: quotes, comment marks and LIKE wildcards find exactly the clips that
+    // hold them, and the store is unharmed.
+    void searchTextIsData_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("statement") << "'; DROP TABLE clips; --" << QStringList{"say '; drop table clips; -- now"};
+        QTest::newRow("wildcards") << "%_\\" << QStringList{"50%_\\ off"};
+        QTest::newRow("quote in a phrase") << "\"it's\"" << QStringList{"it's here"};
+    }
+    void searchTextIsData()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        LibrarySeed seed;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString &text : {QStringLiteral("say '; drop table clips; -- now"), QStringLiteral("50%_\\ off"),
+                                    QStringLiteral("50% off"), QStringLiteral("it's here"), QStringLiteral("plain")})
+            seed.add(text, now);
+        QVERIFY(seed.save());
+        CancelFlag flag;
+        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, query, flag);
+        QVERIFY(hits);
+        QStringList found;
+        for (const ClipItem &c : fetchClipsByIDs(*hits, seed.context.get()))
+            found << c.text;
+        QCOMPARE(found, expected);
+        QCOMPARE(seed.context->countClips(ClipQuery()).value_or(-1), 5);
+    }
+
     // A store large enough to be read in several spans at once, with many equal dates: the matches still
     // come in the list order of the descriptor.
     void scanKeepsListOrder()
