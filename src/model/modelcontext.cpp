@@ -411,6 +411,36 @@ std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query
     });
 }
 
+std::optional<QList<QVariantList>> ModelContext::fetchClipColumns(const QStringList &columns, const ClipQuery &query)
+{
+    static const QStringList known = kClipValueColumns.split(QStringLiteral(", "));
+    QStringList names;
+    for (const QString &column : columns) {
+        if (column == QLatin1String("rowid")) {
+            names << QStringLiteral("clips.rowid");
+        } else if (known.contains(column)) {
+            names << column;
+        } else {
+            m_lastError = QStringLiteral("No such clip column: %1").arg(column);
+            return std::nullopt;
+        }
+    }
+    if (names.isEmpty()) {
+        m_lastError = QStringLiteral("No columns asked for.");
+        return std::nullopt;
+    }
+    const QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM clips")
+        + whereClause(query.where) + orderClause(query.sort) + limitClause(query);
+    const int n = int(names.size());
+    return selectRows<QVariantList>(prepare(sql, query.bindings), &m_lastError, [n](const QSqlQuery &q) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << q.value(i);
+        return row;
+    });
+}
+
 std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
 {
     QString sql;

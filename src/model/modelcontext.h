@@ -53,6 +53,9 @@ public:
     bool removeClipRows(const QList<qint64> &rows);
     // In the query's order; without one, in row order, so that a walk can go on from the last row it saw.
     std::optional<QList<ClipKey>> fetchClipKeys(const ClipQuery &query);
+    // Only the named columns of the clips the query selects, one list of values per clip in column order;
+    // "rowid" names the record's row. A name that is no clip column fails the fetch.
+    std::optional<QList<QVariantList>> fetchClipColumns(const QStringList &columns, const ClipQuery &query);
     // Reads the three large fields of a clip fetched without them.
     bool loadLargeData(ClipItem &clip);
 

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,8 +103,25 @@ ModelStore::~ModelStore()
     }
 }
 
+namespace {
+
+// SQLite keeps memory statistics behind one process-wide lock that every allocation takes, and scans on
+// several threads then mostly wait for each other. Nothing here reads those statistics. The setting only
+// takes before the engine's first connection; later it is refused and changes nothing.
+void configureEngineOnce()
+{
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
 std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *error)
 {
+    configureEngineOnce();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -134,6 +153,7 @@ std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *e
 
 std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QString *error)
 {
+    configureEngineOnce();
     if (folder.isEmpty()) {
         if (error)
             *error = tr("There is no private folder for a temporary store.");

@@ -1,0 +1,27 @@
+#include "library/librarysources.h"
+
+#include "model/modelstore.h"
+#include "platform/clock.h"
+
+namespace {
+
+LibrarySources &sharedSources()
+{
+    static LibrarySources sources;
+    return sources;
+}
+
+} // namespace
+
+const LibrarySources &LibrarySources::shared()
+{
+    LibrarySources &s = sharedSources();
+    if (!s.clock)
+        s.clock = Clock::system();
+    return s;
+}
+
+void LibrarySources::setShared(const LibrarySources &sources)
+{
+    sharedSources() = sources;
+}

@@ -1,0 +1,365 @@
+#include "library/parsedsearch.h"
+
+#include "model/clipkind.h"
+#include "model/defaultnames.h"
+
+#include <QHash>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+QString trimSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// Characters (grapheme clusters) as integers, so that the distance and subsequence tests compare numbers:
+// a cluster of one UTF-16 unit is that unit, any longer cluster gets a number of its own above the code
+// points. Text is normalised (NFC) first, so canonically equivalent clusters get the same number.
+class Graphemes
+{
+public:
+    // Below U+0300 and without a carriage return every UTF-16 unit is a cluster of its own; such a text is
+    // read in place (simpleText) instead of being copied into keys.
+    bool simple = false;
+    QStringView simpleText;
+    std::vector<char32_t> keys;
+    std::vector<bool> wordChar;
+
+    qsizetype size() const { return simple ? simpleText.size() : qsizetype(keys.size()); }
+    char32_t key(qsizetype i) const { return simple ? char32_t(simpleText[i].unicode()) : keys[i]; }
+    bool isWordChar(qsizetype i) const { return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]); }
+
+    void split(QStringView text, qsizetype maxCount, QHash<QString, char32_t> &interned)
+    {
+        keys.clear();
+        wordChar.clear();
+        const QStringView head = text.first(std::min(text.size(), maxCount));
+        simple = std::all_of(head.begin(), head.end(), [](QChar c) {
+            return c.unicode() < 0x300 && c != QLatin1Char('\r');
+        }) && (head.size() == text.size() || text[head.size()].unicode() < 0x300);
+        if (simple) {
+            simpleText = head;
+            return;
+        }
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+        qsizetype from = 0;
+        while (qsizetype(keys.size()) < maxCount) {
+            const qsizetype to = finder.toNextBoundary();
+            if (to < 0)
+                break;
+            const QStringView cluster = text.mid(from, to - from);
+            from = to;
+            if (cluster.isEmpty())
+                continue;
+            char32_t key;
+            if (cluster.size() == 1) {
+                key = cluster.at(0).unicode();
+            } else {
+                const QString s = cluster.toString();
+                auto it = interned.constFind(s);
+                if (it == interned.constEnd())
+                    it = interned.insert(s, char32_t(0x110000 + interned.size()));
+                key = *it;
+            }
+            keys.push_back(key);
+            const char32_t first = cluster.at(0).isHighSurrogate() && cluster.size() > 1
+                ? QChar::surrogateToUcs4(cluster.at(0), cluster.at(1))
+                : cluster.at(0).unicode();
+            wordChar.push_back(QChar::isLetterOrNumber(first));
+        }
+    }
+};
+
+template<typename T>
+int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
+{
+    if (std::abs(n - m) > k)
+        return k + 1;
+    if (n == 0)
+        return int(m);
+    if (m == 0)
+        return int(n);
+    // Three rows; words are short, so they usually live on the stack.
+    constexpr qsizetype kInline = 64;
+    std::array<int, 3 * kInline> inlineRows;
+    std::vector<int> heapRows;
+    int *cells = inlineRows.data();
+    if (m + 1 > kInline) {
+        heapRows.resize(3 * (m + 1));
+        cells = heapRows.data();
+    }
+    const qsizetype stride = m + 1 > kInline ? m + 1 : kInline;
+    int *twoUp = cells;
+    int *up = cells + stride;
+    int *row = cells + 2 * stride;
+    for (qsizetype j = 0; j <= m; ++j)
+        up[j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        row[0] = int(i);
+        int smallest = row[0];
+        for (qsizetype j = 1; j <= m; ++j) {
+            int best = std::min(up[j] + 1, row[j - 1] + 1);
+            best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
+            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                best = std::min(best, twoUp[j - 2] + 1);
+            row[j] = best;
+            smallest = std::min(smallest, best);
+        }
+        if (smallest > k)
+            return k + 1;
+        std::swap(twoUp, up);
+        std::swap(up, row);
+    }
+    return up[m];
+}
+
+bool isSubsequence(const std::vector<char32_t> &needle, const Graphemes &hay, qsizetype hayCount)
+{
+    qsizetype at = 0;
+    const qsizetype end = std::min<qsizetype>(hayCount, hay.size());
+    for (char32_t c : needle) {
+        while (at < end && hay.key(at) != c)
+            ++at;
+        if (at == end)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+bool nearWordInWindow(const std::vector<char32_t> &term, const Graphemes &window, int k)
+{
+    const qsizetype n = term.size();
+    const qsizetype size = window.size();
+    std::vector<char32_t> word;
+    qsizetype i = 0;
+    while (i < size) {
+        if (!window.isWordChar(i)) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < size && window.isWordChar(j))
+            ++j;
+        const qsizetype len = j - i;
+        if (len >= n - k && len <= n + k) {
+            word.resize(len);
+            for (qsizetype w = 0; w < len; ++w)
+                word[w] = window.key(i + w);
+            if (osaDistance(term.data(), n, word.data(), len, k) <= k)
+                return true;
+        }
+        i = j;
+    }
+    return false;
+}
+
+} // namespace
+
+const SearchRegex &nestedQuantifierGuard()
+{
+    static const SearchRegex guard =
+        *SearchRegex::compile(QStringLiteral("\\([^)]*[+*][^)]*\\)[+*{]"), SearchRegex::NoOptions);
+    return guard;
+}
+
+std::optional<QString> regexQuery(const QString &query)
+{
+    const QString trimmed = trimSpacesAndTabs(query);
+    if (trimmed.startsWith(QLatin1String("re:"), Qt::CaseInsensitive)) {
+        const QString rest = trimSpacesAndTabs(trimmed.mid(3));
+        if (rest.isEmpty())
+            return std::nullopt;
+        return rest;
+    }
+    if (trimmed.size() >= 3 && trimmed.startsWith(QLatin1Char('/')) && trimmed.endsWith(QLatin1Char('/'))
+        && graphemeCount(trimmed) >= 3)
+        return trimmed.mid(1, trimmed.size() - 2);
+    return std::nullopt;
+}
+
+QStringList searchTokens(const QString &text)
+{
+    QStringList tokens;
+    QString word;
+    bool inQuote = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('"')) {
+            if (inQuote && !word.isEmpty()) {
+                tokens << word;
+                word.clear();
+            }
+            inQuote = !inQuote;
+        } else if (c == QLatin1Char(' ') && !inQuote) {
+            if (!word.isEmpty()) {
+                tokens << word;
+                word.clear();
+            }
+        } else {
+            word += c;
+        }
+    }
+    if (!word.isEmpty())
+        tokens << word;
+    return tokens;
+}
+
+int boundedEditDistance(const QStringList &a, const QStringList &b, int bound)
+{
+    return osaDistance(a.constData(), a.size(), b.constData(), b.size(), bound);
+}
+
+ParsedSearch ParsedSearch::parse(const QString &query)
+{
+    ParsedSearch parsed;
+    if (const auto pattern = regexQuery(query)) {
+        if (pattern->isEmpty() || graphemeCount(*pattern) > kMaxPatternLength
+            || nestedQuantifierGuard().findIn(*pattern)) {
+            parsed.badRegex = true;
+            return parsed;
+        }
+        parsed.regex = SearchRegex::compile(*pattern, SearchRegex::CaseInsensitive);
+        parsed.badRegex = !parsed.regex;
+        return parsed;
+    }
+
+    const QString kindPrefix = QStringLiteral("kind:");
+    const QString typePrefix = QStringLiteral("type:");
+    for (const QString &token : searchTokens(query.toLower())) {
+        if (token == QLatin1String("is:pinned")) {
+            parsed.pinned = true;
+        } else if (token == QLatin1String("is:sensitive")) {
+            parsed.sensitive = true;
+        } else if (token == QLatin1String("is:screenshot") || token == QLatin1String("kind:screenshot")) {
+            parsed.screenshot = true;
+        } else if (token == QLatin1String("has:ocr") || token == QLatin1String("has:text")) {
+            parsed.image = true;
+        } else if (token.startsWith(kindPrefix) || token.startsWith(typePrefix)) {
+            const QString value = token.mid(5);
+            for (ClipKind kind : ClipKinds::all()) {
+                const QString raw = ClipKinds::raw(kind);
+                if (raw.toLower().startsWith(value) || ClipKinds::title(kind).toLower().startsWith(value))
+                    parsed.kinds.insert(raw);
+            }
+            for (ClipGroup group : ClipGroups::all()) {
+                if (!ClipGroups::title(group).toLower().startsWith(value))
+                    continue;
+                for (ClipKind kind : ClipGroups::kinds(group))
+                    parsed.kinds.insert(ClipKinds::raw(kind));
+            }
+        } else if (token.startsWith(QLatin1String("app:"))) {
+            parsed.apps << token.mid(4);
+        } else if (token.startsWith(QLatin1String("from:"))) {
+            parsed.apps << token.mid(5);
+        } else {
+            parsed.terms << token;
+        }
+    }
+    return parsed;
+}
+
+bool ParsedSearch::wantsTolerantPass() const
+{
+    if (regex || badRegex || terms.isEmpty())
+        return false;
+    return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return graphemeCount(t) > 2; });
+}
+
+bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
+{
+    if (badRegex)
+        return false;
+    if (pinned && !clip.isPinned())
+        return false;
+    if (sensitive && !clip.isSensitive)
+        return false;
+    if (image && clip.ocrText.isEmpty())
+        return false;
+    if (screenshot && clip.language != QLatin1String("screenshot"))
+        return false;
+    if (!kinds.isEmpty() && !kinds.contains(clip.kindRaw))
+        return false;
+    if (!apps.isEmpty()) {
+        const QString a = clip.sourceApp.toLower();
+        const QString b = DefaultNames::display(clip.sourceApp).toLower();
+        for (const QString &app : apps) {
+            if (!a.contains(app) && !b.contains(app))
+                return false;
+        }
+    }
+    if (regex)
+        return regex->findIn(graphemePrefix(clip.searchText(), kRegexWindow));
+    if (terms.isEmpty())
+        return true;
+
+    // ASCII fields and an ASCII term need no lowercasing or normalising, and a term without a line break
+    // cannot match across the line breaks that join the fields: each field is searched as it is.
+    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) && QtPrivate::isAscii(QStringView(clip.title))
+        && QtPrivate::isAscii(QStringView(clip.ocrText)) && QtPrivate::isAscii(QStringView(clip.sourceApp));
+    QString haystack;
+    bool haystackReady = false;
+    QHash<QString, char32_t> interned;
+    Graphemes wordWindow;
+    Graphemes startWindow;
+    bool wordWindowReady = false;
+    bool startWindowReady = false;
+    Graphemes termChars;
+    for (const QString &rawTerm : terms) {
+        if (rawTerm.isEmpty())
+            continue;
+        if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
+            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) || clip.title.contains(rawTerm, Qt::CaseInsensitive)
+                || clip.ocrText.contains(rawTerm, Qt::CaseInsensitive)
+                || clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
+                continue;
+            if (!fuzzy)
+                return false;
+        }
+        if (!haystackReady) {
+            haystack = clip.searchText().toLower().normalized(QString::NormalizationForm_C);
+            haystackReady = true;
+        }
+        const QString term = rawTerm.normalized(QString::NormalizationForm_C);
+        if (haystack.contains(term))
+            continue;
+        if (!fuzzy)
+            return false;
+        termChars.split(term, term.size(), interned);
+        if (termChars.simple) {
+            for (QChar c : termChars.simpleText)
+                termChars.keys.push_back(c.unicode());
+            termChars.simple = false;
+        }
+        const qsizetype n = termChars.keys.size();
+        if (n >= 4) {
+            if (!wordWindowReady) {
+                wordWindow.split(haystack, kFuzzyWordWindow, interned);
+                wordWindowReady = true;
+            }
+            if (nearWordInWindow(termChars.keys, wordWindow, n >= 8 ? 2 : 1))
+                continue;
+        }
+        if (n >= 3) {
+            if (!startWindowReady) {
+                startWindow.split(haystack, kFuzzySubsequenceWindow, interned);
+                startWindowReady = true;
+            }
+            if (isSubsequence(termChars.keys, startWindow, kFuzzySubsequenceWindow))
+                continue;
+        }
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "library/searchregex.h"
+#include "model/clipitem.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+// A search-box text, read once: either a regular expression (written "re:" followed by the pattern, or
+// between two slashes) or words and quoted phrases mixed with kind, app and flag tokens. A plain value that
+// any thread may use.
+struct ParsedSearch
+{
+    // Longest pattern accepted, in characters.
+    static constexpr qsizetype kMaxPatternLength = 200;
+    // A regular expression sees this much of a clip's search text.
+    static constexpr qsizetype kRegexWindow = 20'000;
+    // Tolerant matching: words are looked for in this much text, subsequences in this much.
+    static constexpr qsizetype kFuzzyWordWindow = 4'000;
+    static constexpr qsizetype kFuzzySubsequenceWindow = 120;
+
+    QStringList terms;
+    QSet<QString> kinds;
+    QStringList apps;
+    bool pinned = false;
+    bool sensitive = false;
+    bool image = false;
+    bool screenshot = false;
+    std::optional<SearchRegex> regex;
+    bool badRegex = false;
+
+    static ParsedSearch parse(const QString &query);
+
+    // Plain matching when fuzzy is false; tolerant matching lets a term also match a near word or a
+    // scattered subsequence near the start.
+    bool matches(const ClipItem &clip, bool fuzzy) const;
+
+    // Whether a scan that found nothing with plain matching is worth a tolerant pass.
+    bool wantsTolerantPass() const;
+};
+
+// The pattern of a regular-expression query, or nothing.
+std::optional<QString> regexQuery(const QString &query);
+// Words and quoted phrases; only the plain space separates words.
+QStringList searchTokens(const QString &text);
+// Optimal-string-alignment distance of two lists of characters, or bound + 1 once it is past the bound.
+int boundedEditDistance(const QStringList &a, const QStringList &b, int bound);
+// The guard that refuses a quantified group holding a quantifier, compiled once.
+const SearchRegex &nestedQuantifierGuard();

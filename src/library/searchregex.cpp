@@ -1,0 +1,53 @@
+#include "library/searchregex.h"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+struct SearchRegex::Compiled
+{
+    std::unique_ptr<icu::RegexPattern> pattern;
+};
+
+std::optional<SearchRegex> SearchRegex::compile(const QString &pattern, Options options, QString *error)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError{};
+    const icu::UnicodeString source(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
+    const uint32_t flags = options.testFlag(CaseInsensitive) ? UREGEX_CASE_INSENSITIVE : 0;
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, flags, parseError, status));
+    if (U_FAILURE(status) || !compiled) {
+        if (error)
+            *error = QString::fromLatin1(u_errorName(status));
+        return std::nullopt;
+    }
+    SearchRegex regex;
+    auto holder = std::make_shared<Compiled>();
+    holder->pattern = std::move(compiled);
+    regex.m_pattern = std::move(holder);
+    regex.m_source = pattern;
+    return regex;
+}
+
+bool SearchRegex::findIn(QStringView text, bool *timedOut) const
+{
+    if (timedOut)
+        *timedOut = false;
+    if (!m_pattern)
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    // A read-only alias: the text is not copied.
+    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
+    if (U_FAILURE(status) || !matcher)
+        return false;
+    matcher->setTimeLimit(kTimeLimitSteps, status);
+    if (U_FAILURE(status))
+        return false;
+    const bool found = matcher->find(status);
+    if (status == U_REGEX_TIME_OUT) {
+        if (timedOut)
+            *timedOut = true;
+        return false;
+    }
+    return U_SUCCESS(status) && found;
+}
