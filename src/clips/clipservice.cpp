@@ -9,6 +9,7 @@
 #include "clips/screenshotbackfill.h"
 #include "clips/screenshotdetection.h"
 #include "clips/spotlightindex.h"
+#include "library/librarystore.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
 #include "model/modelcontainer.h"
@@ -199,28 +200,6 @@ bool ClipService::updateItem(const ClipItem &clip, bool save)
     const bool ok = m_main->update(clip);
     markChanged(save);
     return ok;
-}
-
-QList<ClipItem> ClipService::fetchByIds(const QList<QUuid> &ids) const
-{
-    // One record per id, in the order given; an id given twice gives its clip twice.
-    QHash<QUuid, ClipItem> byId;
-    for (qsizetype start = 0; start < ids.size(); start += 400) {
-        const auto found = m_main->fetchClips(ClipQuery::withIds(ids.mid(start, 400)));
-        if (!found)
-            continue;
-        for (const ClipItem &clip : *found) {
-            if (!byId.contains(clip.id))
-                byId.insert(clip.id, clip);
-        }
-    }
-    QList<ClipItem> result;
-    for (const QUuid &id : ids) {
-        auto it = byId.constFind(id);
-        if (it != byId.constEnd())
-            result << *it;
-    }
-    return result;
 }
 
 // Ingest --------------------------------------------------------------------------------------------------
@@ -610,7 +589,7 @@ void ClipService::prune()
         const QDateTime ageCutoff = planned.addSecs(-86400 * days);
         const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
         QList<ClipItem> doomed;
-        for (const ClipItem &clip : fetchByIds(ids)) {
+        for (const ClipItem &clip : fetchClipsByIDs(ids, m_main.get())) {
             if (clip.isPinned())
                 continue;
             bool still = false;
@@ -849,6 +828,22 @@ QList<UserScript> ClipService::userScripts() const
     return scripts;
 }
 
+qint64 ClipService::count(const LibraryFilter &filter, bool includePinned) const
+{
+    return m_main->countClips(LibraryStore::fetchDescriptor(filter, std::nullopt, includePinned)).value_or(0);
+}
+
+QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
+                                               bool includePinned)
+{
+    saveNow();
+    const ClipQuery query = LibraryStore::fetchDescriptor(filter, range, includePinned);
+    const auto store = m_store;
+    return QtConcurrent::run([store, query] {
+        return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>());
+    });
+}
+
 void ClipService::markUsed(ClipItem &clip)
 {
     clip.useCount += 1;
@@ -872,7 +867,7 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
 
 void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise)
 {
-    for (const ClipItem &clip : fetchByIds(ids.mid(start, kDeleteBatch)))
+    for (const ClipItem &clip : fetchClipsByIDs(ids.mid(start, kDeleteBatch), m_main.get()))
         m_main->remove(clip);
     const qsizetype next = start + kDeleteBatch;
     if (directSaves)

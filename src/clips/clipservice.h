@@ -4,6 +4,8 @@
 #include "clips/capturerules.h"
 #include "clips/ingestresult.h"
 #include "clips/linkpreview.h"
+#include "library/clipfetch.h"
+#include "library/libraryfilter.h"
 #include "model/clipitem.h"
 #include "model/pinboard.h"
 #include "model/snippet.h"
@@ -112,6 +114,11 @@ public:
 
     // Operations for the views
     QList<UserScript> userScripts() const;
+    qint64 count(const LibraryFilter &filter, bool includePinned) const;
+    // The ids of the clips a filter shows, most recently used first, read off the main thread after the
+    // pending changes are saved.
+    QFuture<QList<QUuid>> matchingIDs(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
+                                      bool includePinned);
     void markUsed(ClipItem &clip);
     QFuture<void> deleteItems(const QList<QUuid> &ids);
     void unpinAll();
@@ -157,7 +164,6 @@ private:
     void noteCapture();
     void enrich(const ClipItem &clip, const std::optional<QByteArray> &imageData);
     std::optional<ClipItem> itemAtRow(qint64 rowId) const;
-    QList<ClipItem> fetchByIds(const QList<QUuid> &ids) const;
     void deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise);
     CaptureRules *rules() const;
 

@@ -403,6 +403,24 @@ private Q_SLOTS:
         QCOMPARE(f.service->revision(), revision + 1);
     }
 
+    void clearingKeepsBoards()
+    {
+        Fixture f;
+        Pinboard board = f.service->createBoard(QStringLiteral("Keep"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
+        f.seed([&](ClipItem &c) { c.pinboardID = board.idText(); });
+        for (int i = 0; i < 3; ++i)
+            f.seed([&](ClipItem &c) { c.text = QString::number(i); });
+        QCOMPARE(f.service->count(LibraryFilter::all(), false), 3);
+        QCOMPARE(f.service->count(LibraryFilter::all(), true), 4);
+        const QList<QUuid> unpinned = await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, false));
+        QCOMPARE(unpinned.size(), 3);
+        awaitVoid(f.service->deleteItems(unpinned));
+        QCOMPARE(f.count(), 1);
+        awaitVoid(f.service->deleteItems(await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true))));
+        QCOMPARE(f.count(), 0);
+        QCOMPARE(f.service->boards().size(), 1);
+    }
+
     void editingOperations()
     {
         Fixture f;
