@@ -736,7 +736,8 @@ void ClipService::backfillFilePreviews(bool force)
     if (work.isEmpty())
         return;
     QPointer<ClipService> self(this);
-    QtConcurrent::run(utilityPool(), [work, self] {
+    // Reports back item by item through the main thread, so nothing waits on this future.
+    (void)QtConcurrent::run(utilityPool(), [work, self] {
         for (const auto &[id, path] : work) {
             if (!QFileInfo::exists(path))
                 continue;

@@ -24,6 +24,14 @@
 
 namespace {
 
+SearchableItem itemWithId(const QString &id)
+{
+    SearchableItem item;
+    item.uniqueId = id;
+    item.domainId = kSpotlightDomain;
+    return item;
+}
+
 template<typename T>
 void spinUntilFinished(const QFuture<T> &future)
 {
@@ -347,7 +355,7 @@ private Q_SLOTS:
             c.createdAt = ten.addSecs(300);
             c.text = QStringLiteral("10:05");
         });
-        f.index.indexItems({SearchableItem{uuidText(id), kSpotlightDomain}});
+        f.index.indexItems({itemWithId(uuidText(id))});
         f.service->saveNow();
         f.service->dedupeIfDue();
         settle();

@@ -18,6 +18,14 @@
 
 namespace {
 
+SearchableItem itemWithId(const QString &id)
+{
+    SearchableItem item;
+    item.uniqueId = id;
+    item.domainId = kSpotlightDomain;
+    return item;
+}
+
 ClipItem clip(const QString &kind, const QString &text, const QString &title = {}, const QString &ocr = {})
 {
     ClipItem c;
@@ -195,9 +203,9 @@ private Q_SLOTS:
 
         // Items of clips that are gone, or that lost their text, must not survive a rebuild.
         const QString gone = uuidText(QUuid::createUuid());
-        m_index->indexItems({SearchableItem{gone, kSpotlightDomain},
-                             SearchableItem{uuidText(oldButFindable.id), kSpotlightDomain},
-                             SearchableItem{uuidText(clips[0].id), kSpotlightDomain}});
+        m_index->indexItems({itemWithId(gone),
+                             itemWithId(uuidText(oldButFindable.id)),
+                             itemWithId(uuidText(clips[0].id))});
         rebuildSpotlightIndex(store).waitForFinished();
         settle();
         QList<int> sizes = m_index->indexBatchSizes();
@@ -215,10 +223,10 @@ private Q_SLOTS:
         if (!bus.isConnected())
             QFAIL("no session bus: this test runs under dbus-run-session");
         LocalSearchIndex index(m_dir.filePath(QStringLiteral("provider/index.json")));
-        SearchableItem hello{QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"), kSpotlightDomain};
+        SearchableItem hello = itemWithId(QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"));
         hello.title = QStringLiteral("Hello there");
         hello.contentDescription = QStringLiteral("Hello there, general");
-        SearchableItem other{QStringLiteral("AAAAAAAA-0000-0000-0000-000000000002"), kSpotlightDomain};
+        SearchableItem other = itemWithId(QStringLiteral("AAAAAAAA-0000-0000-0000-000000000002"));
         other.title = QStringLiteral("Groceries");
         other.contentDescription = QStringLiteral("milk, eggs");
         index.indexItems({hello, other});
