@@ -54,6 +54,12 @@ const char *const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS clips_content_hash ON clips (contentHash)",
     "CREATE INDEX IF NOT EXISTS clips_id ON clips (id)",
     "CREATE INDEX IF NOT EXISTS clips_pinboard ON clips (pinboardID)",
+    // The Library's filters list in recency order; these keep a filter change from reading every row. The
+    // pinned and sensitive ones hold only the few rows they name, so a capture rarely touches them.
+    "CREATE INDEX IF NOT EXISTS clips_kind ON clips (kindRaw, lastUsedAt, id)",
+    "CREATE INDEX IF NOT EXISTS clips_app ON clips (sourceApp, lastUsedAt, id)",
+    "CREATE INDEX IF NOT EXISTS clips_pinned ON clips (lastUsedAt, id) WHERE pinboardID <> ''",
+    "CREATE INDEX IF NOT EXISTS clips_sensitive ON clips (lastUsedAt, id) WHERE isSensitive <> 0",
     "CREATE TABLE IF NOT EXISTS pinboards ("
     " rowid INTEGER PRIMARY KEY,"
     " id TEXT NOT NULL,"
