@@ -1,6 +1,6 @@
 #include "clips/colorsyntax.h"
 
-#include "clips/graphemes.h"
+#include "model/graphemes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "clips/imagerecognition.h"
 
-#include "clips/graphemes.h"
+#include "model/graphemes.h"
 #include "clips/imagecodec.h"
 #include "platform/barcodereader.h"
 #include "platform/textrecognizer.h"

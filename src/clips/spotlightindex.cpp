@@ -1,5 +1,6 @@
 #include "clips/spotlightindex.h"
 
+#include "model/graphemes.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
@@ -113,7 +114,7 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
         if (clip.ocrText.isEmpty())
             return std::nullopt;
         content = clip.ocrText;
-        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") + graphemePrefix(clip.ocrText, 50);
+        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") + Graphemes::prefix(clip.ocrText, 50);
         break;
     default:
         content = clip.text;
@@ -126,8 +127,8 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
     SearchableItem item;
     item.uniqueId = uuidText(clip.id);
     item.domainId = kSpotlightDomain;
-    item.title = graphemePrefix(title, 90);
-    item.contentDescription = graphemePrefix(content, 500);
+    item.title = Graphemes::prefix(title, 90);
+    item.contentDescription = Graphemes::prefix(content, 500);
     item.contentCreationDate = clip.createdAt;
     item.keywords = {QStringLiteral("clipboard"), QStringLiteral("clip"), QStringLiteral("snipvale"), ClipKinds::title(kind)};
     if (!clip.sourceApp.isEmpty()) {

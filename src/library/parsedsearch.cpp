@@ -1,5 +1,6 @@
 #include "library/parsedsearch.h"
 
+#include "model/graphemes.h"
 #include "model/clipkind.h"
 #include "model/defaultnames.h"
 
@@ -27,7 +28,7 @@ QString trimSpacesAndTabs(const QString &text)
 // Characters (grapheme clusters) as integers, so that the distance and subsequence tests compare numbers:
 // a cluster of one UTF-16 unit is that unit, any longer cluster gets a number of its own above the code
 // points. Text is normalised (NFC) first, so canonically equivalent clusters get the same number.
-class Graphemes
+class ClusterKeys
 {
 public:
     // Below U+0300 and without a carriage return every UTF-16 unit is a cluster of its own; such a text is
@@ -125,7 +126,7 @@ int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
     return up[m];
 }
 
-bool isSubsequence(const std::vector<char32_t> &needle, const Graphemes &hay, qsizetype hayCount)
+bool isSubsequence(const std::vector<char32_t> &needle, const ClusterKeys &hay, qsizetype hayCount)
 {
     qsizetype at = 0;
     const qsizetype end = std::min<qsizetype>(hayCount, hay.size());
@@ -139,7 +140,7 @@ bool isSubsequence(const std::vector<char32_t> &needle, const Graphemes &hay, qs
     return true;
 }
 
-bool nearWordInWindow(const std::vector<char32_t> &term, const Graphemes &window, int k)
+bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &window, int k)
 {
     const qsizetype n = term.size();
     const qsizetype size = window.size();
@@ -185,7 +186,7 @@ std::optional<QString> regexQuery(const QString &query)
         return rest;
     }
     if (trimmed.size() >= 3 && trimmed.startsWith(QLatin1Char('/')) && trimmed.endsWith(QLatin1Char('/'))
-        && graphemeCount(trimmed) >= 3)
+        && Graphemes::count(trimmed) >= 3)
         return trimmed.mid(1, trimmed.size() - 2);
     return std::nullopt;
 }
@@ -225,7 +226,7 @@ ParsedSearch ParsedSearch::parse(const QString &query)
 {
     ParsedSearch parsed;
     if (const auto pattern = regexQuery(query)) {
-        if (pattern->isEmpty() || graphemeCount(*pattern) > kMaxPatternLength
+        if (pattern->isEmpty() || Graphemes::count(*pattern) > kMaxPatternLength
             || nestedQuantifierGuard().findIn(*pattern)) {
             parsed.badRegex = true;
             return parsed;
@@ -274,7 +275,7 @@ bool ParsedSearch::wantsTolerantPass() const
 {
     if (regex || badRegex || terms.isEmpty())
         return false;
-    return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return graphemeCount(t) > 2; });
+    return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return Graphemes::count(t) > 2; });
 }
 
 bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
@@ -300,7 +301,7 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
         }
     }
     if (regex)
-        return regex->findIn(graphemePrefix(clip.searchText(), kRegexWindow));
+        return regex->findIn(Graphemes::prefix(clip.searchText(), kRegexWindow));
     if (terms.isEmpty())
         return true;
 
@@ -311,11 +312,11 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     QString haystack;
     bool haystackReady = false;
     QHash<QString, char32_t> interned;
-    Graphemes wordWindow;
-    Graphemes startWindow;
+    ClusterKeys wordWindow;
+    ClusterKeys startWindow;
     bool wordWindowReady = false;
     bool startWindowReady = false;
-    Graphemes termChars;
+    ClusterKeys termChars;
     for (const QString &rawTerm : terms) {
         if (rawTerm.isEmpty())
             continue;

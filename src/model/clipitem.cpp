@@ -1,7 +1,7 @@
 #include "model/clipitem.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
+#include "model/graphemes.h"
 
 namespace {
 
@@ -33,30 +33,6 @@ QString trimSpacesAndTabs(const QString &text)
 }
 
 } // namespace
-
-qsizetype graphemeCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-QString graphemePrefix(const QString &text, qsizetype n)
-{
-    if (text.size() <= n)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype position = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        position = next;
-    }
-    return text.left(position);
-}
 
 ClipItem::ClipItem()
     : id(QUuid::createUuid())
@@ -102,12 +78,12 @@ QString ClipItem::displayTitle() const
         source = !title.isEmpty() ? title : text;
     }
     // Cut first, so that the replacing, trimming and measuring never walk more than the cut.
-    QString result = graphemePrefix(source, kTitleSourceLimit);
+    QString result = Graphemes::prefix(source, kTitleSourceLimit);
     result.replace(QLatin1Char('\n'), QLatin1Char(' '));
     result = trimSpacesAndTabs(result);
-    if (result.size() <= kTitleLimit || graphemeCount(result) <= kTitleLimit)
+    if (result.size() <= kTitleLimit || Graphemes::count(result) <= kTitleLimit)
         return result;
-    return graphemePrefix(result, kTitleLimit) + QStringLiteral("…");
+    return Graphemes::prefix(result, kTitleLimit) + QStringLiteral("…");
 }
 
 QString ClipItem::searchText() const

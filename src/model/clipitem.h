@@ -63,8 +63,3 @@ struct ClipItem
     // Field-by-field equality of the stored values (not the bookkeeping).
     bool sameContentAs(const ClipItem &other) const;
 };
-
-// The number of user-perceived characters of a text.
-qsizetype graphemeCount(const QString &text);
-// The first n user-perceived characters of a text.
-QString graphemePrefix(const QString &text, qsizetype n);

@@ -1,6 +1,6 @@
 #include "clips/analysis.h"
 #include "clips/colorsyntax.h"
-#include "clips/graphemes.h"
+#include "model/graphemes.h"
 #include "clips/icuregex.h"
 
 #include "snipvaletest.h"

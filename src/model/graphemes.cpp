@@ -1,4 +1,4 @@
-#include "clips/graphemes.h"
+#include "model/graphemes.h"
 
 #include <QTextBoundaryFinder>
 
