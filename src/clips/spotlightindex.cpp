@@ -1,6 +1,7 @@
 #include "clips/spotlightindex.h"
 
 #include "model/graphemes.h"
+#include "model/textutil.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
@@ -27,25 +28,13 @@ constexpr double kReindexInterval = 21600.0;
 QString firstNonEmptyLine(const QString &text)
 {
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        QString trimmed = line;
-        while (!trimmed.isEmpty() && (trimmed.front() == QLatin1Char(' ') || trimmed.front() == QLatin1Char('\t')))
-            trimmed.remove(0, 1);
-        while (!trimmed.isEmpty() && (trimmed.back() == QLatin1Char(' ') || trimmed.back() == QLatin1Char('\t')))
-            trimmed.chop(1);
+        const QString trimmed = TextUtil::trimSpacesAndTabs(line);
         if (!trimmed.isEmpty())
             return trimmed;
     }
     return {};
 }
 
-QString lastComponent(const QString &path)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 || p == QLatin1String("/") ? p : p.mid(slash + 1);
-}
 
 // Hands index writes from any thread to the index on the main thread.
 void onIndexThread(std::function<void(SearchIndex *)> work)
@@ -108,7 +97,7 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
         break;
     case ClipKind::File:
         content = clip.ocrText.isEmpty() ? clip.text : clip.text + QLatin1Char('\n') + clip.ocrText;
-        title = lastComponent(clip.text.section(QLatin1Char('\n'), 0, 0));
+        title = TextUtil::lastPathComponent(clip.text.section(QLatin1Char('\n'), 0, 0));
         break;
     case ClipKind::Image:
         if (clip.ocrText.isEmpty())

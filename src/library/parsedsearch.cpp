@@ -1,6 +1,7 @@
 #include "library/parsedsearch.h"
 
 #include "model/graphemes.h"
+#include "model/textutil.h"
 #include "model/clipkind.h"
 #include "model/defaultnames.h"
 
@@ -13,17 +14,6 @@
 
 namespace {
 
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // Characters (grapheme clusters) as integers, so that the distance and subsequence tests compare numbers:
 // a cluster of one UTF-16 unit is that unit, any longer cluster gets a number of its own above the code
@@ -178,9 +168,9 @@ const SearchRegex &nestedQuantifierGuard()
 
 std::optional<QString> regexQuery(const QString &query)
 {
-    const QString trimmed = trimSpacesAndTabs(query);
+    const QString trimmed = TextUtil::trimSpacesAndTabs(query);
     if (trimmed.startsWith(QLatin1String("re:"), Qt::CaseInsensitive)) {
-        const QString rest = trimSpacesAndTabs(trimmed.mid(3));
+        const QString rest = TextUtil::trimSpacesAndTabs(trimmed.mid(3));
         if (rest.isEmpty())
             return std::nullopt;
         return rest;

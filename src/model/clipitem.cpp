@@ -2,35 +2,14 @@
 
 #include <QCoreApplication>
 #include "model/graphemes.h"
+#include "model/textutil.h"
 
 namespace {
 
 constexpr qsizetype kTitleSourceLimit = 2000;
 constexpr qsizetype kTitleLimit = 80;
 
-QString lastPathComponent(const QString &path)
-{
-    qsizetype end = path.size();
-    while (end > 1 && path.at(end - 1) == QLatin1Char('/'))
-        --end;
-    const QString trimmed = path.left(end);
-    if (trimmed == QLatin1String("/"))
-        return trimmed;
-    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? trimmed : trimmed.mid(slash + 1);
-}
 
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -60,7 +39,7 @@ QStringList ClipItem::fileNames() const
 {
     QStringList names;
     for (const QString &path : filePaths())
-        names << lastPathComponent(path);
+        names << TextUtil::lastPathComponent(path);
     return names;
 }
 
@@ -80,7 +59,7 @@ QString ClipItem::displayTitle() const
     // Cut first, so that the replacing, trimming and measuring never walk more than the cut.
     QString result = Graphemes::prefix(source, kTitleSourceLimit);
     result.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    result = trimSpacesAndTabs(result);
+    result = TextUtil::trimSpacesAndTabs(result);
     if (result.size() <= kTitleLimit || Graphemes::count(result) <= kTitleLimit)
         return result;
     return Graphemes::prefix(result, kTitleLimit) + QStringLiteral("…");
