@@ -1,12 +1,17 @@
 #include "snipvalewidgettest.h"
 
+#include "library/librarystats.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
 #include "model/syncmonitor.h"
+#include "platform/fake/fakeclock.h"
 #include "model/ui/syncstatussection.h"
 #include "platform/fake/fakecloudmirror.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -163,6 +168,27 @@ private Q_SLOTS:
         mirror.answerAccount(CloudAccountStatus::CouldNotDetermine);
         QCoreApplication::processEvents();
         QCOMPARE(text(&section, "account"), QStringLiteral("Couldn't check the iCloud account"));
+    }
+
+    void clipCountFollowsTheStatistics()
+    {
+        QTemporaryDir dir;
+        auto store = ModelStore::openFile(dir.filePath(QStringLiteral("stats.sqlite")), nullptr);
+        {
+            auto ctx = store->newContext();
+            for (int i = 0; i < 3; ++i) {
+                ClipItem clip;
+                ctx->insert(clip);
+            }
+            QVERIFY(ctx->save());
+        }
+        FakeClock clock;
+        LibraryStats stats(store, nullptr, &clock);
+        FakeCloudMirror mirror;
+        SyncMonitor monitor(&mirror, {});
+        SyncStatusSection section(&monitor, &stats);
+        stats.recompute();
+        QTRY_COMPARE(text(&section, "clipCount"), QLocale().toString(3));
     }
 
     void relaunchStartsAShellAndQuits()

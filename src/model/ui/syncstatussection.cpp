@@ -1,5 +1,6 @@
 #include "model/ui/syncstatussection.h"
 
+#include "library/librarystats.h"
 #include "model/syncmonitor.h"
 
 #include <QFormLayout>
@@ -150,6 +151,20 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
         connect(m_restart, &QPushButton::clicked, m_monitor, &SyncMonitor::relaunchApp);
     }
     refresh();
+}
+
+SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, LibraryStats *stats, QWidget *parent)
+    : SyncStatusSection(monitor, parent)
+{
+    if (!stats)
+        return;
+    QPointer<LibraryStats> guard(stats);
+    auto update = [this, guard] {
+        if (guard)
+            setClipCount(guard->value().total);
+    };
+    connect(stats, &LibraryStats::valueChanged, this, update);
+    update();
 }
 
 void SyncStatusSection::setClipCount(qint64 count)

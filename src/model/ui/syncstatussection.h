@@ -7,6 +7,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+class LibraryStats;
 class SyncMonitor;
 
 // The settings section that tells the user whether the clips are mirrored and kept, and how syncing goes.
@@ -15,6 +16,8 @@ class SyncStatusSection : public QGroupBox
     Q_OBJECT
 public:
     explicit SyncStatusSection(SyncMonitor *monitor, QWidget *parent = nullptr);
+    // Shows the statistics' total as the clips on this device, following its changes.
+    SyncStatusSection(SyncMonitor *monitor, LibraryStats *stats, QWidget *parent = nullptr);
 
     // The total of the shared library statistics.
     void setClipCount(qint64 count);
