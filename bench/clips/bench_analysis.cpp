@@ -25,7 +25,7 @@ QString randomWord(QRandomGenerator &rng, int min = 3, int max = 10)
 
 QStringList shortCorpus(QRandomGenerator &rng, int count)
 {
-    const QStringList code {
+    const QStringList code{
         QStringLiteral("def main(args):\n    for a in args:\n        print(a)\n"),
         QStringLiteral("#include <stdio.h>\nint main(void) {\n    return 0;\n}\n"),
         QStringLiteral("package main\n\nimport \"fmt\"\n\nfunc main() {\n\tfmt.Println(\"hi\")\n}\n"),
@@ -48,8 +48,8 @@ QStringList shortCorpus(QRandomGenerator &rng, int count)
             break;
         }
         case 1:
-            corpus << QStringLiteral("https://") + randomWord(rng) + QStringLiteral(".com/") + randomWord(rng)
-                    + u'?' + randomWord(rng) + u'=' + randomWord(rng);
+            corpus << QStringLiteral("https://") + randomWord(rng) + QStringLiteral(".com/") +
+                    randomWord(rng) + u'?' + randomWord(rng) + u'=' + randomWord(rng);
             break;
         case 2:
             corpus << code[rng.bounded(int(code.size()))] + QStringLiteral("// ") + randomWord(rng);
@@ -62,8 +62,8 @@ QStringList shortCorpus(QRandomGenerator &rng, int count)
             corpus << randomWord(rng) + u'@' + randomWord(rng) + QStringLiteral(".org");
             break;
         case 5:
-            corpus << QStringLiteral("+1 (555) ") + QString::number(rng.bounded(100, 999)) + u'-'
-                    + QString::number(rng.bounded(1000, 9999));
+            corpus << QStringLiteral("+1 (555) ") + QString::number(rng.bounded(100, 999)) + u'-' +
+                    QString::number(rng.bounded(1000, 9999));
             break;
         case 6:
             corpus << QStringLiteral("#%1").arg(rng.bounded(0x1000000), 6, 16, QLatin1Char('0'));

@@ -31,7 +31,9 @@ int main(int argc, char *argv[])
     FakeKeyValueStore kvs;
     SettingsStore settings(&defaults, &kvs, Clock::system());
     SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = qEnvironmentVariableIntValue("BENCH_LIMIT") ? qEnvironmentVariableIntValue("BENCH_LIMIT") : 5000;
+    prefs.historyLimit = qEnvironmentVariableIntValue("BENCH_LIMIT")
+        ? qEnvironmentVariableIntValue("BENCH_LIMIT")
+        : 5000;
     settings.setPrefs(prefs);
     FakeSearchIndex index;
     Spotlight::setIndex(&index);
@@ -46,15 +48,28 @@ int main(int argc, char *argv[])
     qint64 longestStall = 0;
     QTimer heartbeat;
     heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, tick.restart());
-    });
+    QObject::connect(&heartbeat, &QTimer::timeout,
+                     [&] { longestStall = std::max(longestStall, tick.restart()); });
     tick.start();
     heartbeat.start();
 
-    const int kClips = qEnvironmentVariableIntValue("BENCH_CLIPS") ? qEnvironmentVariableIntValue("BENCH_CLIPS") : 20000;
-    const QStringList words{"alpha", "beta", "gamma", "delta", "lorem", "ipsum", "dolor", "sit", "amet", "quux",
-                            "https://example.org/page?id=3", "let x = 42;", "#12A37F", "person@example.org"};
+    const int kClips = qEnvironmentVariableIntValue("BENCH_CLIPS")
+        ? qEnvironmentVariableIntValue("BENCH_CLIPS")
+        : 20000;
+    const QStringList words{"alpha",
+                            "beta",
+                            "gamma",
+                            "delta",
+                            "lorem",
+                            "ipsum",
+                            "dolor",
+                            "sit",
+                            "amet",
+                            "quux",
+                            "https://example.org/page?id=3",
+                            "let x = 42;",
+                            "#12A37F",
+                            "person@example.org"};
     auto *rng = QRandomGenerator::global();
     QStringList made;
     QList<double> times;
@@ -92,8 +107,9 @@ int main(int argc, char *argv[])
 
     out << QString::asprintf("ingested %d clips in %.2f s: %.0f clips/s (target >= 2000)\n", kClips, seconds,
                              kClips / seconds);
-    out << QString::asprintf("per ingest: median %.3f ms, 99th percentile %.3f ms (target < 5 ms), max %.3f ms\n",
-                             times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.last());
+    out << QString::asprintf(
+        "per ingest: median %.3f ms, 99th percentile %.3f ms (target < 5 ms), max %.3f ms\n",
+        times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.last());
     out << QString::asprintf("longest main-thread stall: %lld ms\n", longestStall);
     out << QString::asprintf("store size: %.1f MB\n", storeBytes / 1e6);
     out.flush();

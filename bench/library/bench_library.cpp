@@ -61,11 +61,15 @@ private:
     qint64 m_longest = 0;
 };
 
-const QStringList kWords{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "report", "invoice", "meeting",
-                         "https://example.org/page", "function", "return", "value", "#12A37F", "someone@example.org",
-                         "quarterly", "budget", "review", "server", "deploy", "release", "notes", "draft",
-                         "customer", "package", "kitchen", "garden", "window", "yellow", "orange", "purple"};
-const QStringList kKinds{"text", "text", "text", "richText", "link", "code", "color", "email", "phone", "image", "file"};
+const QStringList kWords{"alpha",     "beta",   "gamma",   "delta",    "epsilon",
+                         "zeta",      "report", "invoice", "meeting",  "https://example.org/page",
+                         "function",  "return", "value",   "#12A37F",  "someone@example.org",
+                         "quarterly", "budget", "review",  "server",   "deploy",
+                         "release",   "notes",  "draft",   "customer", "package",
+                         "kitchen",   "garden", "window",  "yellow",   "orange",
+                         "purple"};
+const QStringList kKinds{"text",  "text",  "text",  "richText", "link", "code",
+                         "color", "email", "phone", "image",    "file"};
 const QStringList kApps{"Safari", "Mail", "Notes", "Terminal", "Xcode", "Slack", "Pages", "Finder", ""};
 
 } // namespace
@@ -78,7 +82,8 @@ int main(int argc, char *argv[])
     // SNIPVALE_BENCH_STORE keeps the generated store at a path of one's choice and reuses it next time.
     const QString kept = qEnvironmentVariable("SNIPVALE_BENCH_STORE");
     const bool reuse = !kept.isEmpty() && QFile::exists(kept);
-    auto store = ModelStore::openFile(kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept, &error);
+    auto store = ModelStore::openFile(
+        kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept, &error);
     if (!store) {
         out << "cannot open store: " << error << '\n';
         return 1;
@@ -88,7 +93,8 @@ int main(int argc, char *argv[])
     auto *rng = QRandomGenerator::global();
     const QDateTime now = QDateTime::currentDateTime();
     const QString board = uuidText(QUuid::createUuid());
-    QFile texts((kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept) + QStringLiteral(".txt"));
+    QFile texts((kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept) +
+                QStringLiteral(".txt"));
     if (!reuse)
         texts.open(QIODevice::WriteOnly);
     qint64 chars = 0;
@@ -105,7 +111,8 @@ int main(int argc, char *argv[])
         clip.text = text;
         clip.kindRaw = kKinds.at(int(rng->bounded(qsizetype(kKinds.size()))));
         clip.sourceApp = kApps.at(int(rng->bounded(qsizetype(kApps.size()))));
-        clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString() : QStringLiteral("org.example.") + clip.sourceApp;
+        clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString()
+                                                       : QStringLiteral("org.example.") + clip.sourceApp;
         clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
         clip.lastUsedAt = now.addSecs(-qint64(rng->bounded(365 * 24 * 3600)));
         clip.createdAt = clip.lastUsedAt;
@@ -133,8 +140,8 @@ int main(int argc, char *argv[])
     QElapsedTimer t;
     t.start();
     LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
-    out << QString::asprintf("%-34s %8.1f ms on the main thread\n", "first load (count + page of 60):",
-                             t.nsecsElapsed() / 1e6);
+    out << QString::asprintf("%-34s %8.1f ms on the main thread\n",
+                             "first load (count + page of 60):", t.nsecsElapsed() / 1e6);
 
     struct Case
     {
@@ -146,7 +153,8 @@ int main(int argc, char *argv[])
                             {"phrase", "\"quarterly budget review\""},
                             {"kind: token", "kind:code deploy"},
                             {"fuzzy (no plain match)", "unicron"}};
-    out << QString::asprintf("%-26s %10s %10s %8s %12s\n", "search", "1st page", "scan end", "matches", "main busy");
+    out << QString::asprintf("%-26s %10s %10s %8s %12s\n", "search", "1st page", "scan end", "matches",
+                             "main busy");
     double grepScanMs = 0;
     for (const Case &c : cases) {
         // Time to the first page through the store, without the typing pause.
@@ -186,9 +194,11 @@ int main(int argc, char *argv[])
     grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("unicorn"), texts.fileName()});
     grep.waitForFinished(60'000);
     const double grepMs = t.nsecsElapsed() / 1e6;
-    out << QString::asprintf("grep -c unicorn over the texts: %.1f ms (%s lines); full scan / grep = %.1f\n", grepMs,
-                             grep.readAllStandardOutput().trimmed().constData(), grepScanMs / std::max(grepMs, 0.001));
-    out << "targets: first page < 100 ms, full scan < 500 ms, statistics < 300 ms, main thread busy < 16 ms\n";
+    out << QString::asprintf("grep -c unicorn over the texts: %.1f ms (%s lines); full scan / grep = %.1f\n",
+                             grepMs, grep.readAllStandardOutput().trimmed().constData(),
+                             grepScanMs / std::max(grepMs, 0.001));
+    out << "targets: first page < 100 ms, full scan < 500 ms, statistics < 300 ms, main thread busy < 16 "
+           "ms\n";
     out.flush();
     return 0;
 }

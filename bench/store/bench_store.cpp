@@ -16,8 +16,7 @@ namespace {
 
 QTextStream out(stdout);
 
-template<typename F>
-double bestOf(int runs, F &&f)
+template<typename F> double bestOf(int runs, F &&f)
 {
     double best = 1e30;
     for (int i = 0; i < runs; ++i) {
@@ -58,8 +57,16 @@ int main(int argc, char *argv[])
     auto ctx = store->newContext();
     constexpr int kClips = 100'000;
     constexpr int kBatch = 1'000;
-    const QStringList words{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "https://example.org/page",
-                            "function f(x) { return x * 2; }", "#12A37F", "someone@example.org"};
+    const QStringList words{"alpha",
+                            "beta",
+                            "gamma",
+                            "delta",
+                            "epsilon",
+                            "zeta",
+                            "https://example.org/page",
+                            "function f(x) { return x * 2; }",
+                            "#12A37F",
+                            "someone@example.org"};
     auto *rng = QRandomGenerator::global();
     QList<QUuid> ids;
     ids.reserve(kClips);
@@ -91,9 +98,8 @@ int main(int argc, char *argv[])
         << " ms\n";
 
     auto reader = store->newContext();
-    const double firstPage = bestOf(20, [&] {
-        reader->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(60));
-    });
+    const double firstPage = bestOf(
+        20, [&] { reader->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(60)); });
     qint64 counted = 0;
     const double count = bestOf(20, [&] { counted = reader->countClips(ClipQuery()).value_or(-1); });
     QList<QUuid> sample;
@@ -105,7 +111,9 @@ int main(int argc, char *argv[])
     out << QString::asprintf("count of all clips (%lld):   %.3f ms (target < 10 ms)\n", counted, count);
     out << QString::asprintf("fetch of 400 ids:               %.3f ms (target < 10 ms)\n", byIds);
     out << "query plans (none may touch clip_data):\n";
-    printPlan(store->path(), QStringLiteral("SELECT id, text FROM clips ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC LIMIT 60"));
+    printPlan(store->path(),
+              QStringLiteral(
+                  "SELECT id, text FROM clips ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC LIMIT 60"));
     printPlan(store->path(), QStringLiteral("SELECT count(*) FROM clips"));
     out.flush();
     return 0;

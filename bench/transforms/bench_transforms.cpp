@@ -25,22 +25,27 @@ QString repeatedTo(const QString &block, qsizetype size)
 // Prose, code, markup, addresses, numbers, non-Latin scripts and emoji, as a large clip would hold.
 QString sampleText(qsizetype size)
 {
-    return repeatedTo(QStringLiteral(
-        "The quick brown fox jumps over the lazy dog. Visit https://example.com/p?utm_source=x&id=5 or mail "
-        "bob@example.com.\r\n\tconst int answer = 42; // #tag @user 3.14 -7 1,234.56 rgb(1, 2, 3)\n"
-        "<p class=\"x\">Tom &amp; Jerry &#x1F600;</p> **bold** _it_ [link](t) ![alt](p) parseXMLDocument\n"
-        "Cr\u00e8me br\u00fbl\u00e9e, e\u0301, \u0645\u0631\u062d\u0628\u0627, \u65e5\u672c\u8a9e, "
-        "\U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467 \u201cquoted\u201d \u2014 done\u2026\n"
-        "    indented line 2024-03-05\n\n"),
+    return repeatedTo(
+        QStringLiteral(
+            "The quick brown fox jumps over the lazy dog. Visit https://example.com/p?utm_source=x&id=5 or "
+            "mail "
+            "bob@example.com.\r\n\tconst int answer = 42; // #tag @user 3.14 -7 1,234.56 rgb(1, 2, 3)\n"
+            "<p class=\"x\">Tom &amp; Jerry &#x1F600;</p> **bold** _it_ [link](t) ![alt](p) "
+            "parseXMLDocument\n"
+            "Cr\u00e8me br\u00fbl\u00e9e, e\u0301, \u0645\u0631\u062d\u0628\u0627, \u65e5\u672c\u8a9e, "
+            "\U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467 \u201cquoted\u201d \u2014 "
+            "done\u2026\n"
+            "    indented line 2024-03-05\n\n"),
         size);
 }
 
 // One JSON array of objects, about size characters long.
 QString sampleJson(qsizetype size)
 {
-    const QString record = QStringLiteral(
-        "{\"id\": 12345, \"name\": \"Cr\u00e8me \\\"br\u00fbl\u00e9e\\\"\", \"tags\": [\"a\", \"b, c\", \"{}\"], "
-        "\"score\": -1.5e3, \"ok\": true, \"none\": null, \"nested\": {\"x\": [1, 2, [3, {}]], \"y\": \"\U0001F600\"}}");
+    const QString record = QStringLiteral("{\"id\": 12345, \"name\": \"Cr\u00e8me "
+                                          "\\\"br\u00fbl\u00e9e\\\"\", \"tags\": [\"a\", \"b, c\", \"{}\"], "
+                                          "\"score\": -1.5e3, \"ok\": true, \"none\": null, \"nested\": "
+                                          "{\"x\": [1, 2, [3, {}]], \"y\": \"\U0001F600\"}}");
     QString json = QStringLiteral("[\n");
     while (json.size() < size) {
         if (json.size() > 2)
@@ -80,7 +85,8 @@ int main(int argc, char *argv[])
     std::vector<Timing> timings;
     std::printf("%-24s %10s  %s\n", "transform", "ms", "input");
     for (const TextTransform &transform : TextTransform::builtins()) {
-        const bool jsonInput = transform.id() == QLatin1String("json-pretty") || transform.id() == QLatin1String("json-min");
+        const bool jsonInput = transform.id() == QLatin1String("json-pretty") ||
+            transform.id() == QLatin1String("json-min");
         const QString &input = jsonInput ? json : text;
         bool ok = false;
         const double ms = bestMilliseconds(transform, input, &ok);
@@ -98,9 +104,8 @@ int main(int argc, char *argv[])
         timings.push_back({label, ms});
     }
 
-    std::sort(timings.begin(), timings.end(), [](const Timing &a, const Timing &b) {
-        return a.milliseconds > b.milliseconds;
-    });
+    std::sort(timings.begin(), timings.end(),
+              [](const Timing &a, const Timing &b) { return a.milliseconds > b.milliseconds; });
     std::printf("\nslowest five:\n");
     for (size_t i = 0; i < 5 && i < timings.size(); ++i)
         std::printf("%-24s %10.2f ms\n", qPrintable(timings[i].label), timings[i].milliseconds);

@@ -169,7 +169,7 @@ void BackupFile::encode(const ClipRec &c, JsonStreamWriter &w)
 
 QByteArray BackupFile::encode() const
 {
-    BackupService::Header header {version, app, created, pinboards, snippets, transforms};
+    BackupService::Header header{version, app, created, pinboards, snippets, transforms};
     QByteArray out = header.encodeOpen();
     JsonStreamWriter writer(&out);
     bool first = true;
@@ -204,9 +204,9 @@ std::optional<QDateTime> BackupFile::parseDate(const QByteArray &t)
         return true;
     };
     int y, mo, d, h, mi, s;
-    if (!digits(0, 4, &y) || t[4] != '-' || !digits(5, 2, &mo) || t[7] != '-' || !digits(8, 2, &d)
-        || t[10] != 'T' || !digits(11, 2, &h) || t[13] != ':' || !digits(14, 2, &mi) || t[16] != ':'
-        || !digits(17, 2, &s))
+    if (!digits(0, 4, &y) || t[4] != '-' || !digits(5, 2, &mo) || t[7] != '-' || !digits(8, 2, &d) ||
+        t[10] != 'T' || !digits(11, 2, &h) || t[13] != ':' || !digits(14, 2, &mi) || t[16] != ':' ||
+        !digits(17, 2, &s))
         return std::nullopt;
     const QDate date(y, mo, d);
     const QTime time(h, mi, s);
@@ -219,8 +219,8 @@ std::optional<QDateTime> BackupFile::parseDate(const QByteArray &t)
         return result;
     }
     int oh, om;
-    if ((t[19] != '+' && t[19] != '-') || !digits(20, 2, &oh) || t[22] != ':' || !digits(23, 2, &om)
-        || oh > 23 || om > 59)
+    if ((t[19] != '+' && t[19] != '-') || !digits(20, 2, &oh) || t[22] != ':' || !digits(23, 2, &om) ||
+        oh > 23 || om > 59)
         return std::nullopt;
     const int offset = (oh * 3600 + om * 60) * (t[19] == '-' ? -1 : 1);
     return result.addSecs(-offset);
@@ -246,7 +246,7 @@ std::optional<QUuid> BackupFile::parseUuid(const QByteArray &t)
 std::optional<QByteArray> BackupFile::parseBase64(const QByteArray &t)
 {
     static const auto alphabet = [] {
-        std::array<bool, 256> table {};
+        std::array<bool, 256> table{};
         for (const char c :
              QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
             table[static_cast<unsigned char>(c)] = true;
@@ -282,8 +282,8 @@ std::optional<qint64> BackupFile::parseInteger(const QByteArray &token)
     // A whole number written with a fraction or exponent (3.0, 1e3) is still that number.
     bool ok = false;
     const double value = token.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::floor(value) != value || value < -9223372036854775808.0
-        || value >= 9223372036854775808.0)
+    if (!ok || !std::isfinite(value) || std::floor(value) != value || value < -9223372036854775808.0 ||
+        value >= 9223372036854775808.0)
         return std::nullopt;
     return static_cast<qint64>(value);
 }

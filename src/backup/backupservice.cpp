@@ -202,8 +202,8 @@ std::optional<BackupDocument> BackupService::exportToDocument(const ModelStore &
             *error = writeFailed();
         return std::nullopt;
     }
-    const QString path
-        = dir + QStringLiteral("/snipvale-backup-") + uuidText(QUuid::createUuid()) + QStringLiteral(".json");
+    const QString path = dir + QStringLiteral("/snipvale-backup-") + uuidText(QUuid::createUuid()) +
+        QStringLiteral(".json");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
@@ -235,8 +235,8 @@ bool BackupService::exportToFile(const ModelStore &store, bool includeImages, co
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     // Every clip is in the file, sensitive ones included: owner-only before the first byte is written.
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -305,8 +305,8 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
         page.limited(kScanBatch);
         const auto keys = context->fetchClipKeys(page);
         if (!keys) {
-            result.failure
-                = tr("The clips already in your history couldn't be read (%1).").arg(context->lastError());
+            result.failure =
+                tr("The clips already in your history couldn't be read (%1).").arg(context->lastError());
             return result;
         }
         for (const ClipKey &key : *keys) {
@@ -322,16 +322,16 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     const auto snippets = context->fetchSnippets();
     const auto transforms = context->fetchTransforms();
     if (!boards || !snippets || !transforms) {
-        result.failure
-            = tr("The boards, snippets and transforms already in your history couldn't be read (%1).")
-                  .arg(context->lastError());
+        result.failure =
+            tr("The boards, snippets and transforms already in your history couldn't be read (%1).")
+                .arg(context->lastError());
         return result;
     }
 
     QFile file(backup.path);
     const QFileInfo info(backup.path);
-    if (!file.open(QIODevice::ReadOnly) || info.size() != backup.fileSize
-        || info.lastModified() != backup.fileModified) {
+    if (!file.open(QIODevice::ReadOnly) || info.size() != backup.fileSize ||
+        info.lastModified() != backup.fileModified) {
         result.failure = tr("The backup file changed after it was read.");
         return result;
     }
@@ -405,8 +405,8 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
     Header reread;
     const auto status = BackupReader::read(&file, &reread, [&](BackupFile::ClipRec &rec) {
         ++sinceSave;
-        if (clipIds.contains(rec.id)
-            || (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
+        if (clipIds.contains(rec.id) ||
+            (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
             ++skipped;
             if (context->hasChanges() && sinceSave >= kIdleSaveAfter && !save() && failedSaves >= 2)
                 return false;

@@ -35,7 +35,7 @@ std::optional<Prepared> exportCopiedStore(const QString &copiedStore, const QStr
     auto loaded = BackupService::load(document->path());
     if (!loaded.backup)
         return std::nullopt;
-    return Prepared {*document, *loaded.backup};
+    return Prepared{*document, *loaded.backup};
 }
 
 // Back on the main thread: the copy goes, and what it held is merged when there is anything worth it.

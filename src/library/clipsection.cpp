@@ -27,7 +27,8 @@ QString bucketTitle(int number)
     }
 }
 
-int bucketNumber(const QDateTime &date, const QDateTime &reference, const QDateTime &now, Qt::DayOfWeek firstDay)
+int bucketNumber(const QDateTime &date, const QDateTime &reference, const QDateTime &now,
+                 Qt::DayOfWeek firstDay)
 {
     const QDate day = date.toLocalTime().date();
     const QDate today = now.toLocalTime().date();
@@ -86,7 +87,8 @@ QList<ClipSection> buildSections(const QList<ClipItem> &clips, GroupBy groupBy, 
             auto it = index.constFind(key);
             if (it == index.constEnd()) {
                 it = index.insert(key, sections.size());
-                sections.append({QStringLiteral("a") + key, DefaultNames::display(key), clip.sourceBundleID, {}});
+                sections.append(
+                    {QStringLiteral("a") + key, DefaultNames::display(key), clip.sourceBundleID, {}});
             }
             sections[*it].items.append(clip);
         }
@@ -99,7 +101,8 @@ QList<ClipSection> buildSections(const QList<ClipItem> &clips, GroupBy groupBy, 
             auto it = index.constFind(int(group));
             if (it == index.constEnd()) {
                 it = index.insert(int(group), sections.size());
-                sections.append({QStringLiteral("k") + ClipGroups::raw(group), ClipGroups::title(group), QString(), {}});
+                sections.append(
+                    {QStringLiteral("k") + ClipGroups::raw(group), ClipGroups::title(group), QString(), {}});
             }
             sections[*it].items.append(clip);
         }

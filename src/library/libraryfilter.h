@@ -46,7 +46,9 @@ public:
     friend bool operator!=(const LibraryFilter &a, const LibraryFilter &b) { return !(a == b); }
 
 private:
-    explicit LibraryFilter(Case c) : m_case(c) {}
+    explicit LibraryFilter(Case c)
+        : m_case(c)
+    { }
 
     Case m_case = Case::All;
     ClipGroup m_group = ClipGroup::Text;

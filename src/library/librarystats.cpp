@@ -38,7 +38,8 @@ QThreadPool *spanPool()
 
 } // namespace
 
-LibraryStats::LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revision, Clock *clock, QObject *parent)
+LibraryStats::LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revision, Clock *clock,
+                           QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
     , m_clock(clock ? clock : Clock::system())
@@ -108,7 +109,8 @@ void LibraryStats::recompute()
             recompute();
         }
     });
-    watcher->setFuture(QtConcurrent::run(statsPool(), [store = m_store, now] { return computeSnapshot(store, now); }));
+    watcher->setFuture(
+        QtConcurrent::run(statsPool(), [store = m_store, now] { return computeSnapshot(store, now); }));
 }
 
 namespace {
@@ -140,10 +142,11 @@ struct Partial
     QHash<QString, AppSeen> apps;
 };
 
-const QStringList kStatsColumns{QStringLiteral("rowid"),      QStringLiteral("lastUsedAt"), QStringLiteral("id"),
-                                QStringLiteral("kindRaw"),    QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
-                                QStringLiteral("language"),   QStringLiteral("sourceApp"),  QStringLiteral("sourceBundleID"),
-                                QStringLiteral("deviceName")};
+const QStringList kStatsColumns{
+    QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
+    QStringLiteral("kindRaw"),   QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+    QStringLiteral("language"),  QStringLiteral("sourceApp"),  QStringLiteral("sourceBundleID"),
+    QStringLiteral("deviceName")};
 
 // One walk over a run of rows in row order (the order the file keeps them in), a batch after the last row
 // of the one before, reading only the columns counted. An error ends the walk and keeps what was counted.
@@ -209,8 +212,7 @@ void countSpan(ModelContext *context, ClipRowSpan span, qint64 startOfDay, Parti
     }
 }
 
-template<typename K>
-void addCounts(QHash<K, qint64> &into, const QHash<K, qint64> &from)
+template<typename K> void addCounts(QHash<K, qint64> &into, const QHash<K, qint64> &from)
 {
     for (auto it = from.cbegin(); it != from.cend(); ++it)
         into[it.key()] += it.value();
@@ -251,7 +253,8 @@ StatsSnapshot combine(qint64 total, const QList<Partial> &parts)
     QList<std::pair<QString, AppSeen>> ordered;
     for (auto it = apps.cbegin(); it != apps.cend(); ++it)
         ordered.append({it.key(), it.value()});
-    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.second.before(b.second); });
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto &a, const auto &b) { return a.second.before(b.second); });
     for (const auto &[name, seen] : ordered)
         s.apps.append({name, seen.bundleID, seen.count});
     return s;
@@ -270,7 +273,8 @@ StatsSnapshot LibraryStats::computeSnapshot(ModelContext *context, const QDateTi
         return {};
     const qint64 total = context->countClips(ClipQuery()).value_or(0);
     Partial part;
-    countSpan(context, {std::numeric_limits<qint64>::min() + 1, std::numeric_limits<qint64>::max()}, startOfDayMs(now), part);
+    countSpan(context, {std::numeric_limits<qint64>::min() + 1, std::numeric_limits<qint64>::max()},
+              startOfDayMs(now), part);
     return combine(total, {part});
 }
 

@@ -28,7 +28,8 @@ public:
     // A computation reads the store in at most this many runs of rows at once.
     static constexpr int kMaxSpans = 3;
 
-    LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revision, Clock *clock, QObject *parent = nullptr);
+    LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revision, Clock *clock,
+                 QObject *parent = nullptr);
     ~LibraryStats() override;
 
     // The process-wide statistics on the shared library sources, created on first use.

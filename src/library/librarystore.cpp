@@ -32,9 +32,8 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     m_searchTimer = m_sources.clock->createTimer(this);
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(kSearchDelayMs);
-    connect(m_searchTimer, &ClockTimer::timeout, this, [this] {
-        startScan(m_generation, m_scanFlag, m_pendingQuery);
-    });
+    connect(m_searchTimer, &ClockTimer::timeout, this,
+            [this] { startScan(m_generation, m_scanFlag, m_pendingQuery); });
     if (m_sources.revision) {
         // A burst of writes gives one reload, 80 ms after its last change.
         connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] { m_reloadTimer->start(); });
@@ -45,8 +44,7 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
 LibraryStore::LibraryStore(const LibraryFilter &filter, std::optional<qint64> pageSizeOverride,
                            std::optional<PagingMode> modeOverride, QObject *parent)
     : LibraryStore(LibrarySources::shared(), filter, pageSizeOverride, modeOverride, parent)
-{
-}
+{ }
 
 LibraryStore::~LibraryStore()
 {
@@ -55,14 +53,15 @@ LibraryStore::~LibraryStore()
         m_scanFlag->cancel();
 }
 
-ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
-                                        bool includePinned)
+ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
+                                        const std::optional<ClipDateRange> &range, bool includePinned)
 {
     return fetchDescriptor(filter, range, includePinned, QDateTime::currentDateTime());
 }
 
-ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
-                                        bool includePinned, const QDateTime &now)
+ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
+                                        const std::optional<ClipDateRange> &range, bool includePinned,
+                                        const QDateTime &now)
 {
     ClipQuery q;
     switch (filter.filterCase()) {
@@ -86,7 +85,8 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter, const std::
         q.andWhere(QStringLiteral("pinboardID = ?"), {filter.payload()});
         break;
     case LibraryFilter::Case::Today:
-        q.andWhere(QStringLiteral("lastUsedAt >= ?"), {now.toLocalTime().date().startOfDay().toMSecsSinceEpoch()});
+        q.andWhere(QStringLiteral("lastUsedAt >= ?"),
+                   {now.toLocalTime().date().startOfDay().toMSecsSinceEpoch()});
         break;
     case LibraryFilter::Case::Pinned:
         q.andWhere(QStringLiteral("pinboardID <> ''"));
@@ -326,9 +326,8 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
         watcher->deleteLater();
         finishScan(generation, flag, result);
     });
-    watcher->setFuture(QtConcurrent::run([scan = std::move(scan), request = std::move(request), flag] {
-        return scan(request, *flag);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [scan = std::move(scan), request = std::move(request), flag] { return scan(request, *flag); }));
 }
 
 void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFlag> &flag,

@@ -27,15 +27,16 @@ std::optional<PagingMode> fromRaw(const QString &raw)
 
 QString title(PagingMode mode)
 {
-    return mode == PagingMode::Scroll ? QCoreApplication::translate("PagingMode", "Keep scrolling (load more)")
-                                      : QCoreApplication::translate("PagingMode", "Numbered pages");
+    return mode == PagingMode::Scroll
+        ? QCoreApplication::translate("PagingMode", "Keep scrolling (load more)")
+        : QCoreApplication::translate("PagingMode", "Numbered pages");
 }
 
 PagingMode current(const Defaults *defaults)
 {
     const Defaults *d = defaults ? defaults : Defaults::standard();
     return d->string(QStringLiteral("libPagingMode")) == QStringLiteral("scroll") ? PagingMode::Scroll
-                                                                                 : PagingMode::Pages;
+                                                                                  : PagingMode::Pages;
 }
 
 } // namespace PagingModes

@@ -1,9 +1,9 @@
 #include "library/parsedsearch.h"
 
-#include "model/graphemes.h"
-#include "model/textutil.h"
 #include "model/clipkind.h"
 #include "model/defaultnames.h"
+#include "model/graphemes.h"
+#include "model/textutil.h"
 
 #include <QHash>
 #include <QTextBoundaryFinder>
@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace {
-
 
 // Characters (grapheme clusters) as integers, so that the distance and subsequence tests compare numbers:
 // a cluster of one UTF-16 unit is that unit, any longer cluster gets a number of its own above the code
@@ -30,16 +29,19 @@ public:
 
     qsizetype size() const { return simple ? simpleText.size() : qsizetype(keys.size()); }
     char32_t key(qsizetype i) const { return simple ? char32_t(simpleText[i].unicode()) : keys[i]; }
-    bool isWordChar(qsizetype i) const { return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]); }
+    bool isWordChar(qsizetype i) const
+    {
+        return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]);
+    }
 
     void split(QStringView text, qsizetype maxCount, QHash<QString, char32_t> &interned)
     {
         keys.clear();
         wordChar.clear();
         const QStringView head = text.first(std::min(text.size(), maxCount));
-        simple = std::all_of(head.begin(), head.end(), [](QChar c) {
-            return c.unicode() < 0x300 && c != QLatin1Char('\r');
-        }) && (head.size() == text.size() || text[head.size()].unicode() < 0x300);
+        simple = std::all_of(head.begin(), head.end(),
+                             [](QChar c) { return c.unicode() < 0x300 && c != QLatin1Char('\r'); }) &&
+            (head.size() == text.size() || text[head.size()].unicode() < 0x300);
         if (simple) {
             simpleText = head;
             return;
@@ -73,8 +75,7 @@ public:
     }
 };
 
-template<typename T>
-int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
+template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
 {
     if (std::abs(n - m) > k)
         return k + 1;
@@ -161,8 +162,8 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
 
 const SearchRegex &nestedQuantifierGuard()
 {
-    static const SearchRegex guard =
-        *SearchRegex::compile(QStringLiteral("\\([^)]*[+*][^)]*\\)[+*{]"), SearchRegex::NoOptions);
+    static const SearchRegex guard = *SearchRegex::compile(QStringLiteral("\\([^)]*[+*][^)]*\\)[+*{]"),
+                                                           SearchRegex::NoOptions);
     return guard;
 }
 
@@ -175,8 +176,8 @@ std::optional<QString> regexQuery(const QString &query)
             return std::nullopt;
         return rest;
     }
-    if (trimmed.size() >= 3 && trimmed.startsWith(QLatin1Char('/')) && trimmed.endsWith(QLatin1Char('/'))
-        && Graphemes::count(trimmed) >= 3)
+    if (trimmed.size() >= 3 && trimmed.startsWith(QLatin1Char('/')) && trimmed.endsWith(QLatin1Char('/')) &&
+        Graphemes::count(trimmed) >= 3)
         return trimmed.mid(1, trimmed.size() - 2);
     return std::nullopt;
 }
@@ -216,8 +217,8 @@ ParsedSearch ParsedSearch::parse(const QString &query)
 {
     ParsedSearch parsed;
     if (const auto pattern = regexQuery(query)) {
-        if (pattern->isEmpty() || Graphemes::count(*pattern) > kMaxPatternLength
-            || nestedQuantifierGuard().findIn(*pattern)) {
+        if (pattern->isEmpty() || Graphemes::count(*pattern) > kMaxPatternLength ||
+            nestedQuantifierGuard().findIn(*pattern)) {
             parsed.badRegex = true;
             return parsed;
         }
@@ -297,8 +298,9 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
 
     // ASCII fields and an ASCII term need no lowercasing or normalising, and a term without a line break
     // cannot match across the line breaks that join the fields: each field is searched as it is.
-    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) && QtPrivate::isAscii(QStringView(clip.title))
-        && QtPrivate::isAscii(QStringView(clip.ocrText)) && QtPrivate::isAscii(QStringView(clip.sourceApp));
+    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) &&
+        QtPrivate::isAscii(QStringView(clip.title)) && QtPrivate::isAscii(QStringView(clip.ocrText)) &&
+        QtPrivate::isAscii(QStringView(clip.sourceApp));
     QString haystack;
     bool haystackReady = false;
     QHash<QString, char32_t> interned;
@@ -311,9 +313,10 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
         if (rawTerm.isEmpty())
             continue;
         if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
-            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) || clip.title.contains(rawTerm, Qt::CaseInsensitive)
-                || clip.ocrText.contains(rawTerm, Qt::CaseInsensitive)
-                || clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
+            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) ||
+                clip.title.contains(rawTerm, Qt::CaseInsensitive) ||
+                clip.ocrText.contains(rawTerm, Qt::CaseInsensitive) ||
+                clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
                 continue;
             if (!fuzzy)
                 return false;

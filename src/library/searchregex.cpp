@@ -12,9 +12,11 @@ std::optional<SearchRegex> SearchRegex::compile(const QString &pattern, Options 
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
-    const icu::UnicodeString source(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
+    const icu::UnicodeString source(reinterpret_cast<const UChar *>(pattern.utf16()),
+                                    int32_t(pattern.size()));
     const uint32_t flags = options.testFlag(CaseInsensitive) ? UREGEX_CASE_INSENSITIVE : 0;
-    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, flags, parseError, status));
+    std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(source, flags, parseError, status));
     if (U_FAILURE(status) || !compiled) {
         if (error)
             *error = QString::fromLatin1(u_errorName(status));
@@ -36,7 +38,8 @@ bool SearchRegex::findIn(QStringView text, bool *timedOut) const
         return false;
     UErrorCode status = U_ZERO_ERROR;
     // A read-only alias: the text is not copied.
-    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()),
+                                   int32_t(text.size()));
     std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
     if (U_FAILURE(status) || !matcher)
         return false;

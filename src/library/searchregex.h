@@ -18,7 +18,8 @@ public:
     static constexpr int kTimeLimitSteps = 25;
 
     // Compiles the pattern; on failure gives nothing and the engine's reason.
-    static std::optional<SearchRegex> compile(const QString &pattern, Options options, QString *error = nullptr);
+    static std::optional<SearchRegex> compile(const QString &pattern, Options options,
+                                              QString *error = nullptr);
 
     QString pattern() const { return m_source; }
 

@@ -41,10 +41,11 @@ bool listOrder(const Hit &a, const Hit &b)
 using Span = ClipRowSpan;
 
 // What the matcher reads, and the keys of the list order.
-const QStringList kScanColumns{QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
-                               QStringLiteral("text"),      QStringLiteral("title"),      QStringLiteral("ocrText"),
-                               QStringLiteral("sourceApp"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
-                               QStringLiteral("language"),  QStringLiteral("kindRaw")};
+const QStringList kScanColumns{
+    QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
+    QStringLiteral("text"),      QStringLiteral("title"),      QStringLiteral("ocrText"),
+    QStringLiteral("sourceApp"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+    QStringLiteral("language"),  QStringLiteral("kindRaw")};
 
 // Reads one span of rows in row order, in batches, and gives its matches (unordered) or nothing when the
 // flag stopped it or the store failed.
@@ -101,7 +102,8 @@ std::optional<QList<QUuid>> runPass(const std::shared_ptr<ModelStore> &store, co
     pool->setMaxThreadCount(kMaxSpans);
     QList<QFuture<std::optional<QList<Hit>>>> futures;
     for (const Span &span : spans)
-        futures << QtConcurrent::run(pool, [&, span] { return scanSpan(store, descriptor, parsed, flag, fuzzy, span); });
+        futures << QtConcurrent::run(
+            pool, [&, span] { return scanSpan(store, descriptor, parsed, flag, fuzzy, span); });
     QList<Hit> hits;
     bool failed = false;
     for (auto &future : futures) {
@@ -124,8 +126,8 @@ std::optional<QList<QUuid>> runPass(const std::shared_ptr<ModelStore> &store, co
 
 } // namespace
 
-bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed, QList<QUuid> &matches,
-                    bool fuzzy)
+bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
+                    QList<QUuid> &matches, bool fuzzy)
 {
     if (flag.isCancelled())
         return false;

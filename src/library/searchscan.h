@@ -16,8 +16,8 @@ class ModelStore;
 
 // One step of a scan: false when the flag is set (the scan must stop); otherwise the clip's id is appended
 // to matches when the search accepts the clip.
-bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed, QList<QUuid> &matches,
-                    bool fuzzy);
+bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
+                    QList<QUuid> &matches, bool fuzzy);
 
 namespace SearchScan {
 // Clips are read in batches of this many.
@@ -31,4 +31,5 @@ constexpr qint64 kBatch = 400;
 // or when the store failed.
 std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
-                                        const CancelFlag &flag, const QDateTime &now = QDateTime::currentDateTime());
+                                        const CancelFlag &flag,
+                                        const QDateTime &now = QDateTime::currentDateTime());

@@ -25,8 +25,8 @@ struct StatsSnapshot
 
     friend bool operator==(const StatsSnapshot &a, const StatsSnapshot &b)
     {
-        return a.total == b.total && a.today == b.today && a.pinned == b.pinned && a.sensitive == b.sensitive
-            && a.screenshots == b.screenshots && a.groups == b.groups && a.boards == b.boards
-            && a.devices == b.devices && a.apps == b.apps;
+        return a.total == b.total && a.today == b.today && a.pinned == b.pinned &&
+            a.sensitive == b.sensitive && a.screenshots == b.screenshots && a.groups == b.groups &&
+            a.boards == b.boards && a.devices == b.devices && a.apps == b.apps;
     }
 };

@@ -1,15 +1,13 @@
 #include "model/clipitem.h"
 
-#include <QCoreApplication>
 #include "model/graphemes.h"
 #include "model/textutil.h"
+#include <QCoreApplication>
 
 namespace {
 
 constexpr qsizetype kTitleSourceLimit = 2000;
 constexpr qsizetype kTitleLimit = 80;
-
-
 
 } // namespace
 
@@ -17,8 +15,7 @@ ClipItem::ClipItem()
     : id(QUuid::createUuid())
     , createdAt(QDateTime::currentDateTimeUtc())
     , lastUsedAt(createdAt)
-{
-}
+{ }
 
 ClipKind ClipItem::kind() const
 {
@@ -72,11 +69,11 @@ QString ClipItem::searchText() const
 
 bool ClipItem::sameContentAs(const ClipItem &o) const
 {
-    return id == o.id && createdAt == o.createdAt && lastUsedAt == o.lastUsedAt && kindRaw == o.kindRaw
-        && text == o.text && title == o.title && richData == o.richData && richType == o.richType
-        && imageData == o.imageData && thumbData == o.thumbData && imageWidth == o.imageWidth
-        && imageHeight == o.imageHeight && ocrText == o.ocrText && sourceApp == o.sourceApp
-        && sourceBundleID == o.sourceBundleID && deviceName == o.deviceName && pinboardID == o.pinboardID
-        && useCount == o.useCount && contentHash == o.contentHash && isSensitive == o.isSensitive
-        && language == o.language && byteCount == o.byteCount && fileCount == o.fileCount;
+    return id == o.id && createdAt == o.createdAt && lastUsedAt == o.lastUsedAt && kindRaw == o.kindRaw &&
+        text == o.text && title == o.title && richData == o.richData && richType == o.richType &&
+        imageData == o.imageData && thumbData == o.thumbData && imageWidth == o.imageWidth &&
+        imageHeight == o.imageHeight && ocrText == o.ocrText && sourceApp == o.sourceApp &&
+        sourceBundleID == o.sourceBundleID && deviceName == o.deviceName && pinboardID == o.pinboardID &&
+        useCount == o.useCount && contentHash == o.contentHash && isSensitive == o.isSensitive &&
+        language == o.language && byteCount == o.byteCount && fileCount == o.fileCount;
 }

@@ -29,7 +29,9 @@ ClipQuery ClipQuery::withIds(const QList<QUuid> &ids)
 
 ClipQuery &ClipQuery::andWhere(const QString &condition, const QVariantList &values)
 {
-    where = where.isEmpty() ? condition : QStringLiteral("(") + where + QStringLiteral(") AND (") + condition + QLatin1Char(')');
+    where = where.isEmpty()
+        ? condition
+        : QStringLiteral("(") + where + QStringLiteral(") AND (") + condition + QLatin1Char(')');
     bindings << values;
     return *this;
 }

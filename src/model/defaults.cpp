@@ -40,7 +40,8 @@ Defaults *Defaults::standard()
         auto *d = new Defaults(standardFolder());
         // Lives as long as the process; flushed when the application quits.
         if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d, [d] { d->sync(); });
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d,
+                             [d] { d->sync(); });
         return d;
     }();
     return instance;

@@ -45,8 +45,9 @@ void migrateLegacyPrefs(Defaults *defaults)
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (isSkipped(it.key()))
             continue;
-        const QString target =
-            it.key() == QLatin1String("notewhirl.syncedPrefs") ? QStringLiteral("snipvale.syncedPrefs") : it.key();
+        const QString target = it.key() == QLatin1String("notewhirl.syncedPrefs")
+            ? QStringLiteral("snipvale.syncedPrefs")
+            : it.key();
         if (defaults->contains(target))
             continue;
         defaults->setValue(target, it.value());
@@ -75,8 +76,8 @@ void importLegacyClips(Defaults *defaults, const QString &dataFolder, const QStr
     }
     if (storeName.isEmpty() || temporaryFolder.isEmpty())
         return;
-    const QString folder = temporaryFolder + QStringLiteral("/snipvale-legacy-")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString folder = temporaryFolder + QStringLiteral("/snipvale-legacy-") +
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     QDir().mkpath(folder);
     for (const char *suffix : {"", "-wal", "-shm"}) {
         const QString source = dataFolder + QLatin1Char('/') + storeName + QLatin1String(suffix);

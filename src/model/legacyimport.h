@@ -13,7 +13,8 @@ namespace LegacyImport {
 
 inline const QString kPrefsFlag = QStringLiteral("legacyPrefsMigrated2");
 inline const QString kClipsFlag = QStringLiteral("legacyClipsImported2");
-inline const QStringList kPrefDomains = {QStringLiteral("com.brannock.snipvale"), QStringLiteral("com.brannock.notewhirl")};
+inline const QStringList kPrefDomains = {QStringLiteral("com.brannock.snipvale"),
+                                         QStringLiteral("com.brannock.notewhirl")};
 inline const QStringList kStoreNames = {QStringLiteral("Snipvale.store"), QStringLiteral("Notewhirl.store")};
 
 // Copies the first older settings domain that exists into defaults, never over a value that is set.

@@ -36,8 +36,8 @@ StoreOpenResult openModelStore(const StoreOpenOptions &options)
     StoreOpenResult result;
     if (options.iCloudSyncEnabled) {
         QString mirrorError;
-        if (options.mirror
-            && options.mirror->openMirrored(kCloudContainerIdentifier, options.localPath, &mirrorError)) {
+        if (options.mirror &&
+            options.mirror->openMirrored(kCloudContainerIdentifier, options.localPath, &mirrorError)) {
             QString error;
             if (auto store = ModelStore::openFile(options.localPath, &error)) {
                 result.store = store;
@@ -48,8 +48,8 @@ StoreOpenResult openModelStore(const StoreOpenOptions &options)
         }
         result.cloudSyncStatusText = mirrorError;
     } else {
-        result.cloudSyncStatusText =
-            QCoreApplication::translate("ModelStore", "iCloud sync is switched off on this device.");
+        result.cloudSyncStatusText = QCoreApplication::translate(
+            "ModelStore", "iCloud sync is switched off on this device.");
     }
 
     QString localError;
@@ -74,8 +74,8 @@ std::shared_ptr<ModelStore> makeModelContainer()
     StoreOpenOptions options;
     options.iCloudSyncEnabled = isICloudSyncEnabled(Defaults::standard());
     options.mirror = PlatformLayers::cloudMirror();
-    options.localPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
-        + ModelStore::kFileName;
+    options.localPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
+        ModelStore::kFileName;
     options.temporaryFolder = privateTemporaryFolder();
     StoreOpenResult result = openModelStore(options);
     if (!result.store)

@@ -14,10 +14,11 @@ std::atomic<qint64> g_connectionCounter{0};
 
 enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
 
-const QString kClipColumns = QStringLiteral(
-    "clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, richType, imageWidth, imageHeight, ocrText, "
-    "sourceApp, sourceBundleID, deviceName, pinboardID, useCount, contentHash, isSensitive, language, byteCount, "
-    "fileCount, dataFlags");
+const QString kClipColumns = QStringLiteral("clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, "
+                                            "richType, imageWidth, imageHeight, ocrText, "
+                                            "sourceApp, sourceBundleID, deviceName, pinboardID, useCount, "
+                                            "contentHash, isSensitive, language, byteCount, "
+                                            "fileCount, dataFlags");
 constexpr int kClipColumnCount = 22;
 
 qint64 toMs(const QDateTime &date)
@@ -45,7 +46,8 @@ QVariant blob(const std::optional<QByteArray> &data)
 
 int dataFlags(const ClipItem &clip)
 {
-    return (clip.richData ? RichFlag : 0) | (clip.imageData ? ImageFlag : 0) | (clip.thumbData ? ThumbFlag : 0);
+    return (clip.richData ? RichFlag : 0) | (clip.imageData ? ImageFlag : 0) |
+        (clip.thumbData ? ThumbFlag : 0);
 }
 
 QString orderClause(ClipQuery::Sort sort)
@@ -73,7 +75,9 @@ QString limitClause(const ClipQuery &query)
 {
     if (query.limit < 0 && query.offset <= 0)
         return {};
-    return QStringLiteral(" LIMIT %1 OFFSET %2").arg(query.limit < 0 ? -1 : query.limit).arg(std::max<qint64>(0, query.offset));
+    return QStringLiteral(" LIMIT %1 OFFSET %2")
+        .arg(query.limit < 0 ? -1 : query.limit)
+        .arg(std::max<qint64>(0, query.offset));
 }
 
 QString whereClause(const QString &where)
@@ -127,14 +131,32 @@ ClipItem readClip(const QSqlQuery &q, bool withLargeData)
 
 QVariantList clipValues(const ClipItem &c)
 {
-    return {uuidText(c.id), toMs(c.createdAt), toMs(c.lastUsedAt), c.kindRaw, c.text, c.title, c.richType,
-            c.imageWidth, c.imageHeight, c.ocrText, c.sourceApp, c.sourceBundleID, c.deviceName, c.pinboardID,
-            c.useCount, c.contentHash, c.isSensitive ? 1 : 0, c.language, c.byteCount, c.fileCount};
+    return {uuidText(c.id),
+            toMs(c.createdAt),
+            toMs(c.lastUsedAt),
+            c.kindRaw,
+            c.text,
+            c.title,
+            c.richType,
+            c.imageWidth,
+            c.imageHeight,
+            c.ocrText,
+            c.sourceApp,
+            c.sourceBundleID,
+            c.deviceName,
+            c.pinboardID,
+            c.useCount,
+            c.contentHash,
+            c.isSensitive ? 1 : 0,
+            c.language,
+            c.byteCount,
+            c.fileCount};
 }
 
 const QString kClipValueColumns = QStringLiteral(
     "id, createdAt, lastUsedAt, kindRaw, text, title, richType, imageWidth, imageHeight, ocrText, sourceApp, "
-    "sourceBundleID, deviceName, pinboardID, useCount, contentHash, isSensitive, language, byteCount, fileCount");
+    "sourceBundleID, deviceName, pinboardID, useCount, contentHash, isSensitive, language, byteCount, "
+    "fileCount");
 const QString kClipUpdateSet = QStringLiteral(
     "id = ?, createdAt = ?, lastUsedAt = ?, kindRaw = ?, text = ?, title = ?, richType = ?, imageWidth = ?, "
     "imageHeight = ?, ocrText = ?, sourceApp = ?, sourceBundleID = ?, deviceName = ?, pinboardID = ?, "
@@ -316,9 +338,11 @@ bool ModelContext::insert(ClipItem &clip)
     const qint64 row = m_store->allocateRowId();
     QVariantList values{row};
     values << clipValues(clip) << (clip.largeDataLoaded ? dataFlags(clip) : 0);
-    if (!write(QStringLiteral("INSERT INTO clips (rowid, ") + kClipValueColumns
-                   + QStringLiteral(", dataFlags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               values))
+    if (!write(
+            QStringLiteral("INSERT INTO clips (rowid, ") + kClipValueColumns +
+                QStringLiteral(
+                    ", dataFlags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values))
         return false;
     clip.rowId = row;
     clip.largeDataLoaded = true;
@@ -386,7 +410,8 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 {
     QString sql = QStringLiteral("SELECT ") + kClipColumns;
     if (query.withLargeData)
-        sql += QStringLiteral(", d.richData, d.imageData, d.thumbData FROM clips LEFT JOIN clip_data d ON d.clip_row = clips.rowid");
+        sql += QStringLiteral(", d.richData, d.imageData, d.thumbData FROM clips LEFT JOIN clip_data d ON "
+                              "d.clip_row = clips.rowid");
     else
         sql += QStringLiteral(" FROM clips");
     sql += whereClause(query.where) + orderClause(query.sort) + limitClause(query);
@@ -396,22 +421,26 @@ std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 
 std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
 {
-    const QString sql = QStringLiteral("SELECT id FROM clips") + whereClause(query.where) + orderClause(query.sort)
-        + limitClause(query);
-    return selectRows<QUuid>(prepare(sql, query.bindings), &m_lastError, [](const QSqlQuery &q) { return uuidFrom(q.value(0)); });
+    const QString sql = QStringLiteral("SELECT id FROM clips") + whereClause(query.where) +
+        orderClause(query.sort) + limitClause(query);
+    return selectRows<QUuid>(prepare(sql, query.bindings), &m_lastError,
+                             [](const QSqlQuery &q) { return uuidFrom(q.value(0)); });
 }
 
 std::optional<QList<ClipKey>> ModelContext::fetchClipKeys(const ClipQuery &query)
 {
-    const QString order = query.sort == ClipQuery::Sort::None ? QStringLiteral(" ORDER BY clips.rowid ASC") : orderClause(query.sort);
-    const QString sql = QStringLiteral("SELECT clips.rowid, id, contentHash, createdAt FROM clips") + whereClause(query.where)
-        + order + limitClause(query);
+    const QString order = query.sort == ClipQuery::Sort::None ? QStringLiteral(" ORDER BY clips.rowid ASC")
+                                                              : orderClause(query.sort);
+    const QString sql = QStringLiteral("SELECT clips.rowid, id, contentHash, createdAt FROM clips") +
+        whereClause(query.where) + order + limitClause(query);
     return selectRows<ClipKey>(prepare(sql, query.bindings), &m_lastError, [](const QSqlQuery &q) {
-        return ClipKey{q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(), fromMs(q.value(3))};
+        return ClipKey{q.value(0).toLongLong(), uuidFrom(q.value(1)), q.value(2).toString(),
+                       fromMs(q.value(3))};
     });
 }
 
-std::optional<QList<QVariantList>> ModelContext::fetchClipColumns(const QStringList &columns, const ClipQuery &query)
+std::optional<QList<QVariantList>> ModelContext::fetchClipColumns(const QStringList &columns,
+                                                                  const ClipQuery &query)
 {
     static const QStringList known = kClipValueColumns.split(QStringLiteral(", "));
     QStringList names;
@@ -429,8 +458,9 @@ std::optional<QList<QVariantList>> ModelContext::fetchClipColumns(const QStringL
         m_lastError = QStringLiteral("No columns asked for.");
         return std::nullopt;
     }
-    const QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM clips")
-        + whereClause(query.where) + orderClause(query.sort) + limitClause(query);
+    const QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM clips") + whereClause(query.where) + orderClause(query.sort) +
+        limitClause(query);
     const int n = int(names.size());
     return selectRows<QVariantList>(prepare(sql, query.bindings), &m_lastError, [n](const QSqlQuery &q) {
         QVariantList row;
@@ -445,8 +475,8 @@ std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
 {
     QString sql;
     if (query.limit >= 0 || query.offset > 0)
-        sql = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM clips") + whereClause(query.where) + limitClause(query)
-            + QLatin1Char(')');
+        sql = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM clips") + whereClause(query.where) +
+            limitClause(query) + QLatin1Char(')');
     else
         sql = QStringLiteral("SELECT count(*) FROM clips") + whereClause(query.where);
     QSqlQuery *statement = prepare(sql, query.bindings);
@@ -502,13 +532,13 @@ namespace {
 
 template<typename Record, typename Reader>
 std::optional<QList<Record>> fetchRecords(QSqlDatabase &db, QString *lastError, const QString &table,
-                                          const QString &columns, const QString &where, const QVariantList &bindings,
-                                          Reader read)
+                                          const QString &columns, const QString &where,
+                                          const QVariantList &bindings, Reader read)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") + table + whereClause(where)
-        + QStringLiteral(" ORDER BY sortOrder ASC, createdAt ASC, rowid ASC");
+    const QString sql = QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") + table +
+        whereClause(where) + QStringLiteral(" ORDER BY sortOrder ASC, createdAt ASC, rowid ASC");
     if (!q.prepare(sql)) {
         *lastError = q.lastError().text();
         return std::nullopt;
@@ -534,7 +564,8 @@ const QString kSnippetColumns = QStringLiteral("id, name, body, symbol, sortOrde
 bool ModelContext::insert(Pinboard &b)
 {
     const qint64 row = m_store->allocateRowId();
-    if (!write(QStringLiteral("INSERT INTO pinboards (rowid, ") + kBoardColumns + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    if (!write(QStringLiteral("INSERT INTO pinboards (rowid, ") + kBoardColumns +
+                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?)"),
                {row, uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt)}))
         return false;
     b.rowId = row;
@@ -543,9 +574,10 @@ bool ModelContext::insert(Pinboard &b)
 
 bool ModelContext::update(const Pinboard &b)
 {
-    return write(QStringLiteral("UPDATE pinboards SET id = ?, name = ?, symbol = ?, colorHex = ?, sortOrder = ?, "
-                                "createdAt = ? WHERE rowid = ?"),
-                 {uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt), b.rowId});
+    return write(
+        QStringLiteral("UPDATE pinboards SET id = ?, name = ?, symbol = ?, colorHex = ?, sortOrder = ?, "
+                       "createdAt = ? WHERE rowid = ?"),
+        {uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt), b.rowId});
 }
 
 bool ModelContext::remove(const Pinboard &b)
@@ -555,8 +587,8 @@ bool ModelContext::remove(const Pinboard &b)
 
 std::optional<QList<Pinboard>> ModelContext::fetchBoards(const QString &where, const QVariantList &bindings)
 {
-    return fetchRecords<Pinboard>(m_db, &m_lastError, QStringLiteral("pinboards"), kBoardColumns, where, bindings,
-                                  [](const QSqlQuery &q) {
+    return fetchRecords<Pinboard>(m_db, &m_lastError, QStringLiteral("pinboards"), kBoardColumns, where,
+                                  bindings, [](const QSqlQuery &q) {
                                       Pinboard b;
                                       b.rowId = q.value(0).toLongLong();
                                       b.id = uuidFrom(q.value(1));
@@ -572,9 +604,10 @@ std::optional<QList<Pinboard>> ModelContext::fetchBoards(const QString &where, c
 bool ModelContext::insert(UserTransform &t)
 {
     const qint64 row = m_store->allocateRowId();
-    if (!write(QStringLiteral("INSERT INTO user_transforms (rowid, ") + kTransformColumns
-                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {row, uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder}))
+    if (!write(
+            QStringLiteral("INSERT INTO user_transforms (rowid, ") + kTransformColumns +
+                QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {row, uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder}))
         return false;
     t.rowId = row;
     return true;
@@ -582,9 +615,10 @@ bool ModelContext::insert(UserTransform &t)
 
 bool ModelContext::update(const UserTransform &t)
 {
-    return write(QStringLiteral("UPDATE user_transforms SET id = ?, name = ?, languageRaw = ?, code = ?, symbol = ?, "
-                                "createdAt = ?, sortOrder = ? WHERE rowid = ?"),
-                 {uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder, t.rowId});
+    return write(
+        QStringLiteral("UPDATE user_transforms SET id = ?, name = ?, languageRaw = ?, code = ?, symbol = ?, "
+                       "createdAt = ?, sortOrder = ? WHERE rowid = ?"),
+        {uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder, t.rowId});
 }
 
 bool ModelContext::remove(const UserTransform &t)
@@ -592,10 +626,11 @@ bool ModelContext::remove(const UserTransform &t)
     return write(QStringLiteral("DELETE FROM user_transforms WHERE rowid = ?"), {t.rowId});
 }
 
-std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString &where, const QVariantList &bindings)
+std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString &where,
+                                                                  const QVariantList &bindings)
 {
-    return fetchRecords<UserTransform>(m_db, &m_lastError, QStringLiteral("user_transforms"), kTransformColumns, where,
-                                       bindings, [](const QSqlQuery &q) {
+    return fetchRecords<UserTransform>(m_db, &m_lastError, QStringLiteral("user_transforms"),
+                                       kTransformColumns, where, bindings, [](const QSqlQuery &q) {
                                            UserTransform t;
                                            t.rowId = q.value(0).toLongLong();
                                            t.id = uuidFrom(q.value(1));
@@ -612,8 +647,8 @@ std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString 
 bool ModelContext::insert(Snippet &s)
 {
     const qint64 row = m_store->allocateRowId();
-    if (!write(QStringLiteral("INSERT INTO snippets (rowid, ") + kSnippetColumns
-                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    if (!write(QStringLiteral("INSERT INTO snippets (rowid, ") + kSnippetColumns +
+                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {row, uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt)}))
         return false;
     s.rowId = row;
@@ -622,9 +657,10 @@ bool ModelContext::insert(Snippet &s)
 
 bool ModelContext::update(const Snippet &s)
 {
-    return write(QStringLiteral("UPDATE snippets SET id = ?, name = ?, body = ?, symbol = ?, sortOrder = ?, "
-                                "useCount = ?, createdAt = ? WHERE rowid = ?"),
-                 {uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt), s.rowId});
+    return write(
+        QStringLiteral("UPDATE snippets SET id = ?, name = ?, body = ?, symbol = ?, sortOrder = ?, "
+                       "useCount = ?, createdAt = ? WHERE rowid = ?"),
+        {uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt), s.rowId});
 }
 
 bool ModelContext::remove(const Snippet &s)
@@ -634,8 +670,8 @@ bool ModelContext::remove(const Snippet &s)
 
 std::optional<QList<Snippet>> ModelContext::fetchSnippets(const QString &where, const QVariantList &bindings)
 {
-    return fetchRecords<Snippet>(m_db, &m_lastError, QStringLiteral("snippets"), kSnippetColumns, where, bindings,
-                                 [](const QSqlQuery &q) {
+    return fetchRecords<Snippet>(m_db, &m_lastError, QStringLiteral("snippets"), kSnippetColumns, where,
+                                 bindings, [](const QSqlQuery &q) {
                                      Snippet s;
                                      s.rowId = q.value(0).toLongLong();
                                      s.id = uuidFrom(q.value(1));

@@ -6,8 +6,8 @@
 #include "model/snippet.h"
 #include "model/usertransform.h"
 
-#include <QList>
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -68,7 +68,8 @@ public:
     bool insert(UserTransform &transform);
     bool update(const UserTransform &transform);
     bool remove(const UserTransform &transform);
-    std::optional<QList<UserTransform>> fetchTransforms(const QString &where = {}, const QVariantList &bindings = {});
+    std::optional<QList<UserTransform>> fetchTransforms(const QString &where = {},
+                                                        const QVariantList &bindings = {});
 
     bool insert(Snippet &snippet);
     bool update(const Snippet &snippet);

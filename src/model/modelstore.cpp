@@ -138,10 +138,12 @@ std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *e
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     if (!info.exists()) {
         // Created here with 0600, before SQLite would create it with the umask's wider mode.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC,
+                              0600);
         if (fd < 0) {
             if (error)
-                *error = tr("Couldn't create the store file %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+                *error = tr("Couldn't create the store file %1: %2")
+                             .arg(path, QString::fromLocal8Bit(strerror(errno)));
             return nullptr;
         }
         ::close(fd);
@@ -165,8 +167,8 @@ std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QSt
             *error = tr("There is no private folder for a temporary store.");
         return nullptr;
     }
-    const QString path = folder + QStringLiteral("/SnipvaleData-")
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".sqlite");
+    const QString path = folder + QStringLiteral("/SnipvaleData-") +
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".sqlite");
     auto store = openFile(path, error);
     if (store)
         store->m_temporary = true;
@@ -194,7 +196,8 @@ bool ModelStore::initialise(QString *error)
             // Reading the schema is the first thing that fails on a file that is not a database; nothing
             // has been written to it up to here.
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-                return fail(tr("The store %1 is damaged or is not a Snipvale store: %2").arg(m_path, q.lastError().text()));
+                return fail(tr("The store %1 is damaged or is not a Snipvale store: %2")
+                                .arg(m_path, q.lastError().text()));
             QStringList tables;
             while (q.next())
                 tables << q.value(0).toString();

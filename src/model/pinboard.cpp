@@ -5,8 +5,7 @@
 Pinboard::Pinboard()
     : id(QUuid::createUuid())
     , createdAt(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 Pinboard::Pinboard(const QString &name, const QString &symbol, const QString &colorHex, qint64 sortOrder)
     : Pinboard()

@@ -11,7 +11,8 @@ SettingsStore::LegacyRuleMigrator g_ruleMigrator;
 SettingsStore::AppearanceApplier g_appearanceApplier;
 } // namespace
 
-SettingsStore::SettingsStore(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock, QObject *parent)
+SettingsStore::SettingsStore(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock,
+                             QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_keyValueStore(keyValueStore)
@@ -34,8 +35,8 @@ SettingsStore::SettingsStore(Defaults *defaults, CloudKeyValueStore *keyValueSto
     migrateLegacyRules();
     pushPrefsIfNewer();
     if (m_keyValueStore) {
-        connect(m_keyValueStore, &CloudKeyValueStore::changedExternally, this, &SettingsStore::pullRemotePrefs,
-                Qt::QueuedConnection);
+        connect(m_keyValueStore, &CloudKeyValueStore::changedExternally, this,
+                &SettingsStore::pullRemotePrefs, Qt::QueuedConnection);
     }
 }
 
@@ -45,8 +46,8 @@ SettingsStore *SettingsStore::shared()
 {
     if (g_override)
         return g_override;
-    static SettingsStore *instance =
-        new SettingsStore(Defaults::standard(), PlatformLayers::keyValueStore(), PlatformLayers::clock());
+    static SettingsStore *instance = new SettingsStore(Defaults::standard(), PlatformLayers::keyValueStore(),
+                                                       PlatformLayers::clock());
     return instance;
 }
 
@@ -152,7 +153,8 @@ void SettingsStore::pushPrefsIfNewer()
     const QByteArray bytes = m_prefs.encode();
     const QVariant raw = m_keyValueStore->value(kKey);
     if (raw.typeId() == QMetaType::QByteArray) {
-        if (const auto remote = SyncedPrefs::decode(raw.toByteArray()); remote && remote->modified >= m_prefs.modified)
+        if (const auto remote = SyncedPrefs::decode(raw.toByteArray());
+            remote && remote->modified >= m_prefs.modified)
             return;
     }
     m_keyValueStore->setValue(kKey, bytes);

@@ -23,7 +23,8 @@ public:
     static constexpr qint64 kPersistDelayMs = 400;
 
     // Runs the start-up sequence at once.
-    SettingsStore(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock, QObject *parent = nullptr);
+    SettingsStore(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock,
+                  QObject *parent = nullptr);
     ~SettingsStore() override;
 
     static SettingsStore *shared();

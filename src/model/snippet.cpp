@@ -3,8 +3,7 @@
 Snippet::Snippet()
     : id(QUuid::createUuid())
     , createdAt(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 Snippet::Snippet(const QString &name, const QString &body, const QString &symbol, qint64 sortOrder)
     : Snippet()

@@ -9,8 +9,7 @@ StoreSaver::StoreSaver(ModelContext *context, Clock *clock, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_clock(clock)
-{
-}
+{ }
 
 void StoreSaver::markChanged(bool save)
 {

@@ -89,19 +89,19 @@ QDateTime SyncedPrefs::distantPast()
 QStringList SyncedPrefs::defaultIgnoredBundleIDs()
 {
     return {
-        QStringLiteral("com.1password.1password"),     QStringLiteral("com.agilebits.onepassword7"),
+        QStringLiteral("com.1password.1password"),       QStringLiteral("com.agilebits.onepassword7"),
         QStringLiteral("com.agilebits.onepassword-osx"), QStringLiteral("com.1password.1password7"),
-        QStringLiteral("com.bitwarden.desktop"),       QStringLiteral("com.dashlane.dashlane"),
-        QStringLiteral("com.lastpass.lastpass"),       QStringLiteral("org.keepassxc.keepassxc"),
-        QStringLiteral("com.apple.keychainaccess"),    QStringLiteral("com.apple.Passwords"),
-        QStringLiteral("in.sinew.Enpass-Desktop"),     QStringLiteral("com.nordsec.nordpass"),
+        QStringLiteral("com.bitwarden.desktop"),         QStringLiteral("com.dashlane.dashlane"),
+        QStringLiteral("com.lastpass.lastpass"),         QStringLiteral("org.keepassxc.keepassxc"),
+        QStringLiteral("com.apple.keychainaccess"),      QStringLiteral("com.apple.Passwords"),
+        QStringLiteral("in.sinew.Enpass-Desktop"),       QStringLiteral("com.nordsec.nordpass"),
     };
 }
 
 QStringList SyncedPrefs::defaultFavoriteTransforms()
 {
-    return {QStringLiteral("trim"), QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("json-pretty"),
-            QStringLiteral("strip-tracking")};
+    return {QStringLiteral("trim"), QStringLiteral("upper"), QStringLiteral("lower"),
+            QStringLiteral("json-pretty"), QStringLiteral("strip-tracking")};
 }
 
 qint64 SyncedPrefs::effectiveHistoryLimit() const
@@ -174,7 +174,8 @@ std::optional<SyncedPrefs> SyncedPrefs::decode(const QByteArray &json)
         p.appearance = AppearanceModes::fromRaw(v.toString()).value_or(AppearanceMode::System);
     if (const QJsonValue v = o.value(QLatin1String("accent")); v.isString())
         p.accent = AccentPalettes::fromRaw(v.toString()).value_or(AccentPalette::Vale);
-    if (const QJsonValue v = o.value(QLatin1String("modified")); v.isDouble() && std::isfinite(v.toDouble())) {
+    if (const QJsonValue v = o.value(QLatin1String("modified"));
+        v.isDouble() && std::isfinite(v.toDouble())) {
         // Outside the years a date can hold, the stamp is as good as missing.
         const double seconds = v.toDouble();
         if (seconds >= kDistantPastSeconds && seconds <= 2.5e11)

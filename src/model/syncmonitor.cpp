@@ -15,7 +15,8 @@ SyncMonitor::SyncMonitor(CloudMirror *mirror, const StoreState &store, QObject *
     , m_activity(tr("Waiting for the first sync…"))
 {
     if (m_mirror)
-        connect(m_mirror, &CloudMirror::mirroringEvent, this, &SyncMonitor::handleEvent, Qt::QueuedConnection);
+        connect(m_mirror, &CloudMirror::mirroringEvent, this, &SyncMonitor::handleEvent,
+                Qt::QueuedConnection);
     checkAccount();
 }
 
@@ -42,7 +43,8 @@ void SyncMonitor::checkAccount()
                                      if (!self)
                                          return;
                                      QMetaObject::invokeMethod(
-                                         self.data(), [self, status, error] {
+                                         self.data(),
+                                         [self, status, error] {
                                              if (self)
                                                  self->applyAccountStatus(status, error);
                                          },
@@ -55,8 +57,8 @@ void SyncMonitor::handleEvent(const CloudMirrorEvent &event)
     applyEvent(event.type, event.endDate, event.succeeded, event.error);
 }
 
-void SyncMonitor::applyEvent(CloudMirrorEvent::Type type, const std::optional<QDateTime> &endDate, bool succeeded,
-                             const std::optional<CloudError> &error)
+void SyncMonitor::applyEvent(CloudMirrorEvent::Type type, const std::optional<QDateTime> &endDate,
+                             bool succeeded, const std::optional<CloudError> &error)
 {
     QString label;
     switch (type) {

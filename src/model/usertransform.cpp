@@ -5,8 +5,7 @@
 UserTransform::UserTransform()
     : id(QUuid::createUuid())
     , createdAt(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 UserTransform::UserTransform(const QString &name, ScriptLanguage language, const QString &code,
                              const QString &symbol)

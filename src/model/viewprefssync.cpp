@@ -5,18 +5,18 @@
 #include "platform/cloudkeyvaluestore.h"
 #include "platform/platformlayers.h"
 
-ViewPrefsSync::ViewPrefsSync(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock, QObject *parent)
+ViewPrefsSync::ViewPrefsSync(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock,
+                             QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_keyValueStore(keyValueStore)
     , m_clock(clock)
-{
-}
+{ }
 
 ViewPrefsSync *ViewPrefsSync::shared()
 {
-    static ViewPrefsSync *instance =
-        new ViewPrefsSync(Defaults::standard(), PlatformLayers::keyValueStore(), PlatformLayers::clock());
+    static ViewPrefsSync *instance = new ViewPrefsSync(Defaults::standard(), PlatformLayers::keyValueStore(),
+                                                       PlatformLayers::clock());
     return instance;
 }
 
@@ -31,7 +31,8 @@ void ViewPrefsSync::start()
     m_lastSnapshot = snapshot();
     pushIfNewer();
     if (m_keyValueStore)
-        connect(m_keyValueStore, &CloudKeyValueStore::changedExternally, this, &ViewPrefsSync::pull, Qt::QueuedConnection);
+        connect(m_keyValueStore, &CloudKeyValueStore::changedExternally, this, &ViewPrefsSync::pull,
+                Qt::QueuedConnection);
     connect(m_defaults, &Defaults::changed, this, &ViewPrefsSync::localChanged, Qt::QueuedConnection);
 }
 
@@ -79,7 +80,8 @@ void ViewPrefsSync::pull()
     if (remote.isEmpty())
         return;
     const QVariant stamp = remote.value(QStringLiteral("_modified"));
-    if (stamp.typeId() != QMetaType::Double && stamp.typeId() != QMetaType::LongLong && stamp.typeId() != QMetaType::Int)
+    if (stamp.typeId() != QMetaType::Double && stamp.typeId() != QMetaType::LongLong &&
+        stamp.typeId() != QMetaType::Int)
         return;
     const double remoteValue = stamp.toDouble();
     if (!(remoteValue > localStamp()))

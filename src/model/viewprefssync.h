@@ -16,14 +16,15 @@ class ViewPrefsSync : public QObject
     Q_OBJECT
 public:
     static inline const QStringList kKeys = {
-        QStringLiteral("groupBy"),     QStringLiteral("viewMode"),      QStringLiteral("cardSize"),
-        QStringLiteral("cardStyle"),   QStringLiteral("libPageSize"),   QStringLiteral("libPagingMode"),
+        QStringLiteral("groupBy"),          QStringLiteral("viewMode"),    QStringLiteral("cardSize"),
+        QStringLiteral("cardStyle"),        QStringLiteral("libPageSize"), QStringLiteral("libPagingMode"),
         QStringLiteral("libDefaultFilter"),
     };
     static inline const QString kKvsKey = QStringLiteral("snipvale.viewPrefs");
     static inline const QString kStampKey = QStringLiteral("viewPrefsModified");
 
-    ViewPrefsSync(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock, QObject *parent = nullptr);
+    ViewPrefsSync(Defaults *defaults, CloudKeyValueStore *keyValueStore, Clock *clock,
+                  QObject *parent = nullptr);
 
     static ViewPrefsSync *shared();
 

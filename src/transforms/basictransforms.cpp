@@ -1,8 +1,8 @@
 // Whitespace, case and line transforms: none of them can fail.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
+#include "transforms/transformregex.h"
 #include "transforms/unicodetext.h"
 
 #include <QSet>
@@ -34,7 +34,8 @@ QString camelOrPascal(const QString &text, bool lowerFirst)
         const QStringList words = splitWords(line);
         QString joined;
         for (qsizetype i = 0; i < words.size(); ++i)
-            joined += (i == 0 && lowerFirst) ? UnicodeText::lower(words[i]) : UnicodeText::capitalizedWord(words[i]);
+            joined += (i == 0 && lowerFirst) ? UnicodeText::lower(words[i])
+                                             : UnicodeText::capitalizedWord(words[i]);
         lines.append(joined);
     }
     return joinLines(lines);
@@ -171,8 +172,8 @@ QString swapCase(const QString &text, const Clock &)
         const char32_t first = UnicodeText::codePointAt(character, 0, &units);
         const QString upperForm = UnicodeText::upper(character);
         const QString lowerForm = UnicodeText::lower(character);
-        const bool isUpper = (units == character.size() && UnicodeText::isUppercaseProperty(first))
-            || (upperForm == character && lowerForm != character);
+        const bool isUpper = (units == character.size() && UnicodeText::isUppercaseProperty(first)) ||
+            (upperForm == character && lowerForm != character);
         out += isUpper ? lowerForm : upperForm;
     }
     return out;

@@ -1,8 +1,8 @@
 // Clean-up and format transforms: none of them can fail.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
+#include "transforms/transformregex.h"
 #include "transforms/unicodetext.h"
 
 #include <vector>
@@ -22,9 +22,9 @@ std::vector<qsizetype> nextIndexOf(QStringView text, QChar c)
     return next;
 }
 
-// The Markdown image and link forms, "![alt](target)" and "[text](target)", each replaced by its text. Done by
-// hand with next-bracket tables: the regular expressions would scan to the end of the text from every "[" that
-// has no closing bracket, quadratic on a text full of brackets.
+// The Markdown image and link forms, "![alt](target)" and "[text](target)", each replaced by its text. Done
+// by hand with next-bracket tables: the regular expressions would scan to the end of the text from every "["
+// that has no closing bracket, quadratic on a text full of brackets.
 QString replaceBracketForms(QStringView text, bool image)
 {
     const std::vector<qsizetype> nextClose = nextIndexOf(text, u']');
@@ -83,7 +83,8 @@ QString removeEmoji(const QString &text, const Clock &)
     for (qsizetype i = 0; i < text.size();) {
         qsizetype units = 1;
         const char32_t c = UnicodeText::codePointAt(text, i, &units);
-        const bool emoji = (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0x200D || c == 0xFE0F;
+        const bool emoji = (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || c == 0x200D ||
+            c == 0xFE0F;
         if (!emoji)
             out += QStringView(text).sliced(i, units);
         i += units;
@@ -103,14 +104,28 @@ QString straightQuotes(const QString &text, const Clock &)
     for (QChar c : text) {
         switch (c.unicode()) {
         case 0x201C:
-        case 0x201D: out += u'"'; break;
+        case 0x201D:
+            out += u'"';
+            break;
         case 0x2018:
-        case 0x2019: out += u'\''; break;
-        case 0x2013: out += u'-'; break;
-        case 0x2014: out += QLatin1String("--"); break;
-        case 0x2026: out += QLatin1String("..."); break;
-        case 0x00A0: out += u' '; break;
-        default: out += c; break;
+        case 0x2019:
+            out += u'\'';
+            break;
+        case 0x2013:
+            out += u'-';
+            break;
+        case 0x2014:
+            out += QLatin1String("--");
+            break;
+        case 0x2026:
+            out += QLatin1String("...");
+            break;
+        case 0x00A0:
+            out += u' ';
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;

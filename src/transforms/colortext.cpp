@@ -1,7 +1,7 @@
 #include "transforms/colortext.h"
 
-#include "transforms/transformregex.h"
 #include "transforms/textoperations.h"
+#include "transforms/transformregex.h"
 #include "transforms/unicodetext.h"
 
 #include <QStringList>

@@ -40,8 +40,8 @@ std::optional<qint64> readInternetDateTime(QStringView text)
     const int hour = digitsAt(11, 2), minute = digitsAt(14, 2), second = digitsAt(17, 2);
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || !date.isValid()
-        || !time.isValid())
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || !date.isValid() ||
+        !time.isValid())
         return std::nullopt;
     int offset = 0;
     if (text.size() == 20) {
@@ -50,8 +50,8 @@ std::optional<qint64> readInternetDateTime(QStringView text)
     } else {
         const QChar sign = text[19];
         const int offsetHours = digitsAt(20, 2), offsetMinutes = digitsAt(23, 2);
-        if ((sign != u'+' && sign != u'-') || text[22] != u':' || offsetHours < 0 || offsetHours > 23
-            || offsetMinutes < 0 || offsetMinutes > 59)
+        if ((sign != u'+' && sign != u'-') || text[22] != u':' || offsetHours < 0 || offsetHours > 23 ||
+            offsetMinutes < 0 || offsetMinutes > 59)
             return std::nullopt;
         offset = (offsetHours * 3600 + offsetMinutes * 60) * (sign == u'-' ? -1 : 1);
     }

@@ -6,14 +6,24 @@
 
 namespace {
 
-enum class Shape { IsoDate, SlashYearFirst, SlashMonthFirst, DotDayFirst, MonthName, DayMonthName, Relative, TimeOnly };
+enum class Shape {
+    IsoDate,
+    SlashYearFirst,
+    SlashMonthFirst,
+    DotDayFirst,
+    MonthName,
+    DayMonthName,
+    Relative,
+    TimeOnly
+};
 
 const QString monthNames = QStringLiteral(
     "(january|february|march|april|may|june|july|august|september|sept|october|november|december|"
     "jan|feb|mar|apr|jun|jul|aug|sep|oct|nov|dec)\\.?");
 
-const QString timePart = QStringLiteral("(?:,?\\s+(?:at\\s+)?([0-9]{1,2})(?::([0-9]{2}))(?::([0-9]{2}))?\\s*(am|pm)?"
-                                        "|,?\\s+(?:at\\s+)?([0-9]{1,2})\\s*(am|pm))?");
+const QString timePart = QStringLiteral(
+    "(?:,?\\s+(?:at\\s+)?([0-9]{1,2})(?::([0-9]{2}))(?::([0-9]{2}))?\\s*(am|pm)?"
+    "|,?\\s+(?:at\\s+)?([0-9]{1,2})\\s*(am|pm))?");
 
 int monthFromName(QStringView name)
 {
@@ -63,14 +73,19 @@ std::optional<QDateTime> DateDetector::firstDate(const QString &text, const QDat
         Shape shape;
         QString pattern;
     } shapes[] = {
-        {Shape::IsoDate, b + "([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[T ]([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?" + e},
+        {Shape::IsoDate,
+         b + "([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[T ]([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?" + e},
         {Shape::SlashYearFirst, b + "([0-9]{4})/([0-9]{1,2})/([0-9]{1,2})" + timePart + e},
         {Shape::SlashMonthFirst, b + "([0-9]{1,2})/([0-9]{1,2})/([0-9]{4}|[0-9]{2})" + timePart + e},
         {Shape::DotDayFirst, b + "([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{4})" + timePart + e},
-        {Shape::MonthName, "(?i)" + b + monthNames + "\\s+([0-9]{1,2})(?:st|nd|rd|th)?(?:,?\\s+([0-9]{4}))?" + timePart + e},
-        {Shape::DayMonthName, "(?i)" + b + "([0-9]{1,2})(?:st|nd|rd|th)?\\s+" + monthNames + "(?:,?\\s+([0-9]{4}))?" + timePart + e},
+        {Shape::MonthName,
+         "(?i)" + b + monthNames + "\\s+([0-9]{1,2})(?:st|nd|rd|th)?(?:,?\\s+([0-9]{4}))?" + timePart + e},
+        {Shape::DayMonthName,
+         "(?i)" + b + "([0-9]{1,2})(?:st|nd|rd|th)?\\s+" + monthNames + "(?:,?\\s+([0-9]{4}))?" + timePart +
+             e},
         {Shape::Relative, "(?i)" + b + "(today|tomorrow|yesterday|tonight|now)" + timePart + e},
-        {Shape::TimeOnly, "(?i)" + b + "(?:([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*(am|pm)?|([0-9]{1,2})\\s*(am|pm))" + e},
+        {Shape::TimeOnly,
+         "(?i)" + b + "(?:([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*(am|pm)?|([0-9]{1,2})\\s*(am|pm))" + e},
     };
 
     // The earliest match in the text wins; at the same place the shape listed first.
@@ -135,8 +150,8 @@ std::optional<QDateTime> DateDetector::firstDate(const QString &text, const QDat
         if (word == QLatin1String("now") && groups[2].isEmpty() && groups[6].isEmpty())
             return localNow;
         date = word == QLatin1String("tomorrow") ? today.addDays(1)
-             : word == QLatin1String("yesterday") ? today.addDays(-1)
-                                                  : today;
+            : word == QLatin1String("yesterday") ? today.addDays(-1)
+                                                 : today;
         timeGroup = 2;
         if (word == QLatin1String("tonight") && groups[2].isEmpty() && groups[6].isEmpty())
             return QDateTime(date, QTime(21, 0), Qt::LocalTime);
@@ -144,8 +159,9 @@ std::optional<QDateTime> DateDetector::firstDate(const QString &text, const QDat
     }
     case Shape::TimeOnly: {
         date = today;
-        const std::optional<QTime> time = groups[1].isEmpty() ? readTime(groups[5], QString(), QString(), groups[6])
-                                                              : readTime(groups[1], groups[2], groups[3], groups[4]);
+        const std::optional<QTime> time = groups[1].isEmpty()
+            ? readTime(groups[5], QString(), QString(), groups[6])
+            : readTime(groups[1], groups[2], groups[3], groups[4]);
         if (!time)
             return std::nullopt;
         return QDateTime(date, *time, Qt::LocalTime);
@@ -157,7 +173,8 @@ std::optional<QDateTime> DateDetector::firstDate(const QString &text, const QDat
     if (timeGroup >= 0 && timeGroup + 5 < groups.size()) {
         std::optional<QTime> read;
         if (!groups[timeGroup].isEmpty())
-            read = readTime(groups[timeGroup], groups[timeGroup + 1], groups[timeGroup + 2], groups[timeGroup + 3]);
+            read = readTime(groups[timeGroup], groups[timeGroup + 1], groups[timeGroup + 2],
+                            groups[timeGroup + 3]);
         else if (!groups[timeGroup + 4].isEmpty())
             read = readTime(groups[timeGroup + 4], QString(), QString(), groups[timeGroup + 5]);
         else

@@ -107,8 +107,10 @@ QString urlDecode(const QString &text, const Clock &)
         if (c == '+') {
             bytes += ' ';
         } else if (c == '%') {
-            const int high = i + 1 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 1])) : -1;
-            const int low = i + 2 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 2])) : -1;
+            const int high = i + 1 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 1]))
+                                                   : -1;
+            const int low = i + 2 < source.size() ? TextOperations::hexDigitValue(QLatin1Char(source[i + 2]))
+                                                  : -1;
             if (high < 0 || low < 0)
                 fail(QT_TRANSLATE_NOOP("TextTransform", "Invalid percent-encoding"));
             bytes += char(high * 16 + low);
@@ -129,12 +131,24 @@ QString htmlEscape(const QString &text, const Clock &)
     out.reserve(text.size() + text.size() / 8);
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"': out += QLatin1String("&quot;"); break;
-        case u'\'': out += QLatin1String("&#39;"); break;
-        default: out += c; break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        case u'\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -197,13 +211,27 @@ QString jsonString(const QString &text, const Clock &)
     out += u'"';
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'\b':
+            out += QLatin1String("\\b");
+            break;
+        case u'\f':
+            out += QLatin1String("\\f");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -222,7 +250,9 @@ QString jsonUnstring(const QString &text, const Clock &)
     if (!literal.startsWith(u'"'))
         literal = u'"' + literal + u'"';
     const QString document = u'[' + literal + u']';
-    const auto invalid = [] { fail(QT_TRANSLATE_NOOP("TextTransform", "Not a valid JSON string")); };
+    const auto invalid = [] {
+        fail(QT_TRANSLATE_NOOP("TextTransform", "Not a valid JSON string"));
+    };
     try {
         JsonText::parseJsonText(document);
     } catch (const TransformError &) {
@@ -233,8 +263,9 @@ QString jsonUnstring(const QString &text, const Clock &)
     bool haveFirst = false;
     qsizetype i = 1;
     while (i < document.size()) {
-        while (i < document.size() && (document[i] == u' ' || document[i] == u'\t' || document[i] == u'\n'
-                                       || document[i] == u'\r' || document[i] == u','))
+        while (i < document.size() &&
+               (document[i] == u' ' || document[i] == u'\t' || document[i] == u'\n' || document[i] == u'\r' ||
+                document[i] == u','))
             ++i;
         if (i >= document.size() || document[i] == u']')
             break;
@@ -250,16 +281,28 @@ QString jsonUnstring(const QString &text, const Clock &)
             const QChar escape = document[i + 1];
             i += 2;
             switch (escape.unicode()) {
-            case u'b': value += u'\b'; break;
-            case u'f': value += u'\f'; break;
-            case u'n': value += u'\n'; break;
-            case u'r': value += u'\r'; break;
-            case u't': value += u'\t'; break;
+            case u'b':
+                value += u'\b';
+                break;
+            case u'f':
+                value += u'\f';
+                break;
+            case u'n':
+                value += u'\n';
+                break;
+            case u'r':
+                value += u'\r';
+                break;
+            case u't':
+                value += u'\t';
+                break;
             case u'u':
                 value += QChar(char16_t(QStringView(document).sliced(i, 4).toUShort(nullptr, 16)));
                 i += 4;
                 break;
-            default: value += escape; break;
+            default:
+                value += escape;
+                break;
             }
         }
         ++i;

@@ -1,9 +1,9 @@
 // Tag stripping, digests, extraction and counting, and the tracking clean-up of every address in a text.
 
 #include "transforms/builtintransforms.h"
-#include "transforms/transformregex.h"
 #include "transforms/striptracking.h"
 #include "transforms/textoperations.h"
+#include "transforms/transformregex.h"
 #include "transforms/unicodetext.h"
 
 #include <QCoreApplication>
@@ -41,8 +41,8 @@ bool isAsciiLetter(QChar c)
 
 bool isEmailLocal(QChar c)
 {
-    return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' || c == u'%' || c == u'+'
-        || c == u'-';
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' || c == u'%' || c == u'+' ||
+        c == u'-';
 }
 
 bool isEmailDomain(QChar c)
@@ -94,7 +94,8 @@ QStringList emailMatches(const QString &text)
 // "http://"), without the punctuation that ends the sentence around them.
 QStringList detectLinks(const QString &text)
 {
-    TransformRegex link(QStringLiteral("(?i)(?<![\\p{L}\\p{N}_@.\\-/])(?:(?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+)"));
+    TransformRegex link(
+        QStringLiteral("(?i)(?<![\\p{L}\\p{N}_@.\\-/])(?:(?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+)"));
     QStringList links;
     link.forEachMatch(text, [&](qsizetype start, qsizetype end) {
         QStringView candidate = QStringView(text).sliced(start, end - start);
@@ -106,8 +107,8 @@ QStringList detectLinks(const QString &text)
                 candidate.chop(1);
                 continue;
             }
-            if ((last == u')' && candidate.count(u'(') < candidate.count(u')'))
-                || (last == u']' && candidate.count(u'[') < candidate.count(u']'))) {
+            if ((last == u')' && candidate.count(u'(') < candidate.count(u')')) ||
+                (last == u']' && candidate.count(u'[') < candidate.count(u']'))) {
                 candidate.chop(1);
                 continue;
             }

@@ -37,8 +37,7 @@ class Validator
 public:
     explicit Validator(QStringView text)
         : m_text(text)
-    {
-    }
+    { }
 
     bool run()
     {
@@ -180,7 +179,14 @@ private:
                 return false;
             const QChar escape = m_text[m_pos++];
             switch (escape.unicode()) {
-            case u'"': case u'\\': case u'/': case u'b': case u'f': case u'n': case u'r': case u't':
+            case u'"':
+            case u'\\':
+            case u'/':
+            case u'b':
+            case u'f':
+            case u'n':
+            case u'r':
+            case u't':
                 break;
             case u'u':
                 for (int i = 0; i < 4; ++i) {

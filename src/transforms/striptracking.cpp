@@ -6,15 +6,15 @@
 const QSet<QString> &trackingParameters()
 {
     static const QSet<QString> names = {
-        QStringLiteral("fbclid"),   QStringLiteral("gclid"),       QStringLiteral("gclsrc"),
-        QStringLiteral("dclid"),    QStringLiteral("igshid"),      QStringLiteral("igsh"),
-        QStringLiteral("mc_cid"),   QStringLiteral("mc_eid"),      QStringLiteral("msclkid"),
-        QStringLiteral("yclid"),    QStringLiteral("_hsenc"),      QStringLiteral("_hsmi"),
-        QStringLiteral("mkt_tok"),  QStringLiteral("ref_src"),     QStringLiteral("ref_url"),
-        QStringLiteral("s_cid"),    QStringLiteral("spm"),         QStringLiteral("vero_id"),
-        QStringLiteral("wickedid"), QStringLiteral("oly_enc_id"),  QStringLiteral("oly_anon_id"),
-        QStringLiteral("twclid"),   QStringLiteral("ttclid"),      QStringLiteral("li_fat_id"),
-        QStringLiteral("srsltid"),  QStringLiteral("si"),          QStringLiteral("feature"),
+        QStringLiteral("fbclid"),   QStringLiteral("gclid"),      QStringLiteral("gclsrc"),
+        QStringLiteral("dclid"),    QStringLiteral("igshid"),     QStringLiteral("igsh"),
+        QStringLiteral("mc_cid"),   QStringLiteral("mc_eid"),     QStringLiteral("msclkid"),
+        QStringLiteral("yclid"),    QStringLiteral("_hsenc"),     QStringLiteral("_hsmi"),
+        QStringLiteral("mkt_tok"),  QStringLiteral("ref_src"),    QStringLiteral("ref_url"),
+        QStringLiteral("s_cid"),    QStringLiteral("spm"),        QStringLiteral("vero_id"),
+        QStringLiteral("wickedid"), QStringLiteral("oly_enc_id"), QStringLiteral("oly_anon_id"),
+        QStringLiteral("twclid"),   QStringLiteral("ttclid"),     QStringLiteral("li_fat_id"),
+        QStringLiteral("srsltid"),  QStringLiteral("si"),         QStringLiteral("feature"),
         QStringLiteral("pp"),
     };
     return names;
@@ -23,8 +23,8 @@ const QSet<QString> &trackingParameters()
 bool isTrackingParameter(const QString &name)
 {
     const QString lowered = name.toLower();
-    return lowered.startsWith(QLatin1String("utm_")) || lowered.startsWith(QLatin1String("pk_"))
-        || lowered.startsWith(QLatin1String("mtm_")) || trackingParameters().contains(lowered);
+    return lowered.startsWith(QLatin1String("utm_")) || lowered.startsWith(QLatin1String("pk_")) ||
+        lowered.startsWith(QLatin1String("mtm_")) || trackingParameters().contains(lowered);
 }
 
 QString stripTracking(const QString &url)

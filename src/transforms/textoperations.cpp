@@ -39,7 +39,8 @@ std::unique_ptr<icu::Collator> naturalCollator()
     if (name == "C" || name == "POSIX")
         name.clear();
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(name.constData()), status));
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale(name.constData()), status));
     if (U_FAILURE(status) || !collator) {
         status = U_ZERO_ERROR;
         collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
@@ -229,7 +230,8 @@ QString decodeHtmlEntities(QStringView text)
         QStringView reference;
         QStringView replacement;
     } named[] = {
-        {u"&lt;", u"<"}, {u"&gt;", u">"}, {u"&quot;", u"\""}, {u"&#39;", u"'"}, {u"&apos;", u"'"}, {u"&nbsp;", u" "},
+        {u"&lt;", u"<"},  {u"&gt;", u">"},   {u"&quot;", u"\""},
+        {u"&#39;", u"'"}, {u"&apos;", u"'"}, {u"&nbsp;", u" "},
     };
     QString step1;
     step1.reserve(text.size());

@@ -9,8 +9,7 @@ class TransformError
 public:
     explicit TransformError(QString message)
         : m_message(std::move(message))
-    {
-    }
+    { }
 
     const QString &message() const { return m_message; }
 

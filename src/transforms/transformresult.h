@@ -28,8 +28,7 @@ private:
     TransformResult(QString text, std::optional<TransformError> error)
         : m_text(std::move(text))
         , m_error(std::move(error))
-    {
-    }
+    { }
 
     QString m_text;
     std::optional<TransformError> m_error;

@@ -51,8 +51,8 @@ QString mapCase(QStringView text, CaseFunction function)
     if (status == U_BUFFER_OVERFLOW_ERROR) {
         status = U_ZERO_ERROR;
         out.resize(length);
-        length = function(reinterpret_cast<UChar *>(out.data()), icuLength(out), icuData(text), icuLength(text),
-                          "", &status);
+        length = function(reinterpret_cast<UChar *>(out.data()), icuLength(out), icuData(text),
+                          icuLength(text), "", &status);
     }
     if (U_FAILURE(status))
         return text.toString();
@@ -330,8 +330,8 @@ bool hasUnpairedSurrogate(QStringView text)
 
 std::optional<QString> decodeUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless
-                                                     | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;

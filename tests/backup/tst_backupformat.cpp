@@ -24,15 +24,15 @@ using namespace BackupFixture;
 
 namespace {
 
-const QByteArray kBase
-    = R"({"version":1,"app":"Snipvale","created":"2025-03-01T09:30:00Z",)"
-      R"("pinboards":[{"id":"11111111-1111-1111-1111-111111111111","name":"Work","symbol":"pin.fill","colorHex":"#12A37F","sortOrder":0,"createdAt":"2025-03-01T09:30:00Z"}],)"
-      R"("snippets":[{"id":"22222222-2222-2222-2222-222222222222","name":"Sig","body":"Hi {{name}}","symbol":"text.badge.plus","sortOrder":0,"useCount":2,"createdAt":"2025-03-01T09:30:00Z"}],)"
-      R"("transforms":[{"id":"33333333-3333-3333-3333-333333333333","name":"Up","language":"python","code":"up","symbol":"wand.and.stars","sortOrder":1,"createdAt":"2025-03-01T09:30:00Z"}],)"
-      R"("clips":[{"id":"44444444-4444-4444-4444-44444444ABCD","createdAt":"2025-03-01T09:30:00Z","lastUsedAt":"2025-03-01T09:31:00Z",)"
-      R"("kind":"image","text":"a\/b","title":"","richData":"aGk=","richType":"public.rtf","imageData":"iVBORw==","thumbData":"AAEC",)"
-      R"("imageWidth":4,"imageHeight":3,"ocrText":"","sourceApp":"Viewer","sourceBundleID":"org.example.viewer","deviceName":"desk",)"
-      R"("pinboardID":"11111111-1111-1111-1111-111111111111","useCount":1,"contentHash":"ab12","isSensitive":false,"language":"","byteCount":4,"fileCount":0}]})";
+const QByteArray kBase =
+    R"({"version":1,"app":"Snipvale","created":"2025-03-01T09:30:00Z",)"
+    R"("pinboards":[{"id":"11111111-1111-1111-1111-111111111111","name":"Work","symbol":"pin.fill","colorHex":"#12A37F","sortOrder":0,"createdAt":"2025-03-01T09:30:00Z"}],)"
+    R"("snippets":[{"id":"22222222-2222-2222-2222-222222222222","name":"Sig","body":"Hi {{name}}","symbol":"text.badge.plus","sortOrder":0,"useCount":2,"createdAt":"2025-03-01T09:30:00Z"}],)"
+    R"("transforms":[{"id":"33333333-3333-3333-3333-333333333333","name":"Up","language":"python","code":"up","symbol":"wand.and.stars","sortOrder":1,"createdAt":"2025-03-01T09:30:00Z"}],)"
+    R"("clips":[{"id":"44444444-4444-4444-4444-44444444ABCD","createdAt":"2025-03-01T09:30:00Z","lastUsedAt":"2025-03-01T09:31:00Z",)"
+    R"("kind":"image","text":"a\/b","title":"","richData":"aGk=","richType":"public.rtf","imageData":"iVBORw==","thumbData":"AAEC",)"
+    R"("imageWidth":4,"imageHeight":3,"ocrText":"","sourceApp":"Viewer","sourceBundleID":"org.example.viewer","deviceName":"desk",)"
+    R"("pinboardID":"11111111-1111-1111-1111-111111111111","useCount":1,"contentHash":"ab12","isSensitive":false,"language":"","byteCount":4,"fileCount":0}]})";
 
 // Sets (or, with an undefined value, removes) the member at a path such as "clips/0/text".
 QJsonValue changed(QJsonValue node, QStringList path, const QJsonValue &value)
@@ -194,10 +194,8 @@ private Q_SLOTS:
         for (int i = 449; i >= 0; --i)
             clips.append(clip(QStringLiteral("c%1").arg(i), i / 3));
         insertClips(*store, clips);
-        const QJsonArray records = QJsonDocument::fromJson(exportOf(*store, true))
-                                       .object()
-                                       .value(QStringLiteral("clips"))
-                                       .toArray();
+        const QJsonArray records =
+            QJsonDocument::fromJson(exportOf(*store, true)).object().value(QStringLiteral("clips")).toArray();
         QCOMPARE(records.size(), 450);
         for (int i = 1; i < records.size(); ++i) {
             const QString before = records[i - 1].toObject().value(QStringLiteral("createdAt")).toString();
@@ -205,8 +203,8 @@ private Q_SLOTS:
             QVERIFY(before <= after);
             // Equal dates keep the order the clips were stored in.
             if (before == after) {
-                const int a
-                    = records[i - 1].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
+                const int a =
+                    records[i - 1].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
                 const int b = records[i].toObject().value(QStringLiteral("text")).toString().mid(1).toInt();
                 QVERIFY(a > b);
             }
@@ -248,8 +246,8 @@ private Q_SLOTS:
         QVERIFY(!BackupService::exportToDocument(*store, true, &error,
                                                  m_dir.filePath(QStringLiteral("missing"))));
         QCOMPARE(error, QStringLiteral("The backup file couldn't be written."));
-        const QStringList left
-            = QDir(QFileInfo(documentPath).absolutePath()).entryList({QStringLiteral("snipvale-backup-*")});
+        const QStringList left =
+            QDir(QFileInfo(documentPath).absolutePath()).entryList({QStringLiteral("snipvale-backup-*")});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
 
@@ -339,7 +337,7 @@ private Q_SLOTS:
         QTest::newRow("null data members")
             << withChange(QStringLiteral("clips/0/imageData"), QJsonValue::Null);
         QTest::newRow("unknown top-level member")
-            << withChange(QStringLiteral("future"), QJsonObject {{QStringLiteral("a"), QJsonArray {1, 2}}});
+            << withChange(QStringLiteral("future"), QJsonObject{{QStringLiteral("a"), QJsonArray{1, 2}}});
         QTest::newRow("unknown clip member")
             << withChange(QStringLiteral("clips/0/colour"), QStringLiteral("red"));
         QTest::newRow("nested unknown member") << replaced(
@@ -354,8 +352,8 @@ private Q_SLOTS:
         QTest::newRow("whole number with fraction") << replaced(R"("useCount":1)", R"("useCount":1.0)");
         QTest::newRow("date with offset")
             << withChange(QStringLiteral("clips/0/createdAt"), QStringLiteral("2025-03-01T10:30:00+01:00"));
-        QTest::newRow("white space") << QByteArray(" \n")
-                + QJsonDocument::fromJson(kBase).toJson(QJsonDocument::Indented);
+        QTest::newRow("white space") << QByteArray(" \n") +
+                QJsonDocument::fromJson(kBase).toJson(QJsonDocument::Indented);
     }
 
     void accepted()
@@ -369,8 +367,8 @@ private Q_SLOTS:
         QVERIFY2(merged.ok(), qPrintable(merged.failure));
         QCOMPARE(merged.added, 1);
         QCOMPARE(merged.other, 3);
-        const ClipItem stored
-            = store->newContext()->fetchClips(ClipQuery::all().includingLargeData())->first();
+        const ClipItem stored =
+            store->newContext()->fetchClips(ClipQuery::all().includingLargeData())->first();
         QCOMPARE(uuidText(stored.id), QStringLiteral("44444444-4444-4444-4444-44444444ABCD"));
         QCOMPARE(stored.createdAt, QDateTime(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC));
         QCOMPARE(stored.text, QStringLiteral("a/b"));
@@ -382,8 +380,8 @@ private Q_SLOTS:
         QVERIFY(full);
         QCOMPARE(full->clips.first().richData, std::optional<QByteArray>(QByteArray("hi")));
         QCOMPARE(full->clips.first().thumbData, std::optional<QByteArray>(QByteArray("\x00\x01\x02", 3)));
-        const auto none
-            = BackupFile::decode(withChange(QStringLiteral("clips/0/thumbData"), QJsonValue::Null));
+        const auto none = BackupFile::decode(
+            withChange(QStringLiteral("clips/0/thumbData"), QJsonValue::Null));
         QVERIFY(none);
         QVERIFY(!none->clips.first().thumbData);
         // The whole document written again reads back the same.

@@ -90,21 +90,21 @@ private Q_SLOTS:
         stored.id = uuid(1);
         ClipItem storedWithoutHash = clip(QStringLiteral("s"), 0);
         storedWithoutHash.id = uuid(1);
-        QTest::newRow("stored id") << QList<ClipItem> {stored} << QList {record(1, QStringLiteral("other"))}
+        QTest::newRow("stored id") << QList<ClipItem>{stored} << QList{record(1, QStringLiteral("other"))}
                                    << 0 << 1;
         QTest::newRow("stored hash, new id")
-            << QList<ClipItem> {stored} << QList {record(2, QStringLiteral("hash"))} << 0 << 1;
+            << QList<ClipItem>{stored} << QList{record(2, QStringLiteral("hash"))} << 0 << 1;
         QTest::newRow("empty hash, new id")
-            << QList<ClipItem> {stored} << QList {record(2, QString())} << 1 << 0;
+            << QList<ClipItem>{stored} << QList{record(2, QString())} << 1 << 0;
         QTest::newRow("empty hashes never match")
-            << QList<ClipItem> {storedWithoutHash} << QList {record(2, QString())} << 1 << 0;
+            << QList<ClipItem>{storedWithoutHash} << QList{record(2, QString())} << 1 << 0;
         QTest::newRow("same id twice in the file")
-            << QList<ClipItem> {} << QList {record(5, QString()), record(5, QStringLiteral("h"))} << 1 << 1;
+            << QList<ClipItem>{} << QList{record(5, QString()), record(5, QStringLiteral("h"))} << 1 << 1;
         QTest::newRow("same hash twice in the file")
-            << QList<ClipItem> {} << QList {record(5, QStringLiteral("h")), record(6, QStringLiteral("h"))}
-            << 1 << 1;
+            << QList<ClipItem>{} << QList{record(5, QStringLiteral("h")), record(6, QStringLiteral("h"))} << 1
+            << 1;
         QTest::newRow("empty hash twice in the file")
-            << QList<ClipItem> {} << QList {record(5, QString()), record(6, QString())} << 2 << 0;
+            << QList<ClipItem>{} << QList{record(5, QString()), record(6, QString())} << 2 << 0;
     }
 
     void skipping()
@@ -219,10 +219,10 @@ private Q_SLOTS:
         BackupFile file;
         for (int i = 1; i <= clips; ++i)
             file.clips.append(record(i, QString::number(i)));
-        const auto result
-            = BackupService::merge(loaded(m_dir, file), *store, [failingSaves](ModelContext &context) {
-                  context.injectCommitFailures(failingSaves, QStringLiteral("disk full"));
-              });
+        const auto result = BackupService::merge(
+            loaded(m_dir, file), *store, [failingSaves](ModelContext &context) {
+                context.injectCommitFailures(failingSaves, QStringLiteral("disk full"));
+            });
         QCOMPARE(result.ok(), ok);
         QCOMPARE(result.added, stored);
         QCOMPARE(clipCount(*store), stored);
@@ -362,8 +362,8 @@ private Q_SLOTS:
         transform.createdAt = toSecond(transform.createdAt);
         transformBack.rowId = transform.rowId;
         QCOMPARE(transformBack, transform);
-        const auto clips
-            = context->fetchClips(ClipQuery::all(ClipQuery::Sort::CreatedFirst).includingLargeData());
+        const auto clips = context->fetchClips(
+            ClipQuery::all(ClipQuery::Sort::CreatedFirst).includingLargeData());
         QCOMPARE(clips->size(), 2);
         for (ClipItem *original : {&full, &plain}) {
             original->createdAt = toSecond(original->createdAt);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         BackupFile file;
         file.clips = {record(1, QString())};
         auto future = service.importBackup(loaded(m_dir, file));
-        QCOMPARE(steps, (QStringList {QStringLiteral("trust"), QStringLiteral("save")}));
+        QCOMPARE(steps, (QStringList{QStringLiteral("trust"), QStringLiteral("save")}));
         QTRY_VERIFY(future.isFinished());
         QCOMPARE(future.result().added, 1);
         QCOMPARE(steps.last(), QStringLiteral("revision"));

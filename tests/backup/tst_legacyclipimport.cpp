@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(run->defaults->boolean(LegacyImport::kClipsFlag, false));
         QTRY_COMPARE(
             run->messages,
-            QStringList {QStringLiteral("checkmark.circle.fill|Imported 3 clips from your earlier history")});
+            QStringList{QStringLiteral("checkmark.circle.fill|Imported 3 clips from your earlier history")});
         QCOMPARE(clipCount(*run->live), 3);
         QCOMPARE(run->live->newContext()->fetchBoards()->size(), 1);
         QCOMPARE(run->revisions, 1);

@@ -26,8 +26,7 @@ struct LibrarySeed
     }
 
     // Inserts a clip with the given text, kind and date; more fields through the callback.
-    template<typename F>
-    ClipItem add(const QString &text, const QDateTime &lastUsed, F &&fill)
+    template<typename F> ClipItem add(const QString &text, const QDateTime &lastUsed, F &&fill)
     {
         ClipItem clip;
         clip.text = text;

@@ -35,7 +35,8 @@ private Q_SLOTS:
         const QDateTime today = m_now.addSecs(-3600);
         const QDateTime earlier = m_now.addDays(-3);
         m_seed.add(QStringLiteral("plain"), today.addSecs(-10));
-        m_seed.add(QStringLiteral("rich"), earlier, [](ClipItem &c) { c.kindRaw = QStringLiteral("richText"); });
+        m_seed.add(QStringLiteral("rich"), earlier,
+                   [](ClipItem &c) { c.kindRaw = QStringLiteral("richText"); });
         m_seed.add(QStringLiteral("mail"), earlier.addSecs(-1), [](ClipItem &c) {
             c.kindRaw = QStringLiteral("email");
             c.sourceApp = QStringLiteral("Mail");
@@ -52,7 +53,8 @@ private Q_SLOTS:
             c.language = QStringLiteral("screenshot");
         });
         // Captured long ago but used again today: today's by lastUsedAt.
-        m_seed.add(QStringLiteral("reused"), today.addSecs(-20), [&](ClipItem &c) { c.createdAt = earlier.addDays(-30); });
+        m_seed.add(QStringLiteral("reused"), today.addSecs(-20),
+                   [&](ClipItem &c) { c.createdAt = earlier.addDays(-30); });
         QVERIFY(m_seed.save());
     }
 
@@ -67,20 +69,24 @@ private Q_SLOTS:
         QTest::newRow("all") << LibraryFilter::all() << true << everything;
         QTest::newRow("snippets is the window alone") << LibraryFilter::snippets() << true << everything;
         QTest::newRow("all without pinned") << LibraryFilter::all() << false << unpinned;
-        QTest::newRow("today by lastUsedAt") << LibraryFilter::today() << true << QStringList{"pinned", "plain", "reused"};
+        QTest::newRow("today by lastUsedAt")
+            << LibraryFilter::today() << true << QStringList{"pinned", "plain", "reused"};
         QTest::newRow("pinned") << LibraryFilter::pinned() << true << QStringList{"pinned"};
         QTest::newRow("pinned, pins left out") << LibraryFilter::pinned() << false << QStringList{};
         QTest::newRow("board") << LibraryFilter::pinboard(m_board) << true << QStringList{"pinned"};
         QTest::newRow("board, pins left out") << LibraryFilter::pinboard(m_board) << false << QStringList{};
         QTest::newRow("sensitive") << LibraryFilter::sensitive() << true << QStringList{"secret"};
         QTest::newRow("screenshots") << LibraryFilter::screenshots() << true << QStringList{"shot"};
-        QTest::newRow("text group holds rich text")
-            << LibraryFilter::group(ClipGroup::Text) << false << QStringList{"plain", "reused", "rich", "secret"};
-        QTest::newRow("contacts") << LibraryFilter::group(ClipGroup::Contacts) << true << QStringList{"mail", "phone"};
-        QTest::newRow("app is case-sensitive") << LibraryFilter::app(QStringLiteral("Mail")) << true << QStringList{"mail"};
-        QTest::newRow("device is not app") << LibraryFilter::device(QStringLiteral("Mail")) << true << QStringList{"phone"};
-        QTest::newRow("app of no clip") << LibraryFilter::app(QStringLiteral("'; DROP TABLE clips; --")) << true
-                                        << QStringList{};
+        QTest::newRow("text group holds rich text") << LibraryFilter::group(ClipGroup::Text) << false
+                                                    << QStringList{"plain", "reused", "rich", "secret"};
+        QTest::newRow("contacts") << LibraryFilter::group(ClipGroup::Contacts) << true
+                                  << QStringList{"mail", "phone"};
+        QTest::newRow("app is case-sensitive")
+            << LibraryFilter::app(QStringLiteral("Mail")) << true << QStringList{"mail"};
+        QTest::newRow("device is not app")
+            << LibraryFilter::device(QStringLiteral("Mail")) << true << QStringList{"phone"};
+        QTest::newRow("app of no clip")
+            << LibraryFilter::app(QStringLiteral("'; DROP TABLE clips; --")) << true << QStringList{};
     }
     void filterPredicates()
     {
@@ -132,7 +138,7 @@ private Q_SLOTS:
         QList<QUuid> asked = ids;
         std::reverse(asked.begin(), asked.end());
         asked.insert(200, QUuid::createUuid()); // no such clip
-        asked << ids.first();                   // twice
+        asked << ids.first(); // twice
         const auto clips = fetchClipsByIDs(asked, seed.context.get());
         QCOMPARE(clips.size(), 402);
         QCOMPARE(clips.first().text, QStringLiteral("400"));

@@ -21,7 +21,8 @@ private Q_SLOTS:
         QCOMPARE(s, StatsSnapshot());
         QCOMPARE(LibraryStats::groupCount(ClipGroup::Text, s.groups), 0);
         // Column names are checked, never pasted in.
-        QVERIFY(!seed.context->fetchClipColumns({QStringLiteral("id FROM clips; DROP TABLE clips; --")}, ClipQuery()));
+        QVERIFY(!seed.context->fetchClipColumns({QStringLiteral("id FROM clips; DROP TABLE clips; --")},
+                                                ClipQuery()));
         QVERIFY(seed.context->countClips(ClipQuery()));
     }
 

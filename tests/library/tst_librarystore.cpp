@@ -105,13 +105,13 @@ private Q_SLOTS:
         store.goToPage(99);
         QCOMPARE(store.page(), 2);
         // Down to 100 clips while the last page shows: the next reload moves back a page.
-        f.seed.context->removeClips(ClipQuery().andWhere(QStringLiteral("text IN (") + QStringList(30, "?").join(',') + ")",
-                                                         [] {
-                                                             QVariantList v;
-                                                             for (int i = 100; i < 130; ++i)
-                                                                 v << QStringLiteral("clip %1").arg(i);
-                                                             return v;
-                                                         }()));
+        f.seed.context->removeClips(
+            ClipQuery().andWhere(QStringLiteral("text IN (") + QStringList(30, "?").join(',') + ")", [] {
+                QVariantList v;
+                for (int i = 100; i < 130; ++i)
+                    v << QStringLiteral("clip %1").arg(i);
+                return v;
+            }()));
         f.saver.bumpRevision();
         f.clock.advance(LibraryStore::kReloadDelayMs);
         QCOMPARE(store.total(), 100);
@@ -225,15 +225,15 @@ private Q_SLOTS:
         std::atomic<bool> firstSawCancel{false};
         const QUuid stale = QUuid::createUuid();
         const QList<QUuid> fresh{f.seed.context->fetchClipIds(ClipQuery())->first()};
-        store.setScanFunction([&](const LibraryStore::ScanRequest &r, const CancelFlag &flag)
-                                  -> std::optional<QList<QUuid>> {
-            if (r.query == QLatin1String("first")) {
-                release.acquire();
-                firstSawCancel = flag.isCancelled();
-                return QList<QUuid>{stale}; // a scan that ignores its flag
-            }
-            return fresh;
-        });
+        store.setScanFunction(
+            [&](const LibraryStore::ScanRequest &r, const CancelFlag &flag) -> std::optional<QList<QUuid>> {
+                if (r.query == QLatin1String("first")) {
+                    release.acquire();
+                    firstSawCancel = flag.isCancelled();
+                    return QList<QUuid>{stale}; // a scan that ignores its flag
+                }
+                return fresh;
+            });
         store.setSearch(QStringLiteral("first"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
         store.setSearch(QStringLiteral("second"));
@@ -288,7 +288,8 @@ private Q_SLOTS:
         auto *store = new LibraryStore(f.sources(), LibraryFilter::all());
         store->setScanFunction([&](const LibraryStore::ScanRequest &, const CancelFlag &flag) {
             release.acquire();
-            return flag.isCancelled() ? std::optional<QList<QUuid>>() : std::optional<QList<QUuid>>(QList<QUuid>{});
+            return flag.isCancelled() ? std::optional<QList<QUuid>>()
+                                      : std::optional<QList<QUuid>>(QList<QUuid>{});
         });
         store->setSearch(QStringLiteral("x"));
         f.clock.advance(LibraryStore::kSearchDelayMs);

@@ -1,5 +1,5 @@
-#include "library/parsedsearch.h"
 #include "library/librarystore.h"
+#include "library/parsedsearch.h"
 #include "library/searchscan.h"
 #include "libraryseed.h"
 #include "snipvaletest.h"
@@ -55,35 +55,35 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("kinds");
         QTest::addColumn<QStringList>("apps");
         QTest::addColumn<QString>("flags"); // p s i x for pinned, sensitive, image, screenshot
-        QTest::newRow("flags in any case") << "IS:PINNED report" << QStringList{"report"} << QStringList{}
-                                           << QStringList{} << "p";
+        QTest::newRow("flags in any case")
+            << "IS:PINNED report" << QStringList{"report"} << QStringList{} << QStringList{} << "p";
         QTest::newRow("all flags") << "is:sensitive has:ocr has:text is:screenshot" << QStringList{}
                                    << QStringList{} << QStringList{} << "six";
-        QTest::newRow("kind:screenshot is a flag") << "kind:screenshot" << QStringList{} << QStringList{}
-                                                   << QStringList{} << "x";
+        QTest::newRow("kind:screenshot is a flag")
+            << "kind:screenshot" << QStringList{} << QStringList{} << QStringList{} << "x";
         QTest::newRow("kind:im") << "kind:im" << QStringList{} << QStringList{"image"} << QStringList{} << "";
-        QTest::newRow("kind:c") << "kind:c" << QStringList{}
-                                << QStringList{"code", "color", "email", "phone"} << QStringList{} << "";
-        QTest::newRow("group title links") << "type:links" << QStringList{} << QStringList{"link"}
-                                           << QStringList{} << "";
-        QTest::newRow("quoted kind title") << "\"kind:rich text\"" << QStringList{} << QStringList{"richText"}
-                                           << QStringList{} << "";
+        QTest::newRow("kind:c") << "kind:c" << QStringList{} << QStringList{"code", "color", "email", "phone"}
+                                << QStringList{} << "";
+        QTest::newRow("group title links")
+            << "type:links" << QStringList{} << QStringList{"link"} << QStringList{} << "";
+        QTest::newRow("quoted kind title")
+            << "\"kind:rich text\"" << QStringList{} << QStringList{"richText"} << QStringList{} << "";
         QTest::newRow("empty kind fits all")
             << "type:" << QStringList{}
             << QStringList{"code", "color", "email", "file", "image", "link", "phone", "richText", "text"}
             << QStringList{} << "";
-        QTest::newRow("unknown kind adds nothing") << "kind:zzz w" << QStringList{"w"} << QStringList{}
-                                                   << QStringList{} << "";
+        QTest::newRow("unknown kind adds nothing")
+            << "kind:zzz w" << QStringList{"w"} << QStringList{} << QStringList{} << "";
         QTest::newRow("apps") << "app:Saf from:mail x" << QStringList{"x"} << QStringList{}
                               << QStringList{"saf", "mail"} << "";
-        QTest::newRow("unknown token is a term") << "is:image" << QStringList{"is:image"} << QStringList{}
-                                                 << QStringList{} << "";
-        QTest::newRow("re: alone is a term") << "re:  " << QStringList{"re:"} << QStringList{} << QStringList{}
-                                             << "";
-        QTest::newRow("two slashes are a term") << "//" << QStringList{"//"} << QStringList{} << QStringList{}
-                                                << "";
-        QTest::newRow("duplicates kept") << "A a" << QStringList{"a", "a"} << QStringList{} << QStringList{}
-                                         << "";
+        QTest::newRow("unknown token is a term")
+            << "is:image" << QStringList{"is:image"} << QStringList{} << QStringList{} << "";
+        QTest::newRow("re: alone is a term")
+            << "re:  " << QStringList{"re:"} << QStringList{} << QStringList{} << "";
+        QTest::newRow("two slashes are a term")
+            << "//" << QStringList{"//"} << QStringList{} << QStringList{} << "";
+        QTest::newRow("duplicates kept")
+            << "A a" << QStringList{"a", "a"} << QStringList{} << QStringList{} << "";
     }
     void parse()
     {
@@ -172,19 +172,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("plain");
         QTest::addColumn<bool>("fuzzy");
-        QTest::newRow("empty query") << "" << "anything" << true << true;
-        QTest::newRow("terms in any order") << "beta alpha" << "Alpha and Beta" << true << true;
-        QTest::newRow("phrase needs the space") << "\"alpha beta\"" << "beta alpha" << false << false;
-        QTest::newRow("phrase") << "\"alpha beta\"" << "x ALPHA BETA y" << true << true;
-        QTest::newRow("decomposed text") << "café" << "cafe\u0301 au lait" << true << true;
-        QTest::newRow("diacritics count") << "cafe" << "café" << false << true;
-        QTest::newRow("transposition") << "recieve" << "please receive it" << false << true;
-        QTest::newRow("two edits for 8") << "documnet" << "the document" << false << true;
-        QTest::newRow("subsequence") << "abc" << "a big cat" << false << true;
-        QTest::newRow("two characters only exactly") << "ab" << "a b" << false << false;
-        QTest::newRow("SQL text is data") << "'; DROP TABLE clips; --" << "x'; drop table clips; --y" << true << true;
-        QTest::newRow("wildcards are data") << "%_\\" << "50%_\\ off" << true << true;
-        QTest::newRow("wildcards match nothing else") << "%_\\" << "50% off" << false << false;
+        QTest::newRow("empty query") << ""
+                                     << "anything" << true << true;
+        QTest::newRow("terms in any order") << "beta alpha"
+                                            << "Alpha and Beta" << true << true;
+        QTest::newRow("phrase needs the space") << "\"alpha beta\""
+                                                << "beta alpha" << false << false;
+        QTest::newRow("phrase") << "\"alpha beta\""
+                                << "x ALPHA BETA y" << true << true;
+        QTest::newRow("decomposed text") << "café"
+                                         << "cafe\u0301 au lait" << true << true;
+        QTest::newRow("diacritics count") << "cafe"
+                                          << "café" << false << true;
+        QTest::newRow("transposition") << "recieve"
+                                       << "please receive it" << false << true;
+        QTest::newRow("two edits for 8") << "documnet"
+                                         << "the document" << false << true;
+        QTest::newRow("subsequence") << "abc"
+                                     << "a big cat" << false << true;
+        QTest::newRow("two characters only exactly") << "ab"
+                                                     << "a b" << false << false;
+        QTest::newRow("SQL text is data") << "'; DROP TABLE clips; --"
+                                          << "x'; drop table clips; --y" << true << true;
+        QTest::newRow("wildcards are data") << "%_\\"
+                                            << "50%_\\ off" << true << true;
+        QTest::newRow("wildcards match nothing else") << "%_\\"
+                                                      << "50% off" << false << false;
     }
     void plainMatching()
     {
@@ -236,10 +249,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("expected");
-        QTest::newRow("swap") << "abcd" << "abdc" << 1;
-        QTest::newRow("lengths too far apart") << "abcd" << "abcdef" << 2;
-        QTest::newRow("row past the bound") << "abcd" << "wxyz" << 2;
-        QTest::newRow("equal") << "abcd" << "abcd" << 0;
+        QTest::newRow("swap") << "abcd"
+                              << "abdc" << 1;
+        QTest::newRow("lengths too far apart") << "abcd"
+                                               << "abcdef" << 2;
+        QTest::newRow("row past the bound") << "abcd"
+                                            << "wxyz" << 2;
+        QTest::newRow("equal") << "abcd"
+                               << "abcd" << 0;
     }
     void distance()
     {
@@ -260,30 +277,34 @@ private Q_SLOTS:
         LibrarySeed seed;
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < 900; ++i)
-            seed.add(i % 3 == 0 ? QStringLiteral("needle %1").arg(i) : QStringLiteral("hay %1").arg(i), now.addSecs(-i));
+            seed.add(i % 3 == 0 ? QStringLiteral("needle %1").arg(i) : QStringLiteral("hay %1").arg(i),
+                     now.addSecs(-i));
         seed.add(QStringLiteral("receive"), now.addDays(-10));
         QVERIFY(seed.save());
         auto reader = seed.store->newContext();
         CancelFlag flag;
-        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), flag);
+        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt,
+                                      QStringLiteral("needle"), flag);
         QVERIFY(hits);
         QCOMPARE(hits->size(), 300);
         const auto clips = fetchClipsByIDs(*hits, reader.get());
         QCOMPARE(clips.first().text, QStringLiteral("needle 0"));
         QCOMPARE(clips.last().text, QStringLiteral("needle 897"));
         // Nothing plain: the tolerant pass runs.
-        const auto fuzzy = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("recieve"), flag);
+        const auto fuzzy = scanMatches(seed.store, LibraryFilter::all(), std::nullopt,
+                                       QStringLiteral("recieve"), flag);
         QCOMPARE(fuzzy->size(), 1);
         CancelFlag cancelled;
         cancelled.cancel();
         QList<QUuid> stepped;
-        QVERIFY(!searchScanStep(clipWith(QStringLiteral("needle")), cancelled, ParsedSearch::parse(QStringLiteral("needle")),
-                                stepped, false));
+        QVERIFY(!searchScanStep(clipWith(QStringLiteral("needle")), cancelled,
+                                ParsedSearch::parse(QStringLiteral("needle")), stepped, false));
         QVERIFY(stepped.isEmpty());
-        QVERIFY(searchScanStep(clipWith(QStringLiteral("needle")), flag, ParsedSearch::parse(QStringLiteral("needle")),
-                               stepped, false));
+        QVERIFY(searchScanStep(clipWith(QStringLiteral("needle")), flag,
+                               ParsedSearch::parse(QStringLiteral("needle")), stepped, false));
         QCOMPARE(stepped.size(), 1);
-        QVERIFY(!scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"), cancelled));
+        QVERIFY(!scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"),
+                             cancelled));
     }
 
     // Search text never reaches SQL: quotes, comment marks and LIKE wildcards find exactly the clips that
@@ -292,7 +313,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("statement") << "'; DROP TABLE clips; --" << QStringList{"say '; drop table clips; -- now"};
+        QTest::newRow("statement") << "'; DROP TABLE clips; --"
+                                   << QStringList{"say '; drop table clips; -- now"};
         QTest::newRow("wildcards") << "%_\\" << QStringList{"50%_\\ off"};
         QTest::newRow("quote in a phrase") << "\"it's\"" << QStringList{"it's here"};
     }
@@ -302,8 +324,9 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         LibrarySeed seed;
         const QDateTime now = QDateTime::currentDateTime();
-        for (const QString &text : {QStringLiteral("say '; drop table clips; -- now"), QStringLiteral("50%_\\ off"),
-                                    QStringLiteral("50% off"), QStringLiteral("it's here"), QStringLiteral("plain")})
+        for (const QString &text :
+             {QStringLiteral("say '; drop table clips; -- now"), QStringLiteral("50%_\\ off"),
+              QStringLiteral("50% off"), QStringLiteral("it's here"), QStringLiteral("plain")})
             seed.add(text, now);
         QVERIFY(seed.save());
         CancelFlag flag;
@@ -323,13 +346,16 @@ private Q_SLOTS:
         LibrarySeed seed;
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < 3300; ++i)
-            seed.add(i % 2 ? QStringLiteral("needle %1").arg(i) : QStringLiteral("hay"), now.addSecs(-(i / 100)));
+            seed.add(i % 2 ? QStringLiteral("needle %1").arg(i) : QStringLiteral("hay"),
+                     now.addSecs(-(i / 100)));
         QVERIFY(seed.save());
         CancelFlag flag;
-        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("NEEDLE"), flag, now);
+        const auto hits = scanMatches(seed.store, LibraryFilter::all(), std::nullopt,
+                                      QStringLiteral("NEEDLE"), flag, now);
         QVERIFY(hits);
         QList<QUuid> expected;
-        const auto listed = seed.context->fetchClips(LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, now));
+        const auto listed = seed.context->fetchClips(
+            LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, now));
         for (const ClipItem &c : *listed) {
             if (c.text.startsWith(QLatin1String("needle")))
                 expected << c.id;

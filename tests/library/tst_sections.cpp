@@ -66,8 +66,8 @@ private Q_SLOTS:
 
     void dateSectionsComeInBucketOrder()
     {
-        const QList<ClipItem> clips{clip("old", m_now.addDays(-60)), clip("now", m_now), clip("yday", m_now.addDays(-1)),
-                                    clip("now2", m_now.addSecs(-5))};
+        const QList<ClipItem> clips{clip("old", m_now.addDays(-60)), clip("now", m_now),
+                                    clip("yday", m_now.addDays(-1)), clip("now2", m_now.addSecs(-5))};
         const auto sections = buildSections(clips, GroupBy::Date, m_now, m_monday);
         QCOMPARE(ids(sections), (QStringList{"d0:2", "d1:1", "d4:1"}));
         QCOMPARE(sections.first().title, QStringLiteral("Today"));

@@ -23,25 +23,61 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         const QString eighty(80, QLatin1Char('x'));
-        QTest::newRow("unknown kind reads as text") << "note" << "body" << "" << "" << "body";
-        QTest::newRow("unknown kind prefers title") << "note" << "body" << "Heading" << "" << "Heading";
-        QTest::newRow("image without text") << "image" << "" << "" << "" << QString::fromUtf8("Image 640×480");
-        QTest::newRow("image with text") << "image" << "" << "" << "Total: 42" << "Total: 42";
-        QTest::newRow("file names") << "file" << "/Users/a/Desktop/one.pdf\n/Users/a/two.png" << "ignored" << ""
+        QTest::newRow("unknown kind reads as text") << "note"
+                                                    << "body"
+                                                    << ""
+                                                    << ""
+                                                    << "body";
+        QTest::newRow("unknown kind prefers title") << "note"
+                                                    << "body"
+                                                    << "Heading"
+                                                    << ""
+                                                    << "Heading";
+        QTest::newRow("image without text") << "image"
+                                            << ""
+                                            << ""
+                                            << "" << QString::fromUtf8("Image 640×480");
+        QTest::newRow("image with text") << "image"
+                                         << ""
+                                         << ""
+                                         << "Total: 42"
+                                         << "Total: 42";
+        QTest::newRow("file names") << "file"
+                                    << "/Users/a/Desktop/one.pdf\n/Users/a/two.png"
+                                    << "ignored"
+                                    << ""
                                     << "one.pdf, two.png";
-        QTest::newRow("80 characters whole") << "text" << eighty << "" << "" << eighty;
-        QTest::newRow("81 characters cut") << "text" << eighty + QLatin1Char('y') << "" << "" << eighty + QStringLiteral("…");
-        QTest::newRow("line feeds and blanks") << "text" << "" << "  hello\nworld  " << "" << "hello world";
-        QTest::newRow("tabs trimmed, CR kept") << "text" << "\thi\r" << "" << "" << "hi\r";
+        QTest::newRow("80 characters whole") << "text" << eighty << ""
+                                             << "" << eighty;
+        QTest::newRow("81 characters cut") << "text" << eighty + QLatin1Char('y') << ""
+                                           << "" << eighty + QStringLiteral("…");
+        QTest::newRow("line feeds and blanks") << "text"
+                                               << ""
+                                               << "  hello\nworld  "
+                                               << ""
+                                               << "hello world";
+        QTest::newRow("tabs trimmed, CR kept") << "text"
+                                               << "\thi\r"
+                                               << ""
+                                               << ""
+                                               << "hi\r";
         QTest::newRow("only blanks in the first 2000")
-            << "text" << QString(1000, QLatin1Char(' ')) + QString(1000, QLatin1Char('\n')) + QStringLiteral("late")
-            << "" << "" << "";
+            << "text"
+            << QString(1000, QLatin1Char(' ')) + QString(1000, QLatin1Char('\n')) + QStringLiteral("late")
+            << ""
+            << ""
+            << "";
         // User-perceived characters, not code units: 81 flags are 162 code points.
         const QString flag = QString::fromUtf8("🇩🇪");
-        QTest::newRow("graphemes counted") << "text" << flag.repeated(81) << "" << "" << flag.repeated(80) + QStringLiteral("…");
-        QTest::newRow("emoji sequence kept whole")
-            << "text" << QString(79, QLatin1Char('a')) + QString::fromUtf8("👩‍👩‍👧‍👦") + QStringLiteral("bc") << "" << ""
-            << QString(79, QLatin1Char('a')) + QString::fromUtf8("👩‍👩‍👧‍👦") + QStringLiteral("…");
+        QTest::newRow("graphemes counted") << "text" << flag.repeated(81) << ""
+                                           << "" << flag.repeated(80) + QStringLiteral("…");
+        QTest::newRow("emoji sequence kept whole") << "text"
+                                                   << QString(79, QLatin1Char('a')) +
+                QString::fromUtf8("👩‍👩‍👧‍👦") + QStringLiteral("bc")
+                                                   << ""
+                                                   << ""
+                                                   << QString(79, QLatin1Char('a')) +
+                QString::fromUtf8("👩‍👩‍👧‍👦") + QStringLiteral("…");
     }
 
     void displayTitle()
@@ -67,8 +103,9 @@ private Q_SLOTS:
         clip.text = QStringLiteral("a\n\nb\n");
         QCOMPARE(clip.filePaths(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         clip.text = QStringLiteral("/tmp/dir/\n  \nplain\n/");
-        QCOMPARE(clip.fileNames(), (QStringList{QStringLiteral("dir"), QStringLiteral("  "), QStringLiteral("plain"),
-                                                QStringLiteral("/")}));
+        QCOMPARE(clip.fileNames(),
+                 (QStringList{QStringLiteral("dir"), QStringLiteral("  "), QStringLiteral("plain"),
+                              QStringLiteral("/")}));
         QCOMPARE(ClipItem().searchText(), QStringLiteral("\n\n\n"));
         clip.text = QStringLiteral("t");
         clip.title = QStringLiteral("ti");
@@ -101,7 +138,8 @@ private Q_SLOTS:
         QCOMPARE(board.idText(), board.idText().toUpper());
         QVERIFY(!board.idText().startsWith(QLatin1Char('{')));
 
-        UserTransform t(QStringLiteral("Mine"), ScriptLanguage::Python, QStringLiteral("print(1)"), QStringLiteral("x"));
+        UserTransform t(QStringLiteral("Mine"), ScriptLanguage::Python, QStringLiteral("print(1)"),
+                        QStringLiteral("x"));
         QCOMPARE(t.languageRaw, QStringLiteral("python"));
         QCOMPARE(t.sortOrder, 0);
         QCOMPARE(t.transformId(), QStringLiteral("user:") + uuidText(t.id));
@@ -114,7 +152,8 @@ private Q_SLOTS:
 
     void kindsAndGroups()
     {
-        const QStringList kindOrder{"text", "richText", "link", "image", "file", "color", "code", "email", "phone"};
+        const QStringList kindOrder{"text",  "richText", "link",  "image", "file",
+                                    "color", "code",     "email", "phone"};
         QStringList raws;
         for (ClipKind k : ClipKinds::all())
             raws << ClipKinds::raw(k);
@@ -151,16 +190,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("copyName");
-        QTest::newRow("known") << "Board" << "Board" << "Board copy";
-        QTest::newRow("lower case is typed") << "board" << "board" << "board copy";
-        QTest::newRow("alias") << "Favourites" << "Favorites" << "Favourites copy";
-        QTest::newRow("one copy") << "Board copy" << "Board copy" << "Board copy copy";
-        QTest::newRow("two copies") << "Board copy copy" << "Board copy copy" << "Board copy copy copy";
-        QTest::newRow("typed with copy") << "Work copy" << "Work copy" << "Work copy copy";
-        QTest::newRow("no blank") << "Boardcopy" << "Boardcopy" << "Boardcopy copy";
-        QTest::newRow("capital Copy") << "Board Copy" << "Board Copy" << "Board Copy copy";
-        QTest::newRow("copy alone") << " copy" << " copy" << " copy copy";
-        QTest::newRow("rule") << "New Rule" << "New Rule" << "New Rule copy";
+        QTest::newRow("known") << "Board"
+                               << "Board"
+                               << "Board copy";
+        QTest::newRow("lower case is typed") << "board"
+                                             << "board"
+                                             << "board copy";
+        QTest::newRow("alias") << "Favourites"
+                               << "Favorites"
+                               << "Favourites copy";
+        QTest::newRow("one copy") << "Board copy"
+                                  << "Board copy"
+                                  << "Board copy copy";
+        QTest::newRow("two copies") << "Board copy copy"
+                                    << "Board copy copy"
+                                    << "Board copy copy copy";
+        QTest::newRow("typed with copy") << "Work copy"
+                                         << "Work copy"
+                                         << "Work copy copy";
+        QTest::newRow("no blank") << "Boardcopy"
+                                  << "Boardcopy"
+                                  << "Boardcopy copy";
+        QTest::newRow("capital Copy") << "Board Copy"
+                                      << "Board Copy"
+                                      << "Board Copy copy";
+        QTest::newRow("copy alone") << " copy"
+                                    << " copy"
+                                    << " copy copy";
+        QTest::newRow("rule") << "New Rule"
+                              << "New Rule"
+                              << "New Rule copy";
     }
 
     void defaultNames()
@@ -179,7 +238,8 @@ private Q_SLOTS:
         QCOMPARE(DefaultNames::known(QStringLiteral("Favourites")), DefaultNames::Known::Favorites);
         QCOMPARE(DefaultNames::copyBase(QStringLiteral("Board copy copy")), QStringLiteral("Board copy"));
         QVERIFY(!DefaultNames::copyBase(QStringLiteral("Work copy")));
-        QCOMPARE(DefaultNames::rawValue(DefaultNames::Known::IgnoreApp), QStringLiteral("Don't save copies from an app"));
+        QCOMPARE(DefaultNames::rawValue(DefaultNames::Known::IgnoreApp),
+                 QStringLiteral("Don't save copies from an app"));
         // A name that a damaged record repeats thousands of times must not exhaust the stack.
         const QString deep = QStringLiteral("Board") + QStringLiteral(" copy").repeated(3000);
         QCOMPARE(DefaultNames::display(deep), deep);

@@ -49,12 +49,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("check");
         QTest::newRow("empty object") << QByteArray("{}") << "defaults";
-        QTest::newRow("wrong-typed member") << QByteArray(R"({"historyLimit":"lots","retentionDays":7})") << "limit";
-        QTest::newRow("nulls") << QByteArray(R"({"ocrImages":null,"stripTracking":null,"rulesMigrated":null})") << "nulls";
-        QTest::newRow("unknown raw values") << QByteArray(R"({"appearance":"sepia","accent":"teal"})") << "raw";
-        QTest::newRow("empty ignore list") << QByteArray(R"({"ignoredBundleIDs":[],"favoriteTransforms":[]})") << "lists";
+        QTest::newRow("wrong-typed member")
+            << QByteArray(R"({"historyLimit":"lots","retentionDays":7})") << "limit";
+        QTest::newRow("nulls") << QByteArray(
+                                      R"({"ocrImages":null,"stripTracking":null,"rulesMigrated":null})")
+                               << "nulls";
+        QTest::newRow("unknown raw values")
+            << QByteArray(R"({"appearance":"sepia","accent":"teal"})") << "raw";
+        QTest::newRow("empty ignore list")
+            << QByteArray(R"({"ignoredBundleIDs":[],"favoriteTransforms":[]})") << "lists";
         QTest::newRow("date as text") << QByteArray(R"({"modified":"2024-01-01T00:00:00Z"})") << "date";
-        QTest::newRow("fraction is no integer") << QByteArray(R"({"historyLimit":10.5,"useless":1})") << "fraction";
+        QTest::newRow("fraction is no integer")
+            << QByteArray(R"({"historyLimit":10.5,"useless":1})") << "fraction";
         QTest::newRow("list with a number") << QByteArray(R"({"ignoredBundleIDs":["a",3]})") << "badlist";
         QTest::newRow("rule that is no object") << QByteArray(R"({"rulesV2":[{"id":"x"},7]})") << "badrules";
     }
@@ -159,7 +165,9 @@ private Q_SLOTS:
         QCOMPARE(d.data(QStringLiteral("bytes")), QByteArray("\0\1", 2));
         QCOMPARE(d.value(QStringLiteral("map")).toMap().value(QStringLiteral("a")).toLongLong(), 1);
         QVERIFY(!d.contains(QStringLiteral("missing")));
-        struct stat st {};
+        struct stat st
+        {
+        };
         ::stat(QFile::encodeName(d.filePath()).constData(), &st);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
 
@@ -238,9 +246,9 @@ private Q_SLOTS:
 
     void startupReconciles_data()
     {
-        QTest::addColumn<int>("localOffset");  // seconds after base; -1 = no local record
+        QTest::addColumn<int>("localOffset"); // seconds after base; -1 = no local record
         QTest::addColumn<int>("remoteOffset"); // -1 = no remote record
-        QTest::addColumn<QString>("winner");   // "local", "remote", "none"
+        QTest::addColumn<QString>("winner"); // "local", "remote", "none"
         QTest::addColumn<bool>("pushed");
         QTest::newRow("remote newer") << 10 << 20 << "remote" << false;
         QTest::newRow("local newer") << 20 << 10 << "local" << true;
@@ -352,7 +360,8 @@ private Q_SLOTS:
         twoOld.rules = QJsonArray{QJsonObject{{"id", "A"}}, QJsonObject{{"id", "B"}}};
         auto [migrated, now] = run(twoOld, true);
         QCOMPARE(migrated.rulesV2.size(), 2);
-        QCOMPARE(migrated.rulesV2.at(1).toObject().value(QLatin1String("id")).toString(), QStringLiteral("B"));
+        QCOMPARE(migrated.rulesV2.at(1).toObject().value(QLatin1String("id")).toString(),
+                 QStringLiteral("B"));
         QCOMPARE(migrated.rules, twoOld.rules);
         QVERIFY(migrated.rulesMigrated);
         QCOMPARE(migrated.modified, now);
@@ -392,7 +401,7 @@ private Q_SLOTS:
         const QDateTime now(QDate(2026, 5, 2), QTime(8, 0), Qt::UTC);
         const double nowStamp = double(now.toMSecsSinceEpoch()) / 1000.0;
 
-        {   // Nothing set anywhere: nothing pushed, no stamp.
+        { // Nothing set anywhere: nothing pushed, no stamp.
             Defaults d(freshFolder());
             FakeKeyValueStore kvs;
             FakeClock clock(now);
@@ -401,7 +410,7 @@ private Q_SLOTS:
             QCOMPARE(kvs.writeCount, 0);
             QVERIFY(!d.contains(ViewPrefsSync::kStampKey));
         }
-        {   // Keys set but no stamp on either side: this device has nothing newer to offer.
+        { // Keys set but no stamp on either side: this device has nothing newer to offer.
             Defaults d(freshFolder());
             d.setValue(QStringLiteral("viewMode"), QStringLiteral("grid"));
             FakeKeyValueStore kvs;
@@ -410,26 +419,28 @@ private Q_SLOTS:
             sync.start();
             QCOMPARE(kvs.writeCount, 0);
         }
-        {   // Equal stamps: nothing moves.
+        { // Equal stamps: nothing moves.
             Defaults d(freshFolder());
             d.setValue(QStringLiteral("viewMode"), QStringLiteral("grid"));
             d.setValue(ViewPrefsSync::kStampKey, 100.0);
             FakeKeyValueStore kvs;
-            kvs.values.insert(ViewPrefsSync::kKvsKey, QVariantMap{{"_modified", 100.0}, {"viewMode", "list"}});
+            kvs.values.insert(ViewPrefsSync::kKvsKey,
+                              QVariantMap{{"_modified", 100.0}, {"viewMode", "list"}});
             FakeClock clock(now);
             ViewPrefsSync sync(&d, &kvs, &clock);
             sync.start();
             QCOMPARE(kvs.writeCount, 0);
             QCOMPARE(*d.string(QStringLiteral("viewMode")), QStringLiteral("grid"));
         }
-        {   // Newer remote without "cardStyle": the others are taken, the local cardStyle stays.
+        { // Newer remote without "cardStyle": the others are taken, the local cardStyle stays.
             Defaults d(freshFolder());
             d.setValue(QStringLiteral("cardStyle"), QStringLiteral("compact"));
             d.setValue(QStringLiteral("viewMode"), QStringLiteral("grid"));
             d.setValue(ViewPrefsSync::kStampKey, 100.0);
             FakeKeyValueStore kvs;
-            kvs.values.insert(ViewPrefsSync::kKvsKey,
-                              QVariantMap{{"_modified", 200.0}, {"viewMode", "list"}, {"libPageSize", qint64(60)}});
+            kvs.values.insert(
+                ViewPrefsSync::kKvsKey,
+                QVariantMap{{"_modified", 200.0}, {"viewMode", "list"}, {"libPageSize", qint64(60)}});
             FakeClock clock(now);
             ViewPrefsSync sync(&d, &kvs, &clock);
             sync.start();
@@ -460,7 +471,8 @@ private Q_SLOTS:
             kvs.setRemoteValue(ViewPrefsSync::kKvsKey, QVariantMap{{"_modified", 1.0}, {"groupBy", "kind"}});
             QCoreApplication::processEvents();
             QCOMPARE(*d.string(QStringLiteral("groupBy")), QStringLiteral("app"));
-            kvs.setRemoteValue(ViewPrefsSync::kKvsKey, QVariantMap{{"_modified", nowStamp + 50}, {"groupBy", "kind"}});
+            kvs.setRemoteValue(ViewPrefsSync::kKvsKey,
+                               QVariantMap{{"_modified", nowStamp + 50}, {"groupBy", "kind"}});
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             QCOMPARE(*d.string(QStringLiteral("groupBy")), QStringLiteral("kind"));
@@ -468,7 +480,7 @@ private Q_SLOTS:
             sync.start();
             QCOMPARE(kvs.writeCount, 1);
         }
-        {   // Local stamp newer than the remote: pushed at start.
+        { // Local stamp newer than the remote: pushed at start.
             Defaults d(freshFolder());
             d.setValue(QStringLiteral("viewMode"), QStringLiteral("grid"));
             d.setValue(ViewPrefsSync::kStampKey, 300.0);
@@ -478,7 +490,8 @@ private Q_SLOTS:
             ViewPrefsSync sync(&d, &kvs, &clock);
             sync.start();
             QCOMPARE(kvs.writeCount, 1);
-            QCOMPARE(kvs.dictionary(ViewPrefsSync::kKvsKey).value(QStringLiteral("_modified")).toDouble(), 300.0);
+            QCOMPARE(kvs.dictionary(ViewPrefsSync::kKvsKey).value(QStringLiteral("_modified")).toDouble(),
+                     300.0);
         }
     }
 
@@ -504,7 +517,9 @@ private Q_SLOTS:
         FileKeyValueStore reread(path);
         QCOMPARE(reread.data(QStringLiteral("theirs")), QByteArray("2"));
         QCOMPARE(reread.data(QStringLiteral("mine")), QByteArray("3"));
-        struct stat st {};
+        struct stat st
+        {
+        };
         ::stat(QFile::encodeName(path).constData(), &st);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
     }
@@ -522,9 +537,13 @@ private Q_SLOTS:
         };
         writeDomain(QStringLiteral("com.brannock.notewhirl"), {{"fromEarlier", true}});
         writeDomain(QStringLiteral("com.brannock.snipvale"),
-                    {{"NSWindowFrame", "x"}, {"AppleLanguages", QVariantList{"de"}}, {"com.apple.thing", 1},
-                     {"legacyClipsImported2", true}, {"notewhirl.syncedPrefs", QByteArray("{}")},
-                     {"historyLimitUI", qint64(5)}, {"kept", "theirs"}});
+                    {{"NSWindowFrame", "x"},
+                     {"AppleLanguages", QVariantList{"de"}},
+                     {"com.apple.thing", 1},
+                     {"legacyClipsImported2", true},
+                     {"notewhirl.syncedPrefs", QByteArray("{}")},
+                     {"historyLimitUI", qint64(5)},
+                     {"kept", "theirs"}});
         Defaults d(folder);
         d.setValue(QStringLiteral("kept"), QStringLiteral("ours"));
         LegacyImport::migrateLegacyPrefs(&d);
@@ -532,8 +551,8 @@ private Q_SLOTS:
         QCOMPARE(*d.string(QStringLiteral("kept")), QStringLiteral("ours"));
         QCOMPARE(*d.integer(QStringLiteral("historyLimitUI")), 5);
         QCOMPARE(*d.data(QStringLiteral("snipvale.syncedPrefs")), QByteArray("{}"));
-        for (const char *skipped : {"NSWindowFrame", "AppleLanguages", "com.apple.thing", "legacyClipsImported2",
-                                    "notewhirl.syncedPrefs", "fromEarlier"})
+        for (const char *skipped : {"NSWindowFrame", "AppleLanguages", "com.apple.thing",
+                                    "legacyClipsImported2", "notewhirl.syncedPrefs", "fromEarlier"})
             QVERIFY2(!d.contains(QString::fromLatin1(skipped)), skipped);
 
         d.remove(QStringLiteral("historyLimitUI"));

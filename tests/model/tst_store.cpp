@@ -10,8 +10,8 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -48,7 +48,9 @@ ClipItem fullClip()
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 0777;
 }
@@ -85,7 +87,8 @@ private Q_SLOTS:
         ClipItem clip = fullClip();
         ClipItem plain;
         Pinboard board(QStringLiteral("Work"), QStringLiteral("star.fill"), QStringLiteral("#FF0000"), 4);
-        UserTransform transform(QStringLiteral("Shout"), ScriptLanguage::Ruby, QStringLiteral("puts 1"), QStringLiteral("bolt"));
+        UserTransform transform(QStringLiteral("Shout"), ScriptLanguage::Ruby, QStringLiteral("puts 1"),
+                                QStringLiteral("bolt"));
         transform.sortOrder = 7;
         Snippet snippet(QStringLiteral("Sig"), QStringLiteral("Hi {{name}}"), QStringLiteral("pencil"), 2);
         snippet.useCount = 9;
@@ -148,7 +151,8 @@ private Q_SLOTS:
         auto ids = ctx->fetchClipIds(ClipQuery::all(ClipQuery::Sort::RecentFirst));
         QVERIFY(ids);
         QList<QUuid> expected{a.id, a.id, c.id};
-        std::sort(expected.begin(), expected.end(), [](const QUuid &x, const QUuid &y) { return uuidText(x) > uuidText(y); });
+        std::sort(expected.begin(), expected.end(),
+                  [](const QUuid &x, const QUuid &y) { return uuidText(x) > uuidText(y); });
         QCOMPARE(*ids, expected);
         // Paging keeps one order even though every date is equal.
         auto page1 = ctx->fetchClipIds(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(2, 0));
@@ -288,7 +292,8 @@ private Q_SLOTS:
     void refusedFilesStayUntouched()
     {
         QFETCH(QByteArray, content);
-        const QString path = m_dir.filePath(QStringLiteral("data/damaged-%1.sqlite").arg(QTest::currentDataTag()));
+        const QString path = m_dir.filePath(
+            QStringLiteral("data/damaged-%1.sqlite").arg(QTest::currentDataTag()));
         QDir().mkpath(QFileInfo(path).absolutePath());
         {
             QFile f(path);
@@ -414,7 +419,8 @@ private Q_SLOTS:
         QVERIFY(ctx->insert(clip));
         ctx->injectCommitFailures(100, QStringLiteral("disk full"));
         for (int n = 1; n <= 6; ++n)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Snipvale: save failed (%1): disk full").arg(n)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Snipvale: save failed (%1): disk full").arg(n)));
         saver.markChanged(true);
         QCoreApplication::processEvents();
         QCOMPARE(failures.count(), 1);

@@ -4,8 +4,8 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/syncmonitor.h"
-#include "platform/fake/fakeclock.h"
 #include "model/ui/syncstatussection.h"
+#include "platform/fake/fakeclock.h"
 #include "platform/fake/fakecloudmirror.h"
 
 #include <QLabel>
@@ -31,7 +31,8 @@ bool shown(QWidget *section, const char *name)
     return widget && !widget->isHidden();
 }
 
-CloudMirrorEvent mirrorEvent(CloudMirrorEvent::Type type, bool finished, bool ok, std::optional<CloudError> error = {})
+CloudMirrorEvent mirrorEvent(CloudMirrorEvent::Type type, bool finished, bool ok,
+                             std::optional<CloudError> error = {})
 {
     CloudMirrorEvent e;
     e.type = type;
@@ -81,7 +82,8 @@ private Q_SLOTS:
         QTest::newRow("switched off") << false << "iCloud sync is switched off on this device." << true
                                       << "iCloud sync is switched off on this device.";
         QTest::newRow("failed open") << false << "No iCloud container" << true << "No iCloud container";
-        QTest::newRow("no text") << false << QString() << true << "Running without iCloud. Clips stay on this device.";
+        QTest::newRow("no text") << false << QString() << true
+                                 << "Running without iCloud. Clips stay on this device.";
         QTest::newRow("not kept") << false << "No iCloud container" << false << "No iCloud container";
     }
 
@@ -92,7 +94,8 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         QFETCH(QString, expectedNoCloud);
         FakeCloudMirror mirror;
-        SyncMonitor::StoreState store{active, statusText.isNull() ? std::nullopt : std::optional<QString>(statusText),
+        SyncMonitor::StoreState store{active,
+                                      statusText.isNull() ? std::nullopt : std::optional<QString>(statusText),
                                       kept, kept ? QString() : QStringLiteral("The store is damaged.")};
         SyncMonitor monitor(&mirror, store);
         SyncStatusSection section(&monitor);
@@ -142,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(text(&section, "activity"), QStringLiteral("Connected to iCloud"));
         QCOMPARE(imports, 1);
 
-        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Export, true, false, CloudError{QStringLiteral("Quota"), 2}));
+        mirror.emitEvent(
+            mirrorEvent(CloudMirrorEvent::Type::Export, true, false, CloudError{QStringLiteral("Quota"), 2}));
         QCoreApplication::processEvents();
         QCOMPARE(text(&section, "lastError"), QStringLiteral("Uploading changes failed: Quota (code 2)"));
         QCOMPARE(text(&section, "activity"), QStringLiteral("Sync problem"));
@@ -162,7 +166,8 @@ private Q_SLOTS:
         monitor.checkAccount();
         mirror.answerAccount(CloudAccountStatus::NoAccount);
         QCoreApplication::processEvents();
-        QCOMPARE(text(&section, "account"), QStringLiteral("No iCloud account. Sign in to iCloud in Settings."));
+        QCOMPARE(text(&section, "account"),
+                 QStringLiteral("No iCloud account. Sign in to iCloud in Settings."));
         QCOMPARE(section.statusDotColor(), kOrange);
         monitor.checkAccount();
         mirror.answerAccount(CloudAccountStatus::CouldNotDetermine);
@@ -205,7 +210,8 @@ private Q_SLOTS:
         });
         monitor.setQuitter([&] { quit = true; });
         SyncStatusSection section(&monitor);
-        monitor.applyEvent(CloudMirrorEvent::Type::Export, QDateTime::currentDateTimeUtc(), false, std::nullopt);
+        monitor.applyEvent(CloudMirrorEvent::Type::Export, QDateTime::currentDateTimeUtc(), false,
+                           std::nullopt);
         section.findChild<QPushButton *>(QStringLiteral("restart"))->click();
         QCOMPARE(program, QStringLiteral("/bin/sh"));
         QCOMPARE(arguments.value(0), QStringLiteral("-c"));

@@ -8,17 +8,82 @@ void TestTransforms::catalogueOrderAndSize()
 {
     // The ids are stored in favourites and rules: they and their order are part of the contract.
     const QStringList expected = {
-        "trim", "trim-lines", "collapse-spaces", "remove-blank-lines", "remove-whitespace", "single-line",
-        "normalize-newlines", "tabs-to-spaces", "upper", "lower", "title", "sentence", "swap", "camel", "pascal",
-        "snake", "kebab", "constant", "slug", "sort-asc", "sort-desc", "sort-length", "unique-lines",
-        "reverse-lines", "reverse-text", "number-lines", "strip-line-numbers", "b64-enc", "b64-dec", "url-enc",
-        "url-dec", "html-esc", "html-unesc", "hex-enc", "hex-dec", "rot13", "json-pretty", "json-min",
-        "json-string", "json-unstring", "uuid", "uuid-lower", "ts-to-date", "date-to-ts", "now-iso",
-        "hex-to-rgb", "rgb-to-hex", "strip-tags", "md5", "sha1", "sha256", "sha512", "extract-urls",
-        "extract-emails", "extract-numbers", "extract-hashtags", "sum-numbers", "stats", "strip-tracking",
-        "plain-text", "strip-markdown", "remove-emoji", "remove-accents", "straight-quotes", "quote-double",
-        "quote-single", "wrap-backticks", "wrap-parens", "md-codeblock", "md-quote", "md-bullets",
-        "md-checklist", "lines-to-csv", "csv-to-lines", "indent", "outdent",
+        "trim",
+        "trim-lines",
+        "collapse-spaces",
+        "remove-blank-lines",
+        "remove-whitespace",
+        "single-line",
+        "normalize-newlines",
+        "tabs-to-spaces",
+        "upper",
+        "lower",
+        "title",
+        "sentence",
+        "swap",
+        "camel",
+        "pascal",
+        "snake",
+        "kebab",
+        "constant",
+        "slug",
+        "sort-asc",
+        "sort-desc",
+        "sort-length",
+        "unique-lines",
+        "reverse-lines",
+        "reverse-text",
+        "number-lines",
+        "strip-line-numbers",
+        "b64-enc",
+        "b64-dec",
+        "url-enc",
+        "url-dec",
+        "html-esc",
+        "html-unesc",
+        "hex-enc",
+        "hex-dec",
+        "rot13",
+        "json-pretty",
+        "json-min",
+        "json-string",
+        "json-unstring",
+        "uuid",
+        "uuid-lower",
+        "ts-to-date",
+        "date-to-ts",
+        "now-iso",
+        "hex-to-rgb",
+        "rgb-to-hex",
+        "strip-tags",
+        "md5",
+        "sha1",
+        "sha256",
+        "sha512",
+        "extract-urls",
+        "extract-emails",
+        "extract-numbers",
+        "extract-hashtags",
+        "sum-numbers",
+        "stats",
+        "strip-tracking",
+        "plain-text",
+        "strip-markdown",
+        "remove-emoji",
+        "remove-accents",
+        "straight-quotes",
+        "quote-double",
+        "quote-single",
+        "wrap-backticks",
+        "wrap-parens",
+        "md-codeblock",
+        "md-quote",
+        "md-bullets",
+        "md-checklist",
+        "lines-to-csv",
+        "csv-to-lines",
+        "indent",
+        "outdent",
     };
     QCOMPARE(expected.size(), 76);
     QStringList ids;
@@ -36,7 +101,9 @@ void TestTransforms::catalogueOrderAndSize()
     QCOMPARE(unique.size(), 76);
 
     // A few rows in full, including the titles with quotes, backticks and arrows.
-    const auto row = [](const char *id) { return TextTransform::byId(QString::fromLatin1(id)); };
+    const auto row = [](const char *id) {
+        return TextTransform::byId(QString::fromLatin1(id));
+    };
     QCOMPARE(row("quote-double")->name(), QStringLiteral("Wrap in \"Quotes\""));
     QCOMPARE(row("wrap-backticks")->name(), QStringLiteral("Wrap in `Backticks`"));
     QCOMPARE(row("tabs-to-spaces")->name(), QStringLiteral("Tabs \u2192 4 Spaces"));
@@ -47,8 +114,8 @@ void TestTransforms::catalogueOrderAndSize()
 
 void TestTransforms::categories()
 {
-    const QStringList names = {"Whitespace", "Case", "Lines", "Encode", "Developer",
-                               "Hash", "Extract", "Clean", "Format"};
+    const QStringList names = {"Whitespace", "Case",    "Lines", "Encode", "Developer",
+                               "Hash",       "Extract", "Clean", "Format"};
     QCOMPARE(TextTransform::categories(), names);
     const QList<int> sizes = {8, 11, 8, 9, 12, 4, 6, 6, 12};
     // Members of a category stand together, in category order.
@@ -83,8 +150,8 @@ void TestTransforms::lookups()
 void TestTransforms::identityIsTheId()
 {
     const TextTransform a(QStringLiteral("x"), QStringLiteral("One"), QString(), QString(), nullptr);
-    const TextTransform b(QStringLiteral("x"), QStringLiteral("Two"), QStringLiteral("s"), QStringLiteral("c"),
-                          nullptr);
+    const TextTransform b(QStringLiteral("x"), QStringLiteral("Two"), QStringLiteral("s"),
+                          QStringLiteral("c"), nullptr);
     const TextTransform c(QStringLiteral("y"), QStringLiteral("One"), QString(), QString(), nullptr);
     QVERIFY(a == b);
     QCOMPARE(qHash(a), qHash(b));
@@ -98,16 +165,20 @@ void TestTransforms::generatorsGiveFreshValues()
     const TextTransform *uuidLower = TextTransform::byId(QStringLiteral("uuid-lower"));
     const QString first = uuid->apply(QStringLiteral("same"), clock).text();
     QVERIFY(first != uuid->apply(QStringLiteral("same"), clock).text());
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
+    QVERIFY(QRegularExpression(
+                QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
                 .match(first)
                 .hasMatch());
     const QString lower = uuidLower->apply(QString(), clock).text();
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$")).match(lower).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$"))
+                .match(lower)
+                .hasMatch());
     QVERIFY(lower != uuidLower->apply(QString(), clock).text());
 
     const TextTransform *now = TextTransform::byId(QStringLiteral("now-iso"));
     // June in the test zone is summer time.
-    QCOMPARE(now->apply(QStringLiteral("ignored"), clock).text(), QStringLiteral("2026-06-01T14:00:00+02:00"));
+    QCOMPARE(now->apply(QStringLiteral("ignored"), clock).text(),
+             QStringLiteral("2026-06-01T14:00:00+02:00"));
     clock.advance(1000);
     QCOMPARE(now->apply(QString(), clock).text(), QStringLiteral("2026-06-01T14:00:01+02:00"));
 }

@@ -60,7 +60,8 @@ json.dump(answers, sys.stdout)
 QString fromBase64(const QJsonValue &value)
 {
     // Strictly, and keeping a byte order mark at the start as the character it is.
-    return UnicodeText::decodeUtf8(QByteArray::fromBase64(value.toString().toLatin1())).value_or(QStringLiteral("<not UTF-8>"));
+    return UnicodeText::decodeUtf8(QByteArray::fromBase64(value.toString().toLatin1()))
+        .value_or(QStringLiteral("<not UTF-8>"));
 }
 
 QString run(const QString &program, const QStringList &arguments, const QByteArray &input,
@@ -88,11 +89,53 @@ QString run(const QString &program, const QStringList &arguments, const QByteArr
 QString randomText(QRandomGenerator &random, int maxPieces)
 {
     static const QStringList pool = {
-        "a", "Z", "0", "9", " ", "\t", "\n", "\r\n", "&", "<", ">", "\"", "'", "/", "\\", "%", "+", "=", "?",
-        "#", ":", ",", "{", "}", "[", "]", "~", "-", "_", ".", QString(QChar(0)), QString(QChar(0x1F)),
-        QString(QChar(0x7F)), QStringLiteral("\u00e9"), QStringLiteral("e\u0301"), QStringLiteral("\u0301"), QStringLiteral("\u00df"), QStringLiteral("\u00a0"), QStringLiteral("\u2028"), QStringLiteral("\u65e5"),
-        QStringLiteral("\uFEFF"), QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), QStringLiteral("\U0001F600"),
-        "word", "Hello", QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
+        "a",
+        "Z",
+        "0",
+        "9",
+        " ",
+        "\t",
+        "\n",
+        "\r\n",
+        "&",
+        "<",
+        ">",
+        "\"",
+        "'",
+        "/",
+        "\\",
+        "%",
+        "+",
+        "=",
+        "?",
+        "#",
+        ":",
+        ",",
+        "{",
+        "}",
+        "[",
+        "]",
+        "~",
+        "-",
+        "_",
+        ".",
+        QString(QChar(0)),
+        QString(QChar(0x1F)),
+        QString(QChar(0x7F)),
+        QStringLiteral("\u00e9"),
+        QStringLiteral("e\u0301"),
+        QStringLiteral("\u0301"),
+        QStringLiteral("\u00df"),
+        QStringLiteral("\u00a0"),
+        QStringLiteral("\u2028"),
+        QStringLiteral("\u65e5"),
+        QStringLiteral("\uFEFF"),
+        QStringLiteral("\U0001F44D\U0001F3FD"),
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+        QStringLiteral("\U0001F600"),
+        "word",
+        "Hello",
+        QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
     };
     QString text;
     const int pieces = random.bounded(maxPieces + 1);
@@ -105,8 +148,9 @@ QString randomText(QRandomGenerator &random, int maxPieces)
 // space on purpose, and numeric ones in the ranges both decoders read alike) between plain words.
 QString randomEntityText(QRandomGenerator &random)
 {
-    static const QStringList named = {"&lt;", "&gt;", "&quot;", "&#39;", "&apos;", "&amp;", "&amp;lt;", " ", "x",
-                                      QStringLiteral("\u00e9"), "&copy", "&"};
+    static const QStringList named = {"&lt;",  "&gt;",     "&quot;", "&#39;", "&apos;",
+                                      "&amp;", "&amp;lt;", " ",      "x",     QStringLiteral("\u00e9"),
+                                      "&copy", "&"};
     QString text;
     const int pieces = random.bounded(12);
     for (int i = 0; i < pieces; ++i) {
@@ -197,33 +241,40 @@ void TestTransforms::crossCheckPython()
             try {
                 JsonText::parseJsonText(feed);
                 actual = QStringLiteral("1");
-                pairs.append(QJsonObject{{"op", "json-same"},
-                                         {"text", QString::fromLatin1(QJsonDocument(QJsonArray{
-                                                                          feed, JsonText::prettyPrintJson(feed, "  ")})
-                                                                          .toJson(QJsonDocument::Compact)
-                                                                          .toBase64())}});
-                pairs.append(QJsonObject{{"op", "json-same"},
-                                         {"text", QString::fromLatin1(QJsonDocument(QJsonArray{
-                                                                          feed, JsonText::minifyJson(feed)})
-                                                                          .toJson(QJsonDocument::Compact)
-                                                                          .toBase64())}});
+                pairs.append(
+                    QJsonObject{{"op", "json-same"},
+                                {"text",
+                                 QString::fromLatin1(
+                                     QJsonDocument(QJsonArray{feed, JsonText::prettyPrintJson(feed, "  ")})
+                                         .toJson(QJsonDocument::Compact)
+                                         .toBase64())}});
+                pairs.append(QJsonObject{
+                    {"op", "json-same"},
+                    {"text",
+                     QString::fromLatin1(QJsonDocument(QJsonArray{feed, JsonText::minifyJson(feed)})
+                                             .toJson(QJsonDocument::Compact)
+                                             .toBase64())}});
             } catch (const TransformError &) {
                 actual = QStringLiteral("0");
             }
         } else {
             const TransformResult result = TextTransform::byId(cases[i].op)->apply(feed);
-            actual = result.isOk() ? result.text() : QStringLiteral("<error: %1>").arg(result.error().message());
+            actual = result.isOk() ? result.text()
+                                   : QStringLiteral("<error: %1>").arg(result.error().message());
         }
         if (actual != expected && ++failures <= 10)
-            qWarning("%s of %s: ours %s, Python %s", qPrintable(cases[i].op), qPrintable(feed.toUtf8().toPercentEncoding()),
-                     qPrintable(actual.toUtf8().toPercentEncoding()), qPrintable(expected.toUtf8().toPercentEncoding()));
+            qWarning("%s of %s: ours %s, Python %s", qPrintable(cases[i].op),
+                     qPrintable(feed.toUtf8().toPercentEncoding()),
+                     qPrintable(actual.toUtf8().toPercentEncoding()),
+                     qPrintable(expected.toUtf8().toPercentEncoding()));
     }
     QCOMPARE(failures, 0);
 
     QVERIFY(pairs.size() > 100);
     const QJsonArray same = QJsonDocument::fromJson(
                                 run(python, {QStringLiteral("-c"), QString::fromUtf8(pythonScript)},
-                                    QJsonDocument(pairs).toJson(QJsonDocument::Compact)).toUtf8())
+                                    QJsonDocument(pairs).toJson(QJsonDocument::Compact))
+                                    .toUtf8())
                                 .array();
     QCOMPARE(same.size(), pairs.size());
     for (const QJsonValue &answer : same)

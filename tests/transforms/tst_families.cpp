@@ -21,21 +21,17 @@ struct Text
 {
     Text(const char *text)
         : value(QString::fromUtf8(text))
-    {
-    }
+    { }
     Text(const char16_t *text)
         : value(reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)))
-    {
-    }
+    { }
     Text(const QString &text)
         : value(text)
-    {
-    }
+    { }
     template<typename A, typename B>
     Text(const QStringBuilder<A, B> &text)
         : value(text)
-    {
-    }
+    { }
     QString value;
 };
 
@@ -62,14 +58,34 @@ void TestTransforms::whitespaceCaseAndLines_data()
 {
     columns();
     // Every transform of the family gives the empty text for the empty text, but "number-lines".
-    for (const char *id : {"trim", "trim-lines", "collapse-spaces", "remove-blank-lines", "remove-whitespace",
-                           "single-line", "normalize-newlines", "tabs-to-spaces", "upper", "lower", "title",
-                           "sentence", "swap", "camel", "pascal", "snake", "kebab", "constant", "slug",
-                           "sort-asc", "sort-desc", "sort-length", "unique-lines", "reverse-lines",
-                           "reverse-text", "strip-line-numbers"})
-        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id)))) << QString::fromLatin1(id)
-                                                                                    << QString() << QString()
-                                                                                    << QString();
+    for (const char *id : {"trim",
+                           "trim-lines",
+                           "collapse-spaces",
+                           "remove-blank-lines",
+                           "remove-whitespace",
+                           "single-line",
+                           "normalize-newlines",
+                           "tabs-to-spaces",
+                           "upper",
+                           "lower",
+                           "title",
+                           "sentence",
+                           "swap",
+                           "camel",
+                           "pascal",
+                           "snake",
+                           "kebab",
+                           "constant",
+                           "slug",
+                           "sort-asc",
+                           "sort-desc",
+                           "sort-length",
+                           "unique-lines",
+                           "reverse-lines",
+                           "reverse-text",
+                           "strip-line-numbers"})
+        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id))))
+            << QString::fromLatin1(id) << QString() << QString() << QString();
     row("number-lines empty", "number-lines", "", "1. ");
     row("number-lines final newline", "number-lines", "a\n", "1. a\n2. ");
 
@@ -78,7 +94,8 @@ void TestTransforms::whitespaceCaseAndLines_data()
     row("trim-lines removes every blank", "trim-lines", u"\u00a0x\u3000", "x");
     row("collapse-spaces inside", "collapse-spaces", "x  \t y", "x y");
     row("collapse-spaces at start", "collapse-spaces", "  x", " x");
-    row("collapse-spaces leaves nbsp and breaks", "collapse-spaces", u"a\u00a0\u00a0b\n\nc", u"a\u00a0\u00a0b\n\nc");
+    row("collapse-spaces leaves nbsp and breaks", "collapse-spaces", u"a\u00a0\u00a0b\n\nc",
+        u"a\u00a0\u00a0b\n\nc");
     row("remove-blank-lines", "remove-blank-lines", "a\n   \nb", "a\nb");
     row("remove-blank-lines keeps blanks of kept lines", "remove-blank-lines", "  a  \n\nb", "  a  \nb");
     row("remove-whitespace", "remove-whitespace", u"a b\tc\r\nd\u00a0e\u2028f\u0085g", "abcdefg");
@@ -89,7 +106,8 @@ void TestTransforms::whitespaceCaseAndLines_data()
     row("tabs-to-spaces", "tabs-to-spaces", "\tx\ty", "    x    y");
 
     row("upper sharp s", "upper", u"Stra\u00dfe", "STRASSE");
-    row("lower final sigma is not special", "lower", u"\u039f\u0394\u039f\u03a3", u"\u03bf\u03b4\u03bf\u03c3");
+    row("lower final sigma is not special", "lower", u"\u039f\u0394\u039f\u03a3",
+        u"\u03bf\u03b4\u03bf\u03c3");
     row("lower dotted capital I", "lower", u"\u0130", u"i\u0307");
     row("swap sharp s", "swap", u"Stra\u00dfe", "sTRASSE");
     row("swap keeps caseless", "swap", u"a1-\u00c9\u65e5", u"A1-\u00e9\u65e5");
@@ -133,11 +151,10 @@ void TestTransforms::whitespaceCaseAndLines()
 void TestTransforms::encodingAndDeveloper_data()
 {
     columns();
-    for (const char *id : {"b64-enc", "b64-dec", "url-enc", "url-dec", "html-esc", "hex-enc", "rot13",
-                           "json-unstring"})
-        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id)))) << QString::fromLatin1(id)
-                                                                                    << QString() << QString()
-                                                                                    << QString();
+    for (const char *id :
+         {"b64-enc", "b64-dec", "url-enc", "url-dec", "html-esc", "hex-enc", "rot13", "json-unstring"})
+        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id))))
+            << QString::fromLatin1(id) << QString() << QString() << QString();
     failing("hex-dec empty", "hex-dec", "", "Not valid hex");
     row("json-string empty", "json-string", "", "\"\"");
 
@@ -159,7 +176,8 @@ void TestTransforms::encodingAndDeveloper_data()
     failing("url-dec bad digits", "url-dec", "%zz", "Invalid percent-encoding");
     failing("url-dec not UTF-8", "url-dec", "%C3%28", "Invalid percent-encoding");
 
-    row("html-esc", "html-esc", "<a href=\"x\">Tom & 'J'</a>", "&lt;a href=&quot;x&quot;&gt;Tom &amp; &#39;J&#39;&lt;/a&gt;");
+    row("html-esc", "html-esc", "<a href=\"x\">Tom & 'J'</a>",
+        "&lt;a href=&quot;x&quot;&gt;Tom &amp; &#39;J&#39;&lt;/a&gt;");
     row("html-esc escapes entities again", "html-esc", "&amp;", "&amp;amp;");
     row("html-unesc", "html-unesc", "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;", "<b>Tom & Jerry</b>");
 
@@ -177,7 +195,8 @@ void TestTransforms::encodingAndDeveloper_data()
     row("rot13 precomposed stays", "rot13", u"\u00e9e\u0301", u"\u00e9r\u0301");
 
     row("json-string escapes", "json-string", "\"\\\n/", "\"\\\"\\\\\\n/\"");
-    row("json-string controls and non-ASCII", "json-string", u"\u0001\t\u00e9\u2028", u"\"\\u0001\\t\u00e9\u2028\"");
+    row("json-string controls and non-ASCII", "json-string", u"\u0001\t\u00e9\u2028",
+        u"\"\\u0001\\t\u00e9\u2028\"");
     row("json-unstring bare", "json-unstring", "a\\nb", "a\nb");
     row("json-unstring quoted", "json-unstring", "\"a\\nb\"", "a\nb");
     row("json-unstring unicode escape", "json-unstring", "\\u00e9\\t\\\"", u"\u00e9\t\"");
@@ -207,8 +226,9 @@ void TestTransforms::dateAndColour_data()
     row("ts fraction dropped", "ts-to-date", "-0.5", "1970-01-01T00:59:59+01:00");
     row("ts first year", "ts-to-date", "-62135596800", "0001-01-01T01:00:00+01:00");
     row("ts last second of 9999", "ts-to-date", "253402297199000", "9999-12-31T23:59:59+01:00");
-    for (const char *bad : {"17 00", "", "inf", "-inf", "nan", "NaN", "infinity", "0x1p3", "0x10", "1e300",
-                            "-1e300", "1e400", "253402297200000", "-62135600401", "1e", "+", ".", "12abc", "１２"})
+    for (const char *bad :
+         {"17 00", "", "inf", "-inf", "nan", "NaN", "infinity", "0x1p3", "0x10", "1e300", "-1e300", "1e400",
+          "253402297200000", "-62135600401", "1e", "+", ".", "12abc", "１２"})
         failing(qPrintable(QStringLiteral("ts rejects '%1'").arg(QLatin1String(bad))), "ts-to-date",
                 QString::fromUtf8(bad), "Not a numeric timestamp");
 
@@ -233,7 +253,8 @@ void TestTransforms::dateAndColour_data()
     row("rgb", "rgb-to-hex", "rgb(12, 34, 56)", "#0C2238");
     row("rgb caps and ignores signs", "rgb-to-hex", "rgb(300, -20, 10)", "#FF140A");
     row("rgba", "rgb-to-hex", "rgba(255, 0, 128, 0.5)", "#FF0080");
-    row("rgb skips other digits and huge values", "rgb-to-hex", u"\u0661 99999999999999999999 1 2 3", "#010203");
+    row("rgb skips other digits and huge values", "rgb-to-hex", u"\u0661 99999999999999999999 1 2 3",
+        "#010203");
     failing("rgb too few", "rgb-to-hex", "1 2", "Not an rgb() color");
     failing("rgb empty", "rgb-to-hex", "", "Not an rgb() color");
 }
@@ -253,15 +274,16 @@ void TestTransforms::hashExtractAndLinks_data()
     row("sha1 abc", "sha1", "abc", "a9993e364706816aba3e25717850c26c9cd0d89d");
     row("sha256 empty", "sha256", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     row("sha256 abc", "sha256", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    row("sha256 does not trim", "sha256", "abc\n", "edeaaff3f1774ad2888673770c6d64097e391bc362d7d6fb34982ddf0efd18cb");
+    row("sha256 does not trim", "sha256", "abc\n",
+        "edeaaff3f1774ad2888673770c6d64097e391bc362d7d6fb34982ddf0efd18cb");
     row("sha512 abc", "sha512", "abc",
-        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
+        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d"
+        "4423643ce80e2a9ac94fa54ca49f");
 
-    for (const auto &[id, message] : {std::pair{"extract-urls", "No URLs found"},
-                                      std::pair{"extract-emails", "No email addresses found"},
-                                      std::pair{"extract-numbers", "No numbers found"},
-                                      std::pair{"extract-hashtags", "Nothing found"},
-                                      std::pair{"sum-numbers", "No numbers found"}})
+    for (const auto &[id, message] :
+         {std::pair{"extract-urls", "No URLs found"}, std::pair{"extract-emails", "No email addresses found"},
+          std::pair{"extract-numbers", "No numbers found"}, std::pair{"extract-hashtags", "Nothing found"},
+          std::pair{"sum-numbers", "No numbers found"}})
         failing(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id))), id, QString(), message);
     row("stats empty", "stats", "", "Characters: 0\nWords: 0\nLines: 0\nBytes: 0");
     row("strip-tags empty", "strip-tags", "", "");
@@ -292,7 +314,8 @@ void TestTransforms::hashExtractAndLinks_data()
     row("stats", "stats", "Hello world\n", "Characters: 12\nWords: 2\nLines: 2\nBytes: 12");
     row("stats combining mark", "stats", u"e\u0301", "Characters: 1\nWords: 1\nLines: 1\nBytes: 3");
     row("stats CR LF", "stats", "a\r\nb", "Characters: 3\nWords: 2\nLines: 3\nBytes: 4");
-    row("stats no-break space separates", "stats", u"a\u00a0b", "Characters: 3\nWords: 2\nLines: 1\nBytes: 4");
+    row("stats no-break space separates", "stats", u"a\u00a0b",
+        "Characters: 3\nWords: 2\nLines: 1\nBytes: 4");
 
     row("strip-tracking sentence", "strip-tracking", "Read https://x.com/p?fbclid=1. Then go.",
         "Read https://x.com/p Then go.");
@@ -312,11 +335,11 @@ void TestTransforms::hashExtractAndLinks()
 void TestTransforms::cleanUpAndFormat_data()
 {
     columns();
-    for (const char *id : {"plain-text", "strip-markdown", "remove-emoji", "remove-accents", "straight-quotes",
-                           "md-bullets", "md-checklist", "lines-to-csv", "csv-to-lines", "outdent"})
-        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id)))) << QString::fromLatin1(id)
-                                                                                    << QString() << QString()
-                                                                                    << QString();
+    for (const char *id :
+         {"plain-text", "strip-markdown", "remove-emoji", "remove-accents", "straight-quotes", "md-bullets",
+          "md-checklist", "lines-to-csv", "csv-to-lines", "outdent"})
+        QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(id))))
+            << QString::fromLatin1(id) << QString() << QString() << QString();
     row("plain-text unchanged", "plain-text", u"**a**\r\n\u00e9", u"**a**\r\n\u00e9");
     row("strip-markdown", "strip-markdown", "# Title\n**bold** and _it_ [link](target) ![alt](pic)",
         "Title\nbold and it link alt");
@@ -426,16 +449,18 @@ void TestTransforms::json_data()
     failing("min unpaired surrogate", "json-min", u"\"\xDC00\"", "Not valid text");
     failing("raw NUL in a string", "json-min", QStringLiteral("[\"a") + QChar(0) + QStringLiteral("\"]"),
             "Not valid JSON");
-    failing("too deep", "json-min", QString(JsonText::maxDepth + 1, u'[') + QString(JsonText::maxDepth + 1, u']'),
-            "Not valid JSON");
+    failing("too deep", "json-min",
+            QString(JsonText::maxDepth + 1, u'[') + QString(JsonText::maxDepth + 1, u']'), "Not valid JSON");
     row("deep enough", "json-min", QString(JsonText::maxDepth, u'[') + QString(JsonText::maxDepth, u']'),
         QString(JsonText::maxDepth, u'[') + QString(JsonText::maxDepth, u']'));
 
     for (const char *scalar : {"42", "true", "null", "\"a b\"", "-0", "1.0", "1e3"}) {
         row(qPrintable(QStringLiteral("pretty scalar %1").arg(QLatin1String(scalar))), "json-pretty",
-            QStringLiteral(" \n") + QLatin1String(scalar) + QStringLiteral("\t"), QString::fromLatin1(scalar));
+            QStringLiteral(" \n") + QLatin1String(scalar) + QStringLiteral("\t"),
+            QString::fromLatin1(scalar));
         row(qPrintable(QStringLiteral("min scalar %1").arg(QLatin1String(scalar))), "json-min",
-            QStringLiteral(" \n") + QLatin1String(scalar) + QStringLiteral("\t"), QString::fromLatin1(scalar));
+            QStringLiteral(" \n") + QLatin1String(scalar) + QStringLiteral("\t"),
+            QString::fromLatin1(scalar));
     }
     row("pretty empty array", "json-pretty", "[ ]", "[]");
     row("pretty empty object", "json-pretty", "{\n}", "{}");
@@ -449,7 +474,8 @@ void TestTransforms::json_data()
     // A string that opens with a combining mark: walking clusters fused the mark with the quote.
     row("pretty string opening with a mark", "json-pretty", u"[\"\u0301}}\"]", u"[\n  \"\u0301}}\"\n]");
     row("min string opening with a mark", "json-min", u"[\"\u0301a b\"]", u"[\"\u0301a b\"]");
-    row("min keeps spaces in strings", "json-min", "{ \"a b\" : [ 1 , \"c , d\" ] }\r\n", "{\"a b\":[1,\"c , d\"]}");
+    row("min keeps spaces in strings", "json-min", "{ \"a b\" : [ 1 , \"c , d\" ] }\r\n",
+        "{\"a b\":[1,\"c , d\"]}");
     row("min emoji and CR LF", "json-min", u"[\r\n\"\U0001F468\u200D\U0001F469\",\r\n\"\\u00e9\"]",
         u"[\"\U0001F468\u200D\U0001F469\",\"\\u00e9\"]");
 }
@@ -463,17 +489,26 @@ void TestTransforms::stripTrackingFunction_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("keeps others and fragment") << "https://a.com/p?utm_source=x&id=5#top" << "https://a.com/p?id=5#top";
-    QTest::newRow("drops the question mark") << "https://a.com/p?UTM_Medium=x" << "https://a.com/p";
-    QTest::newRow("nothing removed") << "https://a.com/p?id=5" << "https://a.com/p?id=5";
-    QTest::newRow("not a url") << "not a url" << "not a url";
-    QTest::newRow("empty query") << "https://a.com/?" << "https://a.com/?";
-    QTest::newRow("question mark in fragment") << "https://a.com/#x?utm_source=1" << "https://a.com/#x?utm_source=1";
+    QTest::newRow("keeps others and fragment") << "https://a.com/p?utm_source=x&id=5#top"
+                                               << "https://a.com/p?id=5#top";
+    QTest::newRow("drops the question mark") << "https://a.com/p?UTM_Medium=x"
+                                             << "https://a.com/p";
+    QTest::newRow("nothing removed") << "https://a.com/p?id=5"
+                                     << "https://a.com/p?id=5";
+    QTest::newRow("not a url") << "not a url"
+                               << "not a url";
+    QTest::newRow("empty query") << "https://a.com/?"
+                                 << "https://a.com/?";
+    QTest::newRow("question mark in fragment") << "https://a.com/#x?utm_source=1"
+                                               << "https://a.com/#x?utm_source=1";
     QTest::newRow("families and names") << "http://a/?pk_c=1&mtm_x=2&fbclid=3&SI=4&keep=&feature=5"
                                         << "http://a/?keep=";
-    QTest::newRow("encoded name") << "http://a/?%75tm_source=1&q=%20" << "http://a/?q=%20";
-    QTest::newRow("kept spelling untouched") << "HTTP://A.COM/%7Ex?q=a+b&gclid=1" << "HTTP://A.COM/%7Ex?q=a+b";
-    QTest::newRow("names are not prefixes") << "http://a/?sid=1&ppp=2" << "http://a/?sid=1&ppp=2";
+    QTest::newRow("encoded name") << "http://a/?%75tm_source=1&q=%20"
+                                  << "http://a/?q=%20";
+    QTest::newRow("kept spelling untouched") << "HTTP://A.COM/%7Ex?q=a+b&gclid=1"
+                                             << "HTTP://A.COM/%7Ex?q=a+b";
+    QTest::newRow("names are not prefixes") << "http://a/?sid=1&ppp=2"
+                                            << "http://a/?sid=1&ppp=2";
 }
 
 void TestTransforms::stripTrackingFunction()
@@ -489,27 +524,40 @@ void TestTransforms::dateDetector_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // local time, or empty when nothing is found
     // "now" is 2026-06-01 12:00 UTC, 14:00 in the test zone.
-    QTest::newRow("iso date and time") << "due 2024-03-05 14:07" << "2024-03-05 14:07:00";
-    QTest::newRow("iso date alone is noon") << "2024-03-05" << "2024-03-05 12:00:00";
-    QTest::newRow("month name") << "March 5, 2024" << "2024-03-05 12:00:00";
-    QTest::newRow("day month name and time") << "5 Mar 2024 3pm" << "2024-03-05 15:00:00";
-    QTest::newRow("month without year") << "on dec 24th at 18:30" << "2026-12-24 18:30:00";
-    QTest::newRow("slashes") << "03/05/2024" << "2024-03-05 12:00:00";
-    QTest::newRow("dots") << "05.03.2024 08:15" << "2024-03-05 08:15:00";
-    QTest::newRow("yesterday") << "yesterday" << "2026-05-31 12:00:00";
-    QTest::newRow("time only") << "call at 9:45 am" << "2026-06-01 09:45:00";
-    QTest::newRow("first of two") << "June 2, 2026 or 2025-01-01" << "2026-06-02 12:00:00";
-    QTest::newRow("invalid day") << "2024-02-30" << "";
-    QTest::newRow("no date") << "version 1.2.3" << "";
-    QTest::newRow("may as a word") << "you may go" << "";
+    QTest::newRow("iso date and time") << "due 2024-03-05 14:07"
+                                       << "2024-03-05 14:07:00";
+    QTest::newRow("iso date alone is noon") << "2024-03-05"
+                                            << "2024-03-05 12:00:00";
+    QTest::newRow("month name") << "March 5, 2024"
+                                << "2024-03-05 12:00:00";
+    QTest::newRow("day month name and time") << "5 Mar 2024 3pm"
+                                             << "2024-03-05 15:00:00";
+    QTest::newRow("month without year") << "on dec 24th at 18:30"
+                                        << "2026-12-24 18:30:00";
+    QTest::newRow("slashes") << "03/05/2024"
+                             << "2024-03-05 12:00:00";
+    QTest::newRow("dots") << "05.03.2024 08:15"
+                          << "2024-03-05 08:15:00";
+    QTest::newRow("yesterday") << "yesterday"
+                               << "2026-05-31 12:00:00";
+    QTest::newRow("time only") << "call at 9:45 am"
+                               << "2026-06-01 09:45:00";
+    QTest::newRow("first of two") << "June 2, 2026 or 2025-01-01"
+                                  << "2026-06-02 12:00:00";
+    QTest::newRow("invalid day") << "2024-02-30"
+                                 << "";
+    QTest::newRow("no date") << "version 1.2.3"
+                             << "";
+    QTest::newRow("may as a word") << "you may go"
+                                   << "";
 }
 
 void TestTransforms::dateDetector()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    const std::optional<QDateTime> found =
-        DateDetector::firstDate(text, QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
+    const std::optional<QDateTime> found = DateDetector::firstDate(
+        text, QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
     if (expected.isEmpty()) {
         QVERIFY(!found);
         return;

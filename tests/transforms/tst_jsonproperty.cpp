@@ -21,11 +21,26 @@ QString space(QRandomGenerator &random)
 QString randomString(QRandomGenerator &random, QString *value)
 {
     static const QList<std::pair<QString, QString>> pieces = {
-        {"a", "a"},           {" ", " "},          {"\\\"", "\""},     {"\\\\", "\\"},        {"\\/", "/"},
-        {"\\n", "\n"},        {"\\t", "\t"},       {"\\u00e9", QStringLiteral("\u00e9")}, {"\\ud83d\\ude00", QStringLiteral("\U0001F600")},
-        {QStringLiteral("\u0301"), QStringLiteral("\u0301")}, {"}}", "}}"},      {"]", "]"},         {"{[", "{["},          {",", ","},
-        {":", ":"},           {QStringLiteral("\u00e9"), QStringLiteral("\u00e9")}, {QStringLiteral("\U0001F468\u200D\U0001F469"), QStringLiteral("\U0001F468\u200D\U0001F469")},
-        {QStringLiteral("\u65e5"), QStringLiteral("\u65e5")}, {"\\u0000", QString(QChar(0))}, {"\\r\\n", "\r\n"},
+        {"a", "a"},
+        {" ", " "},
+        {"\\\"", "\""},
+        {"\\\\", "\\"},
+        {"\\/", "/"},
+        {"\\n", "\n"},
+        {"\\t", "\t"},
+        {"\\u00e9", QStringLiteral("\u00e9")},
+        {"\\ud83d\\ude00", QStringLiteral("\U0001F600")},
+        {QStringLiteral("\u0301"), QStringLiteral("\u0301")},
+        {"}}", "}}"},
+        {"]", "]"},
+        {"{[", "{["},
+        {",", ","},
+        {":", ":"},
+        {QStringLiteral("\u00e9"), QStringLiteral("\u00e9")},
+        {QStringLiteral("\U0001F468\u200D\U0001F469"), QStringLiteral("\U0001F468\u200D\U0001F469")},
+        {QStringLiteral("\u65e5"), QStringLiteral("\u65e5")},
+        {"\\u0000", QString(QChar(0))},
+        {"\\r\\n", "\r\n"},
     };
     QString literal = QStringLiteral("\"");
     value->clear();
@@ -50,8 +65,15 @@ QString randomJson(QRandomGenerator &random, int depth, QJsonValue *value)
     switch (kind) {
     case 0: {
         static const QList<std::pair<QString, double>> numbers = {
-            {"0", 0}, {"-0", -0.0}, {"1.0", 1.0}, {"1e3", 1000}, {"-12.5E-2", -0.125}, {"123456789", 123456789},
-            {"0.000001", 0.000001}, {"42", 42}, {"2E+2", 200},
+            {"0", 0},
+            {"-0", -0.0},
+            {"1.0", 1.0},
+            {"1e3", 1000},
+            {"-12.5E-2", -0.125},
+            {"123456789", 123456789},
+            {"0.000001", 0.000001},
+            {"42", 42},
+            {"2E+2", 200},
         };
         const auto &number = numbers[random.bounded(int(numbers.size()))];
         *value = number.second;
@@ -97,8 +119,8 @@ QString randomJson(QRandomGenerator &random, int depth, QJsonValue *value)
             QJsonValue member;
             if (i > 0)
                 text += QStringLiteral(",") + space(random);
-            text += keyLiteral + space(random) + QStringLiteral(":") + space(random)
-                + randomJson(random, depth + 1, &member) + space(random);
+            text += keyLiteral + space(random) + QStringLiteral(":") + space(random) +
+                randomJson(random, depth + 1, &member) + space(random);
             object.insert(key, member);
         }
         *value = object;
@@ -133,8 +155,8 @@ void TestTransforms::jsonPrintersRoundTrip()
         const QString document = space(random) + randomJson(random, 0, &value) + space(random);
         const QString pretty = JsonText::prettyPrintJson(document, QStringLiteral("  "));
         const QString minified = JsonText::minifyJson(document);
-        if (JsonText::minifyJson(pretty) != minified || independentParse(pretty) != value
-            || independentParse(minified) != value || independentParse(document) != value) {
+        if (JsonText::minifyJson(pretty) != minified || independentParse(pretty) != value ||
+            independentParse(minified) != value || independentParse(document) != value) {
             qWarning("document %s\npretty %s\nminified %s", qPrintable(document), qPrintable(pretty),
                      qPrintable(minified));
             QFAIL("the printers changed the document");

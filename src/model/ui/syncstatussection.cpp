@@ -117,8 +117,9 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
 
     m_testBuild = captionLabel(this, kOrange);
     m_testBuild->setObjectName(QStringLiteral("testBuild"));
-    m_testBuild->setText(tr("This is a test build. It only syncs with other test builds, not with the App Store or "
-                            "downloaded Snipvale."));
+    m_testBuild->setText(
+        tr("This is a test build. It only syncs with other test builds, not with the App Store or "
+           "downloaded Snipvale."));
     layout->addWidget(m_testBuild);
 
     auto *form2 = new QFormLayout;
@@ -141,9 +142,10 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
 
     auto *footer = captionLabel(this, palette().color(QPalette::PlaceholderText));
     footer->setObjectName(QStringLiteral("footer"));
-    footer->setText(tr("Clips, boards, snippets, custom transforms and your settings sync through your private "
-                       "iCloud. If a device looks different, check this section: both devices need the same Apple "
-                       "ID and a working connection."));
+    footer->setText(
+        tr("Clips, boards, snippets, custom transforms and your settings sync through your private "
+           "iCloud. If a device looks different, check this section: both devices need the same Apple "
+           "ID and a working connection."));
     layout->addWidget(footer);
 
     if (m_monitor) {
@@ -195,13 +197,15 @@ void SyncStatusSection::refresh()
         return;
     const auto &store = m_monitor->store();
     m_noCloud->setVisible(!store.cloudSyncActive);
-    m_noCloud->setText(store.cloudSyncStatusText.value_or(tr("Running without iCloud. Clips stay on this device.")));
+    m_noCloud->setText(
+        store.cloudSyncStatusText.value_or(tr("Running without iCloud. Clips stay on this device.")));
     m_notKept->setVisible(!store.kept);
-    m_notKept->setText(store.localStoreError.isEmpty()
-                           ? tr("Clips aren't being saved: the store couldn't be opened, so everything copied now is "
-                                "lost when Snipvale quits.")
-                           : tr("Clips aren't being saved: %1 Everything copied now is lost when Snipvale quits.")
-                                 .arg(store.localStoreError));
+    m_notKept->setText(
+        store.localStoreError.isEmpty()
+            ? tr("Clips aren't being saved: the store couldn't be opened, so everything copied now is "
+                 "lost when Snipvale quits.")
+            : tr("Clips aren't being saved: %1 Everything copied now is lost when Snipvale quits.")
+                  .arg(store.localStoreError));
     static_cast<Dot *>(m_dot)->setColor(statusDotColor());
     m_activity->setText(m_monitor->activity());
     m_spinner->setVisible(m_monitor->syncing());
