@@ -97,6 +97,8 @@ public:
     // Captures queued or running.
     int pendingCaptures() const { return int(m_jobs.size()); }
     Heartbeat &heartbeat() const { return *m_heartbeat; }
+    // The poll timer now running; a test stops it to play a stalled run loop.
+    ClockTimer *pollTimer() const { return m_timer; }
 
 Q_SIGNALS:
     void runningChanged();

@@ -95,6 +95,12 @@ QStringList SyncedPrefs::defaultIgnoredBundleIDs()
         QStringLiteral("com.lastpass.lastpass"),       QStringLiteral("org.keepassxc.keepassxc"),
         QStringLiteral("com.apple.keychainaccess"),    QStringLiteral("com.apple.Passwords"),
         QStringLiteral("in.sinew.Enpass-Desktop"),     QStringLiteral("com.nordsec.nordpass"),
+        // The same password managers under their desktop-file ids on Linux.
+        QStringLiteral("org.keepassxc.KeePassXC"),     QStringLiteral("keepassxc"),
+        QStringLiteral("1password"),                   QStringLiteral("bitwarden"),
+        QStringLiteral("enpass"),                      QStringLiteral("nordpass"),
+        QStringLiteral("org.gnome.seahorse.Application"), QStringLiteral("org.gnome.World.Secrets"),
+        QStringLiteral("keepass2"),
     };
 }
 
