@@ -6,6 +6,7 @@
 #include "model/defaults.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
+#include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
@@ -22,6 +23,8 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -214,6 +217,37 @@ private Q_SLOTS:
         QCOMPARE(back.size(), QSize(4, 4));
     }
 
+    void sensitiveWriteIsWipedAfterNinetySeconds_data()
+    {
+        QTest::addColumn<bool>("copyMeanwhile");
+        QTest::newRow("nothing copied since") << false;
+        QTest::newRow("another copy since") << true;
+    }
+
+    void sensitiveWriteIsWipedAfterNinetySeconds()
+    {
+        QFETCH(bool, copyMeanwhile);
+        FakeClock clock;
+        PasteboardWriter writer(m_board, m_keys, &clock);
+        writer.setOwnChangeRecorder([this] { m_monitor->markOwnChange(); });
+        ClipItem clip;
+        clip.text = QStringLiteral("s3cret");
+        clip.isSensitive = true;
+        writer.writeClip(clip, false);
+        QCOMPARE(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("s3cret"));
+        QVERIFY(xclipOut(QStringLiteral("TARGETS")).contains("org.nspasteboard.ConcealedType"));
+        if (copyMeanwhile) {
+            xclipIn("later copy");
+            QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+        }
+        clock.advance(PasteboardWriter::kConcealedClearMs - 1);
+        QCOMPARE(xclipOut(QStringLiteral("UTF8_STRING")), copyMeanwhile ? QByteArray("later copy") : QByteArray("s3cret"));
+        clock.advance(1);
+        QCOMPARE(xclipOut(QStringLiteral("UTF8_STRING")), copyMeanwhile ? QByteArray("later copy") : QByteArray());
+        QTest::qWait(700);
+        QCOMPARE(m_ingested.size(), copyMeanwhile ? 1 : 0); // neither the write nor the wipe is captured
+    }
+
     void copyFromIgnoredAppIsSkipped()
     {
         SyncedPrefs prefs = m_settings->prefs();
@@ -238,13 +272,16 @@ private Q_SLOTS:
     void syntheticPasteReachesTheOtherApp_data()
     {
         QTest::addColumn<bool>("holdModifiers");
-        QTest::newRow("no keys held") << false;
-        QTest::newRow("Ctrl and Alt held") << true;
+        QTest::addColumn<bool>("fromOwnWindow");
+        QTest::newRow("no keys held") << false << false;
+        QTest::newRow("Ctrl and Alt held") << true << false;
+        QTest::newRow("our window took the focus") << true << true;
     }
 
     void syntheticPasteReachesTheOtherApp()
     {
         QFETCH(bool, holdModifiers);
+        QFETCH(bool, fromOwnWindow);
         QProcess target;
         target.start(QCoreApplication::applicationDirPath() + QStringLiteral("/snipvale_paste_target"), {});
         QVERIFY(target.waitForReadyRead(10000));
@@ -254,6 +291,17 @@ private Q_SLOTS:
         runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                  QString::fromLatin1(window)});
         QTest::qWait(200);
+        QWidget panel;
+        if (fromOwnWindow) {
+            // As the history panel would: our window is in front when the paste is asked for.
+            panel.setWindowTitle(QStringLiteral("panel"));
+            panel.resize(200, 100);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                     QString::number(panel.winId())});
+            QTRY_VERIFY_WITH_TIMEOUT(m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 3000);
+        }
         m_writer->writePlainString(QStringLiteral("pasted text"), false);
         if (holdModifiers)
             runTool({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("ctrl+alt")});
