@@ -89,12 +89,28 @@ QDateTime SyncedPrefs::distantPast()
 QStringList SyncedPrefs::defaultIgnoredBundleIDs()
 {
     return {
-        QStringLiteral("com.1password.1password"),       QStringLiteral("com.agilebits.onepassword7"),
-        QStringLiteral("com.agilebits.onepassword-osx"), QStringLiteral("com.1password.1password7"),
-        QStringLiteral("com.bitwarden.desktop"),         QStringLiteral("com.dashlane.dashlane"),
-        QStringLiteral("com.lastpass.lastpass"),         QStringLiteral("org.keepassxc.keepassxc"),
-        QStringLiteral("com.apple.keychainaccess"),      QStringLiteral("com.apple.Passwords"),
-        QStringLiteral("in.sinew.Enpass-Desktop"),       QStringLiteral("com.nordsec.nordpass"),
+        QStringLiteral("com.1password.1password"),
+        QStringLiteral("com.agilebits.onepassword7"),
+        QStringLiteral("com.agilebits.onepassword-osx"),
+        QStringLiteral("com.1password.1password7"),
+        QStringLiteral("com.bitwarden.desktop"),
+        QStringLiteral("com.dashlane.dashlane"),
+        QStringLiteral("com.lastpass.lastpass"),
+        QStringLiteral("org.keepassxc.keepassxc"),
+        QStringLiteral("com.apple.keychainaccess"),
+        QStringLiteral("com.apple.Passwords"),
+        QStringLiteral("in.sinew.Enpass-Desktop"),
+        QStringLiteral("com.nordsec.nordpass"),
+        // The same password managers under their desktop-file ids on Linux.
+        QStringLiteral("org.keepassxc.KeePassXC"),
+        QStringLiteral("keepassxc"),
+        QStringLiteral("1password"),
+        QStringLiteral("bitwarden"),
+        QStringLiteral("enpass"),
+        QStringLiteral("nordpass"),
+        QStringLiteral("org.gnome.seahorse.Application"),
+        QStringLiteral("org.gnome.World.Secrets"),
+        QStringLiteral("keepass2"),
     };
 }
 

@@ -7,6 +7,10 @@
 #include "platform/linux/freedesktopnotifier.h"
 #include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/xcbhotkeys.h"
+#include "platform/linux/logindsessionevents.h"
+#include "platform/linux/x11pasteboard.h"
+#include "platform/linux/x11workspace.h"
+#include "platform/linux/xtestkeysynth.h"
 
 #include <QStandardPaths>
 
@@ -18,6 +22,10 @@ SearchIndex *g_searchIndex = nullptr;
 HotKeys *g_hotKeys = nullptr;
 Notifier *g_notifier = nullptr;
 Sounds *g_sounds = nullptr;
+Pasteboard *g_pasteboard = nullptr;
+Workspace *g_workspace = nullptr;
+KeySynth *g_keySynth = nullptr;
+SessionEvents *g_sessionEvents = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -106,6 +114,54 @@ Sounds *sounds()
 void setSounds(Sounds *sounds)
 {
     g_sounds = sounds;
+}
+
+Pasteboard *pasteboard()
+{
+    if (!g_pasteboard)
+        g_pasteboard = new X11Pasteboard;
+    return g_pasteboard;
+}
+
+void setPasteboard(Pasteboard *pasteboard)
+{
+    g_pasteboard = pasteboard;
+}
+
+Workspace *workspace()
+{
+    if (!g_workspace)
+        g_workspace = new X11Workspace;
+    return g_workspace;
+}
+
+void setWorkspace(Workspace *workspace)
+{
+    g_workspace = workspace;
+}
+
+KeySynth *keySynth()
+{
+    if (!g_keySynth)
+        g_keySynth = new XTestKeySynth;
+    return g_keySynth;
+}
+
+void setKeySynth(KeySynth *keySynth)
+{
+    g_keySynth = keySynth;
+}
+
+SessionEvents *sessionEvents()
+{
+    if (!g_sessionEvents)
+        g_sessionEvents = new LogindSessionEvents;
+    return g_sessionEvents;
+}
+
+void setSessionEvents(SessionEvents *events)
+{
+    g_sessionEvents = events;
 }
 
 } // namespace PlatformLayers

@@ -7,6 +7,10 @@ class SearchIndex;
 class HotKeys;
 class Notifier;
 class Sounds;
+class Pasteboard;
+class Workspace;
+class KeySynth;
+class SessionEvents;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -32,5 +36,17 @@ void setNotifier(Notifier *notifier);
 
 Sounds *sounds();
 void setSounds(Sounds *sounds);
+
+Pasteboard *pasteboard();
+void setPasteboard(Pasteboard *pasteboard);
+
+Workspace *workspace();
+void setWorkspace(Workspace *workspace);
+
+KeySynth *keySynth();
+void setKeySynth(KeySynth *keySynth);
+
+SessionEvents *sessionEvents();
+void setSessionEvents(SessionEvents *events);
 
 } // namespace PlatformLayers

@@ -1,0 +1,373 @@
+#include "capture/clipboardmonitor.h"
+
+#include "capture/capturelimits.h"
+#include "capture/feedbackcenter.h"
+#include "platform/sounds.h"
+#include "capture/pasteboardreader.h"
+#include "capture/pasteboardwriter.h"
+#include "capture/pastestack.h"
+#include "capture/screenmessage.h"
+#include "clips/clipservice.h"
+#include "clips/screenshotdetection.h"
+#include "model/defaults.h"
+#include "model/settingsstore.h"
+#include "platform/clock.h"
+#include "platform/pasteboard.h"
+#include "platform/platformlayers.h"
+#include "platform/sessionevents.h"
+#include "platform/workspace.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <chrono>
+
+namespace {
+ClipboardMonitor *g_shared = nullptr;
+
+QThreadPool *sizeCheckPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
+} // namespace
+
+ClipboardMonitor::ClipboardMonitor(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    if (!m_options.pasteboard)
+        m_options.pasteboard = PlatformLayers::pasteboard();
+    if (!m_options.clock)
+        m_options.clock = PlatformLayers::clock();
+    if (!m_options.uptime) {
+        Clock *clock = m_options.clock;
+        if (clock == Clock::system()) {
+            m_options.uptime = [] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            };
+        } else {
+            m_options.uptime = [clock] { return clock->now().toMSecsSinceEpoch() / 1000.0; };
+        }
+    }
+    m_heartbeat->last = uptime();
+    m_lastTick = m_options.clock->now();
+    // Whatever is on the clipboard at start is not captured.
+    m_lastChangeCount = m_options.pasteboard->changeCount();
+}
+
+ClipboardMonitor::~ClipboardMonitor()
+{
+    if (g_shared == this)
+        g_shared = nullptr;
+    if (m_watchdogThread) {
+        m_watchdogThread->quit();
+        m_watchdogThread->wait();
+        delete m_watchdogHost;
+        delete m_watchdogThread;
+    }
+}
+
+ClipboardMonitor *ClipboardMonitor::shared()
+{
+    if (!g_shared) {
+        Options options;
+        options.workspace = PlatformLayers::workspace();
+        options.sessionEvents = PlatformLayers::sessionEvents();
+        options.settings = SettingsStore::shared();
+        options.defaults = Defaults::standard();
+        g_shared = new ClipboardMonitor(options);
+    }
+    return g_shared;
+}
+
+void ClipboardMonitor::setShared(ClipboardMonitor *monitor)
+{
+    g_shared = monitor;
+}
+
+double ClipboardMonitor::uptime() const
+{
+    return m_options.uptime();
+}
+
+void ClipboardMonitor::start()
+{
+    if (m_isRunning)
+        return;
+    startPollTimer();
+    startWatchdog();
+    // Queued: a write of ours announces its change before the writer has recorded it as its own.
+    connect(m_options.pasteboard, &Pasteboard::changed, this, &ClipboardMonitor::tick, Qt::QueuedConnection);
+    if (SessionEvents *events = m_options.sessionEvents) {
+        connect(events, &SessionEvents::aboutToSleep, this, &ClipboardMonitor::handleSleep);
+        connect(events, &SessionEvents::wokeUp, this, &ClipboardMonitor::handleWake);
+        connect(events, &SessionEvents::screensWoke, this, &ClipboardMonitor::handleWake);
+        connect(events, &SessionEvents::sessionBecameActive, this, &ClipboardMonitor::handleWake);
+    }
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                QMetaObject::invokeMethod(this, &ClipboardMonitor::tick, Qt::QueuedConnection);
+        });
+    }
+    m_isRunning = true;
+    Q_EMIT runningChanged();
+}
+
+void ClipboardMonitor::startPollTimer()
+{
+    delete m_timer;
+    m_timer = m_options.clock->createTimer(this);
+    m_timer->setSingleShot(false);
+    connect(m_timer, &ClockTimer::timeout, this, [this] {
+        if (m_timer->property("firstFired").toBool() == false) {
+            m_timer->setProperty("firstFired", true);
+            m_timer->stop();
+            m_timer->start(kPollMs);
+        }
+        tick();
+    });
+    m_timer->start(kFirstPollMs);
+}
+
+void ClipboardMonitor::startWatchdog()
+{
+    if (m_watchdogThread) {
+        m_watchdogThread->quit();
+        m_watchdogThread->wait();
+        delete m_watchdogHost;
+        delete m_watchdogThread;
+    }
+    m_watchdogThread = new QThread;
+    m_watchdogThread->setObjectName(QStringLiteral("snipvale.watchdog"));
+    m_watchdogHost = new QObject;
+    ClockTimer *timer = m_options.clock->createTimer(m_watchdogHost);
+    timer->setSingleShot(false);
+    // The watchdog thread reads only the heartbeat; the restart itself runs on the main thread.
+    std::shared_ptr<Heartbeat> heartbeat = m_heartbeat;
+    const auto uptimeSource = m_options.uptime;
+    QPointer<ClipboardMonitor> self(this);
+    connect(timer, &ClockTimer::timeout, m_watchdogHost, [timer, heartbeat, uptimeSource, self] {
+        if (timer->property("firstFired").toBool() == false) {
+            timer->setProperty("firstFired", true);
+            timer->stop();
+            timer->start(kWatchdogMs);
+        }
+        const double now = uptimeSource();
+        bool stalled;
+        {
+            std::lock_guard guard(heartbeat->lock);
+            stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
+                && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
+        }
+        if (stalled && self)
+            QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled, Qt::QueuedConnection);
+    });
+    timer->start(kFirstWatchdogMs);
+    m_watchdogHost->moveToThread(m_watchdogThread);
+    m_watchdogThread->start(QThread::LowPriority);
+}
+
+bool ClipboardMonitor::isStalled() const
+{
+    const double now = uptime();
+    std::lock_guard guard(m_heartbeat->lock);
+    return !m_heartbeat->sleeping && now - m_heartbeat->last > kStallSeconds
+        && (!m_heartbeat->woke || now - *m_heartbeat->woke >= kWakeGraceSeconds);
+}
+
+void ClipboardMonitor::restartIfStalled()
+{
+    if (!isStalled())
+        return;
+    ++m_restarts;
+    m_lastRestartAt = m_options.clock->now();
+    Q_EMIT restartsChanged();
+    startPollTimer();
+    tick();
+}
+
+void ClipboardMonitor::handleSleep()
+{
+    std::lock_guard guard(m_heartbeat->lock);
+    m_heartbeat->sleeping = true;
+}
+
+void ClipboardMonitor::handleWake()
+{
+    {
+        const double now = uptime();
+        std::lock_guard guard(m_heartbeat->lock);
+        m_heartbeat->sleeping = false;
+        m_heartbeat->woke = now;
+        m_heartbeat->last = now;
+    }
+    startPollTimer();
+    tick();
+}
+
+void ClipboardMonitor::setPaused(bool paused)
+{
+    if (m_isPaused == paused)
+        return;
+    m_isPaused = paused;
+    // Whatever was copied while paused stays consumed.
+    if (!paused)
+        m_lastChangeCount = m_options.pasteboard->changeCount();
+    Q_EMIT pausedChanged(paused);
+}
+
+void ClipboardMonitor::markOwnChange()
+{
+    const qint64 count = m_options.pasteboard->changeCount();
+    m_ownChangeCount = count;
+    m_lastChangeCount = count;
+}
+
+void ClipboardMonitor::tick()
+{
+    {
+        const double now = uptime();
+        std::lock_guard guard(m_heartbeat->lock);
+        m_heartbeat->last = now;
+    }
+    m_lastTick = m_options.clock->now();
+    const qint64 count = m_options.pasteboard->changeCount();
+    if (count == m_lastChangeCount)
+        return;
+    m_lastChangeCount = count;
+    if (count == m_ownChangeCount)
+        return;
+    if (m_isPaused)
+        return;
+    capture(count);
+}
+
+void ClipboardMonitor::capture(qint64 changeCount)
+{
+    std::optional<RunningApp> front = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
+    const QString bundleId = front ? front->bundleId : QString();
+    const SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
+    if (!bundleId.isEmpty() && prefs.ignoredBundleIDs.contains(bundleId))
+        return;
+    std::optional<CapturedClip> clip = PasteboardReader::readPasteboardSnapshot(
+        m_options.pasteboard, prefs, CaptureLimits::maxFileBytes(m_options.defaults));
+    if (!clip)
+        return;
+    if (clip->sourceApp.isEmpty()) {
+        clip->sourceApp = front ? front->name : QString();
+        clip->sourceBundleID = bundleId;
+    }
+    if (clip->kind == ClipKind::Image
+        && (ScreenshotDetection::isScreenshotToolApp(bundleId) || clip->sourceApp.isEmpty()))
+        clip->isScreenshot = true;
+    m_jobs.push_back({std::move(*clip), changeCount});
+    if (!m_jobRunning)
+        runNextJob();
+}
+
+void ClipboardMonitor::runNextJob()
+{
+    if (m_jobRunning || m_jobs.empty())
+        return;
+    m_jobRunning = true;
+    Job &job = m_jobs.front();
+    const std::optional<qint64> limit = CaptureLimits::maxFileBytes(m_options.defaults);
+    if (job.clip.sizeCheckURLs && limit) {
+        const QList<QUrl> urls = *job.clip.sizeCheckURLs;
+        const qint64 bytes = *limit;
+        QtConcurrent::run(sizeCheckPool(), [urls, bytes] { return CaptureLimits::filesExceedSizeLimit(urls, bytes); })
+            .then(this, [this, bytes](bool tooLarge) {
+                if (tooLarge) {
+                    showFilesTooLarge(bytes);
+                    endJob(std::nullopt);
+                    return;
+                }
+                readPicture();
+            });
+        return;
+    }
+    readPicture();
+}
+
+void ClipboardMonitor::readPicture()
+{
+    Job &job = m_jobs.front();
+    if (!job.clip.readImageLater) {
+        ingestJob();
+        return;
+    }
+    PasteboardReader::readPasteboardImage(
+        m_options.pasteboard, CaptureLimits::maxImageBytes(m_options.defaults), this,
+        [this](std::optional<PasteboardReader::PictureData> picture) {
+            Job &current = m_jobs.front();
+            if (!picture || m_options.pasteboard->changeCount() != current.changeCount) {
+                endJob(std::nullopt);
+                return;
+            }
+            current.clip.imageData = picture->data;
+            current.clip.imageIsTIFF = picture->isTIFF;
+            ingestJob();
+        });
+}
+
+void ClipboardMonitor::ingestJob()
+{
+    Job &job = m_jobs.front();
+    QFuture<std::optional<IngestResult>> future = m_options.ingest
+        ? m_options.ingest(job.clip)
+        : ClipService::shared()->ingest(job.clip);
+    const qint64 count = job.changeCount;
+    future.then(this, [this, count](std::optional<IngestResult> result) {
+        if (!result) {
+            endJob(std::nullopt);
+            return;
+        }
+        finishCapture(result->item, result->rewrittenText, count);
+        endJob(result->item);
+    });
+}
+
+void ClipboardMonitor::endJob(const std::optional<ClipItem> &stored)
+{
+    m_jobs.pop_front();
+    m_jobRunning = false;
+    Q_EMIT captureFinished(stored);
+    runNextJob();
+}
+
+void ClipboardMonitor::finishCapture(const ClipItem &item, const std::optional<QString> &rewrittenText,
+                                     qint64 changeCount)
+{
+    if (rewrittenText && m_options.pasteboard->changeCount() == changeCount) {
+        PasteboardWriter *writer = m_options.writer ? m_options.writer : PasteboardWriter::shared();
+        // A sensitive clip's text goes back concealed, with the wipe, like every other write of it.
+        writer->writePlainString(*rewrittenText, item.isSensitive);
+    }
+    if (m_options.didCopy)
+        m_options.didCopy(item);
+    else if (FeedbackCenter *feedback = FeedbackCenter::shared())
+        feedback->didCopy(item);
+    if (m_options.addToQueue)
+        m_options.addToQueue(item);
+    else
+        PasteStack::shared()->add(item);
+}
+
+void ClipboardMonitor::showFilesTooLarge(qint64 limit)
+{
+    const QString text = tr("Not saved: files over ") + CaptureLimits::sizeLimitLabel(limit / (1024 * 1024));
+    const QString symbol = QStringLiteral("arrow.down.circle.dotted");
+    if (m_options.showMessage)
+        m_options.showMessage(text, symbol);
+    else
+        showHUD(text, symbol);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "clips/capturedclip.h"
+#include "clips/ingestresult.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class Clock;
+class ClockTimer;
+class Defaults;
+class Pasteboard;
+class PasteboardWriter;
+class QThread;
+class SessionEvents;
+class SettingsStore;
+class Workspace;
+
+// Watches the clipboard and turns every change made by another application into a captured clip for the
+// clip service. It polls the change count (first after 200 ms, then every 350 ms) and polls at once when
+// the backend reports a change; a watchdog on a thread of its own restarts the poll timer when the
+// heartbeat that every poll writes has gone quiet for more than 3 s, except while the machine sleeps and
+// for 10 s after it woke. Captures run one after another. Main thread, but for the watchdog's first test.
+class ClipboardMonitor : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool isPaused READ isPaused WRITE setPaused NOTIFY pausedChanged)
+    Q_PROPERTY(int restarts READ restarts NOTIFY restartsChanged)
+    Q_PROPERTY(QDateTime lastRestartAt READ lastRestartAtValue NOTIFY restartsChanged)
+public:
+    static constexpr qint64 kFirstPollMs = 200;
+    static constexpr qint64 kPollMs = 350;
+    static constexpr qint64 kFirstWatchdogMs = 5000;
+    static constexpr qint64 kWatchdogMs = 4000;
+    static constexpr double kStallSeconds = 3.0;
+    static constexpr double kWakeGraceSeconds = 10.0;
+
+    using Ingest = std::function<QFuture<std::optional<IngestResult>>(const CapturedClip &)>;
+
+    struct Options
+    {
+        Pasteboard *pasteboard = nullptr;
+        Workspace *workspace = nullptr;
+        SessionEvents *sessionEvents = nullptr;
+        Clock *clock = nullptr;
+        SettingsStore *settings = nullptr;
+        Defaults *defaults = nullptr;
+        // Null members take the shared services: ClipService::ingest, PasteboardWriter, FeedbackCenter's
+        // didCopy, PasteStack::add and the screen message.
+        Ingest ingest;
+        PasteboardWriter *writer = nullptr;
+        std::function<void(const ClipItem &)> didCopy;
+        std::function<void(const ClipItem &)> addToQueue;
+        std::function<void(const QString &text, const QString &symbol)> showMessage;
+        // Seconds that never run backwards; by default the steady clock, or the fake clock's time in tests.
+        std::function<double()> uptime;
+    };
+
+    // Shared between the poll and the watchdog thread; every field is read and written under the lock.
+    struct Heartbeat
+    {
+        std::mutex lock;
+        double last = 0;
+        bool sleeping = false;
+        std::optional<double> woke;
+    };
+
+    explicit ClipboardMonitor(const Options &options, QObject *parent = nullptr);
+    ~ClipboardMonitor() override;
+
+    static ClipboardMonitor *shared();
+    static void setShared(ClipboardMonitor *monitor);
+
+    void start();
+    void setPaused(bool paused);
+    void markOwnChange();
+    void tick();
+    bool isStalled() const;
+
+    bool isRunning() const { return m_isRunning; }
+    bool isPaused() const { return m_isPaused; }
+    int restarts() const { return m_restarts; }
+    std::optional<QDateTime> lastRestartAt() const { return m_lastRestartAt; }
+    QDateTime lastRestartAtValue() const { return m_lastRestartAt.value_or(QDateTime()); }
+    QDateTime lastTick() const { return m_lastTick; }
+    qint64 lastChangeCount() const { return m_lastChangeCount; }
+    qint64 ownChangeCount() const { return m_ownChangeCount; }
+    // Captures queued or running.
+    int pendingCaptures() const { return int(m_jobs.size()); }
+    Heartbeat &heartbeat() const { return *m_heartbeat; }
+    // The poll timer now running; a test stops it to play a stalled run loop.
+    ClockTimer *pollTimer() const { return m_timer; }
+
+Q_SIGNALS:
+    void runningChanged();
+    void pausedChanged(bool paused);
+    void restartsChanged();
+    // One capture has ended, stored or not.
+    void captureFinished(const std::optional<ClipItem> &stored);
+
+private:
+    struct Job
+    {
+        CapturedClip clip;
+        qint64 changeCount = 0;
+    };
+
+    void startPollTimer();
+    void startWatchdog();
+    void restartIfStalled();
+    void handleSleep();
+    void handleWake();
+    void capture(qint64 changeCount);
+    void runNextJob();
+    void readPicture();
+    void ingestJob();
+    void endJob(const std::optional<ClipItem> &stored);
+    void finishCapture(const ClipItem &item, const std::optional<QString> &rewrittenText, qint64 changeCount);
+    void showFilesTooLarge(qint64 limit);
+    double uptime() const;
+
+    Options m_options;
+    std::shared_ptr<Heartbeat> m_heartbeat = std::make_shared<Heartbeat>();
+    ClockTimer *m_timer = nullptr;
+    QThread *m_watchdogThread = nullptr;
+    QObject *m_watchdogHost = nullptr;
+    bool m_isRunning = false;
+    bool m_isPaused = false;
+    int m_restarts = 0;
+    std::optional<QDateTime> m_lastRestartAt;
+    QDateTime m_lastTick;
+    qint64 m_lastChangeCount = 0;
+    qint64 m_ownChangeCount = -1;
+    std::deque<Job> m_jobs;
+    bool m_jobRunning = false;
+};

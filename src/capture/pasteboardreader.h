@@ -1,0 +1,36 @@
+#pragma once
+
+#include "clips/capturedclip.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class Pasteboard;
+struct SyncedPrefs;
+
+// Decides what of the clipboard's content, if anything, becomes a clip: markers first, then file
+// references, then text (with HTML or RTF), then a picture, whose bytes are read later and off the way
+// of the main thread.
+namespace PasteboardReader {
+
+constexpr qint64 kRichTextLimit = 1'499'999;
+
+struct PictureData
+{
+    QByteArray data;
+    bool isTIFF = false;
+};
+
+// fileLimit: the capture's file limit; none leaves sizeCheckURLs unset.
+std::optional<CapturedClip> readPasteboardSnapshot(const Pasteboard *board, const SyncedPrefs &prefs,
+                                                   std::optional<qint64> fileLimit);
+// PNG within the limit, else TIFF within four times the limit, else nothing. Answers on the main thread.
+void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,
+                         std::function<void(std::optional<PictureData>)> done);
+
+// The file:// entries of a text/uri-list, in order; comments and other schemes are left out.
+QList<QUrl> fileUrls(const QByteArray &uriList);
+
+} // namespace PasteboardReader

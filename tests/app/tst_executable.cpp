@@ -1,0 +1,93 @@
+#include "snipvaletest.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+namespace {
+
+QProcessEnvironment privateEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+} // namespace
+
+class TestExecutable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mcpModeAnswersWithoutDisplay()
+    {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QProcessEnvironment env = privateEnvironment(home.path());
+        env.remove(QStringLiteral("DISPLAY"));
+        QProcess bridge;
+        bridge.setProcessEnvironment(env);
+        bridge.start(QStringLiteral(SNIPVALE_EXECUTABLE), {QStringLiteral("--mcp")});
+        QVERIFY(bridge.waitForStarted());
+        bridge.write("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"ping\"}\n");
+        bridge.closeWriteChannel();
+        QVERIFY(bridge.waitForReadyRead(10000));
+        const QByteArray answer = bridge.readAllStandardOutput();
+        QVERIFY2(answer.contains("\"error\""), answer.constData());
+        bridge.kill();
+        bridge.waitForFinished();
+    }
+
+    void copyIsKeptAfterTermination()
+    {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess app;
+        app.setProcessEnvironment(privateEnvironment(home.path()));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        QVERIFY(app.waitForStarted());
+        const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 15000);
+        QTest::qWait(1500); // the monitor starts after the store
+
+        QProcess copy;
+        copy.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+        QVERIFY(copy.waitForStarted());
+        copy.write("kept across quit");
+        copy.closeWriteChannel();
+        QTest::qWait(1500);
+
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        copy.kill();
+        copy.waitForFinished();
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(store);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT kindRaw, text FROM clips")));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("text"));
+            QCOMPARE(query.value(1).toString(), QStringLiteral("kept across quit"));
+            QVERIFY(!query.next());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestExecutable)
+#include "tst_executable.moc"

@@ -1,0 +1,338 @@
+#include "snipvaletest.h"
+
+#include "capture/clipboardmonitor.h"
+#include "capture/pasteboardwriter.h"
+#include "model/clipitem.h"
+#include "model/defaults.h"
+#include "model/settingsstore.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakekeyvaluestore.h"
+#include "platform/fake/fakepasteboard.h"
+#include "platform/fake/fakesessionevents.h"
+#include "platform/fake/fakeworkspace.h"
+
+#include <QPromise>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Shown
+{
+    QString text;
+    QString symbol;
+};
+
+// A monitor on fakes: every ingest is recorded and answered at once with a stored clip.
+struct Fixture
+{
+    QTemporaryDir dir;
+    FakeClock clock;
+    FakePasteboard board;
+    FakeWorkspace workspace;
+    FakeSessionEvents events;
+    FakeKeyValueStore kvs;
+    Defaults defaults {dir.path()};
+    SettingsStore settings {&defaults, &kvs, &clock};
+    PasteboardWriter writer {&board, nullptr, &clock};
+    QList<CapturedClip> ingested;
+    QList<ClipItem> copied;
+    QList<Shown> messages;
+    std::optional<QString> rewrite;
+    bool sensitive = false;
+    std::unique_ptr<ClipboardMonitor> monitor;
+
+    Fixture()
+    {
+        ClipboardMonitor::Options options;
+        options.pasteboard = &board;
+        options.workspace = &workspace;
+        options.sessionEvents = &events;
+        options.clock = &clock;
+        options.settings = &settings;
+        options.defaults = &defaults;
+        options.writer = &writer;
+        options.ingest = [this](const CapturedClip &clip) {
+            ingested << clip;
+            ClipItem item;
+            item.id = QUuid::createUuid();
+            item.text = clip.text;
+            item.isSensitive = sensitive;
+            QPromise<std::optional<IngestResult>> promise;
+            promise.start();
+            promise.addResult(IngestResult {item, rewrite, true});
+            promise.finish();
+            return promise.future();
+        };
+        options.didCopy = [this](const ClipItem &item) { copied << item; };
+        options.addToQueue = [](const ClipItem &) { };
+        options.showMessage = [this](const QString &text, const QString &symbol) { messages << Shown {text, symbol}; };
+        monitor = std::make_unique<ClipboardMonitor>(options);
+        writer.setOwnChangeRecorder([this] { monitor->markOwnChange(); });
+    }
+
+    // One poll period, and the queued work it starts.
+    void poll(int periods = 1)
+    {
+        for (int i = 0; i < periods; ++i) {
+            clock.advance(ClipboardMonitor::kPollMs);
+            for (int j = 0; j < 5; ++j)
+                QCoreApplication::processEvents();
+        }
+    }
+
+    void settle()
+    {
+        for (int j = 0; j < 10; ++j)
+            QCoreApplication::processEvents();
+    }
+};
+
+PasteboardContent textContent(const QString &text, const QStringList &markers = {})
+{
+    PasteboardContent content;
+    content.setData(PasteboardType::string, text.toUtf8());
+    for (const QString &marker : markers)
+        content.setData(marker, {});
+    return content;
+}
+
+} // namespace
+
+class TestClipboardMonitor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void contentAtStartIsNotCaptured()
+    {
+        Fixture f;
+        f.monitor.reset();
+        f.board.simulateCopyText(QStringLiteral("before"));
+        Fixture g;
+        g.board.setChangeCount(f.board.changeCount());
+        g.monitor->start();
+        g.poll(3);
+        QVERIFY(g.ingested.isEmpty());
+    }
+
+    void pollCapturesOnceAndTwoCopiesGiveTheLater()
+    {
+        Fixture f;
+        f.monitor->start();
+        f.board.simulateCopyText(QStringLiteral("one"));
+        f.board.simulateCopyText(QStringLiteral("two"));
+        // The change signal polls at once; the timer's next poll finds nothing new.
+        f.settle();
+        f.poll(3);
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.first().text, QStringLiteral("two"));
+        QCOMPARE(f.copied.size(), 1);
+    }
+
+    void copyWhilePausedStaysConsumed()
+    {
+        Fixture f;
+        f.monitor->start();
+        f.monitor->setPaused(true);
+        f.board.simulateCopyText(QStringLiteral("secret"));
+        f.poll(2);
+        f.monitor->setPaused(false);
+        f.poll(2);
+        QVERIFY(f.ingested.isEmpty());
+        f.board.simulateCopyText(QStringLiteral("after"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.first().text, QStringLiteral("after"));
+    }
+
+    void ownWritesAreNotCaptured()
+    {
+        Fixture f;
+        f.monitor->start();
+        ClipItem clip;
+        clip.text = QStringLiteral("mine");
+        f.writer.writeClip(clip, false);
+        f.writer.writePlainString(QStringLiteral("also mine"), true);
+        f.poll(2);
+        QVERIFY(f.ingested.isEmpty());
+        // The concealed write's wipe is ours too.
+        f.clock.advance(PasteboardWriter::kConcealedClearMs);
+        f.settle();
+        QVERIFY(f.board.types().isEmpty());
+        f.poll(2);
+        QVERIFY(f.ingested.isEmpty());
+    }
+
+    void ignoredAppIsSkipped()
+    {
+        Fixture f;
+        f.monitor->start();
+        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
+        f.board.simulateCopyText(QStringLiteral("hunter2"));
+        f.poll();
+        QVERIFY(f.ingested.isEmpty());
+        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
+        f.board.simulateCopyText(QStringLiteral("note"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.first().sourceApp, QStringLiteral("Editor"));
+        QCOMPARE(f.ingested.first().sourceBundleID, QStringLiteral("org.example.Editor"));
+    }
+
+    void markers_data()
+    {
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<bool>("ignoreConcealed");
+        QTest::addColumn<bool>("captured");
+        QTest::newRow("transient") << QStringList {PasteboardType::transient} << false << false;
+        QTest::newRow("auto-generated") << QStringList {PasteboardType::autoGenerated} << false << false;
+        QTest::newRow("concealed, ignored") << QStringList {PasteboardType::concealed} << true << false;
+        QTest::newRow("concealed, kept") << QStringList {PasteboardType::concealed} << false << true;
+        QTest::newRow("password manager") << QStringList {PasteboardType::passwordManager} << true << false;
+        QTest::newRow("plain") << QStringList {} << true << true;
+    }
+
+    void markers()
+    {
+        QFETCH(QStringList, markers);
+        QFETCH(bool, ignoreConcealed);
+        QFETCH(bool, captured);
+        Fixture f;
+        SyncedPrefs prefs = f.settings.prefs();
+        prefs.ignoreConcealed = ignoreConcealed;
+        f.settings.setPrefs(prefs);
+        f.monitor->start();
+        f.board.simulateCopy(textContent(QStringLiteral("x"), markers));
+        f.poll();
+        QCOMPARE(f.ingested.size(), captured ? 1 : 0);
+    }
+
+    void kdeSecretHintCountsAsConcealed()
+    {
+        Fixture f;
+        f.monitor->start();
+        PasteboardContent content = textContent(QStringLiteral("pw"));
+        content.setData(PasteboardType::kdePasswordManagerHint, "secret");
+        f.board.simulateCopy(content);
+        f.poll();
+        QVERIFY(f.ingested.isEmpty());
+    }
+
+    void fileSizeRefusalNamesItsLimit()
+    {
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("maxFileMB"), 1);
+        QFile big(f.dir.filePath(QStringLiteral("big.bin")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(1024 * 1024 + 1, 'x'));
+        big.close();
+        f.monitor->start();
+        PasteboardContent content;
+        content.setData(PasteboardType::fileUrl, QUrl::fromLocalFile(big.fileName()).toEncoded() + "\r\n");
+        f.board.simulateCopy(content);
+        f.poll();
+        QTRY_COMPARE(f.messages.size(), 1);
+        QCOMPARE(f.messages.first().text, QStringLiteral("Not saved: files over 1 MB"));
+        QCOMPARE(f.messages.first().symbol, QStringLiteral("arrow.down.circle.dotted"));
+        QVERIFY(f.ingested.isEmpty());
+        // With the limit off no size test is made.
+        f.defaults.setValue(QStringLiteral("maxFileMB"), 0);
+        f.board.simulateCopy(content);
+        f.poll();
+        QTRY_COMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.first().kind, ClipKind::File);
+        QCOMPARE(f.ingested.first().text, big.fileName());
+    }
+
+    void largePictureBesideLargerTiff()
+    {
+        Fixture f;
+        f.defaults.setValue(QStringLiteral("maxImageMB"), 1);
+        f.monitor->start();
+        PasteboardContent content;
+        content.setData(PasteboardType::png, QByteArray("\x89PNG") + QByteArray(1024 * 1024 + 10, 'p'));
+        content.setData(PasteboardType::tiff, QByteArray("II*\0", 4) + QByteArray(3 * 1024 * 1024, 't'));
+        f.board.simulateCopy(content);
+        f.poll();
+        QTRY_COMPARE(f.ingested.size(), 1);
+        QVERIFY(f.ingested.first().imageIsTIFF);
+        QVERIFY(f.ingested.first().isScreenshot); // nothing but picture types, no source app
+        // The PNG alone, over the limit: nothing.
+        PasteboardContent alone;
+        alone.setData(PasteboardType::png, QByteArray(1024 * 1024 + 10, 'p'));
+        f.board.simulateCopy(alone);
+        f.poll(2);
+        QCOMPARE(f.ingested.size(), 1);
+    }
+
+    void pictureOverwrittenWhileReadIsDropped()
+    {
+        Fixture f;
+        f.monitor->start();
+        PasteboardContent picture;
+        picture.setData(PasteboardType::png, QByteArray("\x89PNG....."));
+        f.board.simulateCopy(picture);
+        // The change signal's poll runs first; the picture answer comes a turn later.
+        QCoreApplication::processEvents();
+        f.board.simulateCopyText(QStringLiteral("newer"));
+        f.poll(2);
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.first().text, QStringLiteral("newer"));
+    }
+
+    void rewrittenTextOfSensitiveClipIsConcealed()
+    {
+        Fixture f;
+        f.monitor->start();
+        f.sensitive = true;
+        f.rewrite = QStringLiteral("clean");
+        f.board.simulateCopyText(QStringLiteral("dirty"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(QString::fromUtf8(*f.board.data(PasteboardType::string)), QStringLiteral("clean"));
+        QVERIFY(f.board.isConcealed());
+        f.poll(2);
+        QCOMPARE(f.ingested.size(), 1); // the write-back is ours
+        f.clock.advance(PasteboardWriter::kConcealedClearMs);
+        QVERIFY(f.board.types().isEmpty());
+    }
+
+    void watchdogRestartsAStalledPoll()
+    {
+        Fixture f;
+        f.monitor->start();
+        f.poll();
+        f.monitor->pollTimer()->stop();
+        f.clock.advance(ClipboardMonitor::kFirstWatchdogMs);
+        QTRY_COMPARE(f.monitor->restarts(), 1);
+        QVERIFY(f.monitor->lastRestartAt().has_value());
+        QVERIFY(!f.monitor->isStalled()); // the restart polled at once
+        QVERIFY(f.monitor->pollTimer()->isActive());
+        f.board.simulateCopyText(QStringLiteral("after restart"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
+    }
+
+    void watchdogWaitsWhileAsleepAndAfterWaking()
+    {
+        Fixture f;
+        f.monitor->start();
+        Q_EMIT f.events.aboutToSleep();
+        f.monitor->heartbeat().last -= 100;
+        QVERIFY(!f.monitor->isStalled());
+        Q_EMIT f.events.wokeUp();
+        {
+            std::lock_guard guard(f.monitor->heartbeat().lock);
+            f.monitor->heartbeat().last -= 100; // stalled again at once, but within the wake grace
+        }
+        QVERIFY(!f.monitor->isStalled());
+        f.clock.setNow(f.clock.now().addMSecs(9000));
+        QVERIFY(!f.monitor->isStalled());
+        f.clock.setNow(f.clock.now().addMSecs(1000));
+        QVERIFY(f.monitor->isStalled());
+        QCOMPARE(f.monitor->restarts(), 0);
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestClipboardMonitor)
+#include "tst_clipboardmonitor.moc"
