@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/linux/canberrasounds.h"
+#include "platform/linux/dbusintentservice.h"
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/freedesktopnotifier.h"
@@ -18,6 +19,7 @@ SearchIndex *g_searchIndex = nullptr;
 HotKeys *g_hotKeys = nullptr;
 Notifier *g_notifier = nullptr;
 Sounds *g_sounds = nullptr;
+IntentService *g_intentService = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -106,6 +108,18 @@ Sounds *sounds()
 void setSounds(Sounds *sounds)
 {
     g_sounds = sounds;
+}
+
+IntentService *intentService()
+{
+    if (!g_intentService)
+        g_intentService = new DBusIntentService;
+    return g_intentService;
+}
+
+void setIntentService(IntentService *intents)
+{
+    g_intentService = intents;
 }
 
 } // namespace PlatformLayers

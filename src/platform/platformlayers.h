@@ -5,6 +5,7 @@ class CloudMirror;
 class Clock;
 class SearchIndex;
 class HotKeys;
+class IntentService;
 class Notifier;
 class Sounds;
 
@@ -32,5 +33,8 @@ void setNotifier(Notifier *notifier);
 
 Sounds *sounds();
 void setSounds(Sounds *sounds);
+
+IntentService *intentService();
+void setIntentService(IntentService *intents);
 
 } // namespace PlatformLayers
