@@ -5,24 +5,21 @@
 #include "mcp/mcpservice.h"
 #include "platform/platformlayers.h"
 
-AIAccess::AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, QObject *parent)
+AIAccess::AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, Clock *clock, QObject *parent)
     : QObject(parent)
     , m_mcp(mcp)
-    , m_tools(std::make_unique<ClipMCPTools>(service, PlatformLayers::clock(), [mcp] { return mcp->windowDays(); }))
+    , m_tools(std::make_shared<ClipMCPTools>(service, clock ? clock : PlatformLayers::clock(), [mcp] { return mcp->windowDays(); }))
     , m_intents(new ClipIntents(service, this))
 {
-    ClipMCPTools *tools = m_tools.get();
-    mcp->host()->setToolRunner(
-        [tools](const QString &tool, const QJsonObject &arguments) { return tools->run(tool, arguments); });
+    mcp->host()->setToolRunner([tools = m_tools](const QString &tool, const QJsonObject &arguments) {
+        return tools->run(tool, arguments);
+    });
     if (intents)
         m_intentsOffered = m_intents->registerOn(intents);
 }
 
-AIAccess::~AIAccess()
-{
-    // The host may outlive this object; it must not call into the tools once they are gone.
-    m_mcp->host()->setToolRunner({});
-}
+// The MCP service may already be half gone (this is its child), so its host is left alone.
+AIAccess::~AIAccess() = default;
 
 void AIAccess::setHistoryLock(HistoryLock *lock)
 {
@@ -35,7 +32,7 @@ void AIAccess::setCopyClip(ClipIntents::CopyClip copy)
     m_intents->setCopyClip(std::move(copy));
 }
 
-AIAccess *installAIAccess(ClipService *service, MCPService *mcp, IntentService *intents)
+AIAccess *installAIAccess(ClipService *service, MCPService *mcp, IntentService *intents, Clock *clock)
 {
-    return new AIAccess(service, mcp, intents ? intents : PlatformLayers::intentService(), mcp);
+    return new AIAccess(service, mcp, intents ? intents : PlatformLayers::intentService(), clock, mcp);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ClipService;
+class Clock;
 class HistoryLock;
 class IntentService;
 class MCPService;
@@ -20,8 +21,10 @@ class AIAccess : public QObject
 {
     Q_OBJECT
 public:
-    // None is owned; all must outlive this object. intents may be null (no intents are offered).
-    AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, QObject *parent = nullptr);
+    // None is owned; all must outlive this object. intents may be null (no intents are offered); clock null
+    // is the platform's clock. The window of the tools is measured on the clock that stamps the clips.
+    AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, Clock *clock = nullptr,
+             QObject *parent = nullptr);
     ~AIAccess() override;
 
     ClipMCPTools *tools() const { return m_tools.get(); }
@@ -34,7 +37,8 @@ public:
 
 private:
     MCPService *m_mcp;
-    std::unique_ptr<ClipMCPTools> m_tools;
+    // Shared with the host's runner, which may outlive this object.
+    std::shared_ptr<ClipMCPTools> m_tools;
     ClipIntents *m_intents;
     bool m_intentsOffered = false;
 };
@@ -42,4 +46,5 @@ private:
 // Called once at start-up, after the clip service and the MCP service exist: plugs the tools into the MCP
 // host and offers the intents on intents (the platform's intent service when null). The result lives as a
 // child of mcp.
-AIAccess *installAIAccess(ClipService *service, MCPService *mcp, IntentService *intents = nullptr);
+AIAccess *installAIAccess(ClipService *service, MCPService *mcp, IntentService *intents = nullptr,
+                           Clock *clock = nullptr);
