@@ -32,6 +32,7 @@ namespace {
 
 QTextStream out(stdout);
 constexpr int kClips = 50'000;
+// 45 calls in all: within the host's 60 calls a minute.
 constexpr int kRounds = 15;
 
 // The longest gap between two turns of the main event loop.
@@ -216,9 +217,6 @@ int main(int argc, char *argv[])
                 if (answer.contains("\"isError\":true"))
                     qFatal("%s failed: %s", tools[t].name, answer.constData());
             }
-            // Stays within the host's 60 calls a minute.
-            if (round == 18)
-                break;
         }
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });

@@ -384,8 +384,23 @@ MCPToolOutcome ClipMCPTools::overview() const
         return context ? context->countClips(q) : std::nullopt;
     };
 
+    // One pass over two short columns of the shareable clips gives their number, their kinds and the
+    // screenshots: a dozen separate counts would each walk the whole window again.
+    qint64 shareable = 0;
+    qint64 screenshots = 0;
+    QHash<QString, qint64> perKind;
+    if (context) {
+        const auto rows = context->fetchClipColumns({QStringLiteral("kindRaw"), QStringLiteral("language")},
+                                                    shareableQuery(start));
+        for (const QVariantList &row : rows.value_or(QList<QVariantList>())) {
+            ++shareable;
+            ++perKind[row.value(0).toString()];
+            if (row.value(1).toString() == kScreenshot)
+                ++screenshots;
+        }
+    }
+
     QJsonObject payload;
-    const qint64 shareable = count(shareableQuery(start)).value_or(0);
     payload.insert(QStringLiteral("shareable_clips"), shareable);
     ClipQuery sensitive;
     sensitive.andWhere(QStringLiteral("isSensitive <> 0"));
@@ -398,7 +413,7 @@ MCPToolOutcome ClipMCPTools::overview() const
     QJsonArray types;
     for (ClipKind kind : order) {
         const QString raw = ClipKinds::raw(kind);
-        const qint64 n = count(shareableQuery(start).andWhere(QStringLiteral("kindRaw = ?"), {raw})).value_or(0);
+        const qint64 n = perKind.value(raw);
         if (n < 1)
             continue;
         types.append(QJsonObject{{QStringLiteral("type"), raw},
@@ -407,8 +422,7 @@ MCPToolOutcome ClipMCPTools::overview() const
                                  {QStringLiteral("count"), n}});
     }
     payload.insert(QStringLiteral("types"), types);
-    payload.insert(QStringLiteral("screenshots"),
-                   count(shareableQuery(start).andWhere(QStringLiteral("language = ?"), {kScreenshot})).value_or(0));
+    payload.insert(QStringLiteral("screenshots"), screenshots);
 
     QHash<QString, qint64> perApp;
     if (context) {

@@ -3,9 +3,13 @@
 #include "clipfixture.h"
 #include "fakehistorylock.h"
 
+#include "mcp/aiaccess.h"
 #include "mcp/clipintents.h"
+#include "mcp/clipmcphost.h"
+#include "mcp/mcpservice.h"
 #include "mcp/snipvaleshortcuts.h"
 #include "platform/fake/fakeintentservice.h"
+#include "platform/fake/fakepeercheck.h"
 
 namespace {
 constexpr qint64 kMinute = 60'000;
@@ -211,6 +215,35 @@ private Q_SLOTS:
         QVERIFY(!run(ClipIntents::kAddText, {{"text", " \n "}}).isError());
         QCOMPARE(clipCount(), 2);
         QVERIFY(run(ClipIntents::kAddText, {}).isError());
+    }
+
+    // The one call start-up makes: tools behind the host, intents offered, one lock for both.
+    void installAIAccessWiresBoth()
+    {
+        f->defaults->setValue(MCPService::kEnabledKey, true);
+        FakePeerCheck peers;
+        MCPService mcp(f->defaults.get(), &f->clock, &peers, f->dir.filePath(QStringLiteral("s/mcp.sock")));
+        FakeIntentService offered;
+        AIAccess *access = installAIAccess(f->service.get(), &mcp, &offered, &f->clock);
+        QVERIFY(access->intentsOffered());
+        QCOMPARE(offered.registeredIds().size(), 4);
+        QCOMPARE(offered.shortcuts().size(), 4);
+
+        f->seed(QStringLiteral("hello"));
+        const MCPToolOutcome latest = mcp.host()->runTool(QStringLiteral("get_latest_clip"), {});
+        QVERIFY(latest.ok);
+        QCOMPARE(latest.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(), QStringLiteral("hello"));
+
+        FakeHistoryLock shared;
+        shared.locked = true;
+        access->setHistoryLock(&shared);
+        std::optional<QString> refusal;
+        mcp.host()->checkAccess(MCPClientInfo{}, [&](const std::optional<QString> &r) { refusal = r; });
+        QCOMPARE(refusal, std::optional<QString>(ClipMCPHost::kLocked));
+        std::optional<IntentResult> answer;
+        offered.invoke(ClipIntents::kLatestClip, {}, [&](const IntentResult &r) { answer = r; });
+        QCOMPARE(answer->errorMessage, kLocked);
+        access->setHistoryLock(nullptr);
     }
 };
 

@@ -77,6 +77,7 @@ private Q_SLOTS:
         QCOMPARE(a.out, QStringLiteral("('alpha gamma',)"));
         QCOMPARE(copied, QStringList{"alpha gamma"});
 
+        f->clock.setNow(f->clock.now().addSecs(60));
         a = call(QStringLiteral("AddTextIntent"), {"from the bus"});
         QCOMPARE(a.exitCode, 0);
         QCOMPARE(a.out, QStringLiteral("()"));
