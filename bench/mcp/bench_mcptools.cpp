@@ -14,6 +14,8 @@
 #include "platform/fake/fakeintentservice.h"
 #include "platform/fake/fakepeercheck.h"
 
+#include "../support/busymeter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -34,39 +36,6 @@ QTextStream out(stdout);
 constexpr int kClips = 50'000;
 // 45 calls in all: within the host's 60 calls a minute.
 constexpr int kRounds = 15;
-
-// The longest gap between two turns of the main event loop.
-class BusyMeter : public QObject
-{
-public:
-    BusyMeter()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double stopMs()
-    {
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // A blocking client on its own thread: one request, one answer line.
 class Client

@@ -12,18 +12,6 @@
 
 namespace {
 
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 // Characters (grapheme clusters) as integers, so that the distance and subsequence tests compare numbers:
 // a cluster of one UTF-16 unit is that unit, any longer cluster gets a number of its own above the code
 // points. Text is normalised (NFC) first, so canonically equivalent clusters get the same number.

@@ -23,18 +23,6 @@ const QString kQueryText = QStringLiteral("query is required.");
 const QString kIdText = QStringLiteral("id must be a clip id from list_clips or search_clips.");
 const QString kScreenshot = QStringLiteral("screenshot");
 
-QString trimBlanksAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 // A whole JSON number; anything else counts as absent.
 std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
@@ -264,14 +252,14 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
 
     const QJsonValue app = arguments.value(QStringLiteral("app"));
     if (app.isString()) {
-        const QString value = trimBlanksAndTabs(app.toString());
+        const QString value = trimSpacesAndTabs(app.toString());
         if (!value.isEmpty())
             filter.app = value;
     }
 
     const QJsonValue board = arguments.value(QStringLiteral("board"));
     if (board.isString()) {
-        const QString value = trimBlanksAndTabs(board.toString());
+        const QString value = trimSpacesAndTabs(board.toString());
         if (!value.isEmpty()) {
             const QList<Pinboard> boards = m_service->boards();
             QSet<QString> ids;

@@ -20,18 +20,6 @@ QString lastPathComponent(const QString &path)
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
 }
 
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
 qsizetype graphemeCount(const QString &text)
@@ -124,4 +112,16 @@ bool ClipItem::sameContentAs(const ClipItem &o) const
         && sourceBundleID == o.sourceBundleID && deviceName == o.deviceName && pinboardID == o.pinboardID
         && useCount == o.useCount && contentHash == o.contentHash && isSensitive == o.isSensitive
         && language == o.language && byteCount == o.byteCount && fileCount == o.fileCount;
+}
+
+QString trimSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
 }

@@ -68,3 +68,5 @@ struct ClipItem
 qsizetype graphemeCount(const QString &text);
 // The first n user-perceived characters of a text.
 QString graphemePrefix(const QString &text, qsizetype n);
+// The text without the blanks and tabs at its ends; line breaks stay.
+QString trimSpacesAndTabs(const QString &text);
