@@ -1,6 +1,7 @@
 #include "mcp/clipmcptools.h"
 
 #include "clips/clipservice.h"
+#include "mcp/clipmcphost.h"
 #include "model/clipkind.h"
 #include "model/modelcontext.h"
 #include "model/uuidtext.h"
@@ -347,7 +348,7 @@ MCPToolOutcome ClipMCPTools::getClip(const QJsonObject &arguments) const
         return MCPToolOutcome::failure(kIdText);
     const auto clip = m_service->item(QUuid::fromString(value.toString()));
     if (!clip || !isShareable(*clip))
-        return MCPToolOutcome::failure(QStringLiteral("No shareable clip with that id."));
+        return MCPToolOutcome::failure(ClipMCPHost::kNoSuchClip);
     return MCPToolOutcome::success({{QStringLiteral("clip"), clipRecord(*clip, boardNames(), kFullTextLimit)}},
                                    tr("Opened 1 clip"));
 }
@@ -358,7 +359,7 @@ MCPToolOutcome ClipMCPTools::getLatestClip() const
     filter.since = windowStart();
     const ScanResult scan = fetchShareable(filter, 0, 1);
     if (scan.clips.isEmpty())
-        return MCPToolOutcome::failure(QStringLiteral("There is no shareable clip yet."));
+        return MCPToolOutcome::failure(ClipMCPHost::kNoClipYet);
     return MCPToolOutcome::success(
         {{QStringLiteral("clip"), clipRecord(scan.clips.first(), boardNames(), kFullTextLimit)}},
         tr("Opened the latest clip"));
