@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/linux/canberrasounds.h"
+#include "platform/linux/dbusintentservice.h"
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/freedesktopnotifier.h"
@@ -26,6 +27,7 @@ Pasteboard *g_pasteboard = nullptr;
 Workspace *g_workspace = nullptr;
 KeySynth *g_keySynth = nullptr;
 SessionEvents *g_sessionEvents = nullptr;
+IntentService *g_intentService = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -162,6 +164,18 @@ SessionEvents *sessionEvents()
 void setSessionEvents(SessionEvents *events)
 {
     g_sessionEvents = events;
+}
+
+IntentService *intentService()
+{
+    if (!g_intentService)
+        g_intentService = new DBusIntentService;
+    return g_intentService;
+}
+
+void setIntentService(IntentService *intents)
+{
+    g_intentService = intents;
 }
 
 } // namespace PlatformLayers

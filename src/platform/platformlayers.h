@@ -5,6 +5,7 @@ class CloudMirror;
 class Clock;
 class SearchIndex;
 class HotKeys;
+class IntentService;
 class Notifier;
 class Sounds;
 class Pasteboard;
@@ -48,5 +49,7 @@ void setKeySynth(KeySynth *keySynth);
 
 SessionEvents *sessionEvents();
 void setSessionEvents(SessionEvents *events);
+IntentService *intentService();
+void setIntentService(IntentService *intents);
 
 } // namespace PlatformLayers

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/intentservice.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+// The ready-made shortcuts offered with the intents: one for each, in a fixed order, every phrase followed
+// by the application's name when spoken or shown. Built fresh at every read; no logic of its own.
+class SnipvaleShortcuts
+{
+    Q_DECLARE_TR_FUNCTIONS(SnipvaleShortcuts)
+public:
+    static QList<AppShortcut> appShortcuts();
+};

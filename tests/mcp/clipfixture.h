@@ -1,0 +1,91 @@
+#pragma once
+
+// A clip service on a store of its own, with a fake clock, for the tool and intent tests.
+
+#include "clips/clipservice.h"
+#include "clips/spotlightindex.h"
+#include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/settingsstore.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakekeyvaluestore.h"
+#include "platform/fake/fakesearchindex.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFuture>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+struct ClipFixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Defaults> defaults;
+    FakeKeyValueStore kvs;
+    FakeClock clock{QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)};
+    std::unique_ptr<SettingsStore> settings;
+    std::shared_ptr<ModelStore> store;
+    FakeSearchIndex index;
+    std::unique_ptr<ClipService> service;
+
+    ClipFixture()
+    {
+        defaults = std::make_unique<Defaults>(dir.filePath(QStringLiteral("config")));
+        Defaults::setStandard(defaults.get());
+        settings = std::make_unique<SettingsStore>(defaults.get(), &kvs, &clock);
+        store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")), nullptr);
+        Spotlight::setIndex(&index);
+        ClipService::Options options;
+        options.store = store;
+        options.settings = settings.get();
+        options.clock = &clock;
+        service = std::make_unique<ClipService>(options);
+    }
+    ~ClipFixture()
+    {
+        settle();
+        service.reset();
+        Spotlight::setIndex(nullptr);
+        Defaults::setStandard(nullptr);
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QThreadPool::globalInstance()->waitForDone(2000);
+            ClipService::utilityPool()->waitForDone(2000);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A clip last used ageMs before now; more fields through the callback.
+    ClipItem seed(const QString &text, qint64 ageMs = 0, std::function<void(ClipItem &)> edit = {})
+    {
+        ClipItem clip;
+        clip.text = text;
+        clip.createdAt = clip.lastUsedAt = clock.now().addMSecs(-ageMs);
+        if (edit)
+            edit(clip);
+        service->mainContext()->insert(clip);
+        return clip;
+    }
+    Pinboard board(const QString &name, qint64 order)
+    {
+        Pinboard b(name, QStringLiteral("pin.fill"), QStringLiteral("#12A37F"), order);
+        service->mainContext()->insert(b);
+        return b;
+    }
+};
+
+template<typename T>
+inline T awaitFuture(QFuture<T> future)
+{
+    QDeadlineTimer deadline(10000);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return future.result();
+}
