@@ -5,6 +5,7 @@
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/freedesktopnotifier.h"
+#include "platform/linux/keychainsecretstore.h"
 #include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/xcbhotkeys.h"
 
@@ -18,6 +19,7 @@ SearchIndex *g_searchIndex = nullptr;
 HotKeys *g_hotKeys = nullptr;
 Notifier *g_notifier = nullptr;
 Sounds *g_sounds = nullptr;
+SecretStore *g_secretStore = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -106,6 +108,18 @@ Sounds *sounds()
 void setSounds(Sounds *sounds)
 {
     g_sounds = sounds;
+}
+
+SecretStore *secretStore()
+{
+    if (!g_secretStore)
+        g_secretStore = new KeychainSecretStore;
+    return g_secretStore;
+}
+
+void setSecretStore(SecretStore *store)
+{
+    g_secretStore = store;
 }
 
 } // namespace PlatformLayers

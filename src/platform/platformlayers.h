@@ -7,6 +7,7 @@ class SearchIndex;
 class HotKeys;
 class Notifier;
 class Sounds;
+class SecretStore;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -32,5 +33,8 @@ void setNotifier(Notifier *notifier);
 
 Sounds *sounds();
 void setSounds(Sounds *sounds);
+
+SecretStore *secretStore();
+void setSecretStore(SecretStore *store);
 
 } // namespace PlatformLayers
