@@ -28,6 +28,12 @@ RuleRunner *installRules(ClipService *service)
     services.webhooks = WebhookSender::shared();
     services.log = RuleLog::shared();
     services.clock = PlatformLayers::clock();
+    if (SettingsStore *settings = service->settings()) {
+        QObject::connect(settings, &SettingsStore::prefsChanged, services.webhooks,
+                         [settings, webhooks = services.webhooks](const SyncedPrefs &previous) {
+                             webhooks->forgetRemovedHeaders(previous.rulesV2, settings->prefs().rulesV2);
+                         });
+    }
     auto *runner = new RuleRunner(services, service);
     service->setCaptureRules(runner);
     scheduler->start();

@@ -16,6 +16,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -147,6 +148,45 @@ void WebhookSender::forgetAction(const RuleAction &action)
 {
     for (const QString &name : action.headerNames)
         forgetHeader(action.id, name);
+}
+
+namespace {
+
+// Account names of every webhook header value a rule list refers to.
+QSet<QString> headerAccounts(const QList<AutomationRule> &rules)
+{
+    QSet<QString> accounts;
+    for (const AutomationRule &rule : rules) {
+        for (const RuleAction &action : rule.actions) {
+            if (action.kind != RuleActionKind::Webhook)
+                continue;
+            for (const QString &name : action.headerNames)
+                accounts.insert(WebhookSender::account(action.id, name));
+        }
+    }
+    return accounts;
+}
+
+bool readsWhole(const QJsonArray &array)
+{
+    for (const QJsonValue &v : array) {
+        if (!v.isObject())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void WebhookSender::forgetRemovedHeaders(const QJsonArray &before, const QJsonArray &after)
+{
+    if (before == after || !readsWhole(after))
+        return;
+    const QSet<QString> kept = headerAccounts(AutomationRule::listFromJson(after));
+    for (const QString &account : headerAccounts(AutomationRule::listFromJson(before))) {
+        if (!kept.contains(account))
+            m_secrets->deletePassword(kService, account);
+    }
 }
 
 QHash<QString, QString> WebhookSender::payloadFields(const RuleClip &clip, const QString &ruleName)

@@ -43,6 +43,10 @@ public:
     // Removing a header or a whole action removes its stored values.
     void forgetHeader(const QUuid &actionId, const QString &headerName);
     void forgetAction(const RuleAction &action);
+    // After the rule list changed: forgets the values of every webhook header (and every webhook action)
+    // that was in the list before and is gone now. A list that no longer reads is left alone, so damaged
+    // settings never cost the user's secrets.
+    void forgetRemovedHeaders(const QJsonArray &before, const QJsonArray &after);
 
     static QHash<QString, QString> payloadFields(const RuleClip &clip, const QString &ruleName);
     static QByteArray standardMessage(const QHash<QString, QString> &fields, bool test);

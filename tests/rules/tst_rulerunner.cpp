@@ -16,6 +16,13 @@
 #include "rules/autodeletescheduler.h"
 #include "rules/rulelog.h"
 #include "rules/rulerunner.h"
+#include "rules/webhooksender.h"
+#include "platform/fake/fakesecretstore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <QBuffer>
 #include <QImage>
@@ -355,6 +362,50 @@ private Q_SLOTS:
         f.runner->sendOut(action(RuleActionKind::RunShortcut), QStringLiteral("S"), secret);
         QCOMPARE(f.log.entries().first().message, QStringLiteral("Skipped: sensitive clips are never sent out."));
         QCOMPARE(f.log.entries().first().action, QStringLiteral("Run a Shortcut with the clip"));
+    }
+
+    void anIgnoringRuleSendsItsWebhookFromTheCapture()
+    {
+        Fixture f;
+        FakeSecretStore secrets;
+        WebhookSender sender(&secrets, &f.clock);
+        RuleRunner::Services s;
+        s.clips = f.service.get();
+        s.settings = f.settings.get();
+        s.log = &f.log;
+        s.clock = &f.clock;
+        s.webhooks = &sender;
+        RuleRunner runner(s);
+        f.service->setCaptureRules(&runner);
+
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        connect(&server, &QTcpServer::newConnection, this, [&]() {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket]() {
+                received += socket->readAll();
+                const qsizetype end = received.indexOf("\r\n\r\n");
+                if (end >= 0 && received.size() > end + 4 && received.endsWith("}")) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+        f.setRules({rule(QStringLiteral("Gone"), {},
+                         {action(RuleActionKind::Webhook,
+                                 [&](RuleAction &a) { a.url = QStringLiteral("http://127.0.0.1:%1/h").arg(server.serverPort()); }),
+                          action(RuleActionKind::Ignore)})});
+        QVERIFY(!f.add(text(QStringLiteral("secret-free words"))));
+        QCOMPARE(f.count(), 0);
+        QTRY_COMPARE(f.log.entries().size(), 2);
+        QCOMPARE(f.messages(), (QStringList{QStringLiteral("Not saved."), QStringLiteral("HTTP 200")}));
+        const QJsonObject body = QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object();
+        QCOMPARE(body.value(QLatin1String("rule")).toString(), QStringLiteral("Gone"));
+        const QJsonObject clip = body.value(QLatin1String("clip")).toObject();
+        QCOMPARE(clip.value(QLatin1String("text")).toString(), QStringLiteral("secret-free words"));
+        QVERIFY(!QUuid::fromString(clip.value(QLatin1String("id")).toString()).isNull());
+        f.service->setCaptureRules(f.runner.get());
     }
 
     void logKeepsTheNewest60()

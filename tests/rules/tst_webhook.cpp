@@ -6,6 +6,7 @@
 #include "rules/webhooksender.h"
 #include "rules/webhooktext.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -264,6 +265,36 @@ private Q_SLOTS:
         QVERIFY(!value);
         f.sender.forgetAction(a);
         QTRY_COMPARE(f.secrets.itemCount(), 0);
+    }
+
+    void removedHeadersAndActionsLoseTheirSecrets()
+    {
+        Fixture f;
+        AutomationRule rule;
+        RuleAction a = hook(f.server.url());
+        a.headerNames = {QStringLiteral("X-One"), QStringLiteral("X-Two")};
+        RuleAction b = hook(f.server.url());
+        b.headerNames = {QStringLiteral("X-Other")};
+        rule.actions = {a, b};
+        for (const auto &[action, name] : {std::pair{a, QStringLiteral("X-One")}, std::pair{a, QStringLiteral("X-Two")},
+                                           std::pair{b, QStringLiteral("X-Other")}})
+            f.sender.setHeaderValue(QStringLiteral("v"), action.id, name, this, {});
+        QTRY_COMPARE(f.secrets.itemCount(), 3);
+        const QJsonArray before = AutomationRule::listToJson({rule});
+
+        // A list that no longer reads costs nothing.
+        QJsonArray damaged = before;
+        damaged.append(QJsonValue(3));
+        f.sender.forgetRemovedHeaders(before, damaged);
+        QTest::qWait(20);
+        QCOMPARE(f.secrets.itemCount(), 3);
+
+        AutomationRule edited = rule;
+        edited.actions[0].headerNames = {QStringLiteral("x-one")}; // same item: case is ignored
+        edited.actions.removeAt(1);
+        f.sender.forgetRemovedHeaders(before, AutomationRule::listToJson({edited}));
+        QTRY_COMPARE(f.secrets.itemCount(), 1);
+        QVERIFY(f.secrets.contains(WebhookSender::kService, WebhookSender::account(a.id, QStringLiteral("X-One"))));
     }
 
     void aSecretThatCouldNotBeStoredIsReported()
