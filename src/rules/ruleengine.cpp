@@ -314,8 +314,7 @@ Tri evaluateCondition(const RuleCondition &c, const RuleContext &ctx)
     case RuleField::Domain:
         return evaluateDomain(c, ctx);
     case RuleField::Length: {
-        const qsizetype n = ctx.text.size() <= kTextLimit ? graphemeCount(ctx.text)
-                                                           : std::min(graphemeCount(ctx.text), kTextLimit);
+        const qsizetype n = graphemeCount(cut(ctx.text));
         return compareNumber(c, double(n));
     }
     case RuleField::ImageWidth:

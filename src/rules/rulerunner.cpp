@@ -382,7 +382,6 @@ void RuleRunner::sendOut(const RuleAction &action, const QString &ruleName, cons
         m_services.log->add(ruleName, action, false, tr("Skipped: sensitive clips are never sent out."));
         return;
     }
-    QPointer<RuleRunner> self(this);
     if (action.kind == RuleActionKind::RunShortcut) {
         ShortcutsRunner::runShortcut(action.shortcutName, clip).then(this, [this, ruleName, action](RuleOutcome outcome) {
             logOutcome(ruleName, action, outcome);

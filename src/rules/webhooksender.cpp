@@ -290,10 +290,13 @@ QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString
         }
     } else {
         const QString templateText = action.bodyTemplate;
-        call->body = templateText.trimmed().isEmpty() ? standardMessage(fields, test)
-                                                      : WebhookText::fillTemplate(templateText, fields).toUtf8();
-        if (call->body.isEmpty())
-            call->body = "{}";
+        if (templateText.trimmed().isEmpty()) {
+            call->body = standardMessage(fields, test);
+            if (call->body.isEmpty())
+                call->body = "{}";
+        } else {
+            call->body = WebhookText::fillTemplate(templateText, fields).toUtf8();
+        }
         if (call->body.size() > kBodyLimit) {
             finish(RuleOutcome::failed(tr("Not sent: the message is bigger than 1 MB.")));
             return future;
