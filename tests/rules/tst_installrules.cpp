@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "awaitfuture.h"
+
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -21,17 +23,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-template<typename T>
-T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!future.isFinished())
-        qFatal("a future never finished");
-    return future.result();
-}
 
 } // namespace
 
@@ -94,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(converted.size(), damaged ? 0 : 1);
         QVERIFY(AutoDeleteScheduler::shared()->isStarted());
 
-        const auto result = await(service->ingest([] {
+        const auto result = awaitFuture(service->ingest([] {
             CapturedClip c;
             c.text = QStringLiteral("shout this");
             return c;

@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "awaitfuture.h"
+
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -29,17 +31,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-template<typename T>
-T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!future.isFinished())
-        qFatal("a future never finished");
-    return future.result();
-}
 
 void settle()
 {
@@ -159,7 +150,7 @@ struct Fixture
         p.rulesV2 = AutomationRule::listToJson(rules);
         settings->setPrefs(p);
     }
-    std::optional<IngestResult> add(const CapturedClip &clip) { return await(service->ingest(clip)); }
+    std::optional<IngestResult> add(const CapturedClip &clip) { return awaitFuture(service->ingest(clip)); }
     qint64 count() { return service->mainContext()->countClips(ClipQuery()).value_or(-1); }
     QStringList messages() const
     {

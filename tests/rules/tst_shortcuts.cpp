@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "awaitfuture.h"
+
 #include "rules/shortcutsrunner.h"
 
 #include <QDir>
@@ -7,17 +9,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-template<typename T>
-T await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(20000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!future.isFinished())
-        qFatal("a future never finished");
-    return future.result();
-}
 
 } // namespace
 
@@ -80,11 +71,11 @@ private Q_SLOTS:
 
     void listing()
     {
-        QCOMPARE(await(ShortcutsRunner::listShortcuts(options())),
+        QCOMPARE(awaitFuture(ShortcutsRunner::listShortcuts(options())),
                  (QStringList{QStringLiteral("Mail"), QStringLiteral("Zebra"), QStringLiteral("apple")}));
         ShortcutsRunner::Options missing = options();
         missing.tool = m_dir.filePath(QStringLiteral("nothing-here"));
-        QVERIFY(await(ShortcutsRunner::listShortcuts(missing)).isEmpty());
+        QVERIFY(awaitFuture(ShortcutsRunner::listShortcuts(missing)).isEmpty());
     }
 
     void runPassesTheClipInAPrivateFile()
@@ -93,7 +84,7 @@ private Q_SLOTS:
         RuleClip clip;
         clip.kind = QStringLiteral("text");
         clip.text = QString::fromUtf8("héllo wörld");
-        const RuleOutcome outcome = await(ShortcutsRunner::runShortcut(QStringLiteral(" My Shortcut "), clip, options()));
+        const RuleOutcome outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral(" My Shortcut "), clip, options()));
         QCOMPARE(outcome, RuleOutcome::succeeded(QString::fromUtf8("Ran “ My Shortcut ”")));
         const QList<QByteArray> args = recorded("args").split('\n');
         QCOMPARE(args.value(0), QByteArray("run"));
@@ -129,7 +120,7 @@ private Q_SLOTS:
         if (!data.isEmpty())
             clip.imageData = data;
         clip.fileNames = {QStringLiteral("a.txt"), QStringLiteral("b.pdf")};
-        QVERIFY(await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options())).success);
+        QVERIFY(awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options())).success);
         QVERIFY(recorded("args").split('\n').value(3).endsWith(file.toUtf8()));
         QCOMPARE(recorded("input"), data.isEmpty() ? QByteArray("a.txt\nb.pdf") : data);
     }
@@ -139,20 +130,20 @@ private Q_SLOTS:
         RuleClip clip;
         clip.text = QStringLiteral("x");
         setMode("noisy");
-        RuleOutcome outcome = await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options()));
+        RuleOutcome outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options()));
         QCOMPARE(outcome, RuleOutcome::failed(QString(200, QLatin1Char('e'))));
         setMode("silent");
-        outcome = await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options()));
+        outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options()));
         QCOMPARE(outcome, RuleOutcome::failed(QStringLiteral("Shortcut stopped (exit 3).")));
         setMode("hang");
-        outcome = await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options(300)));
+        outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, options(300)));
         QVERIFY(!outcome.success);
         QVERIFY(!QFileInfo::exists(QString::fromUtf8(recorded("folder").trimmed())));
         QCOMPARE(ShortcutsRunner::Options().timeLimitMs, 60'000);
 
         ShortcutsRunner::Options missing = options();
         missing.tool = QStringLiteral("/nonexistent/shortcuts");
-        QCOMPARE(await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, missing)),
+        QCOMPARE(awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, missing)),
                  RuleOutcome::failed(QStringLiteral("Shortcuts is not available on this Mac.")));
     }
 
@@ -164,7 +155,7 @@ private Q_SLOTS:
         o.temporaryBase = m_tool; // a file, so no folder can be made under it
         RuleClip clip;
         clip.text = QStringLiteral("x");
-        const RuleOutcome outcome = await(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, o));
+        const RuleOutcome outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, o));
         QCOMPARE(outcome, RuleOutcome::failed(QStringLiteral("Could not prepare the clip for the Shortcut.")));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("args"))));
     }

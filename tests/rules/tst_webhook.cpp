@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "awaitfuture.h"
+
 #include "model/uuidtext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakesecretstore.h"
@@ -75,20 +77,6 @@ public:
 private:
     QTcpServer m_server;
 };
-
-template<typename T>
-T await(QFuture<T> future, FakeClock *advance = nullptr)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (advance)
-            advance->advance(500);
-    }
-    if (!future.isFinished())
-        qFatal("a future never finished");
-    return future.result();
-}
 
 RuleClip clip(const QString &text, const QString &kind = QStringLiteral("text"))
 {
@@ -180,7 +168,7 @@ private Q_SLOTS:
         Fixture f;
         f.server.status = 204;
         const RuleClip c = clip(QStringLiteral("https://example.com/a/b more words"));
-        const RuleOutcome outcome = await(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, false));
+        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, false));
         QCOMPARE(outcome, RuleOutcome::succeeded(QStringLiteral("HTTP 204")));
         QCOMPARE(f.server.requests.size(), 1);
         const Request r = f.server.requests.first();
@@ -192,7 +180,7 @@ private Q_SLOTS:
             + "\",\"source_app\":\"Editor\",\"text\":\"https://example.com/a/b more words\",\"title\":\"T\",\"type\":\"text\","
               "\"url\":\"https://example.com/a/b\"},\"event\":\"clip\",\"rule\":\"My rule\"}";
         QCOMPARE(r.body, expected);
-        const RuleOutcome test = await(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, true));
+        const RuleOutcome test = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, true));
         QVERIFY(test.success);
         QVERIFY(f.server.requests.last().body.contains("\"event\":\"test\""));
     }
@@ -202,7 +190,7 @@ private Q_SLOTS:
         Fixture f;
         RuleClip c = clip(QStringLiteral("a+b & c=d ") + QString(2000, QLatin1Char('x')));
         const RuleAction a = hook(f.server.url(QStringLiteral("/hook?first=1&second=x%2By")), QStringLiteral("get"));
-        QVERIFY(await(f.sender.send(a, QStringLiteral("R+"), c, true)).success);
+        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R+"), c, true)).success);
         const Request r = f.server.requests.first();
         QCOMPARE(r.method, QByteArray("GET"));
         QVERIFY(r.body.isEmpty());
@@ -225,13 +213,13 @@ private Q_SLOTS:
         Fixture f;
         RuleAction a = hook(f.server.url());
         a.bodyTemplate = QStringLiteral("{\"msg\":\"{{text}}\",\"from\":\"{{app}}\"}");
-        QVERIFY(await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("he said \"no\"\n")), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("he said \"no\"\n")), false)).success);
         const QJsonObject o = QJsonDocument::fromJson(f.server.requests.first().body).object();
         QCOMPARE(o.value(QLatin1String("msg")).toString(), QStringLiteral("he said \"no\"\n"));
         QCOMPARE(f.server.requests.first().headers.value("content-type"), QByteArray("application/json"));
         // Only blanks: the standard message.
         a.bodyTemplate = QStringLiteral(" \n ");
-        QVERIFY(await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
         QVERIFY(f.server.requests.last().body.startsWith("{\"clip\":"));
     }
 
@@ -247,7 +235,7 @@ private Q_SLOTS:
         f.sender.setHeaderValue(QStringLiteral("Mine/2"), a.id, QStringLiteral("User-Agent"), this, {});
         QTRY_VERIFY(stored);
         QVERIFY(f.secrets.contains(WebhookSender::kService, uuidText(a.id) + QStringLiteral(".x-key")));
-        const RuleOutcome outcome = await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
+        const RuleOutcome outcome = awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
         QCOMPARE(outcome.text, QStringLiteral("HTTP 200 (header X-Missing, Bad Name, X-Split is not set on this device)"));
         QVERIFY(outcome.success);
         const Request r = f.server.requests.first();
@@ -326,7 +314,7 @@ private Q_SLOTS:
         Fixture f;
         f.server.status = status;
         f.server.extraHeaders = "Location: " + f.server.url(QStringLiteral("/elsewhere")).toLatin1() + "\r\n";
-        const RuleOutcome outcome = await(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false));
+        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false));
         QCOMPARE(outcome.success, success);
         QCOMPARE(outcome.text, text);
         QTest::qWait(50);
@@ -338,14 +326,14 @@ private Q_SLOTS:
         Fixture f;
         const RuleAction a = hook(f.server.url());
         for (int i = 0; i < 20; ++i)
-            QVERIFY(await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
-        const RuleOutcome refused = await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
+            QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        const RuleOutcome refused = awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
         QCOMPARE(refused, RuleOutcome::failed(QStringLiteral("Skipped: more than 20 calls in a minute.")));
-        QVERIFY(await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), true)).success);
-        QVERIFY(await(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), true)).success);
+        QVERIFY(awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
         QCOMPARE(f.server.requests.size(), 22);
         f.clock.advance(60'000);
-        QVERIFY(await(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
     }
 
     void refusalsBeforeAnyRequest()
@@ -353,17 +341,17 @@ private Q_SLOTS:
         Fixture f;
         RuleClip secret = clip(QStringLiteral("x"));
         secret.isSensitive = true;
-        QCOMPARE(await(f.sender.send(hook(f.server.url()), QStringLiteral("R"), secret, false)),
+        QCOMPARE(awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), secret, false)),
                  RuleOutcome::failed(QStringLiteral("Skipped: sensitive clips are never sent.")));
-        QCOMPARE(await(f.sender.send(hook(QStringLiteral("http://example.com/x")), QStringLiteral("R"), clip(QStringLiteral("x")), false)).text,
+        QCOMPARE(awaitFuture(f.sender.send(hook(QStringLiteral("http://example.com/x")), QStringLiteral("R"), clip(QStringLiteral("x")), false)).text,
                  QStringLiteral("Not sent: Use https:// so the clip is encrypted on its way. Plain http is only allowed for this computer."));
         RuleAction big = hook(f.server.url());
         big.bodyTemplate = QStringLiteral("{{text}}").repeated(11);
         const QString text(100'000, QLatin1Char('y'));
-        QCOMPARE(await(f.sender.send(big, QStringLiteral("R"), clip(text), false)),
+        QCOMPARE(awaitFuture(f.sender.send(big, QStringLiteral("R"), clip(text), false)),
                  RuleOutcome::failed(QStringLiteral("Not sent: the message is bigger than 1 MB.")));
         big.bodyTemplate = QStringLiteral("{{text}}").repeated(10);
-        QVERIFY(await(f.sender.send(big, QStringLiteral("R"), clip(text), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(big, QStringLiteral("R"), clip(text), false)).success);
         QCOMPARE(f.server.requests.size(), 1);
     }
 
@@ -371,7 +359,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.server.answer = false;
-        const RuleOutcome outcome = await(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false), &f.clock);
+        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false), &f.clock);
         QVERIFY(!outcome.success);
         QCOMPARE(outcome.text, QStringLiteral("The server did not answer within 10 seconds."));
     }
