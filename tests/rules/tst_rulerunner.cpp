@@ -399,6 +399,30 @@ private Q_SLOTS:
         f.service->setCaptureRules(f.runner.get());
     }
 
+    void captureContext()
+    {
+        CapturedClip files;
+        files.kind = ClipKind::File;
+        files.text = QStringLiteral("/home/me/a.txt\n\n/home/me/Scan.PNG\n");
+        files.sourceApp = QStringLiteral("Files");
+        const RuleContext f = RuleRunner::contextFromCapture(files, ClipKind::File, QString(), false);
+        QCOMPARE(f.kind, QStringLiteral("file"));
+        QCOMPARE(f.fileNames, (QStringList{QStringLiteral("a.txt"), QStringLiteral("Scan.PNG")}));
+        QCOMPARE(f.fileCount, 2);
+        QCOMPARE(f.byteCount, files.text.toUtf8().size());
+        QVERIFY(!f.ocrText);
+
+        CapturedClip pic = picture();
+        pic.imageSize.reset();
+        const RuleContext p = RuleRunner::contextFromCapture(pic, ClipKind::Image, QString(), true);
+        QCOMPARE(p.imageWidth, 16);
+        QCOMPARE(p.imageHeight, 12);
+        QCOMPARE(p.byteCount, pic.imageData->size());
+        QVERIFY(p.text.isEmpty());
+        QVERIFY(!p.ocrText);
+        QVERIFY(p.isSensitive);
+    }
+
     void logKeepsTheNewest60()
     {
         FakeClock clock;
