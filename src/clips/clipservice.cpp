@@ -697,7 +697,12 @@ void ClipService::scanIfNeeded(const ClipItem &clip, const std::optional<QByteAr
         return {text, detectSecrets(text)};
     }).then(this, [this, id](std::pair<QString, bool> found) {
         const auto &[text, secret] = found;
-        if (!text.isEmpty()) {
+        if (text.isEmpty()) {
+            // A picture without text still decides the rules that waited for its text: "is empty" is a
+            // known yes now.
+            if (auto record = item(id))
+                rules()->resumeAfterOCR(*record);
+        } else {
             if (auto record = item(id)) {
                 record->ocrText = text;
                 if (secret && m_settings->prefs().detectSensitive) {

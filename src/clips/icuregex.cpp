@@ -81,6 +81,16 @@ bool IcuRegex::matchesWhole(const QString &text) const
 
 bool IcuRegex::run(const QString &text, Mode mode) const
 {
+    return runChecked(text, mode).value_or(false);
+}
+
+std::optional<bool> IcuRegex::searchWithinLimit(const QString &text) const
+{
+    return runChecked(text, Mode::Find);
+}
+
+std::optional<bool> IcuRegex::runChecked(const QString &text, Mode mode) const
+{
     if (!m_pattern)
         return false;
     UErrorCode status = U_ZERO_ERROR;
@@ -98,11 +108,14 @@ bool IcuRegex::run(const QString &text, Mode mode) const
                                    int32_t(text.size()));
     slot->reset(input);
     const UBool found = mode == Mode::Find ? slot->find(status) : slot->matches(status);
-    if (status == U_REGEX_TIME_OUT)
+    const bool timedOut = status == U_REGEX_TIME_OUT;
+    if (timedOut)
         timeoutCount.fetch_add(1, std::memory_order_relaxed);
     const bool ok = U_SUCCESS(status) && found;
     // Drop the alias so the matcher never holds on to a text that is about to go away.
     static const icu::UnicodeString empty;
     slot->reset(empty);
+    if (timedOut)
+        return std::nullopt;
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include <unicode/uversion.h>
 
@@ -31,6 +32,8 @@ public:
     bool search(const QString &text) const;
     // True when the whole text matches.
     bool matchesWhole(const QString &text) const;
+    // Like search, but tells a search given up at the time limit (nothing) from a plain "no match".
+    std::optional<bool> searchWithinLimit(const QString &text) const;
 
     // Searches given up at the time limit since the process started, for diagnostics.
     static quint64 timeouts();
@@ -38,6 +41,7 @@ public:
 private:
     enum class Mode { Find, Whole };
     bool run(const QString &text, Mode mode) const;
+    std::optional<bool> runChecked(const QString &text, Mode mode) const;
 
     std::unique_ptr<icu::RegexPattern> m_pattern;
     int m_timeLimit;

@@ -169,8 +169,15 @@ void SettingsStore::migrateLegacyRules()
     if (copy.rulesV2.isEmpty() && !copy.rules.isEmpty()) {
         if (!g_ruleMigrator)
             return;
-        for (const QJsonValue &rule : std::as_const(copy.rules))
-            copy.rulesV2.append(g_ruleMigrator(rule.toObject()));
+        for (const QJsonValue &rule : std::as_const(copy.rules)) {
+            const QJsonObject converted = g_ruleMigrator(rule.toObject());
+            // One older rule that does not read makes the whole older list read as empty.
+            if (converted.isEmpty()) {
+                copy.rulesV2 = QJsonArray();
+                break;
+            }
+            copy.rulesV2.append(converted);
+        }
     }
     copy.rulesMigrated = true;
     if (SyncedPrefs::isDistantPast(m_prefs.modified)) {

@@ -48,10 +48,13 @@ public:
     static bool confirmDeleteSingle();
     static bool confirmDeleteBulk();
 
-    // The rules engine converts one older rule (its coded form) into a current one. Until it is installed
-    // the one-time conversion waits, so older rules are never marked converted without being converted.
+    // The rules engine converts one older rule (its coded form) into a current one, or answers an empty
+    // object for one that does not read. Until it is installed the one-time conversion waits, so older rules
+    // are never marked converted without being converted.
     using LegacyRuleMigrator = std::function<QJsonObject(const QJsonObject &autoRule)>;
     static void setLegacyRuleMigrator(LegacyRuleMigrator migrator);
+    // The one-time conversion; runs at start-up, and again when the migrator is installed later.
+    void migrateLegacyRules();
     // The application shell applies the appearance to its windows.
     using AppearanceApplier = std::function<void(AppearanceMode)>;
     static void setAppearanceApplier(AppearanceApplier applier);
@@ -66,7 +69,6 @@ private:
     void schedulePersist();
     void pullRemotePrefs();
     void pushPrefsIfNewer();
-    void migrateLegacyRules();
 
     Defaults *m_defaults;
     QPointer<CloudKeyValueStore> m_keyValueStore;

@@ -6,6 +6,7 @@
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/freedesktopnotifier.h"
+#include "platform/linux/keychainsecretstore.h"
 #include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/xcbhotkeys.h"
 #include "platform/linux/logindsessionevents.h"
@@ -28,6 +29,7 @@ Workspace *g_workspace = nullptr;
 KeySynth *g_keySynth = nullptr;
 SessionEvents *g_sessionEvents = nullptr;
 IntentService *g_intentService = nullptr;
+SecretStore *g_secretStore = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -176,6 +178,18 @@ IntentService *intentService()
 void setIntentService(IntentService *intents)
 {
     g_intentService = intents;
+}
+
+SecretStore *secretStore()
+{
+    if (!g_secretStore)
+        g_secretStore = new KeychainSecretStore;
+    return g_secretStore;
+}
+
+void setSecretStore(SecretStore *store)
+{
+    g_secretStore = store;
 }
 
 } // namespace PlatformLayers

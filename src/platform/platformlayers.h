@@ -12,6 +12,7 @@ class Pasteboard;
 class Workspace;
 class KeySynth;
 class SessionEvents;
+class SecretStore;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -51,5 +52,7 @@ SessionEvents *sessionEvents();
 void setSessionEvents(SessionEvents *events);
 IntentService *intentService();
 void setIntentService(IntentService *intents);
+SecretStore *secretStore();
+void setSecretStore(SecretStore *store);
 
 } // namespace PlatformLayers
