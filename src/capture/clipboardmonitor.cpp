@@ -67,12 +67,7 @@ ClipboardMonitor::~ClipboardMonitor()
 {
     if (g_shared == this)
         g_shared = nullptr;
-    if (m_watchdogThread) {
-        m_watchdogThread->quit();
-        m_watchdogThread->wait();
-        delete m_watchdogHost;
-        delete m_watchdogThread;
-    }
+    stopWatchdog();
 }
 
 ClipboardMonitor *ClipboardMonitor::shared()
@@ -138,42 +133,58 @@ void ClipboardMonitor::startPollTimer()
     m_timer->start(kFirstPollMs);
 }
 
-void ClipboardMonitor::startWatchdog()
+void ClipboardMonitor::stopWatchdog()
 {
     if (m_watchdogThread) {
+        // The timer lives on the watchdog thread and is deleted there.
+        QMetaObject::invokeMethod(m_watchdogHost, [host = m_watchdogHost] { delete host; },
+                                  Qt::BlockingQueuedConnection);
         m_watchdogThread->quit();
         m_watchdogThread->wait();
-        delete m_watchdogHost;
         delete m_watchdogThread;
+        m_watchdogThread = nullptr;
+    } else {
+        delete m_watchdogHost;
+    }
+    m_watchdogHost = nullptr;
+}
+
+void ClipboardMonitor::startWatchdog()
+{
+    stopWatchdog();
+    m_watchdogHost = new QObject;
+    std::shared_ptr<Heartbeat> heartbeat = m_heartbeat;
+    const auto uptimeSource = m_options.uptime;
+    Clock *clock = m_options.clock;
+    QPointer<ClipboardMonitor> self(this);
+    // Only the heartbeat is read on the watchdog thread; the restart itself runs on the main thread.
+    auto arm = [host = m_watchdogHost, clock, heartbeat, uptimeSource, self] {
+        ClockTimer *timer = clock->createTimer(host);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &ClockTimer::timeout, host, [timer, heartbeat, uptimeSource, self] {
+            timer->start(kWatchdogMs);
+            const double now = uptimeSource();
+            bool stalled;
+            {
+                std::lock_guard guard(heartbeat->lock);
+                stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
+                    && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
+            }
+            if (stalled && self)
+                QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled, Qt::QueuedConnection);
+        });
+        timer->start(kFirstWatchdogMs);
+    };
+    if (clock != Clock::system()) {
+        // An injected clock fires its timers where the test advances it; a thread would add nothing.
+        arm();
+        return;
     }
     m_watchdogThread = new QThread;
     m_watchdogThread->setObjectName(QStringLiteral("snipvale.watchdog"));
-    m_watchdogHost = new QObject;
-    ClockTimer *timer = m_options.clock->createTimer(m_watchdogHost);
-    timer->setSingleShot(false);
-    // The watchdog thread reads only the heartbeat; the restart itself runs on the main thread.
-    std::shared_ptr<Heartbeat> heartbeat = m_heartbeat;
-    const auto uptimeSource = m_options.uptime;
-    QPointer<ClipboardMonitor> self(this);
-    connect(timer, &ClockTimer::timeout, m_watchdogHost, [timer, heartbeat, uptimeSource, self] {
-        if (timer->property("firstFired").toBool() == false) {
-            timer->setProperty("firstFired", true);
-            timer->stop();
-            timer->start(kWatchdogMs);
-        }
-        const double now = uptimeSource();
-        bool stalled;
-        {
-            std::lock_guard guard(heartbeat->lock);
-            stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
-                && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
-        }
-        if (stalled && self)
-            QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled, Qt::QueuedConnection);
-    });
-    timer->start(kFirstWatchdogMs);
     m_watchdogHost->moveToThread(m_watchdogThread);
     m_watchdogThread->start(QThread::LowPriority);
+    QMetaObject::invokeMethod(m_watchdogHost, arm, Qt::QueuedConnection);
 }
 
 bool ClipboardMonitor::isStalled() const
