@@ -35,7 +35,8 @@ double cpuSeconds()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -86,9 +87,12 @@ int main(int argc, char *argv[])
     options.clock = Clock::system();
     options.settings = &settings;
     options.defaults = &defaults;
-    options.didCopy = [](const ClipItem &) { };
-    options.addToQueue = [](const ClipItem &) { };
-    options.showMessage = [](const QString &, const QString &) { };
+    options.didCopy = [](const ClipItem &) {
+    };
+    options.addToQueue = [](const ClipItem &) {
+    };
+    options.showMessage = [](const QString &, const QString &) {
+    };
     ClipboardMonitor monitor(options);
     monitor.start();
     int stored = 0;
@@ -102,7 +106,8 @@ int main(int argc, char *argv[])
     QList<QProcess *> owners;
     for (int i = 0; i < kCopies; ++i) {
         auto *copy = new QProcess;
-        copy->start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+        copy->start(QStringLiteral("xclip"),
+                    {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
         copy->waitForStarted();
         copy->write(QStringLiteral("capture latency sample %1").arg(i).toUtf8());
         QElapsedTimer latency;
@@ -110,10 +115,15 @@ int main(int argc, char *argv[])
         latency.start();
         owners << copy;
         const int before = stored;
-        waitUntil([&] { return stored > before && !service.saver()->savePending() && !service.mainContext()->hasChanges(); },
-                  5000);
+        waitUntil(
+            [&] {
+                return stored > before && !service.saver()->savePending()
+                    && !service.mainContext()->hasChanges();
+            },
+            5000);
         times << latency.nsecsElapsed() / 1e6;
-        QTimer::singleShot(20, &app, &QCoreApplication::quit); // xclip settles before the next owner takes over
+        QTimer::singleShot(20, &app,
+                           &QCoreApplication::quit); // xclip settles before the next owner takes over
         app.exec();
     }
     std::sort(times.begin(), times.end());
@@ -123,15 +133,18 @@ int main(int argc, char *argv[])
     QSqlQuery count(db);
     count.exec(QStringLiteral("SELECT COUNT(*) FROM clips"));
     count.next();
-    out << "capture latency over " << kCopies << " copies: median " << times[kCopies / 2] << " ms, max " << times.last()
-        << " ms; clips in the store file: " << count.value(0).toInt() << " (target median < 30 ms)" << Qt::endl;
+    out << "capture latency over " << kCopies << " copies: median " << times[kCopies / 2] << " ms, max "
+        << times.last() << " ms; clips in the store file: " << count.value(0).toInt()
+        << " (target median < 30 ms)" << Qt::endl;
 
-    const int idleSeconds = qEnvironmentVariableIsSet("BENCH_IDLE_SECONDS") ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") : 60;
+    const int idleSeconds = qEnvironmentVariableIsSet("BENCH_IDLE_SECONDS")
+        ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS")
+        : 60;
     const double cpuBefore = cpuSeconds();
     QTimer::singleShot(idleSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
-    out << "idle CPU over " << idleSeconds << " s: " << (cpuSeconds() - cpuBefore) << " s (target < 0.3 s over 60 s)"
-        << Qt::endl;
+    out << "idle CPU over " << idleSeconds << " s: " << (cpuSeconds() - cpuBefore)
+        << " s (target < 0.3 s over 60 s)" << Qt::endl;
     for (QProcess *p : owners) {
         p->kill();
         p->waitForFinished();

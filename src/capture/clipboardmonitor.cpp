@@ -2,7 +2,6 @@
 
 #include "capture/capturelimits.h"
 #include "capture/feedbackcenter.h"
-#include "platform/sounds.h"
 #include "capture/pasteboardreader.h"
 #include "capture/pasteboardwriter.h"
 #include "capture/pastestack.h"
@@ -15,6 +14,7 @@
 #include "platform/pasteboard.h"
 #include "platform/platformlayers.h"
 #include "platform/sessionevents.h"
+#include "platform/sounds.h"
 #include "platform/workspace.h"
 
 #include <QCoreApplication>
@@ -51,10 +51,13 @@ ClipboardMonitor::ClipboardMonitor(const Options &options, QObject *parent)
         Clock *clock = m_options.clock;
         if (clock == Clock::system()) {
             m_options.uptime = [] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
             };
         } else {
-            m_options.uptime = [clock] { return clock->now().toMSecsSinceEpoch() / 1000.0; };
+            m_options.uptime = [clock] {
+                return clock->now().toMSecsSinceEpoch() / 1000.0;
+            };
         }
     }
     m_heartbeat->last = uptime();
@@ -137,8 +140,8 @@ void ClipboardMonitor::stopWatchdog()
 {
     if (m_watchdogThread) {
         // The timer lives on the watchdog thread and is deleted there.
-        QMetaObject::invokeMethod(m_watchdogHost, [host = m_watchdogHost] { delete host; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_watchdogHost, [host = m_watchdogHost] { delete host; }, Qt::BlockingQueuedConnection);
         m_watchdogThread->quit();
         m_watchdogThread->wait();
         delete m_watchdogThread;
@@ -171,7 +174,8 @@ void ClipboardMonitor::startWatchdog()
                     && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
             }
             if (stalled && self)
-                QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled,
+                                          Qt::QueuedConnection);
         });
         timer->start(kFirstWatchdogMs);
     };
@@ -264,7 +268,8 @@ void ClipboardMonitor::tick()
 
 void ClipboardMonitor::capture(qint64 changeCount)
 {
-    std::optional<RunningApp> front = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
+    std::optional<RunningApp> front
+        = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
     const QString bundleId = front ? front->bundleId : QString();
     const SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
     if (!bundleId.isEmpty() && prefs.ignoredBundleIDs.contains(bundleId))
@@ -295,15 +300,16 @@ void ClipboardMonitor::runNextJob()
     if (job.clip.sizeCheckURLs && limit) {
         const QList<QUrl> urls = *job.clip.sizeCheckURLs;
         const qint64 bytes = *limit;
-        QtConcurrent::run(sizeCheckPool(), [urls, bytes] { return CaptureLimits::filesExceedSizeLimit(urls, bytes); })
-            .then(this, [this, bytes](bool tooLarge) {
-                if (tooLarge) {
-                    showFilesTooLarge(bytes);
-                    endJob(std::nullopt);
-                    return;
-                }
-                readPicture();
-            });
+        QtConcurrent::run(sizeCheckPool(), [urls, bytes] {
+            return CaptureLimits::filesExceedSizeLimit(urls, bytes);
+        }).then(this, [this, bytes](bool tooLarge) {
+            if (tooLarge) {
+                showFilesTooLarge(bytes);
+                endJob(std::nullopt);
+                return;
+            }
+            readPicture();
+        });
         return;
     }
     readPicture();
@@ -333,9 +339,8 @@ void ClipboardMonitor::readPicture()
 void ClipboardMonitor::ingestJob()
 {
     Job &job = m_jobs.front();
-    QFuture<std::optional<IngestResult>> future = m_options.ingest
-        ? m_options.ingest(job.clip)
-        : ClipService::shared()->ingest(job.clip);
+    QFuture<std::optional<IngestResult>> future
+        = m_options.ingest ? m_options.ingest(job.clip) : ClipService::shared()->ingest(job.clip);
     const qint64 count = job.changeCount;
     future.then(this, [this, count](std::optional<IngestResult> result) {
         if (!result) {

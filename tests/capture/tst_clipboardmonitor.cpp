@@ -63,9 +63,14 @@ struct Fixture
             promise.finish();
             return promise.future();
         };
-        options.didCopy = [this](const ClipItem &item) { copied << item; };
-        options.addToQueue = [](const ClipItem &) { };
-        options.showMessage = [this](const QString &text, const QString &symbol) { messages << Shown {text, symbol}; };
+        options.didCopy = [this](const ClipItem &item) {
+            copied << item;
+        };
+        options.addToQueue = [](const ClipItem &) {
+        };
+        options.showMessage = [this](const QString &text, const QString &symbol) {
+            messages << Shown {text, symbol};
+        };
         monitor = std::make_unique<ClipboardMonitor>(options);
         writer.setOwnChangeRecorder([this] { monitor->markOwnChange(); });
     }
@@ -167,11 +172,13 @@ private Q_SLOTS:
     {
         Fixture f;
         f.monitor->start();
-        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
+        f.workspace.setFrontmostApp(
+            RunningApp {QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
         f.board.simulateCopyText(QStringLiteral("hunter2"));
         f.poll();
         QVERIFY(f.ingested.isEmpty());
-        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
+        f.workspace.setFrontmostApp(
+            RunningApp {QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
         f.board.simulateCopyText(QStringLiteral("note"));
         f.poll();
         QCOMPARE(f.ingested.size(), 1);

@@ -85,9 +85,10 @@ const QHash<QString, X11Workspace::DesktopEntry> &X11Workspace::desktopEntries()
                 continue;
             QSettings desktop(file.filePath(), QSettings::IniFormat);
             desktop.beginGroup(QStringLiteral("Desktop Entry"));
-            m_entries.insert(id, {id, desktop.value(QStringLiteral("Name")).toString(),
-                                  desktop.value(QStringLiteral("Icon")).toString(),
-                                  desktop.value(QStringLiteral("StartupWMClass")).toString()});
+            m_entries.insert(id,
+                             {id, desktop.value(QStringLiteral("Name")).toString(),
+                              desktop.value(QStringLiteral("Icon")).toString(),
+                              desktop.value(QStringLiteral("StartupWMClass")).toString()});
         }
     }
     return m_entries;
@@ -124,8 +125,10 @@ std::optional<RunningApp> X11Workspace::appForWindow(quint32 window) const
     QString id = QString::fromUtf8(windowProperty(c, window, atom(c, "_GTK_APPLICATION_ID"), utf8));
     if (id.isEmpty())
         id = QString::fromUtf8(windowProperty(c, window, atom(c, "_KDE_NET_WM_DESKTOP_FILE"), utf8));
-    const QList<QByteArray> wmClass = windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-    const QString instance = wmClass.value(0).isEmpty() ? QString() : QString::fromLocal8Bit(wmClass.value(0));
+    const QList<QByteArray> wmClass
+        = windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    const QString instance
+        = wmClass.value(0).isEmpty() ? QString() : QString::fromLocal8Bit(wmClass.value(0));
     const QString className = QString::fromLocal8Bit(wmClass.value(1));
     if (id.isEmpty())
         id = idForWmClass(instance, className);
@@ -145,7 +148,8 @@ std::optional<RunningApp> X11Workspace::frontmostApp() const
     xcb_connection_t *c = connection();
     if (!c)
         return std::nullopt;
-    const auto window = cardinal(windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
+    const auto window
+        = cardinal(windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
     if (!window || *window == XCB_NONE)
         return std::nullopt;
     return appForWindow(*window);
@@ -179,7 +183,8 @@ QImage X11Workspace::appIcon(const QString &bundleId) const
     const auto entry = desktopEntries().constFind(bundleId);
     if (entry == desktopEntries().cend() || entry->icon.isEmpty())
         return {};
-    const QIcon icon = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
+    const QIcon icon
+        = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
     return icon.isNull() ? QImage() : icon.pixmap(64, 64).toImage();
 }
 
