@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -329,6 +330,44 @@ private Q_SLOTS:
         xclipIn("from the vault");
         QTest::qWait(800);
         QVERIFY(m_ingested.isEmpty());
+        window.hide();
+    }
+
+    void windowWithoutAppIdIsFoundByItsClass()
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("classed"));
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *c = x11->connection();
+        auto *reply = xcb_get_property_reply(
+            c,
+            xcb_get_property(c, 0, xcb_window_t(window.winId()), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+            nullptr);
+        QVERIFY(reply);
+        const QList<QByteArray> wmClass = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                                     xcb_get_property_value_length(reply))
+                                              .split('\0');
+        free(reply);
+        const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        QDir().mkpath(apps);
+        QFile desktop(apps + QStringLiteral("/org.example.Classed.desktop"));
+        QVERIFY(desktop.open(QIODevice::WriteOnly));
+        desktop.write("[Desktop Entry]\nType=Application\nName=Classed, the test\nStartupWMClass="
+                      + wmClass.value(1) + "\n[Desktop Action other]\nName=Not this\n");
+        desktop.close();
+        X11Workspace workspace;
+        runTool(
+            {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp()
+                                     && workspace.frontmostApp()->bundleId
+                                         == QStringLiteral("org.example.Classed"),
+                                 3000);
+        QCOMPARE(workspace.frontmostApp()->name, QStringLiteral("Classed, the test"));
+        desktop.remove();
+        QCOMPARE(workspace.frontmostApp()->pid, qint64(getpid()));
         window.hide();
     }
 

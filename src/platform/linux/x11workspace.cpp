@@ -1,10 +1,10 @@
 #include "platform/linux/x11workspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -63,6 +63,31 @@ QStringList applicationDirs()
     return dirs;
 }
 
+// The plain keys of the [Desktop Entry] group. QSettings would split values at commas, so a small reader of
+// its own; files larger than 256 KiB are no desktop entries worth reading.
+QHash<QString, QString> readDesktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    QFile file(path);
+    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inEntry || eq <= 0 || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (!keys.contains(key))
+            keys.insert(key, line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
 } // namespace
 
 X11Workspace::X11Workspace(QObject *parent)
@@ -83,12 +108,10 @@ const QHash<QString, X11Workspace::DesktopEntry> &X11Workspace::desktopEntries()
             const QString id = file.completeBaseName();
             if (m_entries.contains(id))
                 continue;
-            QSettings desktop(file.filePath(), QSettings::IniFormat);
-            desktop.beginGroup(QStringLiteral("Desktop Entry"));
+            const QHash<QString, QString> keys = readDesktopEntry(file.filePath());
             m_entries.insert(id,
-                             {id, desktop.value(QStringLiteral("Name")).toString(),
-                              desktop.value(QStringLiteral("Icon")).toString(),
-                              desktop.value(QStringLiteral("StartupWMClass")).toString()});
+                             {id, keys.value(QStringLiteral("Name")), keys.value(QStringLiteral("Icon")),
+                              keys.value(QStringLiteral("StartupWMClass"))});
         }
     }
     return m_entries;
