@@ -178,6 +178,19 @@ private Q_SLOTS:
         QCOMPARE(m_ingested.size(), 3);
     }
 
+    void copyWhilePausedIsConsumed()
+    {
+        m_monitor->setPaused(true);
+        xclipIn("while paused");
+        QTest::qWait(700);
+        m_monitor->setPaused(false);
+        QTest::qWait(700);
+        QVERIFY(m_ingested.isEmpty());
+        xclipIn("after resuming");
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+        QCOMPARE(m_ingested[0].text, QStringLiteral("after resuming"));
+    }
+
     void markerTypesOfAnotherAppAreHonoured()
     {
         xclipIn(QByteArray(), QStringLiteral("org.nspasteboard.TransientType"));
