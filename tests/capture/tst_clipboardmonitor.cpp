@@ -41,7 +41,9 @@ struct Fixture
     bool sensitive = false;
     std::unique_ptr<ClipboardMonitor> monitor;
 
-    Fixture()
+    Fixture() { makeMonitor(); }
+
+    void makeMonitor()
     {
         ClipboardMonitor::Options options;
         options.pasteboard = &board;
@@ -111,13 +113,14 @@ private Q_SLOTS:
     void contentAtStartIsNotCaptured()
     {
         Fixture f;
-        f.monitor.reset();
         f.board.simulateCopyText(QStringLiteral("before"));
-        Fixture g;
-        g.board.setChangeCount(f.board.changeCount());
-        g.monitor->start();
-        g.poll(3);
-        QVERIFY(g.ingested.isEmpty());
+        f.makeMonitor(); // as a fresh start finds it
+        f.monitor->start();
+        f.poll(3);
+        QVERIFY(f.ingested.isEmpty());
+        f.board.simulateCopyText(QStringLiteral("after"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
     }
 
     void pollCapturesOnceAndTwoCopiesGiveTheLater()
