@@ -78,7 +78,8 @@ void copyActivatedClip(const QString &uniqueId)
         return;
     if (const auto clip = ClipService::shared()->item(id)) {
         ClipActions::copyClipWithToast(*clip, false, false);
-        showHUD(QCoreApplication::translate("Snipvale", "Copied from Spotlight"), QStringLiteral("checkmark.circle.fill"));
+        showHUD(QCoreApplication::translate("Snipvale", "Copied from Spotlight"),
+                QStringLiteral("checkmark.circle.fill"));
     }
 }
 
@@ -114,7 +115,8 @@ int main(int argc, char *argv[])
     // 2: the clip service opens the store.
     SettingsStore *settings = SettingsStore::shared();
     ClipService *clips = ClipService::shared();
-    LibrarySources::setShared({clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
+    LibrarySources::setShared(
+        {clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
     LibraryStats::shared();
 
     // 3, 4
@@ -124,8 +126,9 @@ int main(int argc, char *argv[])
     if (!Defaults::standard()->loadError().isEmpty())
         tellUser(Defaults::standard()->loadError());
     if (!storeIsKept()) {
-        tellUser(QCoreApplication::translate("Snipvale", "Snipvale couldn't open its clip store, so nothing you copy "
-                                                         "now is kept after Snipvale quits.\n\n%1")
+        tellUser(QCoreApplication::translate("Snipvale",
+                                             "Snipvale couldn't open its clip store, so nothing you copy "
+                                             "now is kept after Snipvale quits.\n\n%1")
                      .arg(localStoreError()));
     }
 
@@ -156,10 +159,15 @@ int main(int argc, char *argv[])
     FeedbackCenter::shared();
 
     // 12
-    PasteStack::shared()->setHooks({{}, [](const ClipItem &clip) { ClipActions::chooseClip(clip, false); }, {}, {}});
+    PasteStack::shared()->setHooks(
+        {{}, [](const ClipItem &clip) { ClipActions::chooseClip(clip, false); }, {}, {}});
     HotKeyTargets targets;
-    targets.toggleClipQueue = [] { PasteStack::shared()->toggle(); };
-    targets.pasteNextQueued = [] { PasteStack::shared()->pasteNext(); };
+    targets.toggleClipQueue = [] {
+        PasteStack::shared()->toggle();
+    };
+    targets.pasteNextQueued = [] {
+        PasteStack::shared()->pasteNext();
+    };
     HotKeySettings::shared()->setTargets(std::move(targets));
     HotKeySettings::shared()->registerGlobalHotKeys();
 

@@ -39,7 +39,8 @@ bool filesExceedSizeLimit(const QList<QUrl> &urls, qint64 limit)
         if (info.isSymLink())
             continue;
         if (info.isDir()) {
-            QDirIterator walk(info.filePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+            QDirIterator walk(info.filePath(),
+                              QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                               QDirIterator::Subdirectories);
             int entries = 0;
             while (walk.hasNext()) {

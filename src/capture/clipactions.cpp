@@ -3,15 +3,15 @@
 #include "capture/feedbackcenter.h"
 #include "capture/pasteboardwriter.h"
 #include "capture/screenmessage.h"
+#include "capture/toastcenter.h"
+#include "clips/clipservice.h"
+#include "model/defaultnames.h"
 #include "model/defaults.h"
+#include "model/settingsstore.h"
 #include "platform/clock.h"
 #include "platform/keysynth.h"
 #include "platform/platformlayers.h"
 #include "platform/sounds.h"
-#include "capture/toastcenter.h"
-#include "clips/clipservice.h"
-#include "model/defaultnames.h"
-#include "model/settingsstore.h"
 #include "transforms/texttransform.h"
 
 #include <QCoreApplication>
@@ -31,19 +31,20 @@ SensitiveGate &gate()
 
 TransformRunner &runner()
 {
-    static TransformRunner instance = [](const QString &id, const QString &text,
-                                         std::function<void(TransformOutcome)> done) {
-        const TextTransform *transform = TextTransform::byId(id);
-        if (!transform) {
-            done({std::nullopt, QCoreApplication::translate("ClipActions", "This transform is not available."), id});
-            return;
-        }
-        const TransformResult result = transform->apply(text);
-        if (result.isOk())
-            done({result.text(), {}, transform->name()});
-        else
-            done({std::nullopt, result.error().message(), transform->name()});
-    };
+    static TransformRunner instance
+        = [](const QString &id, const QString &text, std::function<void(TransformOutcome)> done) {
+              const TextTransform *transform = TextTransform::byId(id);
+              if (!transform) {
+                  done({std::nullopt,
+                        QCoreApplication::translate("ClipActions", "This transform is not available."), id});
+                  return;
+              }
+              const TransformResult result = transform->apply(text);
+              if (result.isOk())
+                  done({result.text(), {}, transform->name()});
+              else
+                  done({std::nullopt, result.error().message(), transform->name()});
+          };
     return instance;
 }
 
@@ -108,7 +109,8 @@ void togglePin(ClipItem &clip)
     }
     const QList<Pinboard> boards = service->boards();
     const Pinboard board = boards.isEmpty()
-        ? service->createBoard(QStringLiteral("Pinned"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"))
+        ? service->createBoard(QStringLiteral("Pinned"), QStringLiteral("pin.fill"),
+                               QStringLiteral("#12A37F"))
         : boards.first();
     clip.pinboardID = board.id.toString(QUuid::WithoutBraces).toUpper();
     service->updateItem(clip);
@@ -132,8 +134,9 @@ void runTransformOnClip(const ClipItem &clip, const QString &transformId, bool s
                 copy();
                 return;
             }
-            ClipService::shared()->saveTextAsClip(*outcome.text, clip).then(ClipService::shared(),
-                                                                            [copy](auto) { copy(); });
+            ClipService::shared()
+                ->saveTextAsClip(*outcome.text, clip)
+                .then(ClipService::shared(), [copy](auto) { copy(); });
         });
     });
 }
@@ -146,7 +149,8 @@ void ignoreApp(const QString &bundleId, const QString &appName)
         prefs.ignoredBundleIDs.append(bundleId);
         settings->setPrefs(prefs);
     }
-    toast(appName + QCoreApplication::translate("ClipActions", " is now ignored. Undo it in Settings › Privacy."),
+    toast(appName
+              + QCoreApplication::translate("ClipActions", " is now ignored. Undo it in Settings › Privacy."),
           QStringLiteral("nosign"));
 }
 
@@ -162,13 +166,14 @@ void chooseClip(const ClipItem &clip, bool plainText)
             return;
         }
         if (!PlatformLayers::keySynth()->isTrusted()) {
-            showHUD(QCoreApplication::translate("ClipActions",
-                                                "Copied. Press ⌘V. Allow Auto-Paste in Settings to skip this."),
+            showHUD(QCoreApplication::translate(
+                        "ClipActions", "Copied. Press ⌘V. Allow Auto-Paste in Settings to skip this."),
                     symbol);
             return;
         }
         PasteboardWriter *writer = PasteboardWriter::shared();
-        PlatformLayers::clock()->singleShot(kPasteDelayMs, writer, [writer] { writer->postPasteKeystroke(); });
+        PlatformLayers::clock()->singleShot(kPasteDelayMs, writer,
+                                            [writer] { writer->postPasteKeystroke(); });
     });
 }
 

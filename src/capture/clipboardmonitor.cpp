@@ -2,7 +2,6 @@
 
 #include "capture/capturelimits.h"
 #include "capture/feedbackcenter.h"
-#include "platform/sounds.h"
 #include "capture/pasteboardreader.h"
 #include "capture/pasteboardwriter.h"
 #include "capture/pastestack.h"
@@ -15,6 +14,7 @@
 #include "platform/pasteboard.h"
 #include "platform/platformlayers.h"
 #include "platform/sessionevents.h"
+#include "platform/sounds.h"
 #include "platform/workspace.h"
 
 #include <QCoreApplication>
@@ -51,10 +51,13 @@ ClipboardMonitor::ClipboardMonitor(const Options &options, QObject *parent)
         Clock *clock = m_options.clock;
         if (clock == Clock::system()) {
             m_options.uptime = [] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
             };
         } else {
-            m_options.uptime = [clock] { return clock->now().toMSecsSinceEpoch() / 1000.0; };
+            m_options.uptime = [clock] {
+                return clock->now().toMSecsSinceEpoch() / 1000.0;
+            };
         }
     }
     m_heartbeat->last = uptime();
@@ -67,12 +70,7 @@ ClipboardMonitor::~ClipboardMonitor()
 {
     if (g_shared == this)
         g_shared = nullptr;
-    if (m_watchdogThread) {
-        m_watchdogThread->quit();
-        m_watchdogThread->wait();
-        delete m_watchdogHost;
-        delete m_watchdogThread;
-    }
+    stopWatchdog();
 }
 
 ClipboardMonitor *ClipboardMonitor::shared()
@@ -138,42 +136,59 @@ void ClipboardMonitor::startPollTimer()
     m_timer->start(kFirstPollMs);
 }
 
-void ClipboardMonitor::startWatchdog()
+void ClipboardMonitor::stopWatchdog()
 {
     if (m_watchdogThread) {
+        // The timer lives on the watchdog thread and is deleted there.
+        QMetaObject::invokeMethod(
+            m_watchdogHost, [host = m_watchdogHost] { delete host; }, Qt::BlockingQueuedConnection);
         m_watchdogThread->quit();
         m_watchdogThread->wait();
-        delete m_watchdogHost;
         delete m_watchdogThread;
+        m_watchdogThread = nullptr;
+    } else {
+        delete m_watchdogHost;
+    }
+    m_watchdogHost = nullptr;
+}
+
+void ClipboardMonitor::startWatchdog()
+{
+    stopWatchdog();
+    m_watchdogHost = new QObject;
+    std::shared_ptr<Heartbeat> heartbeat = m_heartbeat;
+    const auto uptimeSource = m_options.uptime;
+    Clock *clock = m_options.clock;
+    QPointer<ClipboardMonitor> self(this);
+    // Only the heartbeat is read on the watchdog thread; the restart itself runs on the main thread.
+    auto arm = [host = m_watchdogHost, clock, heartbeat, uptimeSource, self] {
+        ClockTimer *timer = clock->createTimer(host);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &ClockTimer::timeout, host, [timer, heartbeat, uptimeSource, self] {
+            timer->start(kWatchdogMs);
+            const double now = uptimeSource();
+            bool stalled;
+            {
+                std::lock_guard guard(heartbeat->lock);
+                stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
+                    && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
+            }
+            if (stalled && self)
+                QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled,
+                                          Qt::QueuedConnection);
+        });
+        timer->start(kFirstWatchdogMs);
+    };
+    if (clock != Clock::system()) {
+        // An injected clock fires its timers where the test advances it; a thread would add nothing.
+        arm();
+        return;
     }
     m_watchdogThread = new QThread;
     m_watchdogThread->setObjectName(QStringLiteral("snipvale.watchdog"));
-    m_watchdogHost = new QObject;
-    ClockTimer *timer = m_options.clock->createTimer(m_watchdogHost);
-    timer->setSingleShot(false);
-    // The watchdog thread reads only the heartbeat; the restart itself runs on the main thread.
-    std::shared_ptr<Heartbeat> heartbeat = m_heartbeat;
-    const auto uptimeSource = m_options.uptime;
-    QPointer<ClipboardMonitor> self(this);
-    connect(timer, &ClockTimer::timeout, m_watchdogHost, [timer, heartbeat, uptimeSource, self] {
-        if (timer->property("firstFired").toBool() == false) {
-            timer->setProperty("firstFired", true);
-            timer->stop();
-            timer->start(kWatchdogMs);
-        }
-        const double now = uptimeSource();
-        bool stalled;
-        {
-            std::lock_guard guard(heartbeat->lock);
-            stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
-                && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
-        }
-        if (stalled && self)
-            QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled, Qt::QueuedConnection);
-    });
-    timer->start(kFirstWatchdogMs);
     m_watchdogHost->moveToThread(m_watchdogThread);
     m_watchdogThread->start(QThread::LowPriority);
+    QMetaObject::invokeMethod(m_watchdogHost, arm, Qt::QueuedConnection);
 }
 
 bool ClipboardMonitor::isStalled() const
@@ -253,7 +268,8 @@ void ClipboardMonitor::tick()
 
 void ClipboardMonitor::capture(qint64 changeCount)
 {
-    std::optional<RunningApp> front = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
+    std::optional<RunningApp> front
+        = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
     const QString bundleId = front ? front->bundleId : QString();
     const SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
     if (!bundleId.isEmpty() && prefs.ignoredBundleIDs.contains(bundleId))
@@ -284,15 +300,16 @@ void ClipboardMonitor::runNextJob()
     if (job.clip.sizeCheckURLs && limit) {
         const QList<QUrl> urls = *job.clip.sizeCheckURLs;
         const qint64 bytes = *limit;
-        QtConcurrent::run(sizeCheckPool(), [urls, bytes] { return CaptureLimits::filesExceedSizeLimit(urls, bytes); })
-            .then(this, [this, bytes](bool tooLarge) {
-                if (tooLarge) {
-                    showFilesTooLarge(bytes);
-                    endJob(std::nullopt);
-                    return;
-                }
-                readPicture();
-            });
+        QtConcurrent::run(sizeCheckPool(), [urls, bytes] {
+            return CaptureLimits::filesExceedSizeLimit(urls, bytes);
+        }).then(this, [this, bytes](bool tooLarge) {
+            if (tooLarge) {
+                showFilesTooLarge(bytes);
+                endJob(std::nullopt);
+                return;
+            }
+            readPicture();
+        });
         return;
     }
     readPicture();
@@ -322,9 +339,8 @@ void ClipboardMonitor::readPicture()
 void ClipboardMonitor::ingestJob()
 {
     Job &job = m_jobs.front();
-    QFuture<std::optional<IngestResult>> future = m_options.ingest
-        ? m_options.ingest(job.clip)
-        : ClipService::shared()->ingest(job.clip);
+    QFuture<std::optional<IngestResult>> future
+        = m_options.ingest ? m_options.ingest(job.clip) : ClipService::shared()->ingest(job.clip);
     const qint64 count = job.changeCount;
     future.then(this, [this, count](std::optional<IngestResult> result) {
         if (!result) {

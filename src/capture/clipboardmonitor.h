@@ -116,6 +116,7 @@ private:
 
     void startPollTimer();
     void startWatchdog();
+    void stopWatchdog();
     void restartIfStalled();
     void handleSleep();
     void handleWake();

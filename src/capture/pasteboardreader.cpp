@@ -66,7 +66,8 @@ std::optional<CapturedClip> readPasteboardSnapshot(const Pasteboard *board, cons
     if (!text.isEmpty()) {
         clip.kind = ClipKind::Text;
         clip.text = text;
-        for (const auto &[type, raw] : {std::pair {PasteboardType::html, "html"}, std::pair {PasteboardType::rtf, "rtf"}}) {
+        for (const auto &[type, raw] :
+             {std::pair {PasteboardType::html, "html"}, std::pair {PasteboardType::rtf, "rtf"}}) {
             if (!types.contains(type))
                 continue;
             const std::optional<QByteArray> rich = board->data(type);
@@ -93,24 +94,25 @@ void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,
 {
     const qint64 tiffLimit = limit > std::numeric_limits<qint64>::max() / 4 ? limit : limit * 4;
     const bool offersTiff = board->types().contains(PasteboardType::tiff);
-    board->requestData(PasteboardType::png, limit, context,
-                       [board, tiffLimit, offersTiff, context, done = std::move(done)](std::optional<QByteArray> png) {
-                           if (png && !png->isEmpty()) {
-                               done(PictureData {*png, false});
-                               return;
-                           }
-                           if (!offersTiff) {
-                               done(std::nullopt);
-                               return;
-                           }
-                           board->requestData(PasteboardType::tiff, tiffLimit, context,
-                                              [done](std::optional<QByteArray> tiff) {
-                                                  if (tiff && !tiff->isEmpty())
-                                                      done(PictureData {*tiff, true});
-                                                  else
-                                                      done(std::nullopt);
-                                              });
-                       });
+    board->requestData(
+        PasteboardType::png, limit, context,
+        [board, tiffLimit, offersTiff, context, done = std::move(done)](std::optional<QByteArray> png) {
+            if (png && !png->isEmpty()) {
+                done(PictureData {*png, false});
+                return;
+            }
+            if (!offersTiff) {
+                done(std::nullopt);
+                return;
+            }
+            board->requestData(PasteboardType::tiff, tiffLimit, context,
+                               [done](std::optional<QByteArray> tiff) {
+                                   if (tiff && !tiff->isEmpty())
+                                       done(PictureData {*tiff, true});
+                                   else
+                                       done(std::nullopt);
+                               });
+        });
 }
 
 } // namespace PasteboardReader

@@ -56,7 +56,8 @@ PasteboardWriter::~PasteboardWriter()
 PasteboardWriter *PasteboardWriter::shared()
 {
     if (!g_shared)
-        g_shared = new PasteboardWriter(PlatformLayers::pasteboard(), PlatformLayers::keySynth(), PlatformLayers::clock());
+        g_shared = new PasteboardWriter(PlatformLayers::pasteboard(), PlatformLayers::keySynth(),
+                                        PlatformLayers::clock());
     return g_shared;
 }
 

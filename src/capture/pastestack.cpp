@@ -36,9 +36,13 @@ void PasteStack::setShared(PasteStack *stack)
 void PasteStack::setHooks(Hooks hooks)
 {
     if (!hooks.lookup)
-        hooks.lookup = [](const QUuid &id) { return ClipService::shared()->item(id); };
+        hooks.lookup = [](const QUuid &id) {
+            return ClipService::shared()->item(id);
+        };
     if (!hooks.showMessage)
-        hooks.showMessage = [](const QString &text, const QString &symbol) { showHUD(text, symbol); };
+        hooks.showMessage = [](const QString &text, const QString &symbol) {
+            showHUD(text, symbol);
+        };
     if (!hooks.pasteNextShortcut) {
         hooks.pasteNextShortcut = [] {
             HotKeySettings *settings = HotKeySettings::shared();
@@ -103,7 +107,8 @@ void PasteStack::load(const QList<ClipItem> &items)
     QString shortcut = m_hooks.pasteNextShortcut();
     if (shortcut.isEmpty())
         shortcut = tr("the Paste Next shortcut");
-    show(tr("Clip Queue loaded (") + QString::number(ids.size()) + tr("). Press ") + shortcut + tr(" to paste each."),
+    show(tr("Clip Queue loaded (") + QString::number(ids.size()) + tr("). Press ") + shortcut
+             + tr(" to paste each."),
          kStackSymbol);
 }
 

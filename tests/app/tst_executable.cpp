@@ -51,7 +51,8 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess app;
         app.setProcessEnvironment(privateEnvironment(home.path()));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -62,7 +63,8 @@ private Q_SLOTS:
         QTest::qWait(1500); // the monitor starts after the store
 
         QProcess copy;
-        copy.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+        copy.start(QStringLiteral("xclip"),
+                   {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
         QVERIFY(copy.waitForStarted());
         copy.write("kept across quit");
         copy.closeWriteChannel();

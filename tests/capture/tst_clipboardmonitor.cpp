@@ -41,7 +41,9 @@ struct Fixture
     bool sensitive = false;
     std::unique_ptr<ClipboardMonitor> monitor;
 
-    Fixture()
+    Fixture() { makeMonitor(); }
+
+    void makeMonitor()
     {
         ClipboardMonitor::Options options;
         options.pasteboard = &board;
@@ -63,9 +65,14 @@ struct Fixture
             promise.finish();
             return promise.future();
         };
-        options.didCopy = [this](const ClipItem &item) { copied << item; };
-        options.addToQueue = [](const ClipItem &) { };
-        options.showMessage = [this](const QString &text, const QString &symbol) { messages << Shown {text, symbol}; };
+        options.didCopy = [this](const ClipItem &item) {
+            copied << item;
+        };
+        options.addToQueue = [](const ClipItem &) {
+        };
+        options.showMessage = [this](const QString &text, const QString &symbol) {
+            messages << Shown {text, symbol};
+        };
         monitor = std::make_unique<ClipboardMonitor>(options);
         writer.setOwnChangeRecorder([this] { monitor->markOwnChange(); });
     }
@@ -106,13 +113,14 @@ private Q_SLOTS:
     void contentAtStartIsNotCaptured()
     {
         Fixture f;
-        f.monitor.reset();
         f.board.simulateCopyText(QStringLiteral("before"));
-        Fixture g;
-        g.board.setChangeCount(f.board.changeCount());
-        g.monitor->start();
-        g.poll(3);
-        QVERIFY(g.ingested.isEmpty());
+        f.makeMonitor(); // as a fresh start finds it
+        f.monitor->start();
+        f.poll(3);
+        QVERIFY(f.ingested.isEmpty());
+        f.board.simulateCopyText(QStringLiteral("after"));
+        f.poll();
+        QCOMPARE(f.ingested.size(), 1);
     }
 
     void pollCapturesOnceAndTwoCopiesGiveTheLater()
@@ -167,11 +175,13 @@ private Q_SLOTS:
     {
         Fixture f;
         f.monitor->start();
-        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
+        f.workspace.setFrontmostApp(
+            RunningApp {QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
         f.board.simulateCopyText(QStringLiteral("hunter2"));
         f.poll();
         QVERIFY(f.ingested.isEmpty());
-        f.workspace.setFrontmostApp(RunningApp {QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
+        f.workspace.setFrontmostApp(
+            RunningApp {QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
         f.board.simulateCopyText(QStringLiteral("note"));
         f.poll();
         QCOMPARE(f.ingested.size(), 1);

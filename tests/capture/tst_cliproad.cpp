@@ -43,7 +43,9 @@ struct QueueFixture
             return store.value(id);
         },
         [this](const ClipItem &clip) { pasted << clip.text; },
-        [this](const QString &text, const QString &symbol) { messages << Shown {text, symbol}; },
+        [this](const QString &text, const QString &symbol) {
+            messages << Shown {text, symbol};
+        },
         [this] { return shortcut; },
     }};
 
@@ -74,7 +76,8 @@ private Q_SLOTS:
     {
         QueueFixture f;
         f.stack.toggle();
-        QCOMPARE(f.messages.last().text, QStringLiteral("Clip Queue on: copy items, then paste them in order"));
+        QCOMPARE(f.messages.last().text,
+                 QStringLiteral("Clip Queue on: copy items, then paste them in order"));
         f.capture(QStringLiteral("A"));
         f.capture(QStringLiteral("B"));
         const int before = f.messages.size();
@@ -110,8 +113,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("set") << QStringLiteral("⌃⌥V")
                              << QStringLiteral("Clip Queue loaded (5). Press ⌃⌥V to paste each.");
-        QTest::newRow("cleared") << QString()
-                                 << QStringLiteral("Clip Queue loaded (5). Press the Paste Next shortcut to paste each.");
+        QTest::newRow("cleared")
+            << QString()
+            << QStringLiteral("Clip Queue loaded (5). Press the Paste Next shortcut to paste each.");
     }
 
     void loadReplacesAndNamesTheShortcut()
@@ -242,12 +246,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plainOnly");
         QTest::addColumn<QStringList>("types");
         const QString s = PasteboardType::string;
-        QTest::newRow("html") << "richText" << "html" << false << QStringList {PasteboardType::html, s};
-        QTest::newRow("rtfd") << "richText" << "rtfd" << false << QStringList {PasteboardType::rtfd, s};
-        QTest::newRow("other rich type") << "richText" << "doc" << false << QStringList {PasteboardType::rtf, s};
-        QTest::newRow("plain only") << "richText" << "html" << true << QStringList {s};
-        QTest::newRow("code with rich data") << "code" << "html" << false << QStringList {s};
-        QTest::newRow("unknown kind") << "mystery" << "html" << false << QStringList {s};
+        QTest::newRow("html") << "richText"
+                              << "html" << false << QStringList {PasteboardType::html, s};
+        QTest::newRow("rtfd") << "richText"
+                              << "rtfd" << false << QStringList {PasteboardType::rtfd, s};
+        QTest::newRow("other rich type") << "richText"
+                                         << "doc" << false << QStringList {PasteboardType::rtf, s};
+        QTest::newRow("plain only") << "richText"
+                                    << "html" << true << QStringList {s};
+        QTest::newRow("code with rich data") << "code"
+                                             << "html" << false << QStringList {s};
+        QTest::newRow("unknown kind") << "mystery"
+                                      << "html" << false << QStringList {s};
     }
 
     void writerRepresentations()
@@ -259,7 +269,7 @@ private Q_SLOTS:
         FakeClock clock;
         FakePasteboard board;
         PasteboardWriter writer(&board, nullptr, &clock);
-        writer.setOwnChangeRecorder([] { });
+        writer.setOwnChangeRecorder([] {});
         ClipItem clip = clipWith(QStringLiteral("text"));
         clip.kindRaw = kind;
         clip.richData = QByteArray("rich");
@@ -273,11 +283,12 @@ private Q_SLOTS:
         FakeClock clock;
         FakePasteboard board;
         PasteboardWriter writer(&board, nullptr, &clock);
-        writer.setOwnChangeRecorder([] { });
+        writer.setOwnChangeRecorder([] {});
         ClipItem files = clipWith(QStringLiteral("/tmp/a b.txt\n/tmp/c.txt"));
         files.kindRaw = QStringLiteral("file");
         writer.writeClip(files, true);
-        QCOMPARE(*board.data(PasteboardType::fileUrl), QByteArray("file:///tmp/a%20b.txt\r\nfile:///tmp/c.txt\r\n"));
+        QCOMPARE(*board.data(PasteboardType::fileUrl),
+                 QByteArray("file:///tmp/a%20b.txt\r\nfile:///tmp/c.txt\r\n"));
         QCOMPARE(*board.data(PasteboardType::string), QByteArray("/tmp/a b.txt\n/tmp/c.txt"));
 
         QImage image(6, 6, QImage::Format_RGB32);

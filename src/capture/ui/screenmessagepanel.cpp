@@ -58,7 +58,7 @@ void ScreenMessagePanel::present(const QString &text, const QString &symbol)
     if (screen) {
         const QRect area = screen->availableGeometry();
         const QSize size = sizeHint();
-        move(area.center().x() - size.width() / 2, area.bottom() - 40 - size.height());
+        move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() - 40 - size.height());
     }
     setWindowOpacity(1.0);
     show();

@@ -18,7 +18,8 @@ private Q_SLOTS:
     void prepareForSleep(bool sleeping);
     void sessionLocked();
     void sessionUnlocked();
-    void sessionPropertiesChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
+    void sessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                  const QStringList &invalidated);
 
 private:
     void watchSession(const QString &path);

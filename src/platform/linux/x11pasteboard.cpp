@@ -11,9 +11,12 @@ namespace {
 // Selection-protocol targets and Qt's own image alias say nothing about what was copied.
 bool isProtocolTarget(const QString &format)
 {
-    static const QStringList names {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
-                                    QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS"),
-                                    QStringLiteral("DELETE"), QStringLiteral("INCR"),
+    static const QStringList names {QStringLiteral("TARGETS"),
+                                    QStringLiteral("MULTIPLE"),
+                                    QStringLiteral("TIMESTAMP"),
+                                    QStringLiteral("SAVE_TARGETS"),
+                                    QStringLiteral("DELETE"),
+                                    QStringLiteral("INCR"),
                                     QStringLiteral("application/x-qt-image")};
     return names.contains(format);
 }
@@ -53,7 +56,8 @@ public:
 protected:
     QVariant retrieveData(const QString &mimeType, QMetaType) const override
     {
-        const QString wanted = mimeType == QLatin1String("text/plain") ? QString(PasteboardType::string) : mimeType;
+        const QString wanted
+            = mimeType == QLatin1String("text/plain") ? QString(PasteboardType::string) : mimeType;
         for (PasteboardRepresentation &r : m_content.representations) {
             if (r.type != wanted)
                 continue;
@@ -73,7 +77,8 @@ private:
 
 QClipboard *clipboard()
 {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                         : nullptr;
 }
 
 } // namespace
@@ -181,8 +186,8 @@ void X11Pasteboard::requestData(const QString &type, qint64 maxBytes, QObject *c
         return;
     // QClipboard lives on the main thread; the transfer runs in a later turn so the caller's turn ends first.
     QTimer::singleShot(0, this,
-                       [this, type, maxBytes, context = QPointer<QObject>(context), hadContext = context != nullptr,
-                        callback = std::move(callback)] {
+                       [this, type, maxBytes, context = QPointer<QObject>(context),
+                        hadContext = context != nullptr, callback = std::move(callback)] {
                            if (hadContext && !context)
                                return;
                            std::optional<QByteArray> bytes = data(type);

@@ -1,10 +1,10 @@
 #include "platform/linux/x11workspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -63,6 +63,31 @@ QStringList applicationDirs()
     return dirs;
 }
 
+// The plain keys of the [Desktop Entry] group. QSettings would split values at commas, so a small reader of
+// its own; files larger than 256 KiB are no desktop entries worth reading.
+QHash<QString, QString> readDesktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    QFile file(path);
+    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inEntry || eq <= 0 || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (!keys.contains(key))
+            keys.insert(key, line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
 } // namespace
 
 X11Workspace::X11Workspace(QObject *parent)
@@ -83,11 +108,10 @@ const QHash<QString, X11Workspace::DesktopEntry> &X11Workspace::desktopEntries()
             const QString id = file.completeBaseName();
             if (m_entries.contains(id))
                 continue;
-            QSettings desktop(file.filePath(), QSettings::IniFormat);
-            desktop.beginGroup(QStringLiteral("Desktop Entry"));
-            m_entries.insert(id, {id, desktop.value(QStringLiteral("Name")).toString(),
-                                  desktop.value(QStringLiteral("Icon")).toString(),
-                                  desktop.value(QStringLiteral("StartupWMClass")).toString()});
+            const QHash<QString, QString> keys = readDesktopEntry(file.filePath());
+            m_entries.insert(id,
+                             {id, keys.value(QStringLiteral("Name")), keys.value(QStringLiteral("Icon")),
+                              keys.value(QStringLiteral("StartupWMClass"))});
         }
     }
     return m_entries;
@@ -124,8 +148,10 @@ std::optional<RunningApp> X11Workspace::appForWindow(quint32 window) const
     QString id = QString::fromUtf8(windowProperty(c, window, atom(c, "_GTK_APPLICATION_ID"), utf8));
     if (id.isEmpty())
         id = QString::fromUtf8(windowProperty(c, window, atom(c, "_KDE_NET_WM_DESKTOP_FILE"), utf8));
-    const QList<QByteArray> wmClass = windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-    const QString instance = wmClass.value(0).isEmpty() ? QString() : QString::fromLocal8Bit(wmClass.value(0));
+    const QList<QByteArray> wmClass
+        = windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    const QString instance
+        = wmClass.value(0).isEmpty() ? QString() : QString::fromLocal8Bit(wmClass.value(0));
     const QString className = QString::fromLocal8Bit(wmClass.value(1));
     if (id.isEmpty())
         id = idForWmClass(instance, className);
@@ -145,7 +171,8 @@ std::optional<RunningApp> X11Workspace::frontmostApp() const
     xcb_connection_t *c = connection();
     if (!c)
         return std::nullopt;
-    const auto window = cardinal(windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
+    const auto window
+        = cardinal(windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
     if (!window || *window == XCB_NONE)
         return std::nullopt;
     return appForWindow(*window);
@@ -179,7 +206,8 @@ QImage X11Workspace::appIcon(const QString &bundleId) const
     const auto entry = desktopEntries().constFind(bundleId);
     if (entry == desktopEntries().cend() || entry->icon.isEmpty())
         return {};
-    const QIcon icon = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
+    const QIcon icon
+        = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
     return icon.isNull() ? QImage() : icon.pixmap(64, 64).toImage();
 }
 

@@ -51,7 +51,8 @@ XTestKeySynth::XTestKeySynth(QObject *parent)
 
     // Event masks are per client: add property changes to whatever Qt already listens to on the root.
     Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, m_root), nullptr),
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, m_root),
+                                        nullptr),
         &free);
     const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -148,7 +149,8 @@ void XTestKeySynth::postPaste()
 void XTestKeySynth::sendPasteWhenActive(xcb_window_t target, int attemptsLeft)
 {
     if (target != XCB_NONE && activeWindow() != target && attemptsLeft > 0) {
-        QTimer::singleShot(kPollMs, this, [this, target, attemptsLeft] { sendPasteWhenActive(target, attemptsLeft - 1); });
+        QTimer::singleShot(kPollMs, this,
+                           [this, target, attemptsLeft] { sendPasteWhenActive(target, attemptsLeft - 1); });
         return;
     }
     releaseHeldModifiers();
@@ -167,8 +169,8 @@ void XTestKeySynth::releaseHeldModifiers()
 {
     // A paste from a hot key arrives while the user still holds its modifiers (Ctrl+Alt for the Clip Queue);
     // Ctrl+Alt+V would not paste, so every modifier key that is down now is let go first.
-    Reply<xcb_query_keymap_reply_t> keys(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr),
-                                         &free);
+    Reply<xcb_query_keymap_reply_t> keys(
+        xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr), &free);
     Reply<xcb_get_modifier_mapping_reply_t> mapping(
         xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr), &free);
     if (!keys || !mapping)
@@ -184,8 +186,8 @@ void XTestKeySynth::releaseHeldModifiers()
 
 void XTestKeySynth::sendKey(xcb_keycode_t code, bool press)
 {
-    xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0,
-                        0, 0);
+    xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
 }
 
 xcb_keycode_t XTestKeySynth::keycodeFor(quint32 keysym) const
