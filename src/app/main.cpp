@@ -12,6 +12,7 @@
 #include "clips/spotlightindex.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
+#include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpbridge.h"
 #include "mcp/mcpservice.h"
@@ -28,6 +29,7 @@
 #include "platform/platformlayers.h"
 #include "platform/privatetemp.h"
 #include "platform/sounds.h"
+#include "rules/installrules.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -115,6 +117,8 @@ int main(int argc, char *argv[])
     // 2: the clip service opens the store.
     SettingsStore *settings = SettingsStore::shared();
     ClipService *clips = ClipService::shared();
+    // The rules run on every capture, and their timed deletes start sweeping now.
+    installRules(clips);
     LibrarySources::setShared(
         {clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
     LibraryStats::shared();
@@ -141,7 +145,7 @@ int main(int argc, char *argv[])
     LegacyClipImport::installLegacyClipImporter(
         backup, [](const QString &symbol, const QString &text) { showHUD(text, symbol); });
     LegacyImport::importLegacyClips(Defaults::standard(),
-                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                    QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                                     privateTemporaryFolder());
 
     // 7: the menu-bar item.
@@ -153,6 +157,8 @@ int main(int argc, char *argv[])
     // 9
     auto *consent = new ConsentDialog(&app);
     MCPService::shared()->host()->setConsentPrompt(consent);
+    AIAccess *ai = installAIAccess(clips, MCPService::shared());
+    ai->setCopyClip([](const ClipItem &clip) { ClipActions::copyClipWithToast(clip, false, false); });
     MCPService::shared()->applyEnabledSetting();
 
     // 10: feedback on the copy and paste roads.
