@@ -33,10 +33,10 @@ namespace {
 
 double cpuSeconds()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -117,8 +117,8 @@ int main(int argc, char *argv[])
         const int before = stored;
         waitUntil(
             [&] {
-                return stored > before && !service.saver()->savePending()
-                    && !service.mainContext()->hasChanges();
+                return stored > before && !service.saver()->savePending() &&
+                    !service.mainContext()->hasChanges();
             },
             5000);
         times << latency.nsecsElapsed() / 1e6;

@@ -10,8 +10,8 @@
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakeintentservice.h"
+#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakepeercheck.h"
 
 #include "../support/busymeter.h"
@@ -123,9 +123,9 @@ int main(int argc, char *argv[])
     QElapsedTimer seeding;
     seeding.start();
     static const QStringList words{"invoice", "meeting", "kitten", "deploy", "budget", "server", "coffee",
-                                   "report", "travel", "garden", "music", "python", "rocket", "window"};
-    static const QStringList apps{"Firefox", "Terminal", "Editor", "Mail", "Chat", "Notes", "Files", "Office",
-                                  "Browser", "Music", "Photos", "Calendar"};
+                                   "report",  "travel",  "garden", "music",  "python", "rocket", "window"};
+    static const QStringList apps{"Firefox", "Terminal", "Editor",  "Mail",  "Chat",   "Notes",
+                                  "Files",   "Office",   "Browser", "Music", "Photos", "Calendar"};
     QRandomGenerator random(7);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < kClips; ++i) {
@@ -173,15 +173,17 @@ int main(int argc, char *argv[])
     meter.start();
     std::thread client([&] {
         Client c(mcp.socketPath());
-        c.ask(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Bench"}}})");
+        c.ask(
+            R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Bench"}}})");
         c.tell(R"({"jsonrpc":"2.0","method":"notifications/initialized"})");
         int id = 2;
         for (int round = 0; round < kRounds; ++round) {
             for (int t = 0; t < 3; ++t) {
                 QElapsedTimer timer;
                 timer.start();
-                const QByteArray answer = c.ask(QByteArray(R"({"jsonrpc":"2.0","method":"tools/call","id":)")
-                                                + QByteArray::number(id++) + R"(,"params":)" + tools[t].arguments + '}');
+                const QByteArray answer = c.ask(
+                    QByteArray(R"({"jsonrpc":"2.0","method":"tools/call","id":)") + QByteArray::number(id++) +
+                    R"(,"params":)" + tools[t].arguments + '}');
                 figures[t].ms << timer.nsecsElapsed() / 1e6;
                 if (answer.contains("\"isError\":true"))
                     qFatal("%s failed: %s", tools[t].name, answer.constData());
@@ -195,8 +197,8 @@ int main(int argc, char *argv[])
     mcp.stop();
 
     for (int t = 0; t < 3; ++t) {
-        out << QString::asprintf("%-14s median %7.1f ms  max %7.1f ms  (target under %.0f ms)\n", tools[t].name,
-                                 figures[t].median(), figures[t].longest(), tools[t].target);
+        out << QString::asprintf("%-14s median %7.1f ms  max %7.1f ms  (target under %.0f ms)\n",
+                                 tools[t].name, figures[t].median(), figures[t].longest(), tools[t].target);
     }
     out << QString::asprintf("main thread busy at most %.1f ms at a stretch (target 16 ms)\n", busy);
     Defaults::setStandard(nullptr);

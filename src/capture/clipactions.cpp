@@ -31,20 +31,20 @@ SensitiveGate &gate()
 
 TransformRunner &runner()
 {
-    static TransformRunner instance
-        = [](const QString &id, const QString &text, std::function<void(TransformOutcome)> done) {
-              const TextTransform *transform = TextTransform::byId(id);
-              if (!transform) {
-                  done({std::nullopt,
-                        QCoreApplication::translate("ClipActions", "This transform is not available."), id});
-                  return;
-              }
-              const TransformResult result = transform->apply(text);
-              if (result.isOk())
-                  done({result.text(), {}, transform->name()});
-              else
-                  done({std::nullopt, result.error().message(), transform->name()});
-          };
+    static TransformRunner instance = [](const QString &id, const QString &text,
+                                         std::function<void(TransformOutcome)> done) {
+        const TextTransform *transform = TextTransform::byId(id);
+        if (!transform) {
+            done({std::nullopt,
+                  QCoreApplication::translate("ClipActions", "This transform is not available."), id});
+            return;
+        }
+        const TransformResult result = transform->apply(text);
+        if (result.isOk())
+            done({result.text(), {}, transform->name()});
+        else
+            done({std::nullopt, result.error().message(), transform->name()});
+    };
     return instance;
 }
 
@@ -149,8 +149,8 @@ void ignoreApp(const QString &bundleId, const QString &appName)
         prefs.ignoredBundleIDs.append(bundleId);
         settings->setPrefs(prefs);
     }
-    toast(appName
-              + QCoreApplication::translate("ClipActions", " is now ignored. Undo it in Settings › Privacy."),
+    toast(appName +
+              QCoreApplication::translate("ClipActions", " is now ignored. Undo it in Settings › Privacy."),
           QStringLiteral("nosign"));
 }
 

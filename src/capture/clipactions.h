@@ -24,8 +24,8 @@ struct TransformOutcome
     QString error;
     QString displayName;
 };
-using TransformRunner
-    = std::function<void(const QString &id, const QString &text, std::function<void(TransformOutcome)> done)>;
+using TransformRunner =
+    std::function<void(const QString &id, const QString &text, std::function<void(TransformOutcome)> done)>;
 void setTransformRunner(TransformRunner runner);
 
 void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast);

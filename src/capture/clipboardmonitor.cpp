@@ -170,8 +170,8 @@ void ClipboardMonitor::startWatchdog()
             bool stalled;
             {
                 std::lock_guard guard(heartbeat->lock);
-                stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds
-                    && (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
+                stalled = !heartbeat->sleeping && now - heartbeat->last > kStallSeconds &&
+                    (!heartbeat->woke || now - *heartbeat->woke >= kWakeGraceSeconds);
             }
             if (stalled && self)
                 QMetaObject::invokeMethod(self.data(), &ClipboardMonitor::restartIfStalled,
@@ -195,8 +195,8 @@ bool ClipboardMonitor::isStalled() const
 {
     const double now = uptime();
     std::lock_guard guard(m_heartbeat->lock);
-    return !m_heartbeat->sleeping && now - m_heartbeat->last > kStallSeconds
-        && (!m_heartbeat->woke || now - *m_heartbeat->woke >= kWakeGraceSeconds);
+    return !m_heartbeat->sleeping && now - m_heartbeat->last > kStallSeconds &&
+        (!m_heartbeat->woke || now - *m_heartbeat->woke >= kWakeGraceSeconds);
 }
 
 void ClipboardMonitor::restartIfStalled()
@@ -268,8 +268,8 @@ void ClipboardMonitor::tick()
 
 void ClipboardMonitor::capture(qint64 changeCount)
 {
-    std::optional<RunningApp> front
-        = m_options.workspace ? m_options.workspace->frontmostApp() : std::nullopt;
+    std::optional<RunningApp> front = m_options.workspace ? m_options.workspace->frontmostApp()
+                                                          : std::nullopt;
     const QString bundleId = front ? front->bundleId : QString();
     const SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
     if (!bundleId.isEmpty() && prefs.ignoredBundleIDs.contains(bundleId))
@@ -282,8 +282,8 @@ void ClipboardMonitor::capture(qint64 changeCount)
         clip->sourceApp = front ? front->name : QString();
         clip->sourceBundleID = bundleId;
     }
-    if (clip->kind == ClipKind::Image
-        && (ScreenshotDetection::isScreenshotToolApp(bundleId) || clip->sourceApp.isEmpty()))
+    if (clip->kind == ClipKind::Image &&
+        (ScreenshotDetection::isScreenshotToolApp(bundleId) || clip->sourceApp.isEmpty()))
         clip->isScreenshot = true;
     m_jobs.push_back({std::move(*clip), changeCount});
     if (!m_jobRunning)
@@ -339,8 +339,8 @@ void ClipboardMonitor::readPicture()
 void ClipboardMonitor::ingestJob()
 {
     Job &job = m_jobs.front();
-    QFuture<std::optional<IngestResult>> future
-        = m_options.ingest ? m_options.ingest(job.clip) : ClipService::shared()->ingest(job.clip);
+    QFuture<std::optional<IngestResult>> future = m_options.ingest ? m_options.ingest(job.clip)
+                                                                   : ClipService::shared()->ingest(job.clip);
     const qint64 count = job.changeCount;
     future.then(this, [this, count](std::optional<IngestResult> result) {
         if (!result) {

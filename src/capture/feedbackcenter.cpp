@@ -89,8 +89,8 @@ void FeedbackCenter::post(const QString &title, const ClipItem &clip, bool withS
 
 bool FeedbackCenter::historyLockOn() const
 {
-    return m_defaults->boolean(QStringLiteral("lockEnabled"), false)
-        || m_defaults->boolean(QStringLiteral("lockHistory"), false);
+    return m_defaults->boolean(QStringLiteral("lockEnabled"), false) ||
+        m_defaults->boolean(QStringLiteral("lockHistory"), false);
 }
 
 QString FeedbackCenter::previewBody(const ClipItem &clip) const
@@ -119,8 +119,8 @@ QString FeedbackCenter::previewBody(const ClipItem &clip) const
 
 void FeedbackCenter::sendTest()
 {
-    const QString body
-        = tr("Notifications are on. You will see a banner like this when something is copied or pasted.");
+    const QString body = tr(
+        "Notifications are on. You will see a banner like this when something is copied or pasted.");
     QMetaObject::invokeMethod(
         this, [this, body] { deliver(QStringLiteral("Snipvale"), QString(), body); }, Qt::QueuedConnection);
 }
@@ -144,7 +144,7 @@ void FeedbackCenter::deliver(const QString &title, const QString &subtitle, cons
         if (status != Notifier::AuthorizationStatus::Authorized || !m_center)
             return;
         // Posting under the one id replaces the banner on screen in place.
-        m_center->post(Notifier::Notification {kRequestId, title, subtitle, body});
+        m_center->post(Notifier::Notification{kRequestId, title, subtitle, body});
         m_clock->singleShot(kRemoveAfterMs, this, [this] {
             if (m_center)
                 m_center->remove(kRequestId);

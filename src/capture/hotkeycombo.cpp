@@ -71,7 +71,7 @@ QString HotKeyCombo::display() const
 
 QJsonObject HotKeyCombo::toJson() const
 {
-    return QJsonObject {
+    return QJsonObject{
         {QStringLiteral("keyCode"), double(keyCode)},
         {QStringLiteral("modifiers"), double(modifiers)},
         {QStringLiteral("label"), label},
@@ -93,7 +93,7 @@ std::optional<HotKeyCombo> HotKeyCombo::fromJson(const QJsonValue &value)
     const QJsonValue label = o.value(QStringLiteral("label"));
     if (!keyCode || !modifiers || !label.isString())
         return std::nullopt;
-    return HotKeyCombo {*keyCode, *modifiers, label.toString()};
+    return HotKeyCombo{*keyCode, *modifiers, label.toString()};
 }
 
 std::optional<HotKeyCombo> HotKeyCombo::fromJsonData(const QByteArray &data)

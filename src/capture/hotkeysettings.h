@@ -32,7 +32,7 @@ class HotKeySettings : public QObject
     Q_OBJECT
 public:
     enum Id : quint32 { Panel = 1, StackToggle = 2, PasteNext = 3, Settings = 4, Library = 5 };
-    static constexpr std::array<quint32, 5> kIds {Panel, StackToggle, PasteNext, Settings, Library};
+    static constexpr std::array<quint32, 5> kIds{Panel, StackToggle, PasteNext, Settings, Library};
 
     enum class Stored { Combination, Cleared, None };
     struct Loaded

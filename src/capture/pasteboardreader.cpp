@@ -11,8 +11,8 @@ namespace {
 
 bool isPictureType(const QString &type)
 {
-    return type == PasteboardType::png || type == PasteboardType::tiff || type == PasteboardType::legacyPng
-        || type == PasteboardType::legacyTiff;
+    return type == PasteboardType::png || type == PasteboardType::tiff || type == PasteboardType::legacyPng ||
+        type == PasteboardType::legacyTiff;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ std::optional<CapturedClip> readPasteboardSnapshot(const Pasteboard *board, cons
         clip.kind = ClipKind::Text;
         clip.text = text;
         for (const auto &[type, raw] :
-             {std::pair {PasteboardType::html, "html"}, std::pair {PasteboardType::rtf, "rtf"}}) {
+             {std::pair{PasteboardType::html, "html"}, std::pair{PasteboardType::rtf, "rtf"}}) {
             if (!types.contains(type))
                 continue;
             const std::optional<QByteArray> rich = board->data(type);
@@ -98,7 +98,7 @@ void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,
         PasteboardType::png, limit, context,
         [board, tiffLimit, offersTiff, context, done = std::move(done)](std::optional<QByteArray> png) {
             if (png && !png->isEmpty()) {
-                done(PictureData {*png, false});
+                done(PictureData{*png, false});
                 return;
             }
             if (!offersTiff) {
@@ -108,7 +108,7 @@ void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,
             board->requestData(PasteboardType::tiff, tiffLimit, context,
                                [done](std::optional<QByteArray> tiff) {
                                    if (tiff && !tiff->isEmpty())
-                                       done(PictureData {*tiff, true});
+                                       done(PictureData{*tiff, true});
                                    else
                                        done(std::nullopt);
                                });

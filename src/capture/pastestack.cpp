@@ -107,8 +107,8 @@ void PasteStack::load(const QList<ClipItem> &items)
     QString shortcut = m_hooks.pasteNextShortcut();
     if (shortcut.isEmpty())
         shortcut = tr("the Paste Next shortcut");
-    show(tr("Clip Queue loaded (") + QString::number(ids.size()) + tr("). Press ") + shortcut
-             + tr(" to paste each."),
+    show(tr("Clip Queue loaded (") + QString::number(ids.size()) + tr("). Press ") + shortcut +
+             tr(" to paste each."),
          kStackSymbol);
 }
 

@@ -1,8 +1,8 @@
 #include "clips/analysis.h"
 
 #include "clips/colorsyntax.h"
-#include "model/graphemes.h"
 #include "clips/icuregex.h"
+#include "model/graphemes.h"
 
 #include <QJsonDocument>
 #include <QThreadPool>
@@ -191,8 +191,8 @@ std::optional<QString> codeLanguage(const QString &text)
         return std::optional<QString>(QLatin1String(name));
     };
 
-    const bool bracketed
-        = (text.startsWith(u'{') && text.endsWith(u'}')) || (text.startsWith(u'[') && text.endsWith(u']'));
+    const bool bracketed = (text.startsWith(u'{') && text.endsWith(u'}')) ||
+        (text.startsWith(u'[') && text.endsWith(u']'));
     if (bracketed) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -207,11 +207,11 @@ std::optional<QString> codeLanguage(const QString &text)
 
     if (text.contains(QLatin1String("<?php")) || phpRe().search(text))
         return named("PHP");
-    if (swiftImportRe().search(text) || swiftSyntaxRe().search(text)
-        || (swiftBindingRe().search(text) && text.contains(QLatin1String("func "))))
+    if (swiftImportRe().search(text) || swiftSyntaxRe().search(text) ||
+        (swiftBindingRe().search(text) && text.contains(QLatin1String("func "))))
         return named("Swift");
-    if (pythonRe().search(text)
-        || (text.contains(QLatin1String("print(")) && text.contains(QLatin1String(":\n"))))
+    if (pythonRe().search(text) ||
+        (text.contains(QLatin1String("print(")) && text.contains(QLatin1String(":\n"))))
         return named("Python");
     if (text.contains(QLatin1String("#include")) || cMainRe().search(text))
         return named("C/C++");
@@ -230,8 +230,8 @@ std::optional<QString> codeLanguage(const QString &text)
     if (text.contains(QLatin1String("#!/bin/")) || shellRe().search(text))
         return named("Shell");
     if (scriptRe().search(text)) {
-        if (text.contains(QLatin1String(": string")) || text.contains(QLatin1String(": number"))
-            || text.contains(QLatin1String("interface ")))
+        if (text.contains(QLatin1String(": string")) || text.contains(QLatin1String(": number")) ||
+            text.contains(QLatin1String("interface ")))
             return named("TypeScript");
         return named("JavaScript");
     }
@@ -239,8 +239,8 @@ std::optional<QString> codeLanguage(const QString &text)
         return named("YAML");
     if (lineCount >= 3) {
         const bool allPairs = std::all_of(lines.begin(), lines.end(), [](const QString &line) {
-            return line.isEmpty() || line.contains(QLatin1String(": ")) || line.startsWith(u'-')
-                || line.startsWith(u' ');
+            return line.isEmpty() || line.contains(QLatin1String(": ")) || line.startsWith(u'-') ||
+                line.startsWith(u' ');
         });
         if (allPairs)
             return named("YAML");
@@ -276,8 +276,8 @@ bool detectSecrets(const QString &input)
 {
     if (!Graphemes::atLeast(input, 8))
         return false;
-    const QString text
-        = input.size() > secretScanCharacters ? Graphemes::prefix(input, secretScanCharacters) : input;
+    const QString text = input.size() > secretScanCharacters ? Graphemes::prefix(input, secretScanCharacters)
+                                                             : input;
     for (const IcuRegex *const *re = secretPatterns(); *re; ++re) {
         if ((*re)->search(text))
             return true;

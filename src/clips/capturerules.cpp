@@ -2,8 +2,8 @@
 
 #include <QtConcurrent>
 
-QFuture<CaptureRulesResult> NoCaptureRules::runAtCapture(const CapturedClip &, ClipKind, const QString &, bool,
-                                                         const SyncedPrefs &)
+QFuture<CaptureRulesResult> NoCaptureRules::runAtCapture(const CapturedClip &, ClipKind, const QString &,
+                                                         bool, const SyncedPrefs &)
 {
     return QtFuture::makeReadyFuture(CaptureRulesResult());
 }

@@ -30,8 +30,9 @@ class CaptureRules
 {
 public:
     virtual ~CaptureRules() = default;
-    virtual QFuture<CaptureRulesResult> runAtCapture(const CapturedClip &clip, ClipKind kind, const QString &language,
-                                                     bool sensitive, const SyncedPrefs &prefs) = 0;
+    virtual QFuture<CaptureRulesResult> runAtCapture(const CapturedClip &clip, ClipKind kind,
+                                                     const QString &language, bool sensitive,
+                                                     const SyncedPrefs &prefs) = 0;
     // Applies the set-aside actions to the stored clip (a record of the main context).
     virtual void applyNow(const CaptureRulesResult &result, const ClipItem &stored) = 0;
     // The picture's text of a stored clip has just been read.
@@ -43,6 +44,6 @@ class NoCaptureRules final : public CaptureRules
 public:
     QFuture<CaptureRulesResult> runAtCapture(const CapturedClip &, ClipKind, const QString &, bool,
                                              const SyncedPrefs &) override;
-    void applyNow(const CaptureRulesResult &, const ClipItem &) override {}
-    void resumeAfterOCR(const ClipItem &) override {}
+    void applyNow(const CaptureRulesResult &, const ClipItem &) override { }
+    void resumeAfterOCR(const ClipItem &) override { }
 };

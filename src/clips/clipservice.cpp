@@ -103,22 +103,22 @@ ClipService *ClipService::shared()
         auto *service = new ClipService(options);
         auto *metadata = new NetworkLinkMetadata(LinkGuard::gate(), options.clock, service);
         auto *previewer = new LinkPreviewer(metadata, service);
-        service->setLinkPreviewer(
-            [previewer](const QString &text, QObject *context, std::function<void(std::optional<LinkPreview>)> done) {
-                const auto url = LinkGuard::urlFromText(text);
-                if (!url || !LinkGuard::isPreviewableURL(*url))
+        service->setLinkPreviewer([previewer](const QString &text, QObject *context,
+                                              std::function<void(std::optional<LinkPreview>)> done) {
+            const auto url = LinkGuard::urlFromText(text);
+            if (!url || !LinkGuard::isPreviewableURL(*url))
+                return;
+            QPointer<QObject> guard(context);
+            previewer->preview(*url, [guard, done](std::optional<LinkPreview> preview) {
+                if (!guard)
                     return;
-                QPointer<QObject> guard(context);
-                previewer->preview(*url, [guard, done](std::optional<LinkPreview> preview) {
-                    if (!guard)
-                        return;
-                    if (!preview) {
-                        done(std::nullopt);
-                        return;
-                    }
-                    done(*preview);
-                });
+                if (!preview) {
+                    done(std::nullopt);
+                    return;
+                }
+                done(*preview);
             });
+        });
         return service;
     }();
     return instance;
@@ -263,26 +263,32 @@ void ClipService::ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, In
             done(std::nullopt);
             return;
         }
-        Analysis::analyzeAsync(clip.text, prefs.detectSensitive).then(this, [this, clip, prefs, done](Analysis analysis) {
-            rules()
-                ->runAtCapture(clip, kindFromRaw(analysis.kindRaw), analysis.language, analysis.sensitive, prefs)
-                .then(this, [this, clip, analysis, prefs, done](CaptureRulesResult result) {
-                    ingestTextual(clip, analysis.kindRaw, analysis.language, analysis.sensitive, result, prefs, done);
-                });
-        });
+        Analysis::analyzeAsync(clip.text, prefs.detectSensitive)
+            .then(this, [this, clip, prefs, done](Analysis analysis) {
+                rules()
+                    ->runAtCapture(clip, kindFromRaw(analysis.kindRaw), analysis.language, analysis.sensitive,
+                                   prefs)
+                    .then(this, [this, clip, analysis, prefs, done](CaptureRulesResult result) {
+                        ingestTextual(clip, analysis.kindRaw, analysis.language, analysis.sensitive, result,
+                                      prefs, done);
+                    });
+            });
         return;
     }
-    rules()->runAtCapture(clip, clip.kind, QString(), false, prefs).then(this, [this, clip, done](CaptureRulesResult result) {
-        if (result.ignore) {
-            done(std::nullopt);
-            return;
-        }
-        finishStore(store(clip, QString(), false, std::nullopt), result, clip, done);
-    });
+    rules()
+        ->runAtCapture(clip, clip.kind, QString(), false, prefs)
+        .then(this, [this, clip, done](CaptureRulesResult result) {
+            if (result.ignore) {
+                done(std::nullopt);
+                return;
+            }
+            finishStore(store(clip, QString(), false, std::nullopt), result, clip, done);
+        });
 }
 
-void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
-                                const CaptureRulesResult &rulesResult, const SyncedPrefs &prefs, IngestDone done)
+void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const QString &language,
+                                bool sensitive, const CaptureRulesResult &rulesResult,
+                                const SyncedPrefs &prefs, IngestDone done)
 {
     if (rulesResult.ignore) {
         done(std::nullopt);
@@ -303,10 +309,12 @@ void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const
     if (changed) {
         // The rich form no longer matches the text.
         clip.richData.reset();
-        Analysis::analyzeAsync(clip.text, prefs.detectSensitive).then(this, [this, clip, rulesResult, done](Analysis second) mutable {
-            clip.kind = kindFromRaw(second.kindRaw);
-            finishStore(store(clip, second.language, second.sensitive, clip.text), rulesResult, clip, done);
-        });
+        Analysis::analyzeAsync(clip.text, prefs.detectSensitive)
+            .then(this, [this, clip, rulesResult, done](Analysis second) mutable {
+                clip.kind = kindFromRaw(second.kindRaw);
+                finishStore(store(clip, second.language, second.sensitive, clip.text), rulesResult, clip,
+                            done);
+            });
         return;
     }
     if (kindRaw == QLatin1String("text")) {
@@ -342,12 +350,13 @@ void ClipService::finishStore(std::optional<IngestResult> result, const CaptureR
     done(result);
 }
 
-std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const QString &language, bool sensitive,
-                                               const std::optional<QString> &rewrittenText)
+std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const QString &language,
+                                               bool sensitive, const std::optional<QString> &rewrittenText)
 {
     const QString hash = clip.contentHash.value_or(computeContentHash(clip));
     const QDateTime now = m_clock->now();
-    const auto existing = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
+    const auto existing = m_main->fetchClips(
+        ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
     if (existing && !existing->isEmpty()) {
         ClipItem record = existing->first();
         record.lastUsedAt = now;
@@ -385,13 +394,14 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
             record.imageWidth = size->width();
             record.imageHeight = size->height();
         }
-        record.thumbData = clip.thumbData ? clip.thumbData
-                                          : ImageCodec::thumbnailJPEG(*clip.imageData, ImageCapture::thumbnailPixels);
+        record.thumbData = clip.thumbData
+            ? clip.thumbData
+            : ImageCodec::thumbnailJPEG(*clip.imageData, ImageCapture::thumbnailPixels);
     }
     bool screenshot = false;
     if (clip.kind == ClipKind::Image)
-        screenshot = clip.isScreenshot
-            || ScreenshotDetection::isScreenSizedImage(int(record.imageWidth), int(record.imageHeight));
+        screenshot = clip.isScreenshot ||
+            ScreenshotDetection::isScreenSizedImage(int(record.imageWidth), int(record.imageHeight));
     else if (clip.kind == ClipKind::File)
         screenshot = clip.isScreenshot || ScreenshotDetection::areScreenshotFiles(record.filePaths());
     if (screenshot)
@@ -427,20 +437,22 @@ void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &
             }
         }
         if (!picture.isEmpty()) {
-            QtConcurrent::run(utilityPool(), [picture] { return ImageCodec::fileThumbnailJPEG(picture, 900); })
-                .then(this, [this, id](std::optional<QByteArray> bytes) {
-                    if (!bytes)
-                        return;
-                    auto record = item(id);
-                    if (!record || record->hasThumbData())
-                        return;
-                    m_main->loadLargeData(*record);
-                    record->thumbData = bytes;
-                    updateItem(*record);
-                });
+            QtConcurrent::run(utilityPool(), [picture] {
+                return ImageCodec::fileThumbnailJPEG(picture, 900);
+            }).then(this, [this, id](std::optional<QByteArray> bytes) {
+                if (!bytes)
+                    return;
+                auto record = item(id);
+                if (!record || record->hasThumbData())
+                    return;
+                m_main->loadLargeData(*record);
+                record->thumbData = bytes;
+                updateItem(*record);
+            });
         }
     }
-    if (clip.kind() == ClipKind::Link && !clip.isSensitive && m_settings->prefs().fetchLinkTitles && m_linkPreviewer) {
+    if (clip.kind() == ClipKind::Link && !clip.isSensitive && m_settings->prefs().fetchLinkTitles &&
+        m_linkPreviewer) {
         m_linkPreviewer(clip.text, this, [this, id](std::optional<LinkPreview> preview) {
             if (!preview)
                 return;
@@ -507,7 +519,8 @@ bool ClipService::isPictureFile(const QString &path)
 // Pruning -------------------------------------------------------------------------------------------------
 
 QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::shared_ptr<ModelStore> &store,
-                                                                qint64 retentionDays, qint64 sensitiveTTLMinutes,
+                                                                qint64 retentionDays,
+                                                                qint64 sensitiveTTLMinutes,
                                                                 qint64 historyLimit, const QDateTime &now)
 {
     // Only reads: the plan never takes the store's write lock, so captures and edits on the main thread go on
@@ -525,15 +538,17 @@ QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::share
     };
     if (retentionDays > 0) {
         const QDateTime cutoff = now.addSecs(-86400 * retentionDays);
-        take(context->fetchClipIds(ClipQuery().andWhere(QStringLiteral("pinboardID = '' AND lastUsedAt < ?"), {ms(cutoff)}))
+        take(context
+                 ->fetchClipIds(
+                     ClipQuery().andWhere(QStringLiteral("pinboardID = '' AND lastUsedAt < ?"), {ms(cutoff)}))
                  .value_or(QList<QUuid>()),
              PruneCandidate::Rule::Age);
     }
     if (sensitiveTTLMinutes > 0) {
         const QDateTime cutoff = now.addSecs(-60 * sensitiveTTLMinutes);
         take(context
-                 ->fetchClipIds(ClipQuery().andWhere(QStringLiteral("isSensitive = 1 AND pinboardID = '' AND createdAt < ?"),
-                                                     {ms(cutoff)}))
+                 ->fetchClipIds(ClipQuery().andWhere(
+                     QStringLiteral("isSensitive = 1 AND pinboardID = '' AND createdAt < ?"), {ms(cutoff)}))
                  .value_or(QList<QUuid>()),
              PruneCandidate::Rule::SensitiveLifetime);
     }
@@ -541,7 +556,9 @@ QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::share
     const auto total = context->countClips(unpinned);
     if (total && *total > historyLimit && chosen.isEmpty()) {
         // Nothing chosen yet: the clips beyond the limit are exactly those past the offset.
-        take(context->fetchClipIds(ClipQuery(unpinned).sorted(ClipQuery::Sort::RecentFirst).limited(-1, historyLimit))
+        take(context
+                 ->fetchClipIds(
+                     ClipQuery(unpinned).sorted(ClipQuery::Sort::RecentFirst).limited(-1, historyLimit))
                  .value_or(QList<QUuid>()),
              PruneCandidate::Rule::Count);
     } else if (total && *total > historyLimit) {
@@ -679,44 +696,47 @@ void ClipService::scanIfNeeded(const ClipItem &clip, const std::optional<QByteAr
     const QUuid id = clip.id;
     const auto store = m_store;
     const ImageRecognition *recognition = m_recognition;
-    QtConcurrent::run(utilityPool(), [store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
-        std::optional<QByteArray> bytes = given;
-        if (readStored) {
-            auto context = store->newContext();
-            const auto found = context->fetchClips(ClipQuery::withId(id).limited(1).includingLargeData());
-            if (found && !found->isEmpty())
-                bytes = found->first().imageData;
-        } else if (!path.isEmpty()) {
-            bytes = ImageCodec::readPictureFile(path, kPictureFileScanLimit);
-        }
-        if (!bytes)
-            return {QString(), false};
-        const QString text = recognition->recognizeNow(*bytes);
-        if (text.isEmpty())
-            return {QString(), false};
-        return {text, detectSecrets(text)};
-    }).then(this, [this, id](std::pair<QString, bool> found) {
-        const auto &[text, secret] = found;
-        if (text.isEmpty()) {
-            // A picture without text still decides the rules that waited for its text: "is empty" is a
-            // known yes now.
-            if (auto record = item(id))
-                rules()->resumeAfterOCR(*record);
-        } else {
-            if (auto record = item(id)) {
-                record->ocrText = text;
-                if (secret && m_settings->prefs().detectSensitive) {
-                    record->isSensitive = true;
-                    removeClipsFromSpotlight({id});
+    QtConcurrent::run(utilityPool(),
+                      [store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
+                          std::optional<QByteArray> bytes = given;
+                          if (readStored) {
+                              auto context = store->newContext();
+                              const auto found = context->fetchClips(
+                                  ClipQuery::withId(id).limited(1).includingLargeData());
+                              if (found && !found->isEmpty())
+                                  bytes = found->first().imageData;
+                          } else if (!path.isEmpty()) {
+                              bytes = ImageCodec::readPictureFile(path, kPictureFileScanLimit);
+                          }
+                          if (!bytes)
+                              return {QString(), false};
+                          const QString text = recognition->recognizeNow(*bytes);
+                          if (text.isEmpty())
+                              return {QString(), false};
+                          return {text, detectSecrets(text)};
+                      })
+        .then(this, [this, id](std::pair<QString, bool> found) {
+            const auto &[text, secret] = found;
+            if (text.isEmpty()) {
+                // A picture without text still decides the rules that waited for its text: "is empty" is a
+                // known yes now.
+                if (auto record = item(id))
+                    rules()->resumeAfterOCR(*record);
+            } else {
+                if (auto record = item(id)) {
+                    record->ocrText = text;
+                    if (secret && m_settings->prefs().detectSensitive) {
+                        record->isSensitive = true;
+                        removeClipsFromSpotlight({id});
+                    }
+                    updateItem(*record);
+                    m_main->loadLargeData(*record);
+                    indexClipInSpotlight(*record);
+                    rules()->resumeAfterOCR(*record);
                 }
-                updateItem(*record);
-                m_main->loadLargeData(*record);
-                indexClipInSpotlight(*record);
-                rules()->resumeAfterOCR(*record);
             }
-        }
-        Q_EMIT scanFinished(id);
-    });
+            Q_EMIT scanFinished(id);
+        });
 }
 
 void ClipService::backfillFilePreviews(bool force)
@@ -727,8 +747,9 @@ void ClipService::backfillFilePreviews(bool force)
     if (!force && defaults->boolean(QStringLiteral("filePreviewBackfill1"), false))
         return;
     defaults->setValue(QStringLiteral("filePreviewBackfill1"), true);
-    const auto clips = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) = 0")))
-                           .value_or(QList<ClipItem>());
+    const auto clips =
+        m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) = 0")))
+            .value_or(QList<ClipItem>());
     QList<std::pair<QUuid, QString>> work;
     for (const ClipItem &clip : clips) {
         for (const QString &path : clip.filePaths()) {
@@ -770,7 +791,9 @@ void ClipService::backfillFilePreviews(bool force)
 void ClipService::removeSavedPreviews()
 {
     const auto clips = m_main->fetchClips(
-        ClipQuery().andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) != 0")).includingLargeData());
+        ClipQuery()
+            .andWhere(QStringLiteral("kindRaw = 'file' AND (dataFlags & 4) != 0"))
+            .includingLargeData());
     if (!clips || clips->isEmpty())
         return;
     for (ClipItem clip : *clips) {
@@ -787,13 +810,15 @@ int ClipService::backfillScreenshots()
     public:
         explicit MainStore(ClipService *service)
             : m_service(service)
-        {
-        }
+        { }
         bool isFlagSet() const override
         {
             return Defaults::standard()->boolean(QString::fromLatin1(ScreenshotBackfill::flagKey), false);
         }
-        void setFlag() override { Defaults::standard()->setValue(QString::fromLatin1(ScreenshotBackfill::flagKey), true); }
+        void setFlag() override
+        {
+            Defaults::standard()->setValue(QString::fromLatin1(ScreenshotBackfill::flagKey), true);
+        }
         std::optional<QList<ScreenshotBackfill::Clip>> unmarkedPictureClips() override
         {
             const auto clips = m_service->m_main->fetchClips(
@@ -802,8 +827,9 @@ int ClipService::backfillScreenshots()
                 return std::nullopt;
             QList<ScreenshotBackfill::Clip> result;
             for (const ClipItem &c : *clips) {
-                result << ScreenshotBackfill::Clip{uuidText(c.id), c.kindRaw, c.language, c.filePaths(), c.sourceApp,
-                                                   int(c.imageWidth), int(c.imageHeight)};
+                result << ScreenshotBackfill::Clip{uuidText(c.id),    c.kindRaw,   c.language,
+                                                   c.filePaths(),     c.sourceApp, int(c.imageWidth),
+                                                   int(c.imageHeight)};
             }
             return result;
         }
@@ -839,15 +865,14 @@ qint64 ClipService::count(const LibraryFilter &filter, bool includePinned) const
     return m_main->countClips(LibraryStore::fetchDescriptor(filter, std::nullopt, includePinned)).value_or(0);
 }
 
-QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
-                                               bool includePinned)
+QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter,
+                                               const std::optional<ClipDateRange> &range, bool includePinned)
 {
     saveNow();
     const ClipQuery query = LibraryStore::fetchDescriptor(filter, range, includePinned);
     const auto store = m_store;
-    return QtConcurrent::run([store, query] {
-        return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>());
-    });
+    return QtConcurrent::run(
+        [store, query] { return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>()); });
 }
 
 void ClipService::markUsed(ClipItem &clip)
@@ -871,7 +896,8 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
     return promise->future();
 }
 
-void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise)
+void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves,
+                                std::shared_ptr<QPromise<void>> promise)
 {
     for (const ClipItem &clip : fetchClipsByIDs(ids.mid(start, kDeleteBatch), m_main.get()))
         m_main->remove(clip);
@@ -886,7 +912,8 @@ void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSa
     // Other work of the main thread, captures included, runs between batches.
     QPointer<ClipService> self(this);
     QMetaObject::invokeMethod(
-        this, [self, ids = std::move(ids), next, directSaves, promise] {
+        this,
+        [self, ids = std::move(ids), next, directSaves, promise] {
             if (self)
                 self->deleteBatches(ids, next, directSaves, promise);
             else
@@ -897,7 +924,8 @@ void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSa
 
 void ClipService::unpinAll()
 {
-    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID != ''"))).value_or(QList<ClipItem>())) {
+    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID != ''")))
+                             .value_or(QList<ClipItem>())) {
         clip.pinboardID.clear();
         m_main->update(clip);
     }
@@ -926,7 +954,8 @@ void ClipService::updateText(ClipItem &clip, const QString &text)
     updateItem(clip);
 }
 
-QFuture<std::optional<IngestResult>> ClipService::saveTextAsClip(const QString &text, const std::optional<ClipItem> &source)
+QFuture<std::optional<IngestResult>> ClipService::saveTextAsClip(const QString &text,
+                                                                 const std::optional<ClipItem> &source)
 {
     CapturedClip captured;
     captured.kind = ClipKind::Text;
@@ -949,10 +978,12 @@ QFuture<std::optional<IngestResult>> ClipService::saveTextAsClip(const QString &
     });
 }
 
-QFuture<std::optional<IngestResult>> ClipService::mergeClips(const QList<ClipItem> &clips, const QString &separator)
+QFuture<std::optional<IngestResult>> ClipService::mergeClips(const QList<ClipItem> &clips,
+                                                             const QString &separator)
 {
     QList<ClipItem> sorted = clips;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const ClipItem &a, const ClipItem &b) { return a.createdAt < b.createdAt; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ClipItem &a, const ClipItem &b) { return a.createdAt < b.createdAt; });
     QStringList texts;
     std::optional<ClipItem> source;
     for (const ClipItem &clip : sorted) {
@@ -980,7 +1011,8 @@ Pinboard ClipService::createBoard(const QString &name, const QString &symbol, co
 void ClipService::deleteBoard(const Pinboard &board)
 {
     const QString idText = board.idText();
-    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID = ?"), {idText})).value_or(QList<ClipItem>())) {
+    for (ClipItem clip : m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("pinboardID = ?"), {idText}))
+                             .value_or(QList<ClipItem>())) {
         clip.pinboardID.clear();
         m_main->update(clip);
     }

@@ -77,7 +77,7 @@ public:
     // Fetches the preview of a link clip's text; given the text, answers on the main thread with the
     // preview or nothing. Installed by the link-preview service; until then links get no preview.
     using LinkPreviewFetch = std::function<void(const QString &text, QObject *context,
-                                             std::function<void(std::optional<LinkPreview>)> done)>;
+                                                std::function<void(std::optional<LinkPreview>)> done)>;
     void setLinkPreviewer(LinkPreviewFetch previewer) { m_linkPreviewer = std::move(previewer); }
 
     // Core
@@ -102,8 +102,9 @@ public:
         QUuid id;
         Rule rule;
     };
-    static QList<PruneCandidate> pruneCandidates(const std::shared_ptr<ModelStore> &store, qint64 retentionDays,
-                                                 qint64 sensitiveTTLMinutes, qint64 historyLimit, const QDateTime &now);
+    static QList<PruneCandidate> pruneCandidates(const std::shared_ptr<ModelStore> &store,
+                                                 qint64 retentionDays, qint64 sensitiveTTLMinutes,
+                                                 qint64 historyLimit, const QDateTime &now);
 
     // Pictures
     void scanIfNeeded(const ClipItem &clip, const std::optional<QByteArray> &imageData = std::nullopt);
@@ -123,7 +124,8 @@ public:
     QFuture<void> deleteItems(const QList<QUuid> &ids);
     void unpinAll();
     void updateText(ClipItem &clip, const QString &text);
-    QFuture<std::optional<IngestResult>> saveTextAsClip(const QString &text, const std::optional<ClipItem> &source);
+    QFuture<std::optional<IngestResult>> saveTextAsClip(const QString &text,
+                                                        const std::optional<ClipItem> &source);
     QFuture<std::optional<IngestResult>> mergeClips(const QList<ClipItem> &clips, const QString &separator);
     Pinboard createBoard(const QString &name, const QString &symbol, const QString &colorHex);
     void deleteBoard(const Pinboard &board);
@@ -159,12 +161,13 @@ private:
                        const CaptureRulesResult &rules, const SyncedPrefs &prefs, IngestDone done);
     std::optional<IngestResult> store(const CapturedClip &clip, const QString &language, bool sensitive,
                                       const std::optional<QString> &rewrittenText);
-    void finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rules, const CapturedClip &clip,
-                     IngestDone done);
+    void finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rules,
+                     const CapturedClip &clip, IngestDone done);
     void noteCapture();
     void enrich(const ClipItem &clip, const std::optional<QByteArray> &imageData);
     std::optional<ClipItem> itemAtRow(qint64 rowId) const;
-    void deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves, std::shared_ptr<QPromise<void>> promise);
+    void deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves,
+                       std::shared_ptr<QPromise<void>> promise);
     CaptureRules *rules() const;
 
     std::shared_ptr<ModelStore> m_store;

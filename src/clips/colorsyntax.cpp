@@ -49,8 +49,8 @@ ColorSyntax ColorSyntax::scan(const QString &text)
     if (trimmed.startsWith(u'#')) {
         const QString digits = trimmed.mid(1);
         const qsizetype len = digits.size();
-        if ((len == 3 || len == 4 || len == 6 || len == 8)
-            && std::all_of(digits.begin(), digits.end(), isHexDigit)) {
+        if ((len == 3 || len == 4 || len == 6 || len == 8) &&
+            std::all_of(digits.begin(), digits.end(), isHexDigit)) {
             result.form = Form::Hex;
             result.hexDigits = digits;
         }

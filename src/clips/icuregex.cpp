@@ -33,11 +33,11 @@ MatcherMap &matchers()
     return *threadMatchers;
 }
 
-std::atomic<quint64> timeoutCount {0};
+std::atomic<quint64> timeoutCount{0};
 
 quint64 nextPatternId()
 {
-    static std::atomic<quint64> next {1};
+    static std::atomic<quint64> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 

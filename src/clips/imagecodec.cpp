@@ -147,7 +147,7 @@ std::optional<QByteArray> ImageCodec::readPictureFile(const QString &path, qint6
     {
         int fd;
         ~FdCloser() { ::close(fd); }
-    } closer {fd};
+    } closer{fd};
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > byteLimit)
         return std::nullopt;

@@ -1,7 +1,7 @@
 #include "clips/imagerecognition.h"
 
-#include "model/graphemes.h"
 #include "clips/imagecodec.h"
+#include "model/graphemes.h"
 #include "platform/barcodereader.h"
 #include "platform/textrecognizer.h"
 

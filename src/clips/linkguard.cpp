@@ -10,15 +10,15 @@ namespace {
 
 const QStringList &localSuffixes()
 {
-    static const QStringList list {QStringLiteral(".local"), QStringLiteral(".internal"),
-                                   QStringLiteral(".lan"),   QStringLiteral(".home"),
-                                   QStringLiteral(".corp"),  QStringLiteral(".localhost")};
+    static const QStringList list{QStringLiteral(".local"), QStringLiteral(".internal"),
+                                  QStringLiteral(".lan"),   QStringLiteral(".home"),
+                                  QStringLiteral(".corp"),  QStringLiteral(".localhost")};
     return list;
 }
 
 const QStringList &sensitiveQueryNames()
 {
-    static const QStringList list {
+    static const QStringList list{
         QStringLiteral("token"),
         QStringLiteral("access_token"),
         QStringLiteral("id_token"),
@@ -77,9 +77,9 @@ bool LinkGuard::isPublicIPv4(quint32 a)
 {
     if (a >= 0xE0000000u) // 224.0.0.0 and above: multicast, reserved, broadcast
         return false;
-    return !(inRange(a, 0x00000000u, 8) || inRange(a, 0x0A000000u, 8) || inRange(a, 0x7F000000u, 8)
-             || inRange(a, 0x64400000u, 10) || inRange(a, 0xA9FE0000u, 16) || inRange(a, 0xAC100000u, 12)
-             || inRange(a, 0xC0000000u, 24) || inRange(a, 0xC0A80000u, 16) || inRange(a, 0xC6120000u, 15));
+    return !(inRange(a, 0x00000000u, 8) || inRange(a, 0x0A000000u, 8) || inRange(a, 0x7F000000u, 8) ||
+             inRange(a, 0x64400000u, 10) || inRange(a, 0xA9FE0000u, 16) || inRange(a, 0xAC100000u, 12) ||
+             inRange(a, 0xC0000000u, 24) || inRange(a, 0xC0A80000u, 16) || inRange(a, 0xC6120000u, 15));
 }
 
 bool LinkGuard::isPublicIPv6(const QByteArray &bytes)
@@ -140,7 +140,7 @@ bool LinkGuard::isPreviewableURL(const QUrl &url)
         if (host.endsWith(suffix))
             return false;
     }
-    in_addr parsed {};
+    in_addr parsed{};
     if (::inet_aton(host.toLatin1().constData(), &parsed) != 0 && !isPublicIPv4(ntohl(parsed.s_addr)))
         return false;
     if (url.hasQuery()) {

@@ -41,8 +41,8 @@ LinkPreviewer::LinkPreviewer(LinkMetadata *metadata, QObject *parent)
 void LinkPreviewer::preview(const QUrl &url, std::function<void(std::optional<LinkPreview>)> done)
 {
     const QString scheme = url.scheme().toLower();
-    if (!m_metadata || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!m_metadata || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         QMetaObject::invokeMethod(
             this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
         return;
@@ -66,19 +66,19 @@ void LinkPreviewer::preview(const QUrl &url, std::function<void(std::optional<Li
                     return build(*pending);
                 }).then(self.data(), [pending](LinkPreview preview) { pending->done(std::move(preview)); });
             };
-            auto load
-                = [self, arrived](const std::optional<QUrl> &address,
-                                  std::optional<QByteArray> Pending::*slot, std::shared_ptr<Pending> target) {
-                      if (!address) {
-                          QMetaObject::invokeMethod(self.data(), arrived, Qt::QueuedConnection);
-                          return;
-                      }
-                      self->m_metadata->loadData(*address, self->m_pictureBytes,
-                                                 [target, slot, arrived](std::optional<QByteArray> data) {
-                                                     (*target).*slot = std::move(data);
-                                                     arrived();
-                                                 });
-                  };
+            auto load = [self, arrived](const std::optional<QUrl> &address,
+                                        std::optional<QByteArray> Pending::*slot,
+                                        std::shared_ptr<Pending> target) {
+                if (!address) {
+                    QMetaObject::invokeMethod(self.data(), arrived, Qt::QueuedConnection);
+                    return;
+                }
+                self->m_metadata->loadData(*address, self->m_pictureBytes,
+                                           [target, slot, arrived](std::optional<QByteArray> data) {
+                                               (*target).*slot = std::move(data);
+                                               arrived();
+                                           });
+            };
             load(page->iconUrl, &Pending::iconData, pending);
             load(page->imageUrl, &Pending::imageData, pending);
         });

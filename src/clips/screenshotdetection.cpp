@@ -11,14 +11,14 @@ namespace {
 
 const QStringList &pictureExtensions()
 {
-    static const QStringList list {QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-                                   QStringLiteral("heic"), QStringLiteral("tiff"), QStringLiteral("gif")};
+    static const QStringList list{QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                  QStringLiteral("heic"), QStringLiteral("tiff"), QStringLiteral("gif")};
     return list;
 }
 
 const QStringList &namePrefixes()
 {
-    static const QStringList list {
+    static const QStringList list{
         QStringLiteral("screenshot"),
         QStringLiteral("screen shot"),
         QStringLiteral("cleanshot"),
@@ -35,26 +35,26 @@ const QStringList &namePrefixes()
 
 const QStringList &folderNames()
 {
-    static const QStringList list {QStringLiteral("screenshots"), QStringLiteral("screenshot"),
-                                   QStringLiteral("screen shots"), QStringLiteral("screen captures")};
+    static const QStringList list{QStringLiteral("screenshots"), QStringLiteral("screenshot"),
+                                  QStringLiteral("screen shots"), QStringLiteral("screen captures")};
     return list;
 }
 
 const QStringList &toolPrefixes()
 {
     static const QStringList list = [] {
-        QStringList raw {QStringLiteral("com.apple.screencaptureui"),
-                         QStringLiteral("com.apple.screenshot.launcher"),
-                         QStringLiteral("com.apple.Screenshot"),
-                         QStringLiteral("pl.maketheweb.cleanshot"),
-                         QStringLiteral("com.cleanshot."),
-                         QStringLiteral("cc.ffitch.shottr"),
-                         QStringLiteral("com.skitch."),
-                         QStringLiteral("com.techsmith.snagit"),
-                         QStringLiteral("com.monosnap"),
-                         QStringLiteral("com.getdropbox.dropbox.screenshot"),
-                         QStringLiteral("com.lightshot"),
-                         QStringLiteral("com.apple.dt.Xcode.Simulator")};
+        QStringList raw{QStringLiteral("com.apple.screencaptureui"),
+                        QStringLiteral("com.apple.screenshot.launcher"),
+                        QStringLiteral("com.apple.Screenshot"),
+                        QStringLiteral("pl.maketheweb.cleanshot"),
+                        QStringLiteral("com.cleanshot."),
+                        QStringLiteral("cc.ffitch.shottr"),
+                        QStringLiteral("com.skitch."),
+                        QStringLiteral("com.techsmith.snagit"),
+                        QStringLiteral("com.monosnap"),
+                        QStringLiteral("com.getdropbox.dropbox.screenshot"),
+                        QStringLiteral("com.lightshot"),
+                        QStringLiteral("com.apple.dt.Xcode.Simulator")};
         for (QString &p : raw)
             p = p.toLower();
         return raw;

@@ -1,11 +1,11 @@
 #include "clips/spotlightindex.h"
 
-#include "model/graphemes.h"
-#include "model/textutil.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
+#include "model/graphemes.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
+#include "model/textutil.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
@@ -34,7 +34,6 @@ QString firstNonEmptyLine(const QString &text)
     }
     return {};
 }
-
 
 // Hands index writes from any thread to the index on the main thread.
 void onIndexThread(std::function<void(SearchIndex *)> work)
@@ -103,7 +102,8 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
         if (clip.ocrText.isEmpty())
             return std::nullopt;
         content = clip.ocrText;
-        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") + Graphemes::prefix(clip.ocrText, 50);
+        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") +
+            Graphemes::prefix(clip.ocrText, 50);
         break;
     default:
         content = clip.text;
@@ -119,7 +119,8 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
     item.title = Graphemes::prefix(title, 90);
     item.contentDescription = Graphemes::prefix(content, 500);
     item.contentCreationDate = clip.createdAt;
-    item.keywords = {QStringLiteral("clipboard"), QStringLiteral("clip"), QStringLiteral("snipvale"), ClipKinds::title(kind)};
+    item.keywords = {QStringLiteral("clipboard"), QStringLiteral("clip"), QStringLiteral("snipvale"),
+                     ClipKinds::title(kind)};
     if (!clip.sourceApp.isEmpty()) {
         item.keywords << clip.sourceApp;
         const QString shown = DefaultNames::display(clip.sourceApp);

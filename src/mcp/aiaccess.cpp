@@ -5,10 +5,12 @@
 #include "mcp/mcpservice.h"
 #include "platform/platformlayers.h"
 
-AIAccess::AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, Clock *clock, QObject *parent)
+AIAccess::AIAccess(ClipService *service, MCPService *mcp, IntentService *intents, Clock *clock,
+                   QObject *parent)
     : QObject(parent)
     , m_mcp(mcp)
-    , m_tools(std::make_shared<ClipMCPTools>(service, clock ? clock : PlatformLayers::clock(), [mcp] { return mcp->windowDays(); }))
+    , m_tools(std::make_shared<ClipMCPTools>(service, clock ? clock : PlatformLayers::clock(),
+                                             [mcp] { return mcp->windowDays(); }))
     , m_intents(new ClipIntents(service, this))
 {
     mcp->host()->setToolRunner([tools = m_tools](const QString &tool, const QJsonObject &arguments) {

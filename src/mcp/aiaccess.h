@@ -47,4 +47,4 @@ private:
 // host and offers the intents on intents (the platform's intent service when null). The result lives as a
 // child of mcp.
 AIAccess *installAIAccess(ClipService *service, MCPService *mcp, IntentService *intents = nullptr,
-                           Clock *clock = nullptr);
+                          Clock *clock = nullptr);

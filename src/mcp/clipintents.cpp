@@ -35,14 +35,14 @@ QStringList texts(const QList<ClipItem> &clips)
 ClipIntents::ClipIntents(ClipService *service, QObject *parent)
     : QObject(parent)
     , m_service(service)
-{
-}
+{ }
 
 ClipIntents::~ClipIntents() = default;
 
 bool ClipIntents::isUsable(const ClipItem &clip)
 {
-    return clip.kindRaw != QLatin1String("image") && clip.kindRaw != QLatin1String("file") && !clip.isSensitive;
+    return clip.kindRaw != QLatin1String("image") && clip.kindRaw != QLatin1String("file") &&
+        !clip.isSensitive;
 }
 
 QList<IntentDescription> ClipIntents::descriptions()
@@ -66,15 +66,16 @@ QList<IntentDescription> ClipIntents::descriptions()
     copy.id = kCopyClip;
     copy.title = tr("Copy a Clip");
     copy.parameterSummary = tr("Copy the clip matching %1").arg(QStringLiteral("${query}"));
-    copy.parameters = {IntentParameter{QStringLiteral("query"), tr("Search for"), IntentParameter::Type::String,
-                                       QString(), {}, {}}};
+    copy.parameters = {IntentParameter{
+        QStringLiteral("query"), tr("Search for"), IntentParameter::Type::String, QString(), {}, {}}};
     copy.resultType = IntentDescription::ResultType::String;
 
     IntentDescription add;
     add.id = kAddText;
     add.title = tr("Add Text to Snipvale");
     add.parameterSummary = tr("Add %1 to Snipvale").arg(QStringLiteral("${text}"));
-    add.parameters = {IntentParameter{QStringLiteral("text"), tr("Text"), IntentParameter::Type::String, {}, {}, {}}};
+    add.parameters = {
+        IntentParameter{QStringLiteral("text"), tr("Text"), IntentParameter::Type::String, {}, {}, {}}};
     add.resultType = IntentDescription::ResultType::None;
 
     return {latest, search, copy, add};
@@ -86,7 +87,9 @@ bool ClipIntents::registerOn(IntentService *intents)
     for (const IntentDescription &d : descriptions()) {
         IntentService::Handler handler;
         if (d.id == kLatestClip)
-            handler = [this](const QVariantMap &, IntentService::Reply reply) { latestClip(reply); };
+            handler = [this](const QVariantMap &, IntentService::Reply reply) {
+                latestClip(reply);
+            };
         else if (d.id == kSearchClips)
             handler = [this](const QVariantMap &a, IntentService::Reply reply) {
                 searchClips(a.value(QStringLiteral("query")).toString(),
@@ -127,8 +130,9 @@ void ClipIntents::searchClips(const QString &query, qint64 limit, const IntentSe
 {
     if (!passGate(reply))
         return;
-    findIntentClips(query, std::clamp<qint64>(limit, 1, kMaxLimit),
-                    [reply](const QList<ClipItem> &clips) { reply(IntentResult{texts(clips), {}}); });
+    findIntentClips(query, std::clamp<qint64>(limit, 1, kMaxLimit), [reply](const QList<ClipItem> &clips) {
+        reply(IntentResult{texts(clips), {}});
+    });
 }
 
 void ClipIntents::copyClip(const QString &query, const IntentService::Reply &reply)
@@ -158,9 +162,8 @@ void ClipIntents::addText(const QString &text, const IntentService::Reply &reply
     clip.text = text;
     clip.sourceApp = QStringLiteral("Shortcuts");
     // Answered once the ingest ran, whatever it kept, so a caller that reads next sees the text.
-    m_service->ingest(clip).then(this, [reply](const std::optional<IngestResult> &) {
-        reply(IntentResult{});
-    });
+    m_service->ingest(clip).then(this,
+                                 [reply](const std::optional<IngestResult> &) { reply(IntentResult{}); });
 }
 
 void ClipIntents::findIntentClips(const QString &query, qint64 limit, Found done)
@@ -174,15 +177,12 @@ void ClipIntents::findIntentClips(const QString &query, qint64 limit, Found done
     // The scan reads on contexts of its own, which see only what was saved.
     m_service->saveNow();
     const auto store = m_service->container();
-    QtConcurrent::run(ClipService::utilityPool(),
-                      [store, trimmed] {
-                          CancelFlag flag;
-                          return scanMatches(store, LibraryFilter::all(), std::nullopt, trimmed, flag)
-                              .value_or(QList<QUuid>());
-                      })
-        .then(this, [this, limit, done = std::move(done)](const QList<QUuid> &ids) {
-            // Unusable matches still take their places among the first few, so a search stays bounded.
-            const QList<ClipItem> clips = fetchClipsByIDs(ids.mid(0, limit * 4), m_service->mainContext());
-            done(usableFirst(clips, limit));
-        });
+    QtConcurrent::run(ClipService::utilityPool(), [store, trimmed] {
+        CancelFlag flag;
+        return scanMatches(store, LibraryFilter::all(), std::nullopt, trimmed, flag).value_or(QList<QUuid>());
+    }).then(this, [this, limit, done = std::move(done)](const QList<QUuid> &ids) {
+        // Unusable matches still take their places among the first few, so a search stays bounded.
+        const QList<ClipItem> clips = fetchClipsByIDs(ids.mid(0, limit * 4), m_service->mainContext());
+        done(usableFirst(clips, limit));
+    });
 }

@@ -82,8 +82,8 @@ MCPToolOutcome ClipMCPHost::runTool(const QString &tool, const QJsonObject &argu
 void ClipMCPHost::recordActivity(const QString &clientName, const QString &tool, const QString &summary,
                                  bool ok)
 {
-    m_service->addActivity(MCPActivityEntry {QUuid::createUuid(), m_clock->now(), clientName, tool,
-                                             displayedSummary(summary), ok});
+    m_service->addActivity(MCPActivityEntry{QUuid::createUuid(), m_clock->now(), clientName, tool,
+                                            displayedSummary(summary), ok});
 }
 
 void ClipMCPHost::forgetClient(const QString &allowKey)

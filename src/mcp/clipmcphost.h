@@ -24,8 +24,8 @@ public:
     // Where the tool bodies plug in; called only for one of the five tool names, after the gates.
     using ToolRunner = std::function<MCPToolOutcome(const QString &tool, const QJsonObject &arguments)>;
 
-    static inline const QString kAccessOff
-        = QStringLiteral("AI access is switched off in Snipvale (Settings > AI Access).");
+    static inline const QString kAccessOff = QStringLiteral(
+        "AI access is switched off in Snipvale (Settings > AI Access).");
     static inline const QString kLocked = QStringLiteral(
         "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
     static inline const QString kTooMany = QStringLiteral("Too many requests. Wait a minute and try again.");

@@ -2,10 +2,10 @@
 
 #include "clips/clipservice.h"
 #include "mcp/clipmcphost.h"
-#include "model/graphemes.h"
-#include "model/textutil.h"
 #include "model/clipkind.h"
+#include "model/graphemes.h"
 #include "model/modelcontext.h"
+#include "model/textutil.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
 
@@ -39,8 +39,8 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
 
 bool hasCriterion(const ParsedSearch &s)
 {
-    return !s.terms.isEmpty() || !s.kinds.isEmpty() || !s.apps.isEmpty() || s.pinned || s.sensitive || s.image
-        || s.screenshot || s.regex.has_value() || s.badRegex;
+    return !s.terms.isEmpty() || !s.kinds.isEmpty() || !s.apps.isEmpty() || s.pinned || s.sensitive ||
+        s.image || s.screenshot || s.regex.has_value() || s.badRegex;
 }
 
 ClipQuery shareableQuery(const QDateTime &since)
@@ -53,10 +53,11 @@ ClipQuery shareableQuery(const QDateTime &since)
 
 const QStringList &typeValues()
 {
-    static const QStringList values{QStringLiteral("text"), QStringLiteral("richText"), QStringLiteral("link"),
-                                    QStringLiteral("image"), QStringLiteral("file"),    QStringLiteral("code"),
-                                    QStringLiteral("color"), QStringLiteral("email"),   QStringLiteral("phone"),
-                                    kScreenshot};
+    static const QStringList values{QStringLiteral("text"),  QStringLiteral("richText"),
+                                    QStringLiteral("link"),  QStringLiteral("image"),
+                                    QStringLiteral("file"),  QStringLiteral("code"),
+                                    QStringLiteral("color"), QStringLiteral("email"),
+                                    QStringLiteral("phone"), kScreenshot};
     return values;
 }
 
@@ -85,8 +86,7 @@ ClipMCPTools::ClipMCPTools(ClipService *service, Clock *clock, std::function<qin
     : m_service(service)
     , m_clock(clock)
     , m_windowDays(std::move(windowDays))
-{
-}
+{ }
 
 MCPToolOutcome ClipMCPTools::run(const QString &tool, const QJsonObject &arguments) const
 {
@@ -124,8 +124,8 @@ QString ClipMCPTools::isoText(const QDateTime &date)
 std::optional<QDateTime> ClipMCPTools::parseDate(const QString &text, bool endOfDay)
 {
     // Qt's ISO reader also takes a date alone or a time without a zone; an internet date-time needs both.
-    static const QRegularExpression dateTime(QStringLiteral(
-        R"(^\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2}(\.\d+)?([Zz]|[+-]\d{2}:\d{2})$)"));
+    static const QRegularExpression dateTime(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2}(\.\d+)?([Zz]|[+-]\d{2}:\d{2})$)"));
     static const QRegularExpression dateOnly(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
     if (dateTime.match(text).hasMatch()) {
         QString normal = text;
@@ -158,7 +158,8 @@ QHash<QString, QString> ClipMCPTools::boardNames() const
     return names;
 }
 
-QJsonObject ClipMCPTools::clipRecord(const ClipItem &clip, const QHash<QString, QString> &boardNames, int textLimit)
+QJsonObject ClipMCPTools::clipRecord(const ClipItem &clip, const QHash<QString, QString> &boardNames,
+                                     int textLimit)
 {
     const auto kind = ClipKinds::fromRaw(clip.kindRaw);
     QJsonObject r;
@@ -175,8 +176,9 @@ QJsonObject ClipMCPTools::clipRecord(const ClipItem &clip, const QHash<QString, 
     r.insert(QStringLiteral("last_used_at"), isoText(clip.lastUsedAt));
     r.insert(QStringLiteral("use_count"), clip.useCount);
     const auto board = boardNames.constFind(clip.pinboardID);
-    r.insert(QStringLiteral("board"), clip.isPinned() && board != boardNames.constEnd() ? QJsonValue(*board)
-                                                                                       : QJsonValue(QJsonValue::Null));
+    r.insert(QStringLiteral("board"),
+             clip.isPinned() && board != boardNames.constEnd() ? QJsonValue(*board)
+                                                               : QJsonValue(QJsonValue::Null));
     if (!clip.sourceBundleID.isEmpty())
         r.insert(QStringLiteral("source_bundle_id"), clip.sourceBundleID);
     if (!clip.title.isEmpty())
@@ -217,7 +219,8 @@ ClipMCPTools::ScanResult ClipMCPTools::fetchShareable(const Filter &filter, qint
     while (true) {
         ClipQuery q = shareableQuery(filter.since);
         q.sorted(ClipQuery::Sort::RecentFirst).limited(kBatch, fetched);
-        const QList<ClipItem> batch = context ? context->fetchClips(q).value_or(QList<ClipItem>()) : QList<ClipItem>();
+        const QList<ClipItem> batch = context ? context->fetchClips(q).value_or(QList<ClipItem>())
+                                              : QList<ClipItem>();
         if (batch.isEmpty())
             return result;
         for (const ClipItem &clip : batch) {
@@ -273,9 +276,9 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
                     ids.insert(b.idText());
             }
             if (ids.isEmpty()) {
-                return QString(QStringLiteral("No board named ") + value + QStringLiteral(". Boards: ")
-                               + (names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", ")))
-                               + QLatin1Char('.'));
+                return QString(QStringLiteral("No board named ") + value + QStringLiteral(". Boards: ") +
+                               (names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "))) +
+                               QLatin1Char('.'));
             }
             filter.boardIDs = ids;
         }
@@ -320,8 +323,10 @@ MCPToolOutcome ClipMCPTools::listClips(const QJsonObject &arguments, bool search
     if (search)
         filter.query = ParsedSearch::parse(query);
 
-    const qint64 limit = std::clamp<qint64>(wholeNumber(arguments.value(QStringLiteral("limit"))).value_or(20), 1, 50);
-    const qint64 offset = std::max<qint64>(wholeNumber(arguments.value(QStringLiteral("offset"))).value_or(0), 0);
+    const qint64 limit = std::clamp<qint64>(
+        wholeNumber(arguments.value(QStringLiteral("limit"))).value_or(20), 1, 50);
+    const qint64 offset = std::max<qint64>(wholeNumber(arguments.value(QStringLiteral("offset"))).value_or(0),
+                                           0);
 
     const ScanResult scan = fetchShareable(filter, offset, limit);
     const QHash<QString, QString> boards = boardNames();
@@ -351,8 +356,8 @@ MCPToolOutcome ClipMCPTools::getClip(const QJsonObject &arguments) const
     const auto clip = m_service->item(QUuid::fromString(value.toString()));
     if (!clip || !isShareable(*clip))
         return MCPToolOutcome::failure(ClipMCPHost::kNoSuchClip);
-    return MCPToolOutcome::success({{QStringLiteral("clip"), clipRecord(*clip, boardNames(), kFullTextLimit)}},
-                                   tr("Opened 1 clip"));
+    return MCPToolOutcome::success(
+        {{QStringLiteral("clip"), clipRecord(*clip, boardNames(), kFullTextLimit)}}, tr("Opened 1 clip"));
 }
 
 MCPToolOutcome ClipMCPTools::getLatestClip() const
@@ -419,7 +424,8 @@ MCPToolOutcome ClipMCPTools::overview() const
     if (context) {
         ClipQuery q = shareableQuery(start);
         q.sorted(ClipQuery::Sort::RecentFirst).limited(kTopAppsScan);
-        for (const QVariantList &row : context->fetchClipColumns({QStringLiteral("sourceApp")}, q).value_or(QList<QVariantList>())) {
+        for (const QVariantList &row :
+             context->fetchClipColumns({QStringLiteral("sourceApp")}, q).value_or(QList<QVariantList>())) {
             const QString app = row.value(0).toString();
             if (!app.isEmpty())
                 ++perApp[app];
@@ -431,7 +437,8 @@ MCPToolOutcome ClipMCPTools::overview() const
     });
     QJsonArray topApps;
     for (qsizetype i = 0; i < apps.size() && i < kTopApps; ++i)
-        topApps.append(QJsonObject{{QStringLiteral("app"), apps[i].first}, {QStringLiteral("clips"), apps[i].second}});
+        topApps.append(
+            QJsonObject{{QStringLiteral("app"), apps[i].first}, {QStringLiteral("clips"), apps[i].second}});
     payload.insert(QStringLiteral("top_apps"), topApps);
 
     QJsonArray boards;
@@ -445,8 +452,8 @@ MCPToolOutcome ClipMCPTools::overview() const
     payload.insert(QStringLiteral("boards"), boards);
 
     const qint64 days = m_windowDays ? m_windowDays() : 30;
-    payload.insert(QStringLiteral("history_window"), days < 1 ? QStringLiteral("everything")
-                                                              : QStringLiteral("last %1 days").arg(days));
+    payload.insert(QStringLiteral("history_window"),
+                   days < 1 ? QStringLiteral("everything") : QStringLiteral("last %1 days").arg(days));
     payload.insert(QStringLiteral("type_values"), QJsonArray::fromStringList(typeValues()));
 
     if (context) {
@@ -454,8 +461,9 @@ MCPToolOutcome ClipMCPTools::overview() const
         q.sorted(ClipQuery::Sort::RecentFirst).limited(1);
         const auto rows = context->fetchClipColumns({QStringLiteral("lastUsedAt")}, q);
         if (rows && !rows->isEmpty() && !rows->first().isEmpty()) {
-            payload.insert(QStringLiteral("newest_clip_at"),
-                           isoText(QDateTime::fromMSecsSinceEpoch(rows->first().first().toLongLong(), Qt::UTC)));
+            payload.insert(
+                QStringLiteral("newest_clip_at"),
+                isoText(QDateTime::fromMSecsSinceEpoch(rows->first().first().toLongLong(), Qt::UTC)));
         }
     }
     if (const auto last = m_service->lastCapture())

@@ -72,7 +72,8 @@ public:
     ScanResult fetchShareable(const Filter &filter, qint64 offset, qint64 limit) const;
     QHash<QString, QString> boardNames() const;
 
-    static QJsonObject clipRecord(const ClipItem &clip, const QHash<QString, QString> &boardNames, int textLimit);
+    static QJsonObject clipRecord(const ClipItem &clip, const QHash<QString, QString> &boardNames,
+                                  int textLimit);
     static QString categoryTitle(const QString &kindRaw);
     // Internet date-time in UTC, whole seconds, "Z".
     static QString isoText(const QDateTime &date);

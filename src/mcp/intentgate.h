@@ -20,7 +20,9 @@ public:
     };
 
     // lock is not owned; nullptr is "never locked".
-    explicit IntentGate(const HistoryLock *lock = nullptr) : m_lock(lock) {}
+    explicit IntentGate(const HistoryLock *lock = nullptr)
+        : m_lock(lock)
+    { }
     void setHistoryLock(const HistoryLock *lock) { m_lock = lock; }
 
     // Nothing when the intent may run.

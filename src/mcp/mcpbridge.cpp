@@ -80,23 +80,23 @@ void readLines(const std::function<void(const QByteArray &line, bool overlong)> 
 
 [[noreturn]] void replyUnreachable()
 {
-    const QJsonObject error {{QStringLiteral("code"), -32000},
-                             {QStringLiteral("message"),
-                              QStringLiteral("Snipvale is not reachable. Open the Snipvale app and switch on "
-                                             "Settings > AI Access.")}};
+    const QJsonObject error{{QStringLiteral("code"), -32000},
+                            {QStringLiteral("message"),
+                             QStringLiteral("Snipvale is not reachable. Open the Snipvale app and switch on "
+                                            "Settings > AI Access.")}};
     readLines([&error](const QByteArray &line, bool overlong) {
         if (overlong || line.isEmpty())
             return;
-        QJsonParseError parseError {};
+        QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
         if (parseError.error != QJsonParseError::NoError || !document.isObject())
             return;
         const QJsonValue id = document.object().value(QStringLiteral("id"));
         if (id.isUndefined() || id.isNull())
             return;
-        const QJsonObject response {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                                    {QStringLiteral("id"), id},
-                                    {QStringLiteral("error"), error}};
+        const QJsonObject response{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                                   {QStringLiteral("id"), id},
+                                   {QStringLiteral("error"), error}};
         const QByteArray bytes = QJsonDocument(response).toJson(QJsonDocument::Compact) + '\n';
         if (!writeOut(bytes.constData(), size_t(bytes.size())))
             quit();
@@ -110,10 +110,10 @@ int connectToAppSocket(const QString &socketPath)
     if (fd < 0)
         return -1;
     // A socket planted at the path by another user is never used.
-    ucred peer {};
+    ucred peer{};
     socklen_t length = sizeof(peer);
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || length != sizeof(peer)
-        || peer.uid != ::geteuid()) {
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || length != sizeof(peer) ||
+        peer.uid != ::geteuid()) {
         ::close(fd);
         return -1;
     }

@@ -16,9 +16,9 @@ const QString kInstructions = QStringLiteral(
 
 QJsonObject resultResponse(const QJsonValue &id, const QJsonValue &result)
 {
-    return QJsonObject {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                        {QStringLiteral("id"), id},
-                        {QStringLiteral("result"), result}};
+    return QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("result"), result}};
 }
 
 QJsonObject schemaProperty(const QString &type, const QString &description, const QJsonObject &extra = {})
@@ -31,7 +31,7 @@ QJsonObject schemaProperty(const QString &type, const QString &description, cons
 
 QJsonObject listProperties(bool withQuery)
 {
-    QJsonObject properties {
+    QJsonObject properties{
         {QStringLiteral("limit"),
          schemaProperty(QStringLiteral("integer"), QStringLiteral("How many clips to return (1 to 50)."),
                         {{QStringLiteral("minimum"), 1},
@@ -48,10 +48,10 @@ QJsonObject listProperties(bool withQuery)
                  "Only clips of this type. \"screenshot\" returns screenshots (images and screenshot "
                  "files)."),
              {{QStringLiteral("enum"),
-               QJsonArray {QStringLiteral("text"), QStringLiteral("richText"), QStringLiteral("link"),
-                           QStringLiteral("image"), QStringLiteral("file"), QStringLiteral("code"),
-                           QStringLiteral("color"), QStringLiteral("email"), QStringLiteral("phone"),
-                           QStringLiteral("screenshot")}}})},
+               QJsonArray{QStringLiteral("text"), QStringLiteral("richText"), QStringLiteral("link"),
+                          QStringLiteral("image"), QStringLiteral("file"), QStringLiteral("code"),
+                          QStringLiteral("color"), QStringLiteral("email"), QStringLiteral("phone"),
+                          QStringLiteral("screenshot")}}})},
         {QStringLiteral("app"),
          schemaProperty(QStringLiteral("string"),
                         QStringLiteral("Only clips copied from an app whose name contains this "
@@ -84,21 +84,21 @@ QJsonObject listProperties(bool withQuery)
 QJsonObject tool(const QString &name, const QString &title, const QString &description,
                  const QJsonObject &properties, const QStringList &required = {})
 {
-    QJsonObject schema {{QStringLiteral("type"), QStringLiteral("object")},
-                        {QStringLiteral("properties"), properties},
-                        {QStringLiteral("additionalProperties"), false}};
+    QJsonObject schema{{QStringLiteral("type"), QStringLiteral("object")},
+                       {QStringLiteral("properties"), properties},
+                       {QStringLiteral("additionalProperties"), false}};
     if (!required.isEmpty())
         schema.insert(QStringLiteral("required"), QJsonArray::fromStringList(required));
-    const QJsonObject annotations {{QStringLiteral("title"), title},
-                                   {QStringLiteral("readOnlyHint"), true},
-                                   {QStringLiteral("destructiveHint"), false},
-                                   {QStringLiteral("idempotentHint"), true},
-                                   {QStringLiteral("openWorldHint"), false}};
-    return QJsonObject {{QStringLiteral("name"), name},
-                        {QStringLiteral("title"), title},
-                        {QStringLiteral("description"), description},
-                        {QStringLiteral("inputSchema"), schema},
-                        {QStringLiteral("annotations"), annotations}};
+    const QJsonObject annotations{{QStringLiteral("title"), title},
+                                  {QStringLiteral("readOnlyHint"), true},
+                                  {QStringLiteral("destructiveHint"), false},
+                                  {QStringLiteral("idempotentHint"), true},
+                                  {QStringLiteral("openWorldHint"), false}};
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("description"), description},
+                       {QStringLiteral("inputSchema"), schema},
+                       {QStringLiteral("annotations"), annotations}};
 }
 
 } // namespace
@@ -117,7 +117,7 @@ void MCPCore::handleLine(const QByteArray &line, Reply done)
         done(serialize(response));
     };
 
-    QJsonParseError error {};
+    QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError || document.isNull()) {
         respond(jsonRpcError(QJsonValue::Null, -32700, QStringLiteral("Parse error")));
@@ -151,7 +151,7 @@ void MCPCore::handleLine(const QByteArray &line, Reply done)
         respond(resultResponse(id, QJsonObject()));
     } else if (name == QLatin1String("tools/list")) {
         if (m_authorized)
-            respond(resultResponse(id, QJsonObject {{QStringLiteral("tools"), toolCatalog()}}));
+            respond(resultResponse(id, QJsonObject{{QStringLiteral("tools"), toolCatalog()}}));
         else
             respond(jsonRpcError(id, -32002, QStringLiteral("Send initialize first")));
     } else if (name == QLatin1String("tools/call")) {
@@ -167,7 +167,7 @@ void MCPCore::handleInitialize(const QJsonValue &id, const QJsonObject &params, 
     QString name = MCPClientInfo::sanitizedText(clientInfo.value(QStringLiteral("name")).toString());
     if (name.isEmpty())
         name = QStringLiteral("unknown app");
-    m_client = MCPClientInfo {
+    m_client = MCPClientInfo{
         name, MCPClientInfo::sanitizedText(clientInfo.value(QStringLiteral("version")).toString()),
         m_peerIdentity};
 
@@ -185,15 +185,14 @@ void MCPCore::handleInitialize(const QJsonValue &id, const QJsonObject &params, 
                 return;
             }
             self->m_authorized = true;
-            const QJsonObject result {
+            const QJsonObject result{
                 {QStringLiteral("protocolVersion"), version},
                 {QStringLiteral("capabilities"),
-                 QJsonObject {
-                     {QStringLiteral("tools"), QJsonObject {{QStringLiteral("listChanged"), false}}}}},
+                 QJsonObject{{QStringLiteral("tools"), QJsonObject{{QStringLiteral("listChanged"), false}}}}},
                 {QStringLiteral("serverInfo"),
-                 QJsonObject {{QStringLiteral("name"), QStringLiteral("snipvale")},
-                              {QStringLiteral("title"), QStringLiteral("Snipvale")},
-                              {QStringLiteral("version"), self->m_serverVersion}}},
+                 QJsonObject{{QStringLiteral("name"), QStringLiteral("snipvale")},
+                             {QStringLiteral("title"), QStringLiteral("Snipvale")},
+                             {QStringLiteral("version"), self->m_serverVersion}}},
                 {QStringLiteral("instructions"), QString(kInstructions + kNotice)},
             };
             respond(resultResponse(id, result));
@@ -212,62 +211,61 @@ void MCPCore::handleToolsCall(const QJsonValue &id, const QJsonObject &params, c
         return;
     }
     const QJsonObject arguments = params.value(QStringLiteral("arguments")).toObject();
-    m_host->checkAccess(
-        m_client,
-        [self = QPointer<MCPCore>(this), id, toolName, arguments,
-         respond](const std::optional<QString> &refusal) {
-            if (!self)
-                return;
-            MCPHost *host = self->m_host;
-            const QString clientName = self->m_client.name;
-            if (refusal) {
-                host->recordActivity(clientName, toolName, *refusal, false);
-                respond(resultResponse(id, toolError(*refusal)));
-                return;
-            }
-            MCPToolOutcome outcome = host->runTool(toolName, arguments);
-            if (!outcome.ok) {
-                host->recordActivity(clientName, toolName, outcome.message, false);
-                respond(resultResponse(id, toolError(outcome.message)));
-                return;
-            }
-            outcome.payload.insert(QStringLiteral("notice"), kNotice);
-            host->recordActivity(clientName, toolName, outcome.summary, true);
-            const QByteArray text = serialize(outcome.payload);
-            const QJsonObject result {
-                {QStringLiteral("content"),
-                 QJsonArray {QJsonObject {{QStringLiteral("type"), QStringLiteral("text")},
-                                          {QStringLiteral("text"), QString::fromUtf8(text)}}}},
-                {QStringLiteral("structuredContent"), outcome.payload},
-                {QStringLiteral("isError"), false},
-            };
-            respond(resultResponse(id, result));
-        });
+    m_host->checkAccess(m_client,
+                        [self = QPointer<MCPCore>(this), id, toolName, arguments,
+                         respond](const std::optional<QString> &refusal) {
+                            if (!self)
+                                return;
+                            MCPHost *host = self->m_host;
+                            const QString clientName = self->m_client.name;
+                            if (refusal) {
+                                host->recordActivity(clientName, toolName, *refusal, false);
+                                respond(resultResponse(id, toolError(*refusal)));
+                                return;
+                            }
+                            MCPToolOutcome outcome = host->runTool(toolName, arguments);
+                            if (!outcome.ok) {
+                                host->recordActivity(clientName, toolName, outcome.message, false);
+                                respond(resultResponse(id, toolError(outcome.message)));
+                                return;
+                            }
+                            outcome.payload.insert(QStringLiteral("notice"), kNotice);
+                            host->recordActivity(clientName, toolName, outcome.summary, true);
+                            const QByteArray text = serialize(outcome.payload);
+                            const QJsonObject result{
+                                {QStringLiteral("content"),
+                                 QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                                        {QStringLiteral("text"), QString::fromUtf8(text)}}}},
+                                {QStringLiteral("structuredContent"), outcome.payload},
+                                {QStringLiteral("isError"), false},
+                            };
+                            respond(resultResponse(id, result));
+                        });
 }
 
 QJsonObject MCPCore::jsonRpcError(const QJsonValue &id, int code, const QString &message)
 {
-    return QJsonObject {
+    return QJsonObject{
         {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
         {QStringLiteral("id"), id.isUndefined() ? QJsonValue(QJsonValue::Null) : id},
         {QStringLiteral("error"),
-         QJsonObject {{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}},
+         QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}},
     };
 }
 
 QJsonObject MCPCore::toolError(const QString &message)
 {
-    return QJsonObject {
+    return QJsonObject{
         {QStringLiteral("content"),
-         QJsonArray {QJsonObject {{QStringLiteral("type"), QStringLiteral("text")},
-                                  {QStringLiteral("text"), message}}}},
+         QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                {QStringLiteral("text"), message}}}},
         {QStringLiteral("isError"), true},
     };
 }
 
 const QJsonArray &MCPCore::toolCatalog()
 {
-    static const QJsonArray catalog {
+    static const QJsonArray catalog{
         tool(QStringLiteral("overview"), QStringLiteral("Clipboard overview"),
              QStringLiteral(
                  "Summary of the user's clipboard history: total clips, how many of each type, the busiest "
@@ -288,9 +286,9 @@ const QJsonArray &MCPCore::toolCatalog()
              QStringLiteral(
                  "The full clip with this id (text up to 20,000 characters, image text, file names and "
                  "metadata). Images and file contents are never sent, only their text and names."),
-             QJsonObject {{QStringLiteral("id"),
-                           schemaProperty(QStringLiteral("string"),
-                                          QStringLiteral("The clip id from list_clips or search_clips."))}},
+             QJsonObject{{QStringLiteral("id"),
+                          schemaProperty(QStringLiteral("string"),
+                                         QStringLiteral("The clip id from list_clips or search_clips."))}},
              {QStringLiteral("id")}),
         tool(QStringLiteral("get_latest_clip"), QStringLiteral("Get the latest clip"),
              QStringLiteral(
@@ -303,16 +301,16 @@ const QJsonArray &MCPCore::toolCatalog()
 
 const QStringList &MCPCore::toolNames()
 {
-    static const QStringList names {QStringLiteral("overview"), QStringLiteral("list_clips"),
-                                    QStringLiteral("search_clips"), QStringLiteral("get_clip"),
-                                    QStringLiteral("get_latest_clip")};
+    static const QStringList names{QStringLiteral("overview"), QStringLiteral("list_clips"),
+                                   QStringLiteral("search_clips"), QStringLiteral("get_clip"),
+                                   QStringLiteral("get_latest_clip")};
     return names;
 }
 
 const QStringList &MCPCore::protocolVersions()
 {
-    static const QStringList versions {QStringLiteral("2025-06-18"), QStringLiteral("2025-03-26"),
-                                       QStringLiteral("2024-11-05")};
+    static const QStringList versions{QStringLiteral("2025-06-18"), QStringLiteral("2025-03-26"),
+                                      QStringLiteral("2024-11-05")};
     return versions;
 }
 

@@ -29,6 +29,5 @@ public:
     virtual MCPToolOutcome runTool(const QString &tool, const QJsonObject &arguments) = 0;
     // After every tool call that reached checkAccess; clientName is the declared name, not the allow key.
     virtual void recordActivity(const QString &clientName, const QString &tool, const QString &summary,
-                                bool ok)
-        = 0;
+                                bool ok) = 0;
 };

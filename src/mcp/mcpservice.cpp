@@ -34,8 +34,8 @@ MCPService::~MCPService()
 MCPService *MCPService::shared()
 {
     static ProcPeerCheck peerCheck;
-    static MCPService *service
-        = new MCPService(Defaults::standard(), Clock::system(), &peerCheck, MCPSocketServer::socketPath());
+    static MCPService *service = new MCPService(Defaults::standard(), Clock::system(), &peerCheck,
+                                                MCPSocketServer::socketPath());
     return service;
 }
 

@@ -126,16 +126,16 @@ std::optional<MCPSocketError> MCPSocketServer::start()
     QDir().mkpath(QFileInfo(folder).path());
     if (::mkdir(folderBytes.constData(), 0700) != 0 && errno != EEXIST) {
         const int error = errno;
-        return MCPSocketError {tr("Could not create the folder “%1” (%2).").arg(folder, systemText(error))};
+        return MCPSocketError{tr("Could not create the folder “%1” (%2).").arg(folder, systemText(error))};
     }
     struct stat info
     {
     };
     const bool shared = isSharedFolder(folder);
-    const int statResult
-        = shared ? ::lstat(folderBytes.constData(), &info) : ::stat(folderBytes.constData(), &info);
+    const int statResult = shared ? ::lstat(folderBytes.constData(), &info)
+                                  : ::stat(folderBytes.constData(), &info);
     if (statResult != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-        return MCPSocketError {
+        return MCPSocketError{
             tr("The folder “%1” is not Snipvale's own, so AI access does not use it.").arg(folder)};
     }
     ::chmod(folderBytes.constData(), 0700);
@@ -145,29 +145,29 @@ std::optional<MCPSocketError> MCPSocketServer::start()
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return MCPSocketError {tr("Could not create the AI access socket.")};
-    sockaddr_un address {};
+        return MCPSocketError{tr("Could not create the AI access socket.")};
+    sockaddr_un address{};
     socklen_t length = 0;
     if (!fillAddress(m_socketPath, address, length)) {
         ::close(fd);
-        return MCPSocketError {tr("Could not open the AI access socket (%1).").arg(systemText(ENAMETOOLONG))};
+        return MCPSocketError{tr("Could not open the AI access socket (%1).").arg(systemText(ENAMETOOLONG))};
     }
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
         const int error = errno;
         ::close(fd);
-        return MCPSocketError {tr("Could not open the AI access socket (%1).").arg(systemText(error))};
+        return MCPSocketError{tr("Could not open the AI access socket (%1).").arg(systemText(error))};
     }
     ::chmod(pathBytes.constData(), 0600);
     if (::listen(fd, kBacklog) != 0) {
         ::close(fd);
         ::unlink(pathBytes.constData());
-        return MCPSocketError {tr("Could not listen on the AI access socket.")};
+        return MCPSocketError{tr("Could not listen on the AI access socket.")};
     }
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC);
     if (m_wakeFd < 0) {
         ::close(fd);
         ::unlink(pathBytes.constData());
-        return MCPSocketError {tr("Could not listen on the AI access socket.")};
+        return MCPSocketError{tr("Could not listen on the AI access socket.")};
     }
     {
         std::lock_guard guard(m_lock);
@@ -221,8 +221,8 @@ bool MCPSocketServer::writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype offset = 0;
     while (offset < bytes.size()) {
-        const ssize_t written
-            = ::send(fd, bytes.constData() + offset, size_t(bytes.size() - offset), MSG_NOSIGNAL);
+        const ssize_t written = ::send(fd, bytes.constData() + offset, size_t(bytes.size() - offset),
+                                       MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -237,7 +237,7 @@ int MCPSocketServer::connectTo(const QString &path)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    sockaddr_un address {};
+    sockaddr_un address{};
     socklen_t length = 0;
     if (!fillAddress(path, address, length)) {
         ::close(fd);

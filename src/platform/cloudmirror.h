@@ -34,10 +34,12 @@ public:
 
     // Opens the mirrored configuration of the store at storePath. On failure, errorText gets the reason
     // shown to the user.
-    virtual bool openMirrored(const QString &containerIdentifier, const QString &storePath, QString *errorText) = 0;
+    virtual bool openMirrored(const QString &containerIdentifier, const QString &storePath,
+                              QString *errorText) = 0;
     // Asks for the account status; the answer may come later, on the main thread.
-    virtual void checkAccountStatus(const QString &containerIdentifier,
-                                    std::function<void(CloudAccountStatus, std::optional<CloudError>)> done) = 0;
+    virtual void
+    checkAccountStatus(const QString &containerIdentifier,
+                       std::function<void(CloudAccountStatus, std::optional<CloudError>)> done) = 0;
     // Whether the build talks to the production database.
     virtual bool isProductionEnvironment() const = 0;
 

@@ -30,6 +30,5 @@ public:
     virtual void fetchPage(const QUrl &url, std::function<void(std::optional<Page>)> done) = 0;
     // The bytes at url, at most maxBytes of them; none when refused, failed, timed out or larger.
     virtual void loadData(const QUrl &url, qint64 maxBytes,
-                          std::function<void(std::optional<QByteArray>)> done)
-        = 0;
+                          std::function<void(std::optional<QByteArray>)> done) = 0;
 };

@@ -37,8 +37,7 @@ public:
     // Shows the notification at once, replacing a shown one with the same id. The callback, when given,
     // says whether the desktop took it.
     virtual void post(const Notification &notification, QObject *context = nullptr,
-                      std::function<void(bool accepted)> callback = {})
-        = 0;
+                      std::function<void(bool accepted)> callback = {}) = 0;
     // Takes down the shown notification with this id; an id that shows nothing is no error.
     virtual void remove(const QString &id) = 0;
 };

@@ -35,7 +35,7 @@ QString PeerCheck::findClientApp(qint64 peerPid) const
 
 const QStringList &PeerCheck::skippedParentNames()
 {
-    static const QStringList names {
+    static const QStringList names{
         QStringLiteral("sh"),    QStringLiteral("bash"),  QStringLiteral("zsh"),
         QStringLiteral("dash"),  QStringLiteral("fish"),  QStringLiteral("env"),
         QStringLiteral("login"), QStringLiteral("nohup"), QStringLiteral("timeout"),

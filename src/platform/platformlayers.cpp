@@ -4,14 +4,14 @@
 #include "platform/linux/canberrasounds.h"
 #include "platform/linux/dbusintentservice.h"
 #include "platform/linux/filekeyvaluestore.h"
-#include "platform/linux/localsearchindex.h"
 #include "platform/linux/freedesktopnotifier.h"
 #include "platform/linux/keychainsecretstore.h"
-#include "platform/linux/unavailablecloudmirror.h"
-#include "platform/linux/xcbhotkeys.h"
+#include "platform/linux/localsearchindex.h"
 #include "platform/linux/logindsessionevents.h"
+#include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
+#include "platform/linux/xcbhotkeys.h"
 #include "platform/linux/xtestkeysynth.h"
 
 #include <QStandardPaths>
@@ -37,8 +37,9 @@ namespace PlatformLayers {
 CloudKeyValueStore *keyValueStore()
 {
     if (!g_keyValueStore) {
-        g_keyValueStore = new FileKeyValueStore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                                + QStringLiteral("/SyncedKeyValues.json"));
+        g_keyValueStore = new FileKeyValueStore(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+            QStringLiteral("/SyncedKeyValues.json"));
     }
     return g_keyValueStore;
 }
@@ -73,8 +74,9 @@ void setClock(Clock *clock)
 SearchIndex *searchIndex()
 {
     if (!g_searchIndex) {
-        g_searchIndex = new LocalSearchIndex(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                             + QStringLiteral("/SearchIndex.json"));
+        g_searchIndex = new LocalSearchIndex(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+            QStringLiteral("/SearchIndex.json"));
     }
     return g_searchIndex;
 }

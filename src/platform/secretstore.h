@@ -31,14 +31,11 @@ public:
     ~SecretStore() override = default;
 
     virtual void readPassword(const QString &service, const QString &account, QObject *context,
-                              std::function<void(ReadResult)> callback)
-        = 0;
+                              std::function<void(ReadResult)> callback) = 0;
     // Replaces the item's secret, creating the item when there is none.
     virtual void writePassword(const QString &service, const QString &account, const QByteArray &secret,
-                               QObject *context = nullptr, std::function<void(bool ok)> callback = {})
-        = 0;
+                               QObject *context = nullptr, std::function<void(bool ok)> callback = {}) = 0;
     // Removes the item. A missing item counts as success.
     virtual void deletePassword(const QString &service, const QString &account, QObject *context = nullptr,
-                                std::function<void(bool ok)> callback = {})
-        = 0;
+                                std::function<void(bool ok)> callback = {}) = 0;
 };

@@ -2,7 +2,7 @@
 
 const QStringList &Sounds::names()
 {
-    static const QStringList list {
+    static const QStringList list{
         QStringLiteral("Pop"),   QStringLiteral("Tink"),      QStringLiteral("Glass"),
         QStringLiteral("Ping"),  QStringLiteral("Purr"),      QStringLiteral("Bottle"),
         QStringLiteral("Frog"),  QStringLiteral("Funk"),      QStringLiteral("Hero"),

@@ -45,8 +45,7 @@ AutoDeleteScheduler::AutoDeleteScheduler(Defaults *defaults, Clock *clock, ClipA
     , m_clock(clock)
     , m_access(std::move(access))
     , m_log(log)
-{
-}
+{ }
 
 AutoDeleteScheduler::~AutoDeleteScheduler() = default;
 

@@ -34,7 +34,8 @@ public:
     };
     static ClipAccess accessFor(ClipService *service);
 
-    AutoDeleteScheduler(Defaults *defaults, Clock *clock, ClipAccess access, RuleLog *log, QObject *parent = nullptr);
+    AutoDeleteScheduler(Defaults *defaults, Clock *clock, ClipAccess access, RuleLog *log,
+                        QObject *parent = nullptr);
     ~AutoDeleteScheduler() override;
 
     static AutoDeleteScheduler *shared();

@@ -61,8 +61,7 @@ std::optional<qint64> readInteger(const QJsonObject &o, const char *key)
     return qint64(d);
 }
 
-template<typename T>
-QList<T> readObjects(const QJsonObject &o, const char *key)
+template<typename T> QList<T> readObjects(const QJsonObject &o, const char *key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isArray())
@@ -76,8 +75,7 @@ QList<T> readObjects(const QJsonObject &o, const char *key)
     return out;
 }
 
-template<typename T>
-QJsonArray writeObjects(const QList<T> &list)
+template<typename T> QJsonArray writeObjects(const QList<T> &list)
 {
     QJsonArray out;
     for (const T &item : list)

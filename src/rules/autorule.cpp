@@ -41,8 +41,8 @@ std::optional<AutoRule> AutoRule::fromJson(const QJsonObject &o)
     const QJsonValue transformRef = o.value(QLatin1String("transformRef"));
     const auto bundleIDs = strictStrings(o.value(QLatin1String("bundleIDs")));
     const auto kinds = strictStrings(o.value(QLatin1String("kinds")));
-    if (!id.isString() || !name.isString() || !enabled.isBool() || !pattern.isString() || !transformRef.isString()
-        || !bundleIDs || !kinds) {
+    if (!id.isString() || !name.isString() || !enabled.isBool() || !pattern.isString() ||
+        !transformRef.isString() || !bundleIDs || !kinds) {
         return std::nullopt;
     }
     AutoRule r;

@@ -19,7 +19,8 @@ RuleRunner *installRules(ClipService *service)
         service->settings()->migrateLegacyRules();
 
     auto *scheduler = new AutoDeleteScheduler(Defaults::standard(), PlatformLayers::clock(),
-                                              AutoDeleteScheduler::accessFor(service), RuleLog::shared(), service);
+                                              AutoDeleteScheduler::accessFor(service), RuleLog::shared(),
+                                              service);
     AutoDeleteScheduler::setShared(scheduler);
     RuleRunner::Services services;
     services.clips = service;

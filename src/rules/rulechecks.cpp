@@ -20,14 +20,14 @@ QString tr(const char *text)
 
 bool isNumberField(RuleField f)
 {
-    return f == RuleField::Length || f == RuleField::ImageWidth || f == RuleField::ImageHeight
-        || f == RuleField::SizeKB || f == RuleField::FileCount;
+    return f == RuleField::Length || f == RuleField::ImageWidth || f == RuleField::ImageHeight ||
+        f == RuleField::SizeKB || f == RuleField::FileCount;
 }
 
 bool usesValues(const RuleCondition &c)
 {
-    return c.field == RuleField::Type || c.field == RuleField::FileExtension
-        || (c.field == RuleField::App && c.op != RuleOp::Contains && c.op != RuleOp::NotContains);
+    return c.field == RuleField::Type || c.field == RuleField::FileExtension ||
+        (c.field == RuleField::App && c.op != RuleOp::Contains && c.op != RuleOp::NotContains);
 }
 
 } // namespace
@@ -81,7 +81,8 @@ void appendConditionProblems(const RuleGroup &group, QStringList &out)
         }
         if (c.op == RuleOp::MatchesRegex && !c.value.isEmpty() && !IcuRegex(c.value).isValid())
             out.append(tr("The pattern “%1” is not a valid regular expression.").arg(c.value));
-        if (isNumberField(c.field) && RuleOps::needsValue(c.op) && !c.value.isEmpty() && !RuleNumber::parse(c.value))
+        if (isNumberField(c.field) && RuleOps::needsValue(c.op) && !c.value.isEmpty() &&
+            !RuleNumber::parse(c.value))
             out.append(fieldLabel + tr(": enter a number."));
     }
     for (const RuleGroup &g : group.groups)
@@ -162,7 +163,9 @@ QString ruleSummary(const AutomationRule &rule, const QHash<QString, QString> &a
     if (rule.actions.isEmpty()) {
         actions = tr("no actions yet");
     } else {
-        auto name = [&scripts](const QString &ref) { return transformDisplayName(ref, scripts); };
+        auto name = [&scripts](const QString &ref) {
+            return transformDisplayName(ref, scripts);
+        };
         actions = actionSummary(rule.actions.first(), name);
         for (qsizetype i = 1; i < rule.actions.size(); ++i)
             actions = tr("%1, then %2").arg(actions, actionSummary(rule.actions.at(i), name));

@@ -1,8 +1,8 @@
 #include "rules/ruleengine.h"
 
 #include "clips/icuregex.h"
-#include "model/graphemes.h"
 #include "model/clipitem.h"
+#include "model/graphemes.h"
 #include "rules/rulenumber.h"
 
 #include <QFileInfo>
@@ -92,13 +92,20 @@ std::optional<bool> matchTextChecked(const QString &s, const RuleCondition &c)
     const QString text = c.caseSensitive ? s : s.toLower();
     const QString value = c.caseSensitive ? c.value : c.value.toLower();
     switch (c.op) {
-    case RuleOp::Contains: return text.contains(value);
-    case RuleOp::NotContains: return !text.contains(value);
-    case RuleOp::Equals: return text == value;
-    case RuleOp::NotEquals: return text != value;
-    case RuleOp::StartsWith: return text.startsWith(value);
-    case RuleOp::EndsWith: return text.endsWith(value);
-    default: return false;
+    case RuleOp::Contains:
+        return text.contains(value);
+    case RuleOp::NotContains:
+        return !text.contains(value);
+    case RuleOp::Equals:
+        return text == value;
+    case RuleOp::NotEquals:
+        return text != value;
+    case RuleOp::StartsWith:
+        return text.startsWith(value);
+    case RuleOp::EndsWith:
+        return text.endsWith(value);
+    default:
+        return false;
     }
 }
 
@@ -154,7 +161,8 @@ Tri evaluateApp(const RuleCondition &c, const RuleContext &ctx)
     bool matched = false;
     for (const QString &entry : c.values) {
         const QString e = RuleNumber::trimSpacesAndTabs(entry);
-        if (e.compare(ctx.bundleID, Qt::CaseInsensitive) == 0 || e.compare(ctx.appName, Qt::CaseInsensitive) == 0) {
+        if (e.compare(ctx.bundleID, Qt::CaseInsensitive) == 0 ||
+            e.compare(ctx.appName, Qt::CaseInsensitive) == 0) {
             matched = true;
             break;
         }
@@ -173,13 +181,20 @@ Tri evaluateDomain(const RuleCondition &c, const RuleContext &ctx)
     const QString &h = *host;
     const bool under = h == v || h.endsWith(QLatin1Char('.') + v);
     switch (c.op) {
-    case RuleOp::MatchesDomain: return yesIf(under);
-    case RuleOp::NotMatchesDomain: return yesIf(!under);
-    case RuleOp::Equals: return yesIf(h == v);
-    case RuleOp::Contains: return yesIf(h.contains(v));
-    case RuleOp::StartsWith: return yesIf(h.startsWith(v));
-    case RuleOp::EndsWith: return yesIf(h.endsWith(v));
-    default: return Tri::No;
+    case RuleOp::MatchesDomain:
+        return yesIf(under);
+    case RuleOp::NotMatchesDomain:
+        return yesIf(!under);
+    case RuleOp::Equals:
+        return yesIf(h == v);
+    case RuleOp::Contains:
+        return yesIf(h.contains(v));
+    case RuleOp::StartsWith:
+        return yesIf(h.startsWith(v));
+    case RuleOp::EndsWith:
+        return yesIf(h.endsWith(v));
+    default:
+        return Tri::No;
     }
 }
 
@@ -351,13 +366,20 @@ Tri compareNumber(const RuleCondition &c, double x)
     if (!n)
         return Tri::No;
     switch (c.op) {
-    case RuleOp::Equals: return yesIf(x == *n);
-    case RuleOp::NotEquals: return yesIf(x != *n);
-    case RuleOp::GreaterThan: return yesIf(x > *n);
-    case RuleOp::LessThan: return yesIf(x < *n);
-    case RuleOp::AtLeast: return yesIf(x >= *n);
-    case RuleOp::AtMost: return yesIf(x <= *n);
-    default: return Tri::No;
+    case RuleOp::Equals:
+        return yesIf(x == *n);
+    case RuleOp::NotEquals:
+        return yesIf(x != *n);
+    case RuleOp::GreaterThan:
+        return yesIf(x > *n);
+    case RuleOp::LessThan:
+        return yesIf(x < *n);
+    case RuleOp::AtLeast:
+        return yesIf(x >= *n);
+    case RuleOp::AtMost:
+        return yesIf(x <= *n);
+    default:
+        return Tri::No;
     }
 }
 
@@ -371,7 +393,8 @@ std::optional<QString> linkHost(const QString &text)
         ++end;
     QString word = trimmed.left(end);
     if (!word.contains(QLatin1String("://"))) {
-        if (!word.contains(QLatin1Char('.')) || word.startsWith(QLatin1Char('.')) || word.contains(QLatin1Char('@')))
+        if (!word.contains(QLatin1Char('.')) || word.startsWith(QLatin1Char('.')) ||
+            word.contains(QLatin1Char('@')))
             return std::nullopt;
         word.prepend(QLatin1String("https://"));
     }
@@ -381,7 +404,8 @@ std::optional<QString> linkHost(const QString &text)
     const QString host = url.host();
     if (host.isEmpty())
         return std::nullopt;
-    if (!host.contains(QLatin1Char('.')) && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+    if (!host.contains(QLatin1Char('.')) &&
+        host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return normalizeDomain(host);
 }

@@ -49,7 +49,16 @@ enum class RuleOp {
 
 enum class RuleType { Text, Link, Image, File, Code, Color, Email, Phone, Screenshot };
 
-enum class RuleActionKind { Ignore, Transform, AddToBoard, SetType, MarkSensitive, DeleteAfter, RunShortcut, Webhook };
+enum class RuleActionKind {
+    Ignore,
+    Transform,
+    AddToBoard,
+    SetType,
+    MarkSensitive,
+    DeleteAfter,
+    RunShortcut,
+    Webhook
+};
 
 namespace RuleFields {
 QList<RuleField> all();

@@ -6,8 +6,7 @@
 RuleLog::RuleLog(Clock *clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-{
-}
+{ }
 
 RuleLog::~RuleLog() = default;
 

@@ -74,8 +74,7 @@ struct RuleRunner::Pass
 RuleRunner::RuleRunner(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
-{
-}
+{ }
 
 RuleRunner::~RuleRunner() = default;
 
@@ -98,8 +97,8 @@ RuleContext RuleRunner::contextFromCapture(const CapturedClip &clip, ClipKind ki
             ctx.imageWidth = size->width();
             ctx.imageHeight = size->height();
         }
-        ctx.isScreenshot = clip.isScreenshot
-            || (size && ScreenshotDetection::isScreenSizedImage(size->width(), size->height()));
+        ctx.isScreenshot = clip.isScreenshot ||
+            (size && ScreenshotDetection::isScreenSizedImage(size->width(), size->height()));
     } else if (kind == ClipKind::File) {
         ctx.kind = QStringLiteral("file");
         ctx.text = clip.text;
@@ -173,20 +172,21 @@ void RuleRunner::nextRule(std::shared_ptr<Pass> pass)
     }
     const RuleGroup group = pass->rules.at(pass->ruleIndex).conditions;
     const RuleContext context = pass->context;
-    QtConcurrent::run([group, context]() { return RuleEngine::evaluateGroup(group, context); })
-        .then(this, [this, pass](Tri verdict) {
-            const AutomationRule &rule = pass->rules.at(pass->ruleIndex);
-            if (verdict == Tri::Unknown) {
-                pass->waiting.append(rule.id);
-            } else if (verdict == Tri::Yes) {
-                pass->ignoring = rule.hasAction(RuleActionKind::Ignore);
-                pass->actionIndex = 0;
-                runActions(pass);
-                return;
-            }
-            ++pass->ruleIndex;
-            nextRule(pass);
-        });
+    QtConcurrent::run([group, context]() {
+        return RuleEngine::evaluateGroup(group, context);
+    }).then(this, [this, pass](Tri verdict) {
+        const AutomationRule &rule = pass->rules.at(pass->ruleIndex);
+        if (verdict == Tri::Unknown) {
+            pass->waiting.append(rule.id);
+        } else if (verdict == Tri::Yes) {
+            pass->ignoring = rule.hasAction(RuleActionKind::Ignore);
+            pass->actionIndex = 0;
+            runActions(pass);
+            return;
+        }
+        ++pass->ruleIndex;
+        nextRule(pass);
+    });
 }
 
 void RuleRunner::runActions(std::shared_ptr<Pass> pass)
@@ -243,20 +243,22 @@ void RuleRunner::runTransform(std::shared_ptr<Pass> pass, const RuleAction &acti
 {
     const QString ref = action.transformRef;
     const QString text = pass->currentText;
-    QtConcurrent::run([ref, text]() { return runTransformNow(ref, text); })
-        .then(this, [this, pass, action](TransformOutcome outcome) {
-            const QString ruleName = pass->rules.at(pass->ruleIndex).name;
-            if (outcome.error) {
-                m_services.log->add(ruleName, action, false, *outcome.error);
-                runActions(pass);
-                return;
-            }
-            if (!outcome.text || outcome.text->isEmpty() || *outcome.text == pass->currentText) {
-                runActions(pass);
-                return;
-            }
-            const QString changed = *outcome.text;
-            Analysis::analyzeAsync(changed, pass->detectSensitive).then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
+    QtConcurrent::run([ref, text]() {
+        return runTransformNow(ref, text);
+    }).then(this, [this, pass, action](TransformOutcome outcome) {
+        const QString ruleName = pass->rules.at(pass->ruleIndex).name;
+        if (outcome.error) {
+            m_services.log->add(ruleName, action, false, *outcome.error);
+            runActions(pass);
+            return;
+        }
+        if (!outcome.text || outcome.text->isEmpty() || *outcome.text == pass->currentText) {
+            runActions(pass);
+            return;
+        }
+        const QString changed = *outcome.text;
+        Analysis::analyzeAsync(changed, pass->detectSensitive)
+            .then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
                 pass->currentText = changed;
                 pass->resultText = changed;
                 pass->context.text = changed;
@@ -266,7 +268,7 @@ void RuleRunner::runTransform(std::shared_ptr<Pass> pass, const RuleAction &acti
                 m_services.log->add(ruleName, action, true, tr("Text changed."));
                 runActions(pass);
             });
-        });
+    });
 }
 
 void RuleRunner::finishPass(std::shared_ptr<Pass> pass)
@@ -360,7 +362,8 @@ void RuleRunner::applyAction(const RuleAction &action, const QString &ruleName, 
     case RuleActionKind::DeleteAfter:
         if (m_services.scheduler)
             m_services.scheduler->schedule(item.id, action.minutes);
-        log->add(ruleName, action, true, tr("Will be deleted in %1.").arg(RuleChecks::durationText(action.minutes)));
+        log->add(ruleName, action, true,
+                 tr("Will be deleted in %1.").arg(RuleChecks::durationText(action.minutes)));
         return;
     case RuleActionKind::RunShortcut:
     case RuleActionKind::Webhook: {
@@ -383,13 +386,13 @@ void RuleRunner::sendOut(const RuleAction &action, const QString &ruleName, cons
         return;
     }
     if (action.kind == RuleActionKind::RunShortcut) {
-        ShortcutsRunner::runShortcut(action.shortcutName, clip).then(this, [this, ruleName, action](RuleOutcome outcome) {
-            logOutcome(ruleName, action, outcome);
-        });
+        ShortcutsRunner::runShortcut(action.shortcutName, clip)
+            .then(this,
+                  [this, ruleName, action](RuleOutcome outcome) { logOutcome(ruleName, action, outcome); });
     } else if (action.kind == RuleActionKind::Webhook && m_services.webhooks) {
-        m_services.webhooks->send(action, ruleName, clip, false).then(this, [this, ruleName, action](RuleOutcome outcome) {
-            logOutcome(ruleName, action, outcome);
-        });
+        m_services.webhooks->send(action, ruleName, clip, false)
+            .then(this,
+                  [this, ruleName, action](RuleOutcome outcome) { logOutcome(ruleName, action, outcome); });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "rules/shortcutsrunner.h"
 
 #include "clips/clipservice.h"
-#include "model/graphemes.h"
 #include "model/clipitem.h"
+#include "model/graphemes.h"
 #include "model/uuidtext.h"
 #include "platform/privatetemp.h"
 
@@ -45,8 +45,9 @@ QString tr(const char *text)
 RuleOutcome runInFolder(const QString &name, const RuleClip &clip, const ShortcutsRunner::Options &options,
                         const QString &folder)
 {
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                     | QFileDevice::ExeOwner)) {
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         return RuleOutcome::failed(tr("Could not prepare the clip for the Shortcut."));
     }
     const QString input = folder + QLatin1Char('/') + ShortcutsRunner::inputFileName(clip);
@@ -59,9 +60,9 @@ RuleOutcome runInFolder(const QString &name, const RuleClip &clip, const Shortcu
         bytes = clip.text.toUtf8();
     QFile file(input);
     // A Shortcut run on a missing or partial input would report success for work it never saw.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
         return RuleOutcome::failed(tr("Could not prepare the clip for the Shortcut."));
     }
     file.close();
@@ -120,12 +121,14 @@ QStringList ShortcutsRunner::parseListing(const QByteArray &output)
         qsizetype start = 0, end = piece.size();
         while (start < end && (piece.at(start) == QLatin1Char(' ') || piece.at(start) == QLatin1Char('\t')))
             ++start;
-        while (end > start && (piece.at(end - 1) == QLatin1Char(' ') || piece.at(end - 1) == QLatin1Char('\t')))
+        while (end > start &&
+               (piece.at(end - 1) == QLatin1Char(' ') || piece.at(end - 1) == QLatin1Char('\t')))
             --end;
         if (end > start)
             names.append(piece.mid(start, end - start));
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return a.compare(b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b) < 0; });
     return names;
 }
 
@@ -159,12 +162,14 @@ QFuture<QStringList> ShortcutsRunner::listShortcuts(const Options &options)
     });
 }
 
-QFuture<RuleOutcome> ShortcutsRunner::runShortcut(const QString &name, const RuleClip &clip, const Options &options)
+QFuture<RuleOutcome> ShortcutsRunner::runShortcut(const QString &name, const RuleClip &clip,
+                                                  const Options &options)
 {
     if (!isExecutableFile(options.tool))
         return QtFuture::makeReadyFuture(RuleOutcome::failed(tr("Shortcuts is not available on this Mac.")));
     return QtConcurrent::run(ClipService::utilityPool(), [name, clip, options]() {
-        const QString base = options.temporaryBase.isEmpty() ? privateTemporaryFolder() : options.temporaryBase;
+        const QString base = options.temporaryBase.isEmpty() ? privateTemporaryFolder()
+                                                             : options.temporaryBase;
         if (base.isEmpty())
             return RuleOutcome::failed(tr("Could not prepare the clip for the Shortcut."));
         const QString folder = base + QStringLiteral("/snipvale-shortcut-") + uuidText(QUuid::createUuid());

@@ -1,7 +1,7 @@
 #include "rules/webhooksender.h"
 
-#include "model/graphemes.h"
 #include "model/clipitem.h"
+#include "model/graphemes.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
@@ -74,8 +74,7 @@ WebhookSender::WebhookSender(SecretStore *secrets, Clock *clock, QObject *parent
     : QObject(parent)
     , m_secrets(secrets)
     , m_clock(clock)
-{
-}
+{ }
 
 WebhookSender::~WebhookSender() = default;
 
@@ -83,7 +82,8 @@ WebhookSender *WebhookSender::shared()
 {
     if (g_override)
         return g_override;
-    static WebhookSender *instance = new WebhookSender(PlatformLayers::secretStore(), PlatformLayers::clock());
+    static WebhookSender *instance = new WebhookSender(PlatformLayers::secretStore(),
+                                                       PlatformLayers::clock());
     return instance;
 }
 
@@ -200,7 +200,8 @@ QHash<QString, QString> WebhookSender::payloadFields(const RuleClip &clip, const
     f.insert(QStringLiteral("app"), clip.appName);
     f.insert(QStringLiteral("title"), clip.title);
     f.insert(QStringLiteral("url"), linkLike ? word : QString());
-    f.insert(QStringLiteral("domain"), linkLike ? RuleEngine::linkHost(clip.text).value_or(QString()) : QString());
+    f.insert(QStringLiteral("domain"),
+             linkLike ? RuleEngine::linkHost(clip.text).value_or(QString()) : QString());
     f.insert(QStringLiteral("id"), uuidText(clip.id));
     f.insert(QStringLiteral("date"), clip.date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")));
     f.insert(QStringLiteral("rule"), ruleName);
@@ -226,8 +227,8 @@ QByteArray WebhookSender::standardMessage(const QHash<QString, QString> &f, bool
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 
-QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString &ruleName, const RuleClip &clip,
-                                         bool test)
+QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString &ruleName,
+                                         const RuleClip &clip, bool test)
 {
     auto call = std::make_shared<Call>();
     call->promise.start();
@@ -246,8 +247,8 @@ QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString
         return future;
     }
     QString method = action.method.toUpper();
-    if (method != QLatin1String("POST") && method != QLatin1String("PUT") && method != QLatin1String("PATCH")
-        && method != QLatin1String("GET")) {
+    if (method != QLatin1String("POST") && method != QLatin1String("PUT") &&
+        method != QLatin1String("PATCH") && method != QLatin1String("GET")) {
         method = QStringLiteral("POST");
     }
 
@@ -308,14 +309,16 @@ QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString
     call->action = action;
     call->method = method.toLatin1();
     call->request = QNetworkRequest(url);
-    call->request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    call->request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                               QNetworkRequest::ManualRedirectPolicy);
     call->request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     call->request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     call->request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (call->hasBody)
         call->request.setRawHeader("Content-Type", "application/json");
     const QString version = QCoreApplication::applicationVersion();
-    call->request.setRawHeader("User-Agent", "Snipvale/" + (version.isEmpty() ? QByteArray("1") : version.toUtf8()));
+    call->request.setRawHeader("User-Agent",
+                               "Snipvale/" + (version.isEmpty() ? QByteArray("1") : version.toUtf8()));
     readHeaders(call, 0);
     return future;
 }
@@ -370,7 +373,8 @@ void WebhookSender::transmit(std::shared_ptr<Call> call)
             const int code = status.isValid() ? status.toInt() : 0;
             QString note;
             if (!call->missing.isEmpty())
-                note = QLatin1Char(' ') + tr("(header %1 is not set on this device)").arg(call->missing.join(QStringLiteral(", ")));
+                note = QLatin1Char(' ') +
+                    tr("(header %1 is not set on this device)").arg(call->missing.join(QStringLiteral(", ")));
             if (code >= 200 && code <= 299)
                 outcome = RuleOutcome::succeeded(QStringLiteral("HTTP ") + QString::number(code) + note);
             else if (code >= 300 && code <= 399)

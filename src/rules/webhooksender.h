@@ -36,8 +36,8 @@ public:
     static bool isValidHeaderName(const QString &name);
 
     // Replaces the stored value (the empty text removes it); done tells whether it was stored.
-    void setHeaderValue(const QString &value, const QUuid &actionId, const QString &headerName, QObject *context,
-                        std::function<void(bool ok)> done);
+    void setHeaderValue(const QString &value, const QUuid &actionId, const QString &headerName,
+                        QObject *context, std::function<void(bool ok)> done);
     void headerValue(const QUuid &actionId, const QString &headerName, QObject *context,
                      std::function<void(std::optional<QString>)> done);
     // Removing a header or a whole action removes its stored values.
@@ -51,7 +51,8 @@ public:
     static QHash<QString, QString> payloadFields(const RuleClip &clip, const QString &ruleName);
     static QByteArray standardMessage(const QHash<QString, QString> &fields, bool test);
 
-    QFuture<RuleOutcome> send(const RuleAction &action, const QString &ruleName, const RuleClip &clip, bool test);
+    QFuture<RuleOutcome> send(const RuleAction &action, const QString &ruleName, const RuleClip &clip,
+                              bool test);
 
 private:
     struct Call;

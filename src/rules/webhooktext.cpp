@@ -47,18 +47,19 @@ std::optional<QString> validateURL(const QString &address)
             break;
         }
     }
-    if (!url.userInfo().isEmpty() || authority.contains(QLatin1Char('@')) || written.contains(QLatin1Char('@'))) {
-        return QCoreApplication::translate("WebhookText",
-                                           "Don't put a username or password in the address. Use a header instead.");
+    if (!url.userInfo().isEmpty() || authority.contains(QLatin1Char('@')) ||
+        written.contains(QLatin1Char('@'))) {
+        return QCoreApplication::translate(
+            "WebhookText", "Don't put a username or password in the address. Use a header instead.");
     }
     if (scheme == QLatin1String("https"))
         return std::nullopt;
     if (scheme == QLatin1String("http")) {
         if (isLoopbackHost(host))
             return std::nullopt;
-        return QCoreApplication::translate(
-            "WebhookText",
-            "Use https:// so the clip is encrypted on its way. Plain http is only allowed for this computer.");
+        return QCoreApplication::translate("WebhookText",
+                                           "Use https:// so the clip is encrypted on its way. Plain http is "
+                                           "only allowed for this computer.");
     }
     return QCoreApplication::translate("WebhookText", "The address must start with https://.");
 }
@@ -70,11 +71,21 @@ QString jsonEscape(const QString &text)
     for (QChar c : text) {
         const char16_t u = c.unicode();
         switch (u) {
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
         default:
             if (u < 0x20)
                 out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));

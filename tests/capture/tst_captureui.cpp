@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void returnRestoresFallbackOnlyWhenThereIsOne()
     {
-        const HotKeyCombo custom {0, Ctl, QStringLiteral("A")};
+        const HotKeyCombo custom{0, Ctl, QStringLiteral("A")};
         {
             RecorderFixture f(custom, HotKeySettings::defaultCombo(5));
             QVERIFY(f.reset->isVisibleTo(f.recorder));
@@ -355,11 +355,11 @@ private Q_SLOTS:
             copyPicker->setCurrentIndex(glass);
             Q_EMIT copyPicker->activated(glass);
             QCOMPARE(defaults.string(FeedbackCenter::kSoundCopyName), QStringLiteral("Glass"));
-            QCOMPARE(sounds.played(), QStringList {"Glass"});
+            QCOMPARE(sounds.played(), QStringList{"Glass"});
             auto *play = copyRow->findChild<QToolButton *>(QStringLiteral("play"));
             play->click();
             play->click();
-            QCOMPARE(sounds.played(), (QStringList {"Glass", "Glass", "Glass"}));
+            QCOMPARE(sounds.played(), (QStringList{"Glass", "Glass", "Glass"}));
         }
         // Reopened: nothing plays, the stored choice is selected; a stored name outside the list selects
         // none.

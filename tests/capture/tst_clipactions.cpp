@@ -40,8 +40,8 @@ struct Fixture
         SettingsStore::setShared(settings.get());
         Spotlight::setIndex(&index);
         ClipService::Options options;
-        options.store
-            = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")), nullptr);
+        options.store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")),
+                                             nullptr);
         options.settings = settings.get();
         options.clock = &clock;
         service = std::make_unique<ClipService>(options);

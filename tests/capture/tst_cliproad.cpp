@@ -36,7 +36,7 @@ struct QueueFixture
     QList<QString> pasted;
     QList<Shown> messages;
     QString shortcut = QStringLiteral("⌃⌥V");
-    PasteStack stack {PasteStack::Hooks {
+    PasteStack stack{PasteStack::Hooks{
         [this](const QUuid &id) -> std::optional<ClipItem> {
             if (!store.contains(id))
                 return std::nullopt;
@@ -44,7 +44,7 @@ struct QueueFixture
         },
         [this](const ClipItem &clip) { pasted << clip.text; },
         [this](const QString &text, const QString &symbol) {
-            messages << Shown {text, symbol};
+            messages << Shown{text, symbol};
         },
         [this] { return shortcut; },
     }};
@@ -87,7 +87,7 @@ private Q_SLOTS:
         f.stack.pasteNext();
         f.stack.pasteNext();
         f.stack.pasteNext();
-        QCOMPARE(f.pasted, (QList<QString> {QStringLiteral("A"), QStringLiteral("B")}));
+        QCOMPARE(f.pasted, (QList<QString>{QStringLiteral("A"), QStringLiteral("B")}));
         QCOMPARE(f.messages.last().text, QStringLiteral("Clip Queue is empty"));
         QCOMPARE(f.messages.last().symbol, QStringLiteral("tray"));
         QVERIFY(f.stack.isActive()); // stays on when emptied
@@ -148,7 +148,7 @@ private Q_SLOTS:
         f.capture(QStringLiteral("kept"));
         f.store.remove(gone.id);
         f.stack.pasteNext();
-        QCOMPARE(f.pasted, QList<QString> {QStringLiteral("kept")});
+        QCOMPARE(f.pasted, QList<QString>{QStringLiteral("kept")});
         QVERIFY(f.stack.queue().isEmpty());
     }
 
@@ -247,17 +247,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("types");
         const QString s = PasteboardType::string;
         QTest::newRow("html") << "richText"
-                              << "html" << false << QStringList {PasteboardType::html, s};
+                              << "html" << false << QStringList{PasteboardType::html, s};
         QTest::newRow("rtfd") << "richText"
-                              << "rtfd" << false << QStringList {PasteboardType::rtfd, s};
+                              << "rtfd" << false << QStringList{PasteboardType::rtfd, s};
         QTest::newRow("other rich type") << "richText"
-                                         << "doc" << false << QStringList {PasteboardType::rtf, s};
+                                         << "doc" << false << QStringList{PasteboardType::rtf, s};
         QTest::newRow("plain only") << "richText"
-                                    << "html" << true << QStringList {s};
+                                    << "html" << true << QStringList{s};
         QTest::newRow("code with rich data") << "code"
-                                             << "html" << false << QStringList {s};
+                                             << "html" << false << QStringList{s};
         QTest::newRow("unknown kind") << "mystery"
-                                      << "html" << false << QStringList {s};
+                                      << "html" << false << QStringList{s};
     }
 
     void writerRepresentations()

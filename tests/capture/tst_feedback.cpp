@@ -34,7 +34,7 @@ class FakeNotificationService : public QObject
 public:
     QList<NotifyCall> notifies;
     QList<quint32> closes;
-    QStringList capabilities {QStringLiteral("body")};
+    QStringList capabilities{QStringLiteral("body")};
     quint32 nextId = 41;
 };
 
@@ -73,7 +73,7 @@ template<typename N> struct Rig
     FakeClock clock;
     N notifier;
     FakeSounds sounds;
-    FeedbackCenter feedback {&notifier, &sounds, &defaults, &clock};
+    FeedbackCenter feedback{&notifier, &sounds, &defaults, &clock};
 };
 
 ClipItem textClip(const QString &text, const QString &sourceApp = {})
@@ -92,7 +92,7 @@ class TestFeedback : public QObject
 private:
     QTemporaryDir m_dir;
     int m_folder = 0;
-    QDBusConnection m_serviceBus {QString()};
+    QDBusConnection m_serviceBus{QString()};
     FakeNotificationService *m_service = nullptr;
 
     QString freshFolder() { return m_dir.filePath(QString::number(++m_folder)); }
@@ -194,7 +194,7 @@ private Q_SLOTS:
         syncWithService();
         QVERIFY(m_service->closes.isEmpty());
         r.clock.advance(1);
-        QTRY_COMPARE(m_service->closes, (QList<quint32> {first.returned}));
+        QTRY_COMPARE(m_service->closes, (QList<quint32>{first.returned}));
         r.clock.advance(1000);
         QTRY_COMPARE(m_service->closes.size(), 2);
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_service->notifies.size(), 2);
         QCOMPARE(m_service->notifies.at(0).body, QStringLiteral("a"));
         QCOMPARE(m_service->notifies.at(1).body, QStringLiteral("e"));
-        QCOMPARE(r.sounds.played(), (QStringList {"Pop", "Pop", "Pop", "Pop"}));
+        QCOMPARE(r.sounds.played(), (QStringList{"Pop", "Pop", "Pop", "Pop"}));
     }
 
     void maskedBodiesReachTheService()
@@ -249,8 +249,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("capabilities");
         QTest::addColumn<QString>("body");
-        QTest::newRow("markup") << QStringList {"body", "body-markup"} << "from A&amp;B\na &lt;b&gt; &amp; c";
-        QTest::newRow("plain") << QStringList {"body"} << "from A&B\na <b> & c";
+        QTest::newRow("markup") << QStringList{"body", "body-markup"} << "from A&amp;B\na &lt;b&gt; &amp; c";
+        QTest::newRow("plain") << QStringList{"body"} << "from A&B\na <b> & c";
     }
 
     void clipTextIsEscapedForServicesThatReadMarkup()
@@ -375,7 +375,7 @@ private Q_SLOTS:
         r.feedback.didCopy(textClip(QStringLiteral("x")));
         r.feedback.didPaste(textClip(QStringLiteral("x")));
         const QString paste = copy == QLatin1String("Pop") ? QStringLiteral("Tink") : copy;
-        QCOMPARE(r.sounds.played(), (QStringList {copy, paste}));
+        QCOMPARE(r.sounds.played(), (QStringList{copy, paste}));
     }
 
     void bannersNeedPermissionSoundsDoNot_data()
@@ -398,7 +398,7 @@ private Q_SLOTS:
         drainQueuedCalls();
         QVERIFY(r.notifier.posted().isEmpty());
         QCOMPARE(r.notifier.authorizationRequests(), 0);
-        QCOMPARE(r.sounds.played(), QStringList {"Pop"});
+        QCOMPARE(r.sounds.played(), QStringList{"Pop"});
     }
 
     void switchesOffByDefault()
@@ -420,8 +420,8 @@ private Q_SLOTS:
         QSet<QString> events;
         for (const QString &name : FeedbackCenter::soundNames()) {
             const QString event = CanberraSounds::eventId(name);
-            QVERIFY2(QFileInfo::exists(QStringLiteral("/usr/share/sounds/freedesktop/stereo/") + event
-                                       + QStringLiteral(".oga")),
+            QVERIFY2(QFileInfo::exists(QStringLiteral("/usr/share/sounds/freedesktop/stereo/") + event +
+                                       QStringLiteral(".oga")),
                      qPrintable(name));
             events.insert(event);
         }

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(quint32, modifiers);
         QFETCH(QString, label);
         QFETCH(QString, shown);
-        QCOMPARE((HotKeyCombo {1, modifiers, label}.display()), shown);
+        QCOMPARE((HotKeyCombo{1, modifiers, label}.display()), shown);
     }
 
     void storedForm_data()
@@ -115,7 +115,7 @@ private Q_SLOTS:
         const auto combo = HotKeyCombo::fromJsonData(json);
         QCOMPARE(combo.has_value(), reads);
         if (reads) {
-            QCOMPARE(*combo, (HotKeyCombo {9, 768, QStringLiteral("V")}));
+            QCOMPARE(*combo, (HotKeyCombo{9, 768, QStringLiteral("V")}));
             QCOMPARE(HotKeyCombo::fromJsonData(combo->toJsonData()), combo);
         }
     }
@@ -129,11 +129,11 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
 
-        const QList<std::pair<quint32, FakeHotKeys::Combo>> expected {{1, {9, Sh | Cmd}},
-                                                                      {2, {1, Opt | Sh | Cmd}},
-                                                                      {3, {9, Ctl | Opt}},
-                                                                      {4, {43, Opt | Cmd}},
-                                                                      {5, {37, Opt | Cmd}}};
+        const QList<std::pair<quint32, FakeHotKeys::Combo>> expected{{1, {9, Sh | Cmd}},
+                                                                     {2, {1, Opt | Sh | Cmd}},
+                                                                     {3, {9, Ctl | Opt}},
+                                                                     {4, {43, Opt | Cmd}},
+                                                                     {5, {37, Opt | Cmd}}};
         for (const auto &[id, combo] : expected) {
             QCOMPARE(keys.registration(id), combo);
             const auto stored = defaults.data(HotKeySettings::comboKey(id));
@@ -166,7 +166,7 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
         QCOMPARE(settings.stackToggle(), HotKeySettings::defaultCombo(2));
-        QCOMPARE(keys.registration(2), (FakeHotKeys::Combo {1, Opt | Sh | Cmd}));
+        QCOMPARE(keys.registration(2), (FakeHotKeys::Combo{1, Opt | Sh | Cmd}));
         QCOMPARE(HotKeyCombo::fromJsonData(defaults.data(QStringLiteral("hotkey.2")).value_or(QByteArray())),
                  HotKeySettings::defaultCombo(2));
     }
@@ -192,9 +192,9 @@ private Q_SLOTS:
             HotKeySettings settings(&manager, &defaults);
             QVERIFY(!settings.pasteNext());
             QVERIFY(!keys.isRegistered(3));
-            QCOMPARE(keys.registeredIds(), (QList<quint32> {1, 2, 4, 5}));
+            QCOMPARE(keys.registeredIds(), (QList<quint32>{1, 2, 4, 5}));
             // Recording a new one removes the marker, and it survives the next restart.
-            settings.setPasteNext(HotKeyCombo {17, Ctl | Opt, QStringLiteral("T")});
+            settings.setPasteNext(HotKeyCombo{17, Ctl | Opt, QStringLiteral("T")});
             QVERIFY(!defaults.contains(QStringLiteral("hotkey.3.cleared")));
             QVERIFY(defaults.sync());
         }
@@ -202,8 +202,8 @@ private Q_SLOTS:
         FakeHotKeys keys;
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
-        QCOMPARE(settings.pasteNext(), (HotKeyCombo {17, Ctl | Opt, QStringLiteral("T")}));
-        QCOMPARE(keys.registration(3), (FakeHotKeys::Combo {17, Ctl | Opt}));
+        QCOMPARE(settings.pasteNext(), (HotKeyCombo{17, Ctl | Opt, QStringLiteral("T")}));
+        QCOMPARE(keys.registration(3), (FakeHotKeys::Combo{17, Ctl | Opt}));
     }
 
     void refusedRegistrationLeavesOnlyThatIdUnbound()
@@ -214,7 +214,7 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
         QVERIFY(!manager.isRegistered(3));
-        QCOMPARE(manager.registeredIds(), (QList<quint32> {1, 2, 4, 5}));
+        QCOMPARE(manager.registeredIds(), (QList<quint32>{1, 2, 4, 5}));
         // The member keeps its value; a later assignment tries again.
         QCOMPARE(settings.pasteNext(), HotKeySettings::defaultCombo(3));
         keys.setTaken(9, Ctl | Opt, false);
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
         QVERIFY(keys.press(9, Sh | Cmd));
         QVERIFY(calls.isEmpty());
-        QTRY_COMPARE(calls, (QStringList {"show"}));
+        QTRY_COMPARE(calls, (QStringList{"show"}));
         keys.press(9, Sh | Cmd);
         QTRY_COMPARE(calls.size(), 2);
         keys.press(9, Sh | Cmd);
@@ -271,8 +271,8 @@ private Q_SLOTS:
         keys.press(9, Ctl | Opt);
         QTRY_COMPARE(calls.size(), 9);
         QCOMPARE(calls,
-                 (QStringList {"show", "hide animated", "show", "hide at once", "settings", "hide at once",
-                               "library", "queue", "next"}));
+                 (QStringList{"show", "hide animated", "show", "hide at once", "settings", "hide at once",
+                              "library", "queue", "next"}));
     }
 
     void actionsWithoutTargetsDoNothing()
@@ -301,29 +301,29 @@ private Q_SLOTS:
         const QString b1 = QStringLiteral("1C2B3A4D-0000-4000-8000-000000000001");
         const QString b7 = QStringLiteral("7A2B3A4D-0000-4000-8000-000000000002");
         const QString bE = QStringLiteral("E32B3A4D-0000-4000-8000-000000000003");
-        const HotKeyCombo c1 {18, Ctl | Opt, QStringLiteral("1")};
-        const HotKeyCombo c7 {19, Ctl | Opt, QStringLiteral("2")};
-        const HotKeyCombo cE {20, Ctl | Opt, QStringLiteral("3")};
+        const HotKeyCombo c1{18, Ctl | Opt, QStringLiteral("1")};
+        const HotKeyCombo c7{19, Ctl | Opt, QStringLiteral("2")};
+        const HotKeyCombo cE{20, Ctl | Opt, QStringLiteral("3")};
         boards.setCombo(cE, bE);
         boards.setCombo(c1, b1);
         boards.setCombo(c7, b7);
-        QCOMPARE(keys.registration(100), (FakeHotKeys::Combo {18, Ctl | Opt}));
-        QCOMPARE(keys.registration(101), (FakeHotKeys::Combo {19, Ctl | Opt}));
-        QCOMPARE(keys.registration(102), (FakeHotKeys::Combo {20, Ctl | Opt}));
-        QCOMPARE(boards.usedIds(), (QList<quint32> {100, 101, 102}));
+        QCOMPARE(keys.registration(100), (FakeHotKeys::Combo{18, Ctl | Opt}));
+        QCOMPARE(keys.registration(101), (FakeHotKeys::Combo{19, Ctl | Opt}));
+        QCOMPARE(keys.registration(102), (FakeHotKeys::Combo{20, Ctl | Opt}));
+        QCOMPARE(boards.usedIds(), (QList<quint32>{100, 101, 102}));
 
         boards.setCombo(std::nullopt, b7);
-        QCOMPARE(keys.registeredIds(), (QList<quint32> {100, 101}));
-        QCOMPARE(keys.registration(101), (FakeHotKeys::Combo {20, Ctl | Opt}));
+        QCOMPARE(keys.registeredIds(), (QList<quint32>{100, 101}));
+        QCOMPARE(keys.registration(101), (FakeHotKeys::Combo{20, Ctl | Opt}));
         keys.press(20, Ctl | Opt);
         keys.press(18, Ctl | Opt);
-        QTRY_COMPARE(shown, (QStringList {bE, b1}));
+        QTRY_COMPARE(shown, (QStringList{bE, b1}));
 
         // The stored map, read back by a fresh instance, registers nothing until asked.
         FakeHotKeys keys2;
         HotKeyManager manager2(&keys2);
         BoardHotKeys reloaded(&manager2, &defaults);
-        QCOMPARE(reloaded.combos(), (QMap<QString, HotKeyCombo> {{b1, c1}, {bE, cE}}));
+        QCOMPARE(reloaded.combos(), (QMap<QString, HotKeyCombo>{{b1, c1}, {bE, cE}}));
         QVERIFY(keys2.registeredIds().isEmpty());
     }
 
@@ -335,14 +335,14 @@ private Q_SLOTS:
         BoardHotKeys boards(&manager, &defaults);
         const QString a = QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001");
         const QString b = QStringLiteral("BBBBBBBB-0000-4000-8000-000000000002");
-        boards.setCombo(HotKeyCombo {0, Ctl, QStringLiteral("A")}, a);
-        boards.setCombo(HotKeyCombo {11, Ctl, QStringLiteral("B")}, b);
-        boards.setCombo(HotKeyCombo {11, Cmd, QStringLiteral("B")}, b); // command alone: removed
+        boards.setCombo(HotKeyCombo{0, Ctl, QStringLiteral("A")}, a);
+        boards.setCombo(HotKeyCombo{11, Ctl, QStringLiteral("B")}, b);
+        boards.setCombo(HotKeyCombo{11, Cmd, QStringLiteral("B")}, b); // command alone: removed
         QVERIFY(!boards.combo(b));
-        QCOMPARE(keys.registeredIds(), (QList<quint32> {100}));
+        QCOMPARE(keys.registeredIds(), (QList<quint32>{100}));
 
         // A set holding every stored id changes nothing.
-        boards.setCombo(HotKeyCombo {11, Ctl, QStringLiteral("B")}, b);
+        boards.setCombo(HotKeyCombo{11, Ctl, QStringLiteral("B")}, b);
         const int calls = keys.registerCalls();
         const QByteArray stored = defaults.data(BoardHotKeys::kStoreKey).value_or(QByteArray());
         boards.prune({a, b, QStringLiteral("other")});
@@ -350,9 +350,9 @@ private Q_SLOTS:
         QCOMPARE(defaults.data(BoardHotKeys::kStoreKey), stored);
 
         boards.prune({b});
-        QCOMPARE(boards.combos().keys(), (QStringList {b}));
-        QCOMPARE(keys.registration(100), (FakeHotKeys::Combo {11, Ctl}));
-        QCOMPARE(keys.registeredIds(), (QList<quint32> {100}));
+        QCOMPARE(boards.combos().keys(), (QStringList{b}));
+        QCOMPARE(keys.registration(100), (FakeHotKeys::Combo{11, Ctl}));
+        QCOMPARE(keys.registeredIds(), (QList<quint32>{100}));
     }
 
     void boardStoredForm_data()
@@ -360,15 +360,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QStringList>("loaded");
         QTest::newRow("good") << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"}})")
-                              << QStringList {"B"};
-        QTest::newRow("invalid combination dropped") << QByteArray(
-            R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0,"modifiers":256,"label":"A"}})")
-                                                     << QStringList {"B"};
+                              << QStringList{"B"};
+        QTest::newRow("invalid combination dropped")
+            << QByteArray(
+                   R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0,"modifiers":256,"label":"A"}})")
+            << QStringList{"B"};
         QTest::newRow("damaged entry: nothing")
             << QByteArray(R"({"B":{"keyCode":0,"modifiers":4096,"label":"A"},"C":{"keyCode":0}})")
-            << QStringList {};
-        QTest::newRow("not JSON") << QByteArray("{") << QStringList {};
-        QTest::newRow("array") << QByteArray("[]") << QStringList {};
+            << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("{") << QStringList{};
+        QTest::newRow("array") << QByteArray("[]") << QStringList{};
     }
 
     void boardStoredForm()
@@ -390,12 +391,12 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         HotKeySettings settings(&manager, &defaults);
         BoardHotKeys boards(&manager, &defaults);
-        boards.setCombo(HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")}, QStringLiteral("B1"));
+        boards.setCombo(HotKeyCombo{9, Sh | Cmd, QStringLiteral("V")}, QStringLiteral("B1"));
         // Equal to the panel shortcut: both are registered on their own.
         const int calls = keys.registerCalls();
         settings.registerGlobalHotKeys(&boards);
         QCOMPARE(keys.registerCalls(), calls + 6);
-        QCOMPARE(keys.registeredIds(), (QList<quint32> {1, 2, 3, 4, 5, 100}));
+        QCOMPARE(keys.registeredIds(), (QList<quint32>{1, 2, 3, 4, 5, 100}));
     }
 };
 

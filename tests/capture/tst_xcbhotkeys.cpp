@@ -43,10 +43,10 @@ public:
             return false;
         const xcb_keycode_t code = codes[0];
         std::free(codes);
-        xcb_generic_error_t *error
-            = xcb_request_check(m_connection,
-                                xcb_grab_key_checked(m_connection, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC,
-                                                     XCB_GRAB_MODE_ASYNC));
+        xcb_generic_error_t *error = xcb_request_check(m_connection,
+                                                       xcb_grab_key_checked(m_connection, 1, m_root, mods,
+                                                                            code, XCB_GRAB_MODE_ASYNC,
+                                                                            XCB_GRAB_MODE_ASYNC));
         if (!error)
             return true;
         std::free(error);
@@ -78,7 +78,7 @@ private Q_SLOTS:
         XcbHotKeys keys;
         HotKeyManager manager(&keys);
         QList<QThread *> threads;
-        manager.registerHotKey(1, HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")},
+        manager.registerHotKey(1, HotKeyCombo{9, Sh | Cmd, QStringLiteral("V")},
                                [&] { threads << QThread::currentThread(); });
         QVERIFY(manager.isRegistered(1));
         QVERIFY(press(QStringLiteral("shift+super+v")));
@@ -96,8 +96,8 @@ private Q_SLOTS:
 
         // Another combination with every mapped modifier, and an F-key alone.
         int fired = 0;
-        manager.registerHotKey(2, HotKeyCombo {43, Ctl | Opt, QStringLiteral(",")}, [&] { ++fired; });
-        manager.registerHotKey(3, HotKeyCombo {96, 0, QStringLiteral("F5")}, [&] { fired += 10; });
+        manager.registerHotKey(2, HotKeyCombo{43, Ctl | Opt, QStringLiteral(",")}, [&] { ++fired; });
+        manager.registerHotKey(3, HotKeyCombo{96, 0, QStringLiteral("F5")}, [&] { fired += 10; });
         QVERIFY(press(QStringLiteral("ctrl+alt+comma")));
         QVERIFY(press(QStringLiteral("F5")));
         QTRY_COMPARE(fired, 11);
@@ -113,7 +113,7 @@ private Q_SLOTS:
         XcbHotKeys keys;
         HotKeyManager manager(&keys);
         int fired = 0;
-        manager.registerHotKey(1, HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")}, [&] { ++fired; });
+        manager.registerHotKey(1, HotKeyCombo{9, Sh | Cmd, QStringLiteral("V")}, [&] { ++fired; });
         QVERIFY(press(QStringLiteral("shift+super+v")));
         QTRY_COMPARE(fired, 1);
     }
@@ -126,9 +126,9 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         int refusedFired = 0;
         int controlFired = 0;
-        manager.registerHotKey(7, HotKeyCombo {40, Ctl | Opt, QStringLiteral("K")}, [&] { ++refusedFired; });
+        manager.registerHotKey(7, HotKeyCombo{40, Ctl | Opt, QStringLiteral("K")}, [&] { ++refusedFired; });
         QVERIFY(!manager.isRegistered(7));
-        manager.registerHotKey(8, HotKeyCombo {38, Ctl | Opt, QStringLiteral("J")}, [&] { ++controlFired; });
+        manager.registerHotKey(8, HotKeyCombo{38, Ctl | Opt, QStringLiteral("J")}, [&] { ++controlFired; });
         QVERIFY(manager.isRegistered(8));
         // Key events arrive in order: once the second press is in, the first would have been too.
         QVERIFY(press(QStringLiteral("ctrl+alt+k")));
@@ -143,13 +143,13 @@ private Q_SLOTS:
         HotKeyManager manager(&keys);
         int fired = 0;
         int control = 0;
-        manager.registerHotKey(4, HotKeyCombo {35, Ctl | Opt, QStringLiteral("P")}, [&] { ++fired; });
-        manager.registerHotKey(5, HotKeyCombo {31, Ctl | Opt, QStringLiteral("O")}, [&] { ++control; });
+        manager.registerHotKey(4, HotKeyCombo{35, Ctl | Opt, QStringLiteral("P")}, [&] { ++fired; });
+        manager.registerHotKey(5, HotKeyCombo{31, Ctl | Opt, QStringLiteral("O")}, [&] { ++control; });
         {
             OtherClient other;
             QVERIFY(!other.grab(0x70 /* p */, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1));
         }
-        manager.registerHotKey(4, HotKeyCombo {35, Ctl | Sh, QStringLiteral("P")}, [&] { ++fired; });
+        manager.registerHotKey(4, HotKeyCombo{35, Ctl | Sh, QStringLiteral("P")}, [&] { ++fired; });
         QVERIFY(manager.isRegistered(4));
         QVERIFY(press(QStringLiteral("ctrl+alt+p")));
         QVERIFY(press(QStringLiteral("ctrl+alt+o")));
@@ -170,13 +170,13 @@ private Q_SLOTS:
         XcbHotKeys keys;
         HotKeyManager manager(&keys);
         QList<int> fired;
-        manager.registerHotKey(1, HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")}, [&] { fired << 1; });
-        manager.registerHotKey(100, HotKeyCombo {9, Sh | Cmd, QStringLiteral("V")}, [&] { fired << 100; });
+        manager.registerHotKey(1, HotKeyCombo{9, Sh | Cmd, QStringLiteral("V")}, [&] { fired << 1; });
+        manager.registerHotKey(100, HotKeyCombo{9, Sh | Cmd, QStringLiteral("V")}, [&] { fired << 100; });
         QVERIFY(press(QStringLiteral("shift+super+v")));
-        QTRY_COMPARE(fired, (QList<int> {1, 100}));
+        QTRY_COMPARE(fired, (QList<int>{1, 100}));
         manager.registerHotKey(1, std::nullopt, {});
         QVERIFY(press(QStringLiteral("shift+super+v")));
-        QTRY_COMPARE(fired, (QList<int> {1, 100, 100}));
+        QTRY_COMPARE(fired, (QList<int>{1, 100, 100}));
     }
 };
 

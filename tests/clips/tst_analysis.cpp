@@ -1,7 +1,7 @@
 #include "clips/analysis.h"
 #include "clips/colorsyntax.h"
-#include "model/graphemes.h"
 #include "clips/icuregex.h"
+#include "model/graphemes.h"
 
 #include "snipvaletest.h"
 
@@ -207,7 +207,7 @@ void TestAnalysis::asyncSampleAgainstSync()
     QVERIFY(!Analysis::analyze(Graphemes::prefix(text, 50000), true).sensitive);
     const Analysis async = Analysis::analyzeAsync(text, true).result();
     QVERIFY(async.sensitive);
-    QCOMPARE(async, (Analysis {QStringLiteral("text"), QString(), true}));
+    QCOMPARE(async, (Analysis{QStringLiteral("text"), QString(), true}));
     QVERIFY(!Analysis::analyzeAsync(text, false).result().sensitive);
 
     // Clusters count as one character: the sample cut keeps whole clusters.
@@ -218,8 +218,8 @@ void TestAnalysis::asyncSampleAgainstSync()
 
 void TestAnalysis::asyncSmallTextMatchesSync()
 {
-    const QStringList texts {QStringLiteral("https://example.com"), QStringLiteral("Tr0ub4dor&3xYz"),
-                             QStringLiteral("def f(x):\n    return x"), QString(3000, u'a')};
+    const QStringList texts{QStringLiteral("https://example.com"), QStringLiteral("Tr0ub4dor&3xYz"),
+                            QStringLiteral("def f(x):\n    return x"), QString(3000, u'a')};
     for (const QString &text : texts)
         QCOMPARE(Analysis::analyzeAsync(text, true).result(), Analysis::analyze(text, true));
 }
@@ -227,7 +227,7 @@ void TestAnalysis::asyncSmallTextMatchesSync()
 void TestAnalysis::hostileInputsFinish()
 {
     // Inputs shaped to make backtracking patterns slow; each must come back (time-limited matches).
-    const QStringList texts {
+    const QStringList texts{
         QStringLiteral("select ") + repeatLine(QStringLiteral("select select select"), 1).repeated(3000),
         QString(50000, u'a'),
         QStringLiteral("a:") + QString(40000, u' ') + u'b',

@@ -16,8 +16,8 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -32,8 +32,7 @@ SearchableItem itemWithId(const QString &id)
     return item;
 }
 
-template<typename T>
-void spinUntilFinished(const QFuture<T> &future)
+template<typename T> void spinUntilFinished(const QFuture<T> &future)
 {
     QDeadlineTimer deadline(10000);
     while (!future.isFinished() && !deadline.hasExpired())
@@ -42,8 +41,7 @@ void spinUntilFinished(const QFuture<T> &future)
         qFatal("a future never finished");
 }
 
-template<typename T>
-T await(QFuture<T> future)
+template<typename T> T await(QFuture<T> future)
 {
     spinUntilFinished(future);
     return future.result();
@@ -99,7 +97,8 @@ struct Fixture
     std::unique_ptr<ImageRecognition> recognition;
     std::unique_ptr<ClipService> service;
 
-    explicit Fixture(std::function<void(SyncedPrefs &)> tweak = {}, QStringList ocrLines = {QStringLiteral("Total: 42")})
+    explicit Fixture(std::function<void(SyncedPrefs &)> tweak = {},
+                     QStringList ocrLines = {QStringLiteral("Total: 42")})
         : recognizer(ocrLines)
     {
         defaults = std::make_unique<Defaults>(dir.filePath(QStringLiteral("config")));
@@ -189,7 +188,8 @@ private Q_SLOTS:
         QList<QFuture<std::optional<IngestResult>>> futures;
         for (int i = 0; i < 20; ++i) {
             f.clock.advance(1000);
-            futures << f.service->ingest(text(QStringLiteral("clip %1 ").arg(i) + QString(i * 300, QLatin1Char('x'))));
+            futures << f.service->ingest(
+                text(QStringLiteral("clip %1 ").arg(i) + QString(i * 300, QLatin1Char('x'))));
         }
         qint64 previousRow = 0;
         for (int i = 0; i < futures.size(); ++i) {
@@ -207,8 +207,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("keepsRich");
-        QTest::newRow("plain text stays rich") << "Some words in bold" << "richText" << true;
-        QTest::newRow("a link is a link") << "https://example.org/page" << "link" << false;
+        QTest::newRow("plain text stays rich") << "Some words in bold"
+                                               << "richText" << true;
+        QTest::newRow("a link is a link") << "https://example.org/page"
+                                          << "link" << false;
     }
 
     void richTextKinds()
@@ -232,7 +234,8 @@ private Q_SLOTS:
         Fixture f([](SyncedPrefs &p) { p.stripTracking = true; });
         const IngestResult r = f.add(text(QStringLiteral(
             "see https://a.example/x?id=1&utm_source=mail. and https://b.example/?utm_medium=x! done")));
-        QCOMPARE(r.rewrittenText, QStringLiteral("see https://a.example/x?id=1. and https://b.example/! done"));
+        QCOMPARE(r.rewrittenText,
+                 QStringLiteral("see https://a.example/x?id=1. and https://b.example/! done"));
         QCOMPARE(r.item.text, *r.rewrittenText);
         QCOMPARE(f.service->cleanTracking(QStringLiteral("(https://a.example/?utm_x=1)")),
                  QStringLiteral("(https://a.example/)"));
@@ -268,17 +271,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("days");
         QTest::addColumn<int>("minutes");
-        QTest::addColumn<QString>("seeds"); // per clip: p(inned)/s(ensitive)/- then age of use in hours, created hours
+        QTest::addColumn<QString>(
+            "seeds"); // per clip: p(inned)/s(ensitive)/- then age of use in hours, created hours
         QTest::addColumn<QStringList>("expected");
         // Clips are named c0, c1 … in seed order.
-        QTest::newRow("limit with boards") << 4 << 0 << 0 << "p:1:1 p:2:2 p:3:3 -:1:1 -:2:2 -:3:3 -:4:4 -:5:5"
-                                           << QStringList{"c7"};
+        QTest::newRow("limit with boards")
+            << 4 << 0 << 0 << "p:1:1 p:2:2 p:3:3 -:1:1 -:2:2 -:3:3 -:4:4 -:5:5" << QStringList{"c7"};
         QTest::newRow("exactly at the limit") << 3 << 0 << 0 << "-:1:1 -:2:2 -:3:3" << QStringList{};
         QTest::newRow("limit 0") << 0 << 0 << 0 << "-:1:1 p:2:2" << QStringList{"c0"};
         QTest::newRow("age boundary") << 100 << 1 << 0 << "-:24:24 -:25:25 p:99:99" << QStringList{"c1"};
-        QTest::newRow("sensitive by creation") << 100 << 0 << 60 << "s:0:2 s:0:0 -:0:5 ps:0:9" << QStringList{"c0"};
-        QTest::newRow("rules do not count twice") << 10 << 1 << 60 << "s:30:30 -:30:30 -:30:30 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1"
-                                                  << QStringList{"c0", "c1", "c2"};
+        QTest::newRow("sensitive by creation")
+            << 100 << 0 << 60 << "s:0:2 s:0:0 -:0:5 ps:0:9" << QStringList{"c0"};
+        QTest::newRow("rules do not count twice")
+            << 10 << 1 << 60
+            << "s:30:30 -:30:30 -:30:30 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1"
+            << QStringList{"c0", "c1", "c2"};
     }
 
     void pruneRules()
@@ -300,7 +307,8 @@ private Q_SLOTS:
             const QStringList parts = seed.split(QLatin1Char(':'));
             ClipItem clip = f.seed([&](ClipItem &c) {
                 c.text = QStringLiteral("c%1").arg(n);
-                c.pinboardID = parts[0].contains(QLatin1Char('p')) ? uuidText(QUuid::createUuid()) : QString();
+                c.pinboardID = parts[0].contains(QLatin1Char('p')) ? uuidText(QUuid::createUuid())
+                                                                   : QString();
                 c.isSensitive = parts[0].contains(QLatin1Char('s'));
                 // The age-boundary row puts one clip exactly at the cutoff.
                 c.lastUsedAt = now.addSecs(-3600 * parts[1].toInt());
@@ -414,17 +422,20 @@ private Q_SLOTS:
     void clearingKeepsBoards()
     {
         Fixture f;
-        Pinboard board = f.service->createBoard(QStringLiteral("Keep"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
+        Pinboard board = f.service->createBoard(QStringLiteral("Keep"), QStringLiteral("pin.fill"),
+                                                QStringLiteral("#12A37F"));
         f.seed([&](ClipItem &c) { c.pinboardID = board.idText(); });
         for (int i = 0; i < 3; ++i)
             f.seed([&](ClipItem &c) { c.text = QString::number(i); });
         QCOMPARE(f.service->count(LibraryFilter::all(), false), 3);
         QCOMPARE(f.service->count(LibraryFilter::all(), true), 4);
-        const QList<QUuid> unpinned = await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, false));
+        const QList<QUuid> unpinned = await(
+            f.service->matchingIDs(LibraryFilter::all(), std::nullopt, false));
         QCOMPARE(unpinned.size(), 3);
         awaitVoid(f.service->deleteItems(unpinned));
         QCOMPARE(f.count(), 1);
-        awaitVoid(f.service->deleteItems(await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true))));
+        awaitVoid(
+            f.service->deleteItems(await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true))));
         QCOMPARE(f.count(), 0);
         QCOMPARE(f.service->boards().size(), 1);
     }
@@ -433,11 +444,12 @@ private Q_SLOTS:
     {
         Fixture f;
         ClipItem rich = f.add([] {
-            CapturedClip c = text(QStringLiteral("plain words"));
-            c.kind = ClipKind::RichText;
-            c.richData = QByteArray("<i>plain words</i>");
-            return c;
-        }()).item;
+                             CapturedClip c = text(QStringLiteral("plain words"));
+                             c.kind = ClipKind::RichText;
+                             c.richData = QByteArray("<i>plain words</i>");
+                             return c;
+                         }())
+                            .item;
         f.service->updateText(rich, QStringLiteral("https://example.org"));
         auto stored = f.service->item(rich.id);
         QCOMPARE(stored->kindRaw, QStringLiteral("link"));
@@ -514,8 +526,10 @@ private Q_SLOTS:
     {
         Fixture f;
         for (int i = 0; i < 3; ++i)
-            f.service->createBoard(QStringLiteral("B%1").arg(i), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
-        Pinboard fourth = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star"), QStringLiteral("#000000"));
+            f.service->createBoard(QStringLiteral("B%1").arg(i), QStringLiteral("pin.fill"),
+                                   QStringLiteral("#12A37F"));
+        Pinboard fourth = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star"),
+                                                 QStringLiteral("#000000"));
         QCOMPARE(fourth.sortOrder, 3);
         ClipItem pinned = f.seed([&](ClipItem &c) { c.pinboardID = fourth.idText(); });
         ClipItem other = f.seed([&](ClipItem &c) { c.pinboardID = f.service->boards().first().idText(); });
@@ -529,14 +543,17 @@ private Q_SLOTS:
         f.service->unpinAll();
         QCOMPARE(f.service->revision(), revision + 2);
 
-        f.service->createSnippet(QStringLiteral("One"), QStringLiteral("x"), QStringLiteral("text.badge.plus"));
-        f.service->createSnippet(QStringLiteral("Two"), QStringLiteral("y"), QStringLiteral("text.badge.plus"));
+        f.service->createSnippet(QStringLiteral("One"), QStringLiteral("x"),
+                                 QStringLiteral("text.badge.plus"));
+        f.service->createSnippet(QStringLiteral("Two"), QStringLiteral("y"),
+                                 QStringLiteral("text.badge.plus"));
         auto snippets = *f.service->mainContext()->fetchSnippets();
         QCOMPARE(snippets.last().sortOrder, 1);
         f.service->recordSnippetUse(snippets.last());
         QCOMPARE(f.service->mainContext()->fetchSnippets()->last().useCount, 1);
 
-        UserTransform lua(QStringLiteral("My Transform"), ScriptLanguage::Python, QStringLiteral("x"), QStringLiteral("w"));
+        UserTransform lua(QStringLiteral("My Transform"), ScriptLanguage::Python, QStringLiteral("x"),
+                          QStringLiteral("w"));
         lua.languageRaw = QStringLiteral("lua");
         f.service->mainContext()->insert(lua);
         const auto scripts = f.service->userScripts();
@@ -659,7 +676,8 @@ private Q_SLOTS:
     void screenshotBackfillRunsOnce()
     {
         Fixture f;
-        const QSize screen = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QSize screen = QGuiApplication::primaryScreen()->size() *
+            QGuiApplication::primaryScreen()->devicePixelRatio();
         ClipItem shot = f.seed([&](ClipItem &c) {
             c.kindRaw = QStringLiteral("image");
             c.sourceApp = QStringLiteral("Viewer");
@@ -699,13 +717,14 @@ private Q_SLOTS:
                 clip.isSensitive = true;
                 service->updateItem(clip);
             }
-            void resumeAfterOCR(const ClipItem &) override {}
+            void resumeAfterOCR(const ClipItem &) override { }
         } rules;
         Fixture f;
         rules.service = f.service.get();
         f.service->setCaptureRules(&rules);
         int previews = 0;
-        f.service->setLinkPreviewer([&](const QString &, QObject *, std::function<void(std::optional<LinkPreview>)>) { ++previews; });
+        f.service->setLinkPreviewer(
+            [&](const QString &, QObject *, std::function<void(std::optional<LinkPreview>)>) { ++previews; });
         const IngestResult link = f.add(text(QStringLiteral("https://example.org/secret")));
         CapturedClip picture;
         picture.kind = ClipKind::Image;
@@ -722,10 +741,11 @@ private Q_SLOTS:
     {
         Fixture f;
         QStringList asked;
-        f.service->setLinkPreviewer([&](const QString &t, QObject *, std::function<void(std::optional<LinkPreview>)> done) {
-            asked << t;
-            done(LinkPreview{QStringLiteral("Page"), QByteArray("icon"), std::nullopt});
-        });
+        f.service->setLinkPreviewer(
+            [&](const QString &t, QObject *, std::function<void(std::optional<LinkPreview>)> done) {
+                asked << t;
+                done(LinkPreview{QStringLiteral("Page"), QByteArray("icon"), std::nullopt});
+            });
         const IngestResult link = f.add(text(QStringLiteral("https://example.org/a")));
         QCOMPARE(asked, QStringList{QStringLiteral("https://example.org/a")});
         QCOMPARE(f.service->item(link.item.id)->title, QStringLiteral("Page"));

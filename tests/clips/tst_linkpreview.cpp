@@ -130,7 +130,7 @@ private:
                 return;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             const QByteArray path = lines.value(0).split(' ').value(1);
-            Request request {path, {}};
+            Request request{path, {}};
             for (const QByteArray &line : lines) {
                 if (line.toLower().startsWith("host:"))
                     request.host = line.mid(5).trimmed();
@@ -146,8 +146,8 @@ private:
         const Route route = routes.value(path, reply(404, "text/plain", "not found"));
         if (route.silent)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status)
-            + " X\r\nConnection: close\r\nContent-Type: " + route.contentType + "\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
+            " X\r\nConnection: close\r\nContent-Type: " + route.contentType + "\r\n";
         if (!route.location.isEmpty())
             head += "Location: " + route.location + "\r\n";
         if (route.contentLength)
@@ -161,8 +161,8 @@ private:
         }
         auto left = std::make_shared<qint64>(route.streamBytes);
         auto pump = [this, socket, left, path] {
-            while (*left > 0 && socket->bytesToWrite() < 256 * 1024
-                   && socket->state() == QAbstractSocket::ConnectedState) {
+            while (*left > 0 && socket->bytesToWrite() < 256 * 1024 &&
+                   socket->state() == QAbstractSocket::ConnectedState) {
                 const qint64 n = std::min<qint64>(*left, 64 * 1024);
                 socket->write(QByteArray(n, 'x'));
                 *left -= n;
@@ -402,8 +402,8 @@ void TestLinkPreview::resolverCheck()
 void TestLinkPreview::pinnedRequest()
 {
     const QUrl url(QStringLiteral("https://Site.Example.com:8443/a/b?x=1#frag"));
-    const QNetworkRequest v4
-        = NetworkLinkMetadata::pinnedRequest(url, QHostAddress(QStringLiteral("93.184.216.34")));
+    const QNetworkRequest v4 = NetworkLinkMetadata::pinnedRequest(
+        url, QHostAddress(QStringLiteral("93.184.216.34")));
     QCOMPARE(v4.url(), QUrl(QStringLiteral("https://93.184.216.34:8443/a/b?x=1")));
     QCOMPARE(v4.rawHeader("Host"), QByteArray("site.example.com:8443"));
     QCOMPARE(v4.peerVerifyName(), QStringLiteral("site.example.com"));
@@ -423,12 +423,12 @@ void TestLinkPreview::headReader_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("image");
-    QTest::newRow("open graph first") << QByteArray(
-        "<html><head><title>Plain</title><meta property=\"og:title\" content=\"Rich &amp; Co\">"
-        "<link rel=\"shortcut icon\" href=\"/fav.ico\"><meta property='og:image' content='pic.jpg'></head>")
-                                      << QStringLiteral("Rich & Co")
-                                      << QStringLiteral("https://example.com/fav.ico")
-                                      << QStringLiteral("https://example.com/dir/pic.jpg");
+    QTest::newRow("open graph first")
+        << QByteArray("<html><head><title>Plain</title><meta property=\"og:title\" content=\"Rich &amp; Co\">"
+                      "<link rel=\"shortcut icon\" href=\"/fav.ico\"><meta property='og:image' "
+                      "content='pic.jpg'></head>")
+        << QStringLiteral("Rich & Co") << QStringLiteral("https://example.com/fav.ico")
+        << QStringLiteral("https://example.com/dir/pic.jpg");
     QTest::newRow("title fallback, touch icon")
         << QByteArray("<HEAD><TITLE>\n  Caf&#233; &#x2014; menu </TITLE><link rel=apple-touch-icon "
                       "href=//cdn.example.net/t.png>")
@@ -444,10 +444,10 @@ void TestLinkPreview::headReader_data()
     QTest::newRow("cut off") << QByteArray("<head><title>Cut") << QStringLiteral("Cut") << QString()
                              << QString();
     QTest::newRow("cut inside tag") << QByteArray(
-        "<head><title>T</title><meta property=\"og:image\" content=\"/x")
+                                           "<head><title>T</title><meta property=\"og:image\" content=\"/x")
                                     << QStringLiteral("T") << QString() << QString();
     QTest::newRow("non-web icon") << QByteArray(
-        "<link rel=icon href=\"javascript:alert(1)\"><title>J</title>")
+                                         "<link rel=icon href=\"javascript:alert(1)\"><title>J</title>")
                                   << QStringLiteral("J") << QString() << QString();
     QTest::newRow("latin-1") << QByteArray("<meta charset=\"iso-8859-1\"><title>Gr\xfc\xdf"
                                            "e</title>")
@@ -478,15 +478,14 @@ void TestLinkPreview::previewFromMetadata()
         std::optional<std::optional<LinkPreview>> result;
         previewer.preview(url, [&](std::optional<LinkPreview> p) { result = p; });
         if (!QTest::qWaitFor([&] { return result.has_value(); }, 5000))
-            return std::optional<LinkPreview> {};
+            return std::optional<LinkPreview>{};
         return *result;
     };
 
     // Only a title.
     metadata.pages[page] = {QStringLiteral("Headline"), std::nullopt, std::nullopt};
-    QCOMPARE(
-        run(page),
-        std::optional<LinkPreview>(LinkPreview {QStringLiteral("Headline"), std::nullopt, std::nullopt}));
+    QCOMPARE(run(page),
+             std::optional<LinkPreview>(LinkPreview{QStringLiteral("Headline"), std::nullopt, std::nullopt}));
 
     // The picture fails to load, or is no picture: title and icon stay.
     metadata.pages[page] = {QStringLiteral("Headline"), icon, hero};
@@ -499,7 +498,7 @@ void TestLinkPreview::previewFromMetadata()
 
     // Nothing at all is still a preview; a page that fails is none.
     metadata.pages[page] = {};
-    QCOMPARE(run(page), std::optional<LinkPreview>(LinkPreview {}));
+    QCOMPARE(run(page), std::optional<LinkPreview>(LinkPreview{}));
     QVERIFY(!run(QUrl(QStringLiteral("https://news.example.com/missing"))));
     // Not web addresses: never handed to the metadata layer.
     metadata.requested.clear();
@@ -514,12 +513,12 @@ void TestLinkPreview::fetchesTitleIconAndPicture()
     h.server.routes["/"] = TestServer::reply(
         200, "text/html; charset=utf-8",
         "<html><head><title>Fallback</title><meta property=\"og:title\" content=\"Snipvale &amp; Friends\">"
-        "<link rel=\"icon\" href=\"/icon.png\"><meta property=\"og:image\" content=\""
-            + h.server.origin("cdn.example.com") + "/hero.jpg\"></head><body>hello</body></html>");
-    h.server.routes["/icon.png"]
-        = TestServer::reply(200, "image/png", encoded(filled(200, 200, Qt::red), "png"));
-    h.server.routes["/hero.jpg"]
-        = TestServer::reply(200, "image/jpeg", encoded(filled(1600, 1000, Qt::blue), "jpeg"));
+        "<link rel=\"icon\" href=\"/icon.png\"><meta property=\"og:image\" content=\"" +
+            h.server.origin("cdn.example.com") + "/hero.jpg\"></head><body>hello</body></html>");
+    h.server.routes["/icon.png"] = TestServer::reply(200, "image/png",
+                                                     encoded(filled(200, 200, Qt::red), "png"));
+    h.server.routes["/hero.jpg"] = TestServer::reply(200, "image/jpeg",
+                                                     encoded(filled(1600, 1000, Qt::blue), "jpeg"));
 
     const auto preview = h.run(h.url("site.example.com", "/"));
     QVERIFY(preview);
@@ -570,16 +569,16 @@ void TestLinkPreview::refusedPicturesAreNotFetched()
     const QByteArray port = QByteArray::number(h.server.port());
     h.server.routes["/"] = TestServer::reply(
         200, "text/html",
-        "<head><title>Only a title</title><link rel=icon href=\"http://internal.example.com:" + port
-            + "/icon.png\"><meta property=\"og:image\" content=\"http://127.0.0.1:" + port
-            + "/hero.jpg\"></head>");
-    h.server.routes["/icon.png"]
-        = TestServer::reply(200, "image/png", encoded(filled(50, 50, Qt::red), "png"));
-    h.server.routes["/hero.jpg"]
-        = TestServer::reply(200, "image/jpeg", encoded(filled(50, 50, Qt::red), "jpeg"));
+        "<head><title>Only a title</title><link rel=icon href=\"http://internal.example.com:" + port +
+            "/icon.png\"><meta property=\"og:image\" content=\"http://127.0.0.1:" + port +
+            "/hero.jpg\"></head>");
+    h.server.routes["/icon.png"] = TestServer::reply(200, "image/png",
+                                                     encoded(filled(50, 50, Qt::red), "png"));
+    h.server.routes["/hero.jpg"] = TestServer::reply(200, "image/jpeg",
+                                                     encoded(filled(50, 50, Qt::red), "jpeg"));
     const auto preview = h.run(h.url("site.example.com", "/"));
     QVERIFY(preview);
-    QCOMPARE(*preview, (LinkPreview {QStringLiteral("Only a title"), std::nullopt, std::nullopt}));
+    QCOMPARE(*preview, (LinkPreview{QStringLiteral("Only a title"), std::nullopt, std::nullopt}));
     QCOMPARE(h.server.requests.size(), 1);
     QVERIFY(h.strays.isEmpty());
 }
@@ -588,8 +587,8 @@ void TestLinkPreview::redirectsAreCapped()
 {
     Harness h;
     for (int i = 1; i <= 6; ++i)
-        h.server.routes["/hop" + QByteArray::number(i)]
-            = TestServer::reply(301, "text/html", {}, "/hop" + QByteArray::number(i - 1));
+        h.server.routes["/hop" + QByteArray::number(i)] = TestServer::reply(
+            301, "text/html", {}, "/hop" + QByteArray::number(i - 1));
     h.server.routes["/hop0"] = TestServer::reply(200, "text/html", "<title>Arrived</title>");
     const auto five = h.run(h.url("site.example.com", "/hop5"));
     QVERIFY(five);
@@ -604,7 +603,7 @@ void TestLinkPreview::silentServerTimesOut()
     Harness h;
     h.server.routes["/silent"].silent = true;
     bool reported = false;
-    std::optional<LinkPreview> result {LinkPreview {}};
+    std::optional<LinkPreview> result{LinkPreview{}};
     h.previewer->preview(h.url("site.example.com", "/silent"), [&](std::optional<LinkPreview> p) {
         result = p;
         reported = true;

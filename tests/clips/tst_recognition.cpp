@@ -50,9 +50,8 @@ QByteArray encoded(const QImage &image, const char *format)
 
 QImage qrCode(const QString &text, int scale = 8)
 {
-    const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                        .setMargin(0)
-                                        .encode(text.toStdWString(), 0, 0);
+    const ZXing::BitMatrix matrix =
+        ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text.toStdWString(), 0, 0);
     const int quiet = 4;
     QImage image((matrix.width() + 2 * quiet) * scale, (matrix.height() + 2 * quiet) * scale,
                  QImage::Format_RGB32);
@@ -125,13 +124,12 @@ void TestRecognition::readsGeneratedQrCodes()
     // Two identical codes give one line; two different ones two lines.
     QCOMPARE(recognition.recognizeNow(encoded(sideBySide(one, one), "png")),
              QStringLiteral("QR code: https://example.com/ticket/42"));
-    const QString two
-        = recognition.recognizeNow(encoded(sideBySide(one, qrCode(QStringLiteral("WIFI:S:home;;"))), "png"));
+    const QString two = recognition.recognizeNow(
+        encoded(sideBySide(one, qrCode(QStringLiteral("WIFI:S:home;;"))), "png"));
     QStringList payloads = ImageRecognition::qrCodeLines(two);
     payloads.sort();
-    QCOMPARE(
-        payloads,
-        (QStringList {QStringLiteral("WIFI:S:home;;"), QStringLiteral("https://example.com/ticket/42")}));
+    QCOMPARE(payloads,
+             (QStringList{QStringLiteral("WIFI:S:home;;"), QStringLiteral("https://example.com/ticket/42")}));
 }
 
 void TestRecognition::payloadsAreCutAndMerged()
@@ -145,8 +143,8 @@ void TestRecognition::payloadsAreCutAndMerged()
     image.fill(Qt::white);
     const QString result = recognition.recognizeNow(encoded(image, "png"));
     QCOMPARE(result,
-             QStringLiteral("first line\nsecond line\nQR code: A\nQR code: ") + QString(2000, u'x')
-                 + QStringLiteral("\nQR code: B"));
+             QStringLiteral("first line\nsecond line\nQR code: A\nQR code: ") + QString(2000, u'x') +
+                 QStringLiteral("\nQR code: B"));
 }
 
 void TestRecognition::notAPicture()
@@ -170,10 +168,10 @@ void TestRecognition::qrCodeLines_data()
     QTest::newRow("none") << QStringLiteral("hello\nworld") << QStringList();
     QTest::newRow("no trailing space") << QStringLiteral("QR code:abc") << QStringList();
     QTest::newRow("mixed") << QStringLiteral("Menu\nQR code: one\n\nQR code: two")
-                           << QStringList {QStringLiteral("one"), QStringLiteral("two")};
+                           << QStringList{QStringLiteral("one"), QStringLiteral("two")};
     // A payload with a line feed keeps only its first line.
     QTest::newRow("multi-line payload")
-        << QStringLiteral("QR code: first\nsecond part") << QStringList {QStringLiteral("first")};
+        << QStringLiteral("QR code: first\nsecond part") << QStringList{QStringLiteral("first")};
 }
 
 void TestRecognition::qrCodeLines()

@@ -104,8 +104,7 @@ void TestScreenshot::realAttribute()
     QVERIFY(!ScreenshotDetection::isScreenshotFile(path));
     // The value "false" (a binary plist in real life) still counts: only presence is tested.
     if (::setxattr(QFile::encodeName(path).constData(), "user.com.apple.metadata:kMDItemIsScreenCapture", "0",
-                   1, 0)
-        != 0)
+                   1, 0) != 0)
         QSKIP("this file system keeps no user attributes");
     QVERIFY(ScreenshotDetection::isScreenshotFile(path));
     // Through a symbolic link, and never for a missing file.
@@ -155,7 +154,7 @@ void TestScreenshot::screenSized()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, sized);
-    const QList<ScreenshotDetection::Screen> screens {{QSizeF(800, 600), 1}, {QSizeF(1440, 900), scale}};
+    const QList<ScreenshotDetection::Screen> screens{{QSizeF(800, 600), 1}, {QSizeF(1440, 900), scale}};
     QCOMPARE(ScreenshotDetection::isScreenSizedImage(width, height, screens), sized);
     QVERIFY(!ScreenshotDetection::isScreenSizedImage(width, height, {}));
 }
@@ -166,7 +165,7 @@ void TestScreenshot::backfill()
     MemoryStore store;
     auto clip = [](QString id, QString kind, QString app, int w, int h, QStringList files = {},
                    QString language = {}) {
-        return ScreenshotBackfill::Clip {id, kind, language, files, app, w, h};
+        return ScreenshotBackfill::Clip{id, kind, language, files, app, w, h};
     };
     store.clips = {
         clip(QStringLiteral("no-app"), QStringLiteral("image"), QString(), 10, 10),
@@ -188,8 +187,8 @@ void TestScreenshot::backfill()
     QVERIFY(store.flag);
     QCOMPARE(store.saves, 1);
     QCOMPARE(QSet<QString>(store.languages.keyBegin(), store.languages.keyEnd()),
-             (QSet<QString> {QStringLiteral("no-app"), QStringLiteral("screen-sized"),
-                             QStringLiteral("shot-file")}));
+             (QSet<QString>{QStringLiteral("no-app"), QStringLiteral("screen-sized"),
+                            QStringLiteral("shot-file")}));
     QCOMPARE(store.languages.value(QStringLiteral("no-app")), QStringLiteral("screenshot"));
 
     // Next launch: nothing happens at all.
@@ -200,8 +199,8 @@ void TestScreenshot::backfill()
 
     // Nothing to mark: no save; a failed fetch marks nothing and still sets the flag.
     MemoryStore quiet;
-    quiet.clips
-        = {clip(QStringLiteral("photo"), QStringLiteral("image"), QStringLiteral("Firefox"), 640, 480)};
+    quiet.clips = {
+        clip(QStringLiteral("photo"), QStringLiteral("image"), QStringLiteral("Firefox"), 640, 480)};
     QCOMPARE(ScreenshotBackfill::run(quiet, sized, &attributes), 0);
     QCOMPARE(quiet.saves, 0);
     MemoryStore failing;

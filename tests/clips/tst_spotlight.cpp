@@ -83,17 +83,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ocr");
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<QString>("expectedContent");
-        QTest::newRow("link with title") << "link" << "https://a.example" << "A page" << "" << "A page" << "https://a.example";
-        QTest::newRow("link without title") << "link" << "https://a.example" << "" << "" << "https://a.example" << "https://a.example";
-        QTest::newRow("file") << "file" << "/home/u/one.pdf\n/home/u/two.png\n/x/three" << "" << "read me"
-                              << "one.pdf" << "/home/u/one.pdf\n/home/u/two.png\n/x/three\nread me";
-        QTest::newRow("image") << "image" << "" << "" << QString(60, QLatin1Char('w'))
-                               << QStringLiteral("Image: ") + QString(50, QLatin1Char('w')) << QString(60, QLatin1Char('w'));
-        QTest::newRow("text first line") << "text" << "\n  \n\t hello world \t\nmore" << "" << "" << "hello world"
+        QTest::newRow("link with title") << "link"
+                                         << "https://a.example"
+                                         << "A page"
+                                         << ""
+                                         << "A page"
+                                         << "https://a.example";
+        QTest::newRow("link without title") << "link"
+                                            << "https://a.example"
+                                            << ""
+                                            << ""
+                                            << "https://a.example"
+                                            << "https://a.example";
+        QTest::newRow("file") << "file"
+                              << "/home/u/one.pdf\n/home/u/two.png\n/x/three"
+                              << ""
+                              << "read me"
+                              << "one.pdf"
+                              << "/home/u/one.pdf\n/home/u/two.png\n/x/three\nread me";
+        QTest::newRow("image") << "image"
+                               << ""
+                               << "" << QString(60, QLatin1Char('w'))
+                               << QStringLiteral("Image: ") + QString(50, QLatin1Char('w'))
+                               << QString(60, QLatin1Char('w'));
+        QTest::newRow("text first line") << "text"
+                                         << "\n  \n\t hello world \t\nmore"
+                                         << ""
+                                         << ""
+                                         << "hello world"
                                          << "\n  \n\t hello world \t\nmore";
-        QTest::newRow("unknown kind as text") << "note" << "body" << "" << "" << "body" << "body";
-        QTest::newRow("cuts") << "code" << QString(600, QLatin1Char('c')) << "" << "" << QString(90, QLatin1Char('c'))
-                              << QString(500, QLatin1Char('c'));
+        QTest::newRow("unknown kind as text") << "note"
+                                              << "body"
+                                              << ""
+                                              << ""
+                                              << "body"
+                                              << "body";
+        QTest::newRow("cuts") << "code" << QString(600, QLatin1Char('c')) << ""
+                              << "" << QString(90, QLatin1Char('c')) << QString(500, QLatin1Char('c'));
     }
 
     void itemByKind()
@@ -123,7 +149,8 @@ private Q_SLOTS:
     {
         ClipItem c = clip(QStringLiteral("note"), QStringLiteral("x"));
         c.sourceApp = QStringLiteral("Editor");
-        QCOMPARE(spotlightItem(c)->keywords, (QStringList{"clipboard", "clip", "snipvale", "Text", "Editor"}));
+        QCOMPARE(spotlightItem(c)->keywords,
+                 (QStringList{"clipboard", "clip", "snipvale", "Text", "Editor"}));
         c.sourceApp = QStringLiteral("Universal Clipboard");
         QCOMPARE(spotlightItem(c)->keywords.count(QStringLiteral("Universal Clipboard")), 1);
     }
@@ -158,7 +185,8 @@ private Q_SLOTS:
         QVERIFY(!isSpotlightIndexingOn());
         indexClipInSpotlight(d);
         QVERIFY(!m_index->contains(uuidText(d.id)));
-        reindexSpotlightIfDue(ModelStore::openFile(m_dir.filePath(QStringLiteral("lock.sqlite")), nullptr), true);
+        reindexSpotlightIfDue(ModelStore::openFile(m_dir.filePath(QStringLiteral("lock.sqlite")), nullptr),
+                              true);
         QVERIFY(!m_defaults->contains(QStringLiteral("spotlightLastReindex")));
     }
 
@@ -203,9 +231,8 @@ private Q_SLOTS:
 
         // Items of clips that are gone, or that lost their text, must not survive a rebuild.
         const QString gone = uuidText(QUuid::createUuid());
-        m_index->indexItems({itemWithId(gone),
-                             itemWithId(uuidText(oldButFindable.id)),
-                             itemWithId(uuidText(clips[0].id))});
+        m_index->indexItems(
+            {itemWithId(gone), itemWithId(uuidText(oldButFindable.id)), itemWithId(uuidText(clips[0].id))});
         rebuildSpotlightIndex(store).waitForFinished();
         settle();
         QList<int> sizes = m_index->indexBatchSizes();
@@ -214,7 +241,8 @@ private Q_SLOTS:
         QVERIFY(!m_index->contains(gone));
         QVERIFY(!m_index->contains(uuidText(clips[0].id)));
         QVERIFY(m_index->contains(uuidText(oldButFindable.id)));
-        QVERIFY(m_index->contains(uuidText(clips[3494].id)) || m_index->contains(uuidText(clips[3500 - 6].id)));
+        QVERIFY(m_index->contains(uuidText(clips[3494].id)) ||
+                m_index->contains(uuidText(clips[3500 - 6].id)));
     }
 
     void searchProviderOnTheSessionBus()
@@ -236,12 +264,12 @@ private Q_SLOTS:
 
         auto gdbus = [&](const QString &method, const QStringList &args) {
             QProcess p;
-            p.start(QStringLiteral("gdbus"), QStringList{QStringLiteral("call"), QStringLiteral("--session"),
-                                                        QStringLiteral("--dest"), SearchProvider::kService,
-                                                        QStringLiteral("--object-path"), SearchProvider::kPath,
-                                                        QStringLiteral("--method"),
-                                                        QStringLiteral("org.gnome.Shell.SearchProvider2.") + method}
-                         + args);
+            p.start(QStringLiteral("gdbus"),
+                    QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                SearchProvider::kService, QStringLiteral("--object-path"),
+                                SearchProvider::kPath, QStringLiteral("--method"),
+                                QStringLiteral("org.gnome.Shell.SearchProvider2.") + method} +
+                        args);
             // The provider answers from this thread, so the loop keeps running while gdbus waits.
             QDeadlineTimer deadline(10000);
             while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
@@ -250,9 +278,11 @@ private Q_SLOTS:
         };
         const QString initial = gdbus(QStringLiteral("GetInitialResultSet"), {QStringLiteral("['hello']")});
         QVERIFY2(initial.contains(hello.uniqueId) && !initial.contains(other.uniqueId), qPrintable(initial));
-        const QString metas = gdbus(QStringLiteral("GetResultMetas"), {QStringLiteral("['%1']").arg(hello.uniqueId)});
+        const QString metas = gdbus(QStringLiteral("GetResultMetas"),
+                                    {QStringLiteral("['%1']").arg(hello.uniqueId)});
         QVERIFY2(metas.contains(QStringLiteral("Hello there")), qPrintable(metas));
-        gdbus(QStringLiteral("ActivateResult"), {hello.uniqueId, QStringLiteral("['hello']"), QStringLiteral("0")});
+        gdbus(QStringLiteral("ActivateResult"),
+              {hello.uniqueId, QStringLiteral("['hello']"), QStringLiteral("0")});
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toString(), hello.uniqueId);
         bus.unregisterService(SearchProvider::kService);

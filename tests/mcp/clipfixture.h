@@ -81,8 +81,7 @@ struct ClipFixture
     }
 };
 
-template<typename T>
-inline T awaitFuture(QFuture<T> future)
+template<typename T> inline T awaitFuture(QFuture<T> future)
 {
     QDeadlineTimer deadline(10000);
     while (!future.isFinished() && !deadline.hasExpired())

@@ -33,7 +33,7 @@ public:
                         bool ok) override
     {
         activity.append(
-            QStringList {clientName, tool, summary, ok ? QStringLiteral("ok") : QStringLiteral("failed")});
+            QStringList{clientName, tool, summary, ok ? QStringLiteral("ok") : QStringLiteral("failed")});
     }
 
     // Answers the oldest held authorisation.
@@ -47,7 +47,7 @@ public:
     std::optional<QString> accessRefusal;
     bool holdAuthorize = false;
     QList<Verdict> held;
-    MCPToolOutcome outcome = MCPToolOutcome::success(QJsonObject {{QStringLiteral("count"), 0}},
+    MCPToolOutcome outcome = MCPToolOutcome::success(QJsonObject{{QStringLiteral("count"), 0}},
                                                      QStringLiteral("0 clips listed"));
     QList<MCPClientInfo> authorized;
     QList<MCPClientInfo> checked;

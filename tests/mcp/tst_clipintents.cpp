@@ -84,10 +84,13 @@ private Q_SLOTS:
         const QList<AppShortcut> shortcuts = desktop->shortcuts();
         QCOMPARE(shortcuts.size(), 4);
         const QStringList order{"LatestClipIntent", "SearchClipsIntent", "CopyClipIntent", "AddTextIntent"};
-        const QList<QStringList> phrases{{"Get latest clip from "}, {"Search ", "Find a clip in "},
-                                         {"Copy a clip from "}, {"Add text to "}};
+        const QList<QStringList> phrases{{"Get latest clip from "},
+                                         {"Search ", "Find a clip in "},
+                                         {"Copy a clip from "},
+                                         {"Add text to "}};
         const QStringList titles{"Latest Clip", "Search Clips", "Copy a Clip", "Add Text"};
-        const QStringList symbols{"clock.arrow.circlepath", "magnifyingglass", "doc.on.doc", "text.badge.plus"};
+        const QStringList symbols{"clock.arrow.circlepath", "magnifyingglass", "doc.on.doc",
+                                  "text.badge.plus"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(shortcuts[i].intentId, order[i]);
             QCOMPARE(shortcuts[i].phrases, phrases[i]);
@@ -154,7 +157,8 @@ private Q_SLOTS:
         f->seed(QStringLiteral("alpha beta"), 0);
         f->seed(QStringLiteral("secret alpha"), kMinute, [](ClipItem &c) { c.isSensitive = true; });
         f->seed(QStringLiteral("gamma"), 2 * kMinute);
-        f->seed(QStringLiteral("picture"), 3 * kMinute, [](ClipItem &c) { c.kindRaw = QStringLiteral("image"); });
+        f->seed(QStringLiteral("picture"), 3 * kMinute,
+                [](ClipItem &c) { c.kindRaw = QStringLiteral("image"); });
         f->seed(QStringLiteral("pinned delta"), 4 * kMinute,
                 [](ClipItem &c) { c.pinboardID = QStringLiteral("B0A2D3C4-0000-0000-0000-000000000000"); });
         f->seed(QStringLiteral("aa"), 5 * kMinute);
@@ -167,12 +171,15 @@ private Q_SLOTS:
     void unusableMatchesTakeTheirPlaces()
     {
         for (int i = 0; i < 4; ++i)
-            f->seed(QStringLiteral("match %1").arg(i), i * kMinute, [](ClipItem &c) { c.isSensitive = true; });
+            f->seed(QStringLiteral("match %1").arg(i), i * kMinute,
+                    [](ClipItem &c) { c.isSensitive = true; });
         f->seed(QStringLiteral("match usable"), 10 * kMinute);
-        QCOMPARE(run(ClipIntents::kSearchClips, {{"query", "match"}, {"limit", 1}}).value.toStringList(), QStringList());
+        QCOMPARE(run(ClipIntents::kSearchClips, {{"query", "match"}, {"limit", 1}}).value.toStringList(),
+                 QStringList());
         QCOMPARE(run(ClipIntents::kSearchClips, {{"query", "match"}, {"limit", 2}}).value.toStringList(),
                  QStringList{"match usable"});
-        QCOMPARE(run(ClipIntents::kSearchClips, {{"query", "match"}}).value.toStringList(), QStringList{"match usable"});
+        QCOMPARE(run(ClipIntents::kSearchClips, {{"query", "match"}}).value.toStringList(),
+                 QStringList{"match usable"});
         QVERIFY(run(ClipIntents::kSearchClips, {{"query", "match"}, {"limit", 51}}).isError());
         QVERIFY(run(ClipIntents::kSearchClips, {}).isError());
     }
@@ -232,7 +239,8 @@ private Q_SLOTS:
         f->seed(QStringLiteral("hello"));
         const MCPToolOutcome latest = mcp.host()->runTool(QStringLiteral("get_latest_clip"), {});
         QVERIFY(latest.ok);
-        QCOMPARE(latest.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(), QStringLiteral("hello"));
+        QCOMPARE(latest.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
+                 QStringLiteral("hello"));
 
         FakeHistoryLock shared;
         shared.locked = true;

@@ -33,7 +33,7 @@ struct Outcome
 
 MCPClientInfo client(const QString &name, const QString &identity = QStringLiteral("/usr/bin/claude"))
 {
-    return MCPClientInfo {name, QStringLiteral("1.0"), identity};
+    return MCPClientInfo{name, QStringLiteral("1.0"), identity};
 }
 
 } // namespace
@@ -45,10 +45,10 @@ class TestClipMCPHost : public QObject
     struct Fixture
     {
         QTemporaryDir folder;
-        Defaults defaults {folder.path()};
+        Defaults defaults{folder.path()};
         FakeClock clock;
         FakePeerCheck peers;
-        MCPService service {&defaults, &clock, &peers, folder.path() + QStringLiteral("/s/mcp.sock")};
+        MCPService service{&defaults, &clock, &peers, folder.path() + QStringLiteral("/s/mcp.sock")};
         FakeConsentPrompt prompt;
         SwitchLock lock;
         ClipMCPHost *host = service.host();
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.asked.size(), 2);
         f.prompt.answer(true);
         QCOMPARE(allowed.value, QStringLiteral("ok"));
-        QCOMPARE(f.service.allowedClients(), QStringList {QStringLiteral("Claude [/usr/bin/claude]")});
+        QCOMPARE(f.service.allowedClients(), QStringList{QStringLiteral("Claude [/usr/bin/claude]")});
 
         // Stored: no question again, whatever the refusal memory holds.
         QCOMPARE(f.authorize(claude), QStringLiteral("ok"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.asked.last().allowKey(), QStringLiteral("Claude"));
         f.prompt.answer(true);
         QCOMPARE(f.service.allowedClients(),
-                 (QStringList {QStringLiteral("Claude"), QStringLiteral("Claude [/usr/bin/claude]")}));
+                 (QStringList{QStringLiteral("Claude"), QStringLiteral("Claude [/usr/bin/claude]")}));
     }
 
     void noPromptRefuses()
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.asked.size(), 3);
 
         // Other clients, never removed, are never asked at a call.
-        f.defaults.setValue(MCPService::kAllowedKey, QVariantList {QStringLiteral("Other")});
+        f.defaults.setValue(MCPService::kAllowedKey, QVariantList{QStringLiteral("Other")});
         QCOMPARE(f.check(client(QStringLiteral("Fresh"))), QStringLiteral("ok"));
     }
 
@@ -268,11 +268,11 @@ private Q_SLOTS:
         // Scalar order: an astral character sorts after U+FF21, unlike UTF-16 order.
         QCOMPARE(
             f.service.allowedClients(),
-            (QStringList {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"),
-                          QStringLiteral("\u00e9"), QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")}));
+            (QStringList{QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b"),
+                         QStringLiteral("\u00e9"), QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")}));
         f.defaults.setValue(MCPService::kAllowedKey,
-                            QVariantList {QStringLiteral("x"), 3, QStringLiteral("x")});
-        QCOMPARE(f.service.allowedClients(), (QStringList {QStringLiteral("x"), QStringLiteral("x")}));
+                            QVariantList{QStringLiteral("x"), 3, QStringLiteral("x")});
+        QCOMPARE(f.service.allowedClients(), (QStringList{QStringLiteral("x"), QStringLiteral("x")}));
         f.service.removeAllowedClient(QStringLiteral("x"));
         QCOMPARE(f.service.allowedClients(), QStringList());
 

@@ -131,14 +131,14 @@ private Q_SLOTS:
         const QString search = QStringLiteral("search_clips");
         QTest::newRow("kind") << list << QByteArray("{'type':'link'}") << QStringList{"https://a.example"}
                               << QString();
-        QTest::newRow("kind is case-sensitive") << list << QByteArray("{'type':'Text'}") << QStringList()
-                                                << typeText;
+        QTest::newRow("kind is case-sensitive")
+            << list << QByteArray("{'type':'Text'}") << QStringList() << typeText;
         QTest::newRow("screenshot") << list << QByteArray("{'type':'screenshot'}") << QStringList{"shot"}
                                     << QString();
         QTest::newRow("app contains") << list << QByteArray("{'app':' saf\t'}")
                                       << QStringList{"https://a.example", "safari words"} << QString();
-        QTest::newRow("board ignoring case") << list << QByteArray("{'board':' work '}")
-                                             << QStringList{"pinned work"} << QString();
+        QTest::newRow("board ignoring case")
+            << list << QByteArray("{'board':' work '}") << QStringList{"pinned work"} << QString();
         QTest::newRow("no such board") << list << QByteArray("{'board':'Home'}") << QStringList()
                                        << QStringLiteral("No board named Home. Boards: Links, Work.");
         QTest::newRow("pinned") << list << QByteArray("{'pinned':true}") << QStringList{"pinned work"}
@@ -147,21 +147,21 @@ private Q_SLOTS:
                                       << QStringLiteral("since must be an ISO 8601 date such as 2026-11-30.");
         QTest::newRow("until a word") << list << QByteArray("{'until':'soon'}") << QStringList()
                                       << QStringLiteral("until must be an ISO 8601 date such as 2026-11-30.");
-        QTest::newRow("first failure wins") << list << QByteArray("{'type':'x','since':'y'}") << QStringList()
-                                            << typeText;
-        QTest::newRow("search trims its query") << search << QByteArray("{'query':'  words \n'}")
-                                                << QStringList{"safari words"} << QString();
-        QTest::newRow("search with filter") << search << QByteArray("{'query':'work','pinned':false}")
-                                            << QStringList() << QString();
+        QTest::newRow("first failure wins")
+            << list << QByteArray("{'type':'x','since':'y'}") << QStringList() << typeText;
+        QTest::newRow("search trims its query")
+            << search << QByteArray("{'query':'  words \n'}") << QStringList{"safari words"} << QString();
+        QTest::newRow("search with filter")
+            << search << QByteArray("{'query':'work','pinned':false}") << QStringList() << QString();
         QTest::newRow("blank query") << search << QByteArray("{'query':'   '}") << QStringList()
                                      << QStringLiteral("query is required.");
-        QTest::newRow("query not text") << search << QByteArray("{'query':5}") << QStringList()
-                                        << QStringLiteral("query is required.");
-        QTest::newRow("sensitive never found") << search << QByteArray("{'query':'is:sensitive'}")
-                                               << QStringList() << QString();
-        QTest::newRow("list ignores a query") << list << QByteArray("{'query':'nothing like it'}")
-                                              << QStringList{"pinned work", "https://a.example", "safari words", "shot"}
-                                              << QString();
+        QTest::newRow("query not text")
+            << search << QByteArray("{'query':5}") << QStringList() << QStringLiteral("query is required.");
+        QTest::newRow("sensitive never found")
+            << search << QByteArray("{'query':'is:sensitive'}") << QStringList() << QString();
+        QTest::newRow("list ignores a query")
+            << list << QByteArray("{'query':'nothing like it'}")
+            << QStringList{"pinned work", "https://a.example", "safari words", "shot"} << QString();
     }
     void filters()
     {
@@ -171,7 +171,8 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         f->board(QStringLiteral("Links"), 0);
         const Pinboard work = f->board(QStringLiteral("Work"), 1);
-        f->seed(QStringLiteral("safari words"), 3 * kMinute, [](ClipItem &c) { c.sourceApp = QStringLiteral("Safari"); });
+        f->seed(QStringLiteral("safari words"), 3 * kMinute,
+                [](ClipItem &c) { c.sourceApp = QStringLiteral("Safari"); });
         f->seed(QStringLiteral("https://a.example"), 2 * kMinute, [](ClipItem &c) {
             c.kindRaw = QStringLiteral("link");
             c.sourceApp = QStringLiteral("safari");
@@ -192,8 +193,9 @@ private Q_SLOTS:
         QVERIFY2(o.ok, qPrintable(o.message));
         QStringList found;
         for (const QJsonValue &v : o.payload[QStringLiteral("clips")].toArray())
-            found << (v[QStringLiteral("type")] == QStringLiteral("image") ? QStringLiteral("shot")
-                                                                           : v[QStringLiteral("text")].toString());
+            found << (v[QStringLiteral("type")] == QStringLiteral("image")
+                          ? QStringLiteral("shot")
+                          : v[QStringLiteral("text")].toString());
         QCOMPARE(found, expected);
     }
 
@@ -207,7 +209,8 @@ private Q_SLOTS:
     {
         f->seed(QStringLiteral("alpha"));
         const QString longQuery = QStringLiteral("alpha ") + QString(50, QLatin1Char('b'));
-        MCPToolOutcome o = call(QStringLiteral("search_clips"), {{QStringLiteral("query"), QStringLiteral("alpha")}});
+        MCPToolOutcome o = call(QStringLiteral("search_clips"),
+                                {{QStringLiteral("query"), QStringLiteral("alpha")}});
         QCOMPARE(o.summary, QStringLiteral("1 clips for “alpha”"));
         o = call(QStringLiteral("search_clips"), {{QStringLiteral("query"), longQuery}});
         QCOMPARE(o.summary, QStringLiteral("0 clips for “%1”").arg(longQuery.left(40)));
@@ -217,7 +220,9 @@ private Q_SLOTS:
     {
         // Clips at local times on one day; the store compares instants, so this holds in any time zone.
         const QDate day(2026, 5, 20);
-        auto at = [&](int h) { return day.startOfDay().addSecs(h * 3600); };
+        auto at = [&](int h) {
+            return day.startOfDay().addSecs(h * 3600);
+        };
         for (int h : {1, 12, 23})
             f->seed(QStringLiteral("h%1").arg(h), at(h).msecsTo(f->clock.now()));
         f->seed(QStringLiteral("next day"), day.addDays(1).startOfDay().addSecs(60).msecsTo(f->clock.now()));
@@ -250,8 +255,9 @@ private Q_SLOTS:
 
     void historyWindow()
     {
-        const ClipItem reused = f->seed(QStringLiteral("reused"), 10 * kDay,
-                                        [&](ClipItem &c) { c.createdAt = f->clock.now().addMSecs(-40 * kDay); });
+        const ClipItem reused = f->seed(QStringLiteral("reused"), 10 * kDay, [&](ClipItem &c) {
+            c.createdAt = f->clock.now().addMSecs(-40 * kDay);
+        });
         const ClipItem old = f->seed(QStringLiteral("old"), 31 * kDay);
         QCOMPARE(texts(call(QStringLiteral("list_clips"))), QStringList{"reused"});
         QVERIFY(call(QStringLiteral("get_clip"), {{QStringLiteral("id"), uuidText(reused.id)}}).ok);
@@ -269,16 +275,19 @@ private Q_SLOTS:
         QCOMPARE(o.message, QStringLiteral("There is no shareable clip yet."));
 
         const ClipItem older = f->seed(QStringLiteral("older"), kMinute);
-        const ClipItem secret = f->seed(QStringLiteral("secret"), 0, [](ClipItem &c) { c.isSensitive = true; });
+        const ClipItem secret = f->seed(QStringLiteral("secret"), 0,
+                                        [](ClipItem &c) { c.isSensitive = true; });
         o = call(QStringLiteral("get_latest_clip"));
         QVERIFY(o.ok);
-        QCOMPARE(o.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(), QStringLiteral("older"));
+        QCOMPARE(o.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
+                 QStringLiteral("older"));
         QCOMPARE(o.summary, QStringLiteral("Opened the latest clip"));
 
         const QString idText = QStringLiteral("id must be a clip id from list_clips or search_clips.");
-        for (const QJsonValue &bad : {QJsonValue(QStringLiteral("nope")), QJsonValue(5),
-                                      QJsonValue(QString(QLatin1Char(' ') + uuidText(older.id))),
-                                      QJsonValue(QString(QLatin1Char('{') + uuidText(older.id) + QLatin1Char('}')))}) {
+        for (const QJsonValue &bad :
+             {QJsonValue(QStringLiteral("nope")), QJsonValue(5),
+              QJsonValue(QString(QLatin1Char(' ') + uuidText(older.id))),
+              QJsonValue(QString(QLatin1Char('{') + uuidText(older.id) + QLatin1Char('}')))}) {
             o = call(QStringLiteral("get_clip"), {{QStringLiteral("id"), bad}});
             QCOMPARE(o.message, idText);
         }
@@ -331,7 +340,8 @@ private Q_SLOTS:
         };
         QCOMPARE(r, expected);
 
-        const MCPToolOutcome full = call(QStringLiteral("get_clip"), {{QStringLiteral("id"), uuidText(clip.id)}});
+        const MCPToolOutcome full = call(QStringLiteral("get_clip"),
+                                         {{QStringLiteral("id"), uuidText(clip.id)}});
         const QJsonObject whole = full.payload[QStringLiteral("clip")].toObject();
         QCOMPARE(whole[QStringLiteral("text")].toString(), text);
         QCOMPARE(whole[QStringLiteral("truncated")].toBool(), false);
@@ -343,12 +353,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("ocr");
         QTest::addColumn<QByteArray>("expected"); // the members past the twelve that are always there
-        QTest::newRow("code") << "code" << "python" << QString()
-                              << QByteArray("{'language':'python','text':'x','text_length':1,'truncated':false}");
+        QTest::newRow("code") << "code"
+                              << "python" << QString()
+                              << QByteArray(
+                                     "{'language':'python','text':'x','text_length':1,'truncated':false}");
         QTest::newRow("code without language")
-            << "code" << QString() << QString() << QByteArray("{'text':'x','text_length':1,'truncated':false}");
+            << "code" << QString() << QString()
+            << QByteArray("{'text':'x','text_length':1,'truncated':false}");
         QTest::newRow("text keeps its language to itself")
-            << "text" << "python" << QString() << QByteArray("{'text':'x','text_length':1,'truncated':false}");
+            << "text"
+            << "python" << QString() << QByteArray("{'text':'x','text_length':1,'truncated':false}");
         QTest::newRow("unknown kind") << "hologram" << QString() << QString()
                                       << QByteArray("{'text':'x','text_length':1,'truncated':false}");
         QTest::newRow("image") << "image" << QString() << QString()
@@ -358,8 +372,8 @@ private Q_SLOTS:
             << QByteArray("{'image':{'width':4,'height':3,'bytes':99,'ocr_text':'Total'}}");
         QTest::newRow("image with long text")
             << "image" << QString() << QString(401, QLatin1Char('o'))
-            << (QByteArray("{'image':{'width':4,'height':3,'bytes':99,'ocr_text':'") + QByteArray(400, 'o')
-                + "','ocr_truncated':true}}");
+            << (QByteArray("{'image':{'width':4,'height':3,'bytes':99,'ocr_text':'") + QByteArray(400, 'o') +
+                "','ocr_truncated':true}}");
     }
     void kindRecords()
     {
@@ -395,8 +409,10 @@ private Q_SLOTS:
             c.kindRaw = QStringLiteral("file");
             c.language = QStringLiteral("screenshot");
         });
-        f->seed(QStringLiteral("orphan"), 0, [](ClipItem &c) { c.pinboardID = uuidText(QUuid::createUuid()); });
-        const QJsonArray clips = call(QStringLiteral("list_clips")).payload[QStringLiteral("clips")].toArray();
+        f->seed(QStringLiteral("orphan"), 0,
+                [](ClipItem &c) { c.pinboardID = uuidText(QUuid::createUuid()); });
+        const QJsonArray clips =
+            call(QStringLiteral("list_clips")).payload[QStringLiteral("clips")].toArray();
         const QJsonObject orphan = clips[0].toObject();
         QCOMPARE(orphan[QStringLiteral("pinned")].toBool(), true);
         QVERIFY(orphan[QStringLiteral("board")].isNull());
@@ -424,8 +440,9 @@ private Q_SLOTS:
             {"top_apps", QJsonArray()},
             {"boards", QJsonArray{QJsonObject{{"name", "Work"}, {"clips", 0}}}},
             {"history_window", "last 30 days"},
-            {"type_values", QJsonArray{"text", "richText", "link", "image", "file", "code", "color", "email",
-                                       "phone", "screenshot"}},
+            {"type_values",
+             QJsonArray{"text", "richText", "link", "image", "file", "code", "color", "email", "phone",
+                        "screenshot"}},
         };
         QCOMPARE(o.payload, expected);
         QCOMPARE(o.summary, QStringLiteral("Overview (0 clips)"));
@@ -441,7 +458,8 @@ private Q_SLOTS:
                         [&](ClipItem &c) { c.sourceApp = QStringLiteral("App%1").arg(app); });
         }
         f->seed(QStringLiteral("no app"), 2 * kMinute);
-        f->seed(QStringLiteral("https://x"), 30 * kMinute, [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
+        f->seed(QStringLiteral("https://x"), 30 * kMinute,
+                [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
         f->seed(QString(), 40 * kMinute, [](ClipItem &c) {
             c.kindRaw = QStringLiteral("image");
             c.language = QStringLiteral("screenshot");
@@ -461,10 +479,12 @@ private Q_SLOTS:
         QCOMPARE(p[QStringLiteral("shareable_clips")].toInt(), shareable);
         QCOMPARE(o.summary, QStringLiteral("Overview (%1 clips)").arg(shareable));
         QCOMPARE(p[QStringLiteral("hidden_sensitive_clips")].toInt(), 2);
-        QCOMPARE(p[QStringLiteral("types")].toArray(),
-                 (QJsonArray{QJsonObject{{"type", "text"}, {"title", "Text"}, {"category", "Text"}, {"count", 68}},
-                             QJsonObject{{"type", "link"}, {"title", "Link"}, {"category", "Links"}, {"count", 1}},
-                             QJsonObject{{"type", "image"}, {"title", "Image"}, {"category", "Images"}, {"count", 1}}}));
+        QCOMPARE(
+            p[QStringLiteral("types")].toArray(),
+            (QJsonArray{
+                QJsonObject{{"type", "text"}, {"title", "Text"}, {"category", "Text"}, {"count", 68}},
+                QJsonObject{{"type", "link"}, {"title", "Link"}, {"category", "Links"}, {"count", 1}},
+                QJsonObject{{"type", "image"}, {"title", "Image"}, {"category", "Images"}, {"count", 1}}}));
         QCOMPARE(p[QStringLiteral("screenshots")].toInt(), 1);
         const QJsonArray top = p[QStringLiteral("top_apps")].toArray();
         QCOMPARE(top.size(), 10);
@@ -472,7 +492,8 @@ private Q_SLOTS:
         for (const QJsonValue &v : top)
             QVERIFY(!v[QStringLiteral("app")].toString().isEmpty());
         QCOMPARE(p[QStringLiteral("boards")].toArray(),
-                 (QJsonArray{QJsonObject{{"name", "Work"}, {"clips", 1}}, QJsonObject{{"name", "Empty"}, {"clips", 0}}}));
+                 (QJsonArray{QJsonObject{{"name", "Work"}, {"clips", 1}},
+                             QJsonObject{{"name", "Empty"}, {"clips", 0}}}));
         QCOMPARE(p[QStringLiteral("newest_clip_at")].toString(), QStringLiteral("2026-06-01T11:59:59Z"));
         QVERIFY(!p.contains(QStringLiteral("last_capture_at")));
 
@@ -499,7 +520,8 @@ private Q_SLOTS:
         QFETCH(int, days);
         QFETCH(QString, label);
         windowDays = days;
-        QCOMPARE(call(QStringLiteral("overview")).payload[QStringLiteral("history_window")].toString(), label);
+        QCOMPARE(call(QStringLiteral("overview")).payload[QStringLiteral("history_window")].toString(),
+                 label);
     }
 };
 

@@ -30,10 +30,11 @@ class TestIntentsBus : public QObject
     Answer call(const QString &method, const QStringList &arguments = {})
     {
         QProcess gdbus;
-        gdbus.start(QStringLiteral("gdbus"), QStringList{"call", "--session", "--dest", DBusIntentService::kService,
-                                                         "--object-path", DBusIntentService::kPath, "--method",
-                                                         DBusIntentService::kInterface + QLatin1Char('.') + method}
-                                                 + arguments);
+        gdbus.start(QStringLiteral("gdbus"),
+                    QStringList{"call", "--session", "--dest", DBusIntentService::kService, "--object-path",
+                                DBusIntentService::kPath, "--method",
+                                DBusIntentService::kInterface + QLatin1Char('.') + method} +
+                        arguments);
         QDeadlineTimer deadline(20000);
         while (gdbus.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -97,8 +98,9 @@ private Q_SLOTS:
     void introspection()
     {
         QProcess gdbus;
-        gdbus.start(QStringLiteral("gdbus"), {"introspect", "--session", "--dest", DBusIntentService::kService,
-                                              "--object-path", DBusIntentService::kPath});
+        gdbus.start(QStringLiteral("gdbus"),
+                    {"introspect", "--session", "--dest", DBusIntentService::kService, "--object-path",
+                     DBusIntentService::kPath});
         while (gdbus.state() != QProcess::NotRunning) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             gdbus.waitForFinished(5);
@@ -114,7 +116,8 @@ private Q_SLOTS:
         const Answer a = call(QStringLiteral("LatestClipIntent"));
         lock.locked = false;
         QVERIFY(a.exitCode != 0);
-        QVERIFY2(a.err.contains(QStringLiteral("org.snipvale.Intents.Error.Blocked: Snipvale is locked. Unlock it first.")),
+        QVERIFY2(a.err.contains(QStringLiteral(
+                     "org.snipvale.Intents.Error.Blocked: Snipvale is locked. Unlock it first.")),
                  qPrintable(a.err));
     }
 };

@@ -96,7 +96,7 @@ private:
     void fill(int pollMs)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, pollMs);
-        pollfd p {fd, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, pollMs) <= 0)
             return;
         char chunk[65536];
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void init()
     {
         m_host = FakeHost();
-        m_peers.setAnyPeer(PeerCheck::Credentials {4242, m_peers.ownUid(), 100});
+        m_peers.setAnyPeer(PeerCheck::Credentials{4242, m_peers.ownUid(), 100});
         m_peers.addProcess(4242, 4000, QStringLiteral("/usr/bin/snipvale"));
         m_peers.addProcess(4000, 1, QStringLiteral("/opt/Claude/claude"));
     }
@@ -339,8 +339,8 @@ private Q_SLOTS:
         Client healthy(path(QStringLiteral("stall")));
         QByteArray burst = kInitialize + '\n';
         for (int i = 0; i < 12; ++i)
-            burst += "{\"id\":" + QByteArray::number(10 + i)
-                + ",\"method\":\"tools/call\",\"params\":{\"name\":\"overview\"}}\n";
+            burst += "{\"id\":" + QByteArray::number(10 + i) +
+                ",\"method\":\"tools/call\",\"params\":{\"name\":\"overview\"}}\n";
         stalled.send(burst);
         // It never reads; its answers pile up until its queue is full, and then it is closed.
         QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 1, 20000);
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QFETCH(bool, credentials);
         m_peers.addProcess(5000, 1, QStringLiteral("/usr/bin/python3"));
         if (credentials)
-            m_peers.setAnyPeer(PeerCheck::Credentials {pid, m_peers.ownUid() + quint32(uidOffset), 0});
+            m_peers.setAnyPeer(PeerCheck::Credentials{pid, m_peers.ownUid() + quint32(uidOffset), 0});
         else
             m_peers.setAnyPeer(std::nullopt);
         auto server = makeServer(path(QStringLiteral("refused")));
@@ -410,12 +410,12 @@ private Q_SLOTS:
         QCOMPARE(bridge.exitStatus(), QProcess::NormalExit);
         QCOMPARE(bridge.exitCode(), 0);
         QCOMPARE(bridge.readAllStandardError(), QByteArray());
-        const QByteArray error
-            = "\"error\":{\"code\":-32000,\"message\":\"Snipvale is not reachable. Open the Snipvale "
-              "app and switch on Settings > AI Access.\"}";
+        const QByteArray error =
+            "\"error\":{\"code\":-32000,\"message\":\"Snipvale is not reachable. Open the Snipvale "
+            "app and switch on Settings > AI Access.\"}";
         QCOMPARE(bridge.readAllStandardOutput(),
-                 "{" + error + ",\"id\":1,\"jsonrpc\":\"2.0\"}\n{" + error
-                     + ",\"id\":\"x\",\"jsonrpc\":\"2.0\"}\n");
+                 "{" + error + ",\"id\":1,\"jsonrpc\":\"2.0\"}\n{" + error +
+                     ",\"id\":\"x\",\"jsonrpc\":\"2.0\"}\n");
     }
 
     void bridgeThroughService()
@@ -446,8 +446,8 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
         QCOMPARE(lines.at(1),
-                 "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"tools\":"
-                     + QJsonDocument(MCPCore::toolCatalog()).toJson(QJsonDocument::Compact) + "}}");
+                 "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"tools\":" +
+                     QJsonDocument(MCPCore::toolCatalog()).toJson(QJsonDocument::Compact) + "}}");
         QCOMPARE(lines.at(2),
                  QByteArray("{\"id\":3,\"jsonrpc\":\"2.0\",\"result\":{\"content\":[{\"text\":\"Snipvale "
                             "cannot read its clips right now.\",\"type\":\"text\"}],\"isError\":true}}"));
@@ -492,8 +492,8 @@ private Q_SLOTS:
     {
         Defaults defaults(m_dir.path() + QStringLiteral("/defaults2"));
         FakeClock clock;
-        const QString longPath
-            = m_dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('l')) + QStringLiteral("/mcp.sock");
+        const QString longPath = m_dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('l')) +
+            QStringLiteral("/mcp.sock");
         MCPService failing(&defaults, &clock, &m_peers, longPath);
         failing.start();
         QVERIFY(!failing.isRunning());

@@ -59,8 +59,8 @@ class TestSdkClient : public QObject
 private Q_SLOTS:
     void sdkListsToolsAndReadsTheLatestCopy()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("npm")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("npm")).isEmpty())
             QSKIP("node and npm are not installed");
         const QString failure = installSdk();
         if (!failure.isEmpty())
@@ -94,8 +94,9 @@ private Q_SLOTS:
 
         QProcess node;
         node.setWorkingDirectory(QStringLiteral(SDK_CLIENT_WORK));
-        node.start(QStringLiteral("node"),
-                   {QStringLiteral("client.mjs"), QCoreApplication::applicationFilePath(), QStringLiteral("--mcp")});
+        node.start(
+            QStringLiteral("node"),
+            {QStringLiteral("client.mjs"), QCoreApplication::applicationFilePath(), QStringLiteral("--mcp")});
         QVERIFY(node.waitForStarted());
         QVERIFY(finish(node, 60000));
         const QByteArray err = node.readAllStandardError();
@@ -106,14 +107,18 @@ private Q_SLOTS:
         for (const QJsonValue &v : answer[QStringLiteral("tools")].toArray())
             tools << v.toString();
         tools.sort();
-        QCOMPARE(tools, (QStringList{"get_clip", "get_latest_clip", "list_clips", "overview", "search_clips"}));
+        QCOMPARE(tools,
+                 (QStringList{"get_clip", "get_latest_clip", "list_clips", "overview", "search_clips"}));
 
         const QJsonObject latest = answer[QStringLiteral("latest")].toObject();
         QVERIFY2(!latest[QStringLiteral("isError")].toBool(), QJsonDocument(latest).toJson().constData());
-        const QJsonObject payload = QJsonDocument::fromJson(
-            latest[QStringLiteral("content")][0][QStringLiteral("text")].toString().toUtf8()).object();
+        const QJsonObject payload =
+            QJsonDocument::fromJson(
+                latest[QStringLiteral("content")][0][QStringLiteral("text")].toString().toUtf8())
+                .object();
         QCOMPARE(payload[QStringLiteral("clip")][QStringLiteral("text")].toString(), copied);
-        QCOMPARE(payload[QStringLiteral("clip")][QStringLiteral("source_app")].toString(), QStringLiteral("xclip"));
+        QCOMPARE(payload[QStringLiteral("clip")][QStringLiteral("source_app")].toString(),
+                 QStringLiteral("xclip"));
         mcp.stop();
     }
 };

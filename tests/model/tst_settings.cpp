@@ -119,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(o.size(), 20);
         QCOMPARE(o.value(QLatin1String("modified")).toDouble(), 86401.5);
         QCOMPARE(o.value(QLatin1String("accent")).toString(), QStringLiteral("rose"));
-        QCOMPARE(o.value(QLatin1String("ignoredBundleIDs")).toArray().size(), SyncedPrefs::defaultIgnoredBundleIDs().size());
+        QCOMPARE(o.value(QLatin1String("ignoredBundleIDs")).toArray().size(),
+                 SyncedPrefs::defaultIgnoredBundleIDs().size());
         QCOMPARE(SyncedPrefs::decode(bytes), p);
         QCOMPARE(SyncedPrefs::decode(SyncedPrefs().encode()), SyncedPrefs());
         SyncedPrefs q = p;

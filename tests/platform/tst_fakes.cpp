@@ -53,8 +53,8 @@ private Q_SLOTS:
 
         QCOMPARE(runs, 0);
         QCOMPARE(board.types(),
-                 (QStringList {PasteboardType::png, PasteboardType::tiff,
-                               QStringLiteral("application/x-broken"), PasteboardType::concealed}));
+                 (QStringList{PasteboardType::png, PasteboardType::tiff,
+                              QStringLiteral("application/x-broken"), PasteboardType::concealed}));
         QCOMPARE(board.data(PasteboardType::tiff), QByteArray("tiff-bytes"));
         QCOMPARE(board.data(PasteboardType::tiff), QByteArray("tiff-bytes"));
         QCOMPARE(runs, 1);
@@ -102,13 +102,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<QByteArray>("hint");
         QTest::addColumn<bool>("concealed");
-        QTest::newRow("plain") << QStringList {PasteboardType::string} << QByteArray() << false;
+        QTest::newRow("plain") << QStringList{PasteboardType::string} << QByteArray() << false;
         QTest::newRow("nspasteboard marker")
-            << QStringList {PasteboardType::string, PasteboardType::concealed} << QByteArray() << true;
+            << QStringList{PasteboardType::string, PasteboardType::concealed} << QByteArray() << true;
         QTest::newRow("kde hint secret")
-            << QStringList {PasteboardType::kdePasswordManagerHint} << QByteArray("secret\n") << true;
+            << QStringList{PasteboardType::kdePasswordManagerHint} << QByteArray("secret\n") << true;
         QTest::newRow("kde hint other")
-            << QStringList {PasteboardType::kdePasswordManagerHint} << QByteArray("public") << false;
+            << QStringList{PasteboardType::kdePasswordManagerHint} << QByteArray("public") << false;
     }
 
     void pasteboardConcealedMarkers()
@@ -180,7 +180,7 @@ private Q_SLOTS:
         });
         QVERIFY(log.isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(log, (QStringList {"w1", "w1", "rto", "d1", "r1"}));
+        QCOMPARE(log, (QStringList{"w1", "w1", "rto", "d1", "r1"}));
 
         // Unavailable: nothing changes, every call fails; a gone context gets no answer.
         store.setAvailable(false);
@@ -193,7 +193,7 @@ private Q_SLOTS:
                                [&](SecretStore::ReadResult) { log << "late"; });
         }
         QCoreApplication::processEvents();
-        QCOMPARE(log, QStringList {"w0"});
+        QCOMPARE(log, QStringList{"w0"});
         QCOMPARE(store.itemCount(), 0);
     }
 
@@ -207,14 +207,14 @@ private Q_SLOTS:
         auto *doomed = new QObject;
         auth.evaluate(QStringLiteral("Show this sensitive clip"), doomed,
                       [&](OwnerAuth::Result r) { outcomes << r.outcome; });
-        QCOMPARE(auth.pendingReasons(), (QStringList {"Unlock Snipvale", "Show this sensitive clip"}));
+        QCOMPARE(auth.pendingReasons(), (QStringList{"Unlock Snipvale", "Show this sensitive clip"}));
         QVERIFY(outcomes.isEmpty());
 
         QVERIFY(auth.finish(OwnerAuth::Outcome::Cancelled));
         delete doomed;
         QVERIFY(auth.finish(OwnerAuth::Outcome::Success));
         QVERIFY(!auth.finish(OwnerAuth::Outcome::Success));
-        QCOMPARE(outcomes, QList<OwnerAuth::Outcome> {OwnerAuth::Outcome::Cancelled});
+        QCOMPARE(outcomes, QList<OwnerAuth::Outcome>{OwnerAuth::Outcome::Cancelled});
     }
 
     void notifierReplacesByIdAndSettlesPermissionOnce()
@@ -226,7 +226,7 @@ private Q_SLOTS:
         notifier.setStatus(Notifier::AuthorizationStatus::Authorized);
         notifier.requestAuthorization(&notifier, [&](bool granted) { answers << granted; });
         QCoreApplication::processEvents();
-        QCOMPARE(answers, (QList<bool> {false, true}));
+        QCOMPARE(answers, (QList<bool>{false, true}));
         QCOMPARE(notifier.authorizationRequests(), 2);
 
         notifier.post(
@@ -254,9 +254,9 @@ private Q_SLOTS:
         a.title = QStringLiteral("new");
         index.indexItems({a});
         QCOMPARE(index.items().value(QStringLiteral("A")).title, QStringLiteral("new"));
-        QCOMPARE(index.indexBatchSizes(), (QList<int> {2, 1}));
+        QCOMPARE(index.indexBatchSizes(), (QList<int>{2, 1}));
         index.deleteDomain(QStringLiteral("clips"));
-        QCOMPARE(index.items().keys(), QStringList {"B"});
+        QCOMPARE(index.items().keys(), QStringList{"B"});
     }
 
     void intentArguments_data()
@@ -264,17 +264,17 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("given");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QVariant>("limit");
-        QTest::newRow("default limit") << QVariantMap {{"query", "abc"}} << true << QVariant(qint64(5));
-        QTest::newRow("upper bound") << QVariantMap {{"query", "abc"}, {"limit", 50}} << true
+        QTest::newRow("default limit") << QVariantMap{{"query", "abc"}} << true << QVariant(qint64(5));
+        QTest::newRow("upper bound") << QVariantMap{{"query", "abc"}, {"limit", 50}} << true
                                      << QVariant(qint64(50));
         QTest::newRow("number as text")
-            << QVariantMap {{"query", "abc"}, {"limit", "7"}} << true << QVariant(qint64(7));
-        QTest::newRow("missing query") << QVariantMap {{"limit", 3}} << false << QVariant();
-        QTest::newRow("below range") << QVariantMap {{"query", "abc"}, {"limit", 0}} << false << QVariant();
-        QTest::newRow("above range") << QVariantMap {{"query", "abc"}, {"limit", 51}} << false << QVariant();
-        QTest::newRow("fraction") << QVariantMap {{"query", "abc"}, {"limit", 2.5}} << false << QVariant();
+            << QVariantMap{{"query", "abc"}, {"limit", "7"}} << true << QVariant(qint64(7));
+        QTest::newRow("missing query") << QVariantMap{{"limit", 3}} << false << QVariant();
+        QTest::newRow("below range") << QVariantMap{{"query", "abc"}, {"limit", 0}} << false << QVariant();
+        QTest::newRow("above range") << QVariantMap{{"query", "abc"}, {"limit", 51}} << false << QVariant();
+        QTest::newRow("fraction") << QVariantMap{{"query", "abc"}, {"limit", 2.5}} << false << QVariant();
         QTest::newRow("not a number")
-            << QVariantMap {{"query", "abc"}, {"limit", "five"}} << false << QVariant();
+            << QVariantMap{{"query", "abc"}, {"limit", "five"}} << false << QVariant();
     }
 
     void intentArguments()
@@ -303,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(service.registerIntent(search, [&](const QVariantMap &args, IntentService::Reply reply) {
             ++handled;
             seen = args;
-            reply(IntentResult {QStringList {}, {}});
+            reply(IntentResult{QStringList{}, {}});
         }));
         IntentResult result;
         QVERIFY(service.invoke(search.id, given, [&](const IntentResult &r) { result = r; }));
@@ -319,11 +319,11 @@ private Q_SLOTS:
         QTest::addColumn<ProcessChain>("ancestors");
         QTest::addColumn<QString>("identity");
         QTest::newRow("past zsh and env")
-            << ProcessChain {{20, "/usr/bin/env"}, {21, "/bin/zsh"}, {22, "/opt/ai/bin/assistant"}}
+            << ProcessChain{{20, "/usr/bin/env"}, {21, "/bin/zsh"}, {22, "/opt/ai/bin/assistant"}}
             << QStringLiteral("/opt/ai/bin/assistant");
-        QTest::newRow("started by init") << ProcessChain {} << QString();
+        QTest::newRow("started by init") << ProcessChain{} << QString();
         QTest::newRow("name merely ends in sh")
-            << ProcessChain {{20, "/usr/bin/fishsh"}} << QStringLiteral("/usr/bin/fishsh");
+            << ProcessChain{{20, "/usr/bin/fishsh"}} << QStringLiteral("/usr/bin/fishsh");
         ProcessChain nine;
         for (int i = 0; i < 9; ++i)
             nine.append({20 + i, "/bin/bash"});

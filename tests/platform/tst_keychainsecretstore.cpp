@@ -58,7 +58,8 @@ private Q_SLOTS:
         const QString service = QStringLiteral("com.quillmark.snipvale.rules");
         const QString account = QStringLiteral("ACTION.x-key");
         std::optional<bool> wrote;
-        store.writePassword(service, account, QByteArray("s3cret\xc3\xa9"), this, [&](bool ok) { wrote = ok; });
+        store.writePassword(service, account, QByteArray("s3cret\xc3\xa9"), this,
+                            [&](bool ok) { wrote = ok; });
         QTRY_VERIFY_WITH_TIMEOUT(wrote.has_value(), 10000);
         if (!*wrote)
             QSKIP("the keyring refused to store (no default collection)");

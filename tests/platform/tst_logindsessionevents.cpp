@@ -15,8 +15,8 @@ class TestLogindSessionEvents : public QObject
 private Q_SLOTS:
     void sleepAndWake()
     {
-        QDBusConnection logind
-            = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
+        QDBusConnection logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                               QStringLiteral("logind"));
         QVERIFY(logind.isConnected());
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
         LogindSessionEvents events(QDBusConnection::sessionBus());

@@ -16,7 +16,8 @@ private Q_SLOTS:
         QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
         QGuiApplication::clipboard()->setText(QStringLiteral("from snipvale"));
         QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
         // xclip asks us for the data, so our event loop has to keep running while it waits.
         QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
         QCOMPARE(xclip.readAllStandardOutput(), QByteArray("from snipvale"));

@@ -8,8 +8,7 @@
 
 // Spins the event loop until a future is done, so that continuations on the main thread run; a future that
 // never finishes ends the test. With a fake clock, time moves on while waiting.
-template<typename T>
-T awaitFuture(QFuture<T> future, FakeClock *advance = nullptr, int timeoutMs = 20000)
+template<typename T> T awaitFuture(QFuture<T> future, FakeClock *advance = nullptr, int timeoutMs = 20000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!future.isFinished() && !deadline.hasExpired()) {

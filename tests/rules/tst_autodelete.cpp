@@ -147,7 +147,8 @@ private Q_SLOTS:
         f.defaults.setValue(AutoDeleteScheduler::kKey, QStringLiteral("junk"));
         f.scheduler.sweep();
         QCOMPARE(f.defaults.value(AutoDeleteScheduler::kKey).toString(), QStringLiteral("junk"));
-        QVariantMap mixed{{uuidText(QUuid::createUuid()), 1.0}, {uuidText(QUuid::createUuid()), QStringLiteral("x")}};
+        QVariantMap mixed{{uuidText(QUuid::createUuid()), 1.0},
+                          {uuidText(QUuid::createUuid()), QStringLiteral("x")}};
         f.defaults.setValue(AutoDeleteScheduler::kKey, mixed);
         QVERIFY(f.scheduler.dueMap().isEmpty());
         const QUuid id = f.clips.add();

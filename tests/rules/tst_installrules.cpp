@@ -22,9 +22,7 @@
 
 #include <QTemporaryDir>
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 class TestInstallRules : public QObject
 {
@@ -72,7 +70,8 @@ private Q_SLOTS:
         FakeBarcodeReader barcodes;
         ImageRecognition recognition(&recognizer, &barcodes);
         ClipService::Options options;
-        options.store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")), nullptr);
+        options.store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")),
+                                             nullptr);
         options.settings = &settings;
         options.clock = &clock;
         options.recognition = &recognition;

@@ -4,7 +4,8 @@
 
 namespace {
 
-RuleCondition cond(RuleField field, RuleOp op, const QString &value = QString(), const QStringList &values = {})
+RuleCondition cond(RuleField field, RuleOp op, const QString &value = QString(),
+                   const QStringList &values = {})
 {
     RuleCondition c;
     c.field = field;
@@ -38,8 +39,9 @@ private Q_SLOTS:
         QCOMPARE(RuleChecks::ruleSummary(rule, {}, {}), QStringLiteral("If Every clip: no actions yet"));
         AutomationRule empty;
         empty.conditions.conditions.append(cond(RuleField::Text, RuleOp::Contains));
-        QCOMPARE(RuleChecks::problems(empty), (QStringList{QStringLiteral("Add at least one action."),
-                                                           QStringLiteral("Text contains: enter a value.")}));
+        QCOMPARE(RuleChecks::problems(empty),
+                 (QStringList{QStringLiteral("Add at least one action."),
+                              QStringLiteral("Text contains: enter a value.")}));
     }
 
     void conditionProblems_data()
@@ -51,16 +53,18 @@ private Q_SLOTS:
                                                      "Text length (characters): enter a number."};
         QTest::newRow("comma") << cond(RuleField::Length, RuleOp::Equals, "1,5")
                                << QStringList{"Text length (characters): enter a number."};
-        QTest::newRow("unit") << cond(RuleField::SizeKB, RuleOp::Equals, "12 KB") << QStringList{"Size (KB): enter a number."};
+        QTest::newRow("unit") << cond(RuleField::SizeKB, RuleOp::Equals, "12 KB")
+                              << QStringList{"Size (KB): enter a number."};
         QTest::newRow("1.5") << cond(RuleField::Length, RuleOp::Equals, "1.5") << QStringList{};
         QTest::newRow("-3") << cond(RuleField::Length, RuleOp::Equals, "-3") << QStringList{};
         QTest::newRow("1e3") << cond(RuleField::Length, RuleOp::Equals, "1e3") << QStringList{};
         QTest::newRow("bad pattern") << cond(RuleField::FileName, RuleOp::MatchesRegex, "(")
-                                     << QStringList{QString::fromUtf8("The pattern “(” is not a valid regular expression.")};
-        QTest::newRow("app isOneOf none") << cond(RuleField::App, RuleOp::IsOneOf)
-                                          << QStringList{"Source app: choose at least one."};
-        QTest::newRow("app contains empty") << cond(RuleField::App, RuleOp::Contains)
-                                            << QStringList{"Source app contains: enter a value."};
+                                     << QStringList{QString::fromUtf8(
+                                            "The pattern “(” is not a valid regular expression.")};
+        QTest::newRow("app isOneOf none")
+            << cond(RuleField::App, RuleOp::IsOneOf) << QStringList{"Source app: choose at least one."};
+        QTest::newRow("app contains empty")
+            << cond(RuleField::App, RuleOp::Contains) << QStringList{"Source app contains: enter a value."};
         QTest::newRow("sensitive") << cond(RuleField::Sensitive, RuleOp::IsTrue) << QStringList{};
         QTest::newRow("sensitive odd op") << cond(RuleField::Sensitive, RuleOp::Contains) << QStringList{};
     }
@@ -84,17 +88,19 @@ private Q_SLOTS:
         RuleAction hook = RuleAction::ofKind(RuleActionKind::Webhook);
         hook.url = QStringLiteral("ftp://x.org");
         r.actions = {board, zero, one, shortcut, hook};
-        QCOMPARE(RuleChecks::problems(r), (QStringList{QStringLiteral("Add to a board: enter the board's name."),
-                                                       QStringLiteral("Delete after: choose at least 1 minute."),
-                                                       QStringLiteral("Run a Shortcut: choose the Shortcut."),
-                                                       QStringLiteral("Webhook: The address must start with https://.")}));
+        QCOMPARE(RuleChecks::problems(r),
+                 (QStringList{QStringLiteral("Add to a board: enter the board's name."),
+                              QStringLiteral("Delete after: choose at least 1 minute."),
+                              QStringLiteral("Run a Shortcut: choose the Shortcut."),
+                              QStringLiteral("Webhook: The address must start with https://.")}));
     }
 
     void summaries()
     {
         AutomationRule r;
-        r.conditions.conditions = {cond(RuleField::Text, RuleOp::Contains, "A"),
-                                   cond(RuleField::Type, RuleOp::IsOneOf, {}, {"image", "screenshot", "odd"})};
+        r.conditions.conditions = {
+            cond(RuleField::Text, RuleOp::Contains, "A"),
+            cond(RuleField::Type, RuleOp::IsOneOf, {}, {"image", "screenshot", "odd"})};
         RuleGroup any;
         any.matchAll = false;
         any.conditions = {cond(RuleField::App, RuleOp::IsOneOf, {}, {"com.x.editor", "org.y"}),
@@ -112,11 +118,12 @@ private Q_SLOTS:
         r.actions = {RuleAction::ofKind(RuleActionKind::Transform), board, del, hook, noHost, type,
                      RuleAction::ofKind(RuleActionKind::Ignore)};
         QCOMPARE(RuleChecks::ruleSummary(r, {{QStringLiteral("com.x.editor"), QStringLiteral("Editor")}}, {}),
-                 QString::fromUtf8("If text contains “A” and Type is any of image, screenshot, odd and "
-                                   "(Source app is any of Editor, org.y or Looks like a secret is yes) and (anything): "
-                                   "change the text: Trim, then add to board “Code”, then delete after 90 minutes, "
-                                   "then call webhook hooks.example.com, then call webhook , then set type to code, "
-                                   "then don't save it"));
+                 QString::fromUtf8(
+                     "If text contains “A” and Type is any of image, screenshot, odd and "
+                     "(Source app is any of Editor, org.y or Looks like a secret is yes) and (anything): "
+                     "change the text: Trim, then add to board “Code”, then delete after 90 minutes, "
+                     "then call webhook hooks.example.com, then call webhook , then set type to code, "
+                     "then don't save it"));
     }
 
     void durations_data()

@@ -38,8 +38,8 @@ RuleContext files(const QStringList &names)
     return c;
 }
 
-RuleCondition cond(RuleField field, RuleOp op, const QString &value = QString(), const QStringList &values = {},
-                   bool caseSensitive = false)
+RuleCondition cond(RuleField field, RuleOp op, const QString &value = QString(),
+                   const QStringList &values = {}, bool caseSensitive = false)
 {
     RuleCondition c;
     c.field = field;
@@ -70,7 +70,8 @@ private Q_SLOTS:
         };
         // text
         row("text contains, case off", cond(F::Text, O::Contains, "Invoice"), textClip("my invoice"), Y);
-        row("text contains, case on", cond(F::Text, O::Contains, "Invoice", {}, true), textClip("my invoice"), N);
+        row("text contains, case on", cond(F::Text, O::Contains, "Invoice", {}, true), textClip("my invoice"),
+            N);
         row("text contains empty value", cond(F::Text, O::Contains, ""), textClip("x"), N);
         row("text notContains empty value", cond(F::Text, O::NotContains, ""), textClip("x"), N);
         row("text notContains", cond(F::Text, O::NotContains, "q"), textClip("abc"), Y);
@@ -81,7 +82,8 @@ private Q_SLOTS:
         row("text isEmpty blank", cond(F::Text, O::IsEmpty), textClip(" \n\t"), Y);
         row("text isNotEmpty", cond(F::Text, O::IsNotEmpty), textClip("a"), Y);
         row("text regex", cond(F::Text, O::MatchesRegex, "^INV-\\d+"), textClip("inv-42 paid"), Y);
-        row("text regex case on", cond(F::Text, O::MatchesRegex, "^INV-\\d+", {}, true), textClip("inv-42"), N);
+        row("text regex case on", cond(F::Text, O::MatchesRegex, "^INV-\\d+", {}, true), textClip("inv-42"),
+            N);
         row("text invalid regex", cond(F::Text, O::MatchesRegex, "("), textClip("("), N);
         row("text greaterThan not handled", cond(F::Text, O::GreaterThan, "1"), textClip("5"), N);
         // ocrText
@@ -91,13 +93,16 @@ private Q_SLOTS:
         row("ocr read no", cond(F::OcrText, O::Contains, "total"), picture(QStringLiteral("x")), N);
         row("ocr read empty isEmpty", cond(F::OcrText, O::IsEmpty), picture(QString()), Y);
         // type
-        row("type image on screenshot", cond(F::Type, O::IsOneOf, {}, {"image"}), picture(QString(), true), Y);
+        row("type image on screenshot", cond(F::Type, O::IsOneOf, {}, {"image"}), picture(QString(), true),
+            Y);
         row("type screenshot unset", cond(F::Type, O::IsOneOf, {}, {"screenshot"}), picture(QString()), N);
-        row("type screenshot set", cond(F::Type, O::IsOneOf, {}, {"screenshot"}), picture(QString(), true), Y);
+        row("type screenshot set", cond(F::Type, O::IsOneOf, {}, {"screenshot"}), picture(QString(), true),
+            Y);
         row("type text on richText", cond(F::Type, O::IsOneOf, {}, {"text"}), textClip("a", "richText"), Y);
         row("type isNotOneOf empty", cond(F::Type, O::IsNotOneOf), textClip("a"), N);
         row("type only bogus isOneOf", cond(F::Type, O::IsOneOf, {}, {"Link"}), textClip("a", "link"), N);
-        row("type only bogus isNotOneOf", cond(F::Type, O::IsNotOneOf, {}, {"Link"}), textClip("a", "link"), Y);
+        row("type only bogus isNotOneOf", cond(F::Type, O::IsNotOneOf, {}, {"Link"}), textClip("a", "link"),
+            Y);
         // app
         RuleContext app = textClip("a");
         app.appName = QStringLiteral("TextEdit");
@@ -112,19 +117,26 @@ private Q_SLOTS:
         // domain
         const QString link = QStringLiteral("https://WWW.EXAMPLE.COM:8443/path?q=1");
         row("domain star www", cond(F::Domain, O::MatchesDomain, "*.example.com"), textClip(link, "link"), Y);
-        row("domain sub", cond(F::Domain, O::MatchesDomain, "example.com"), textClip("https://a.b.example.com"), Y);
-        row("domain suffix only", cond(F::Domain, O::MatchesDomain, "example.com"), textClip("https://badexample.com"), N);
-        row("domain later link", cond(F::Domain, O::MatchesDomain, "example.com"), textClip("see https://example.com"), N);
+        row("domain sub", cond(F::Domain, O::MatchesDomain, "example.com"),
+            textClip("https://a.b.example.com"), Y);
+        row("domain suffix only", cond(F::Domain, O::MatchesDomain, "example.com"),
+            textClip("https://badexample.com"), N);
+        row("domain later link", cond(F::Domain, O::MatchesDomain, "example.com"),
+            textClip("see https://example.com"), N);
         row("domain email", cond(F::Domain, O::MatchesDomain, "example.com"), textClip("me@example.com"), N);
-        row("domain notMatches no link", cond(F::Domain, O::NotMatchesDomain, "example.com"), textClip("plain"), N);
-        row("domain notMatches other", cond(F::Domain, O::NotMatchesDomain, "example.com"), textClip("https://other.org"), Y);
+        row("domain notMatches no link", cond(F::Domain, O::NotMatchesDomain, "example.com"),
+            textClip("plain"), N);
+        row("domain notMatches other", cond(F::Domain, O::NotMatchesDomain, "example.com"),
+            textClip("https://other.org"), Y);
         row("domain equals", cond(F::Domain, O::Equals, "example.com"), textClip("example.com/x"), Y);
         row("domain contains", cond(F::Domain, O::Contains, "ampl"), textClip("example.com"), Y);
         row("domain startsWith", cond(F::Domain, O::StartsWith, "exa"), textClip("example.com"), Y);
         row("domain endsWith", cond(F::Domain, O::EndsWith, ".com"), textClip("example.com"), Y);
-        row("domain notContains unhandled", cond(F::Domain, O::NotContains, "zzz"), textClip("example.com"), N);
+        row("domain notContains unhandled", cond(F::Domain, O::NotContains, "zzz"), textClip("example.com"),
+            N);
         row("domain localhost bare", cond(F::Domain, O::Equals, "localhost"), textClip("localhost:8080"), N);
-        row("domain localhost scheme", cond(F::Domain, O::Equals, "localhost"), textClip("http://localhost:8080"), Y);
+        row("domain localhost scheme", cond(F::Domain, O::Equals, "localhost"),
+            textClip("http://localhost:8080"), Y);
         // numbers
         row("length spaces", cond(F::Length, O::Equals, " 12 "), textClip("123456789012"), Y);
         row("length comma", cond(F::Length, O::NotEquals, "1,5"), textClip("a"), N);
@@ -151,9 +163,11 @@ private Q_SLOTS:
         row("ext none", cond(F::FileExtension, O::IsOneOf, {}, exts), files({"README"}), N);
         row("ext isNotOneOf", cond(F::FileExtension, O::IsNotOneOf, {}, exts), files({"notes.txt"}), Y);
         row("ext empty set", cond(F::FileExtension, O::IsOneOf, {}, {" , ."}), files({"a.png"}), N);
-        row("name notContains", cond(F::FileName, O::NotContains, "draft"), files({"a.txt", "draft-2.txt"}), N);
+        row("name notContains", cond(F::FileName, O::NotContains, "draft"), files({"a.txt", "draft-2.txt"}),
+            N);
         row("name notContains empty", cond(F::FileName, O::NotContains, ""), files({"a.txt"}), N);
-        row("name notEquals one differs", cond(F::FileName, O::NotEquals, "a.txt"), files({"a.txt", "b.txt"}), Y);
+        row("name notEquals one differs", cond(F::FileName, O::NotEquals, "a.txt"), files({"a.txt", "b.txt"}),
+            Y);
         row("name on text clip", cond(F::FileName, O::Contains, "a"), textClip("a"), N);
         row("name regex", cond(F::FileName, O::MatchesRegex, "\\.txt$"), files({"a.txt"}), Y);
         // language
@@ -227,13 +241,20 @@ private Q_SLOTS:
     void textIsCutAt200000Characters()
     {
         const QString big(250'000, QLatin1Char('a'));
-        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::Length, RuleOp::Equals, "200000"), textClip(big)), Tri::Yes);
-        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::Length, RuleOp::GreaterThan, "200000"), textClip(big)),
+        QCOMPARE(
+            RuleEngine::evaluateCondition(cond(RuleField::Length, RuleOp::Equals, "200000"), textClip(big)),
+            Tri::Yes);
+        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::Length, RuleOp::GreaterThan, "200000"),
+                                               textClip(big)),
                  Tri::No);
         // A word past the cut is not seen.
         const QString tail = big + QStringLiteral("needle");
-        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::Text, RuleOp::Contains, "needle"), textClip(tail)), Tri::No);
-        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::OcrText, RuleOp::Contains, "needle"), picture(tail)), Tri::No);
+        QCOMPARE(
+            RuleEngine::evaluateCondition(cond(RuleField::Text, RuleOp::Contains, "needle"), textClip(tail)),
+            Tri::No);
+        QCOMPARE(RuleEngine::evaluateCondition(cond(RuleField::OcrText, RuleOp::Contains, "needle"),
+                                               picture(tail)),
+                 Tri::No);
     }
 
     void patternAtItsTimeLimitIsUnknown()
@@ -253,8 +274,8 @@ private Q_SLOTS:
     {
         QList<RuleCondition> conditions;
         for (int i = 0; i < 100; ++i)
-            conditions.append(cond(RuleField::Text, RuleOp::MatchesRegex, QStringLiteral("^item-%1$").arg(i % 80), {},
-                                   i % 2 == 0));
+            conditions.append(cond(RuleField::Text, RuleOp::MatchesRegex,
+                                   QStringLiteral("^item-%1$").arg(i % 80), {}, i % 2 == 0));
         QList<int> indexes;
         for (int i = 0; i < 2000; ++i)
             indexes.append(i);
@@ -269,8 +290,10 @@ private Q_SLOTS:
 
     void linkHostAndDomains()
     {
-        QCOMPARE(RuleEngine::normalizeDomain(QStringLiteral(" *.WWW.Example.COM:443/x?y#z ")), QStringLiteral("example.com"));
-        QCOMPARE(RuleEngine::linkHost(QStringLiteral("  https://www.Example.com/a b")), QStringLiteral("example.com"));
+        QCOMPARE(RuleEngine::normalizeDomain(QStringLiteral(" *.WWW.Example.COM:443/x?y#z ")),
+                 QStringLiteral("example.com"));
+        QCOMPARE(RuleEngine::linkHost(QStringLiteral("  https://www.Example.com/a b")),
+                 QStringLiteral("example.com"));
         QVERIFY(!RuleEngine::linkHost(QStringLiteral(".example.com")));
         QVERIFY(!RuleEngine::linkHost(QStringLiteral("")));
         QVERIFY(!RuleEngine::linkHost(QStringLiteral("https://intranet/x")));

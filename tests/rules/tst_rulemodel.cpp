@@ -35,7 +35,8 @@ private Q_SLOTS:
         hook.headerNames = {QStringLiteral("Authorization")};
         rule.actions = {hook, RuleAction::ofKind(RuleActionKind::Ignore)};
 
-        const QByteArray first = QJsonDocument(AutomationRule::listToJson({rule})).toJson(QJsonDocument::Compact);
+        const QByteArray first =
+            QJsonDocument(AutomationRule::listToJson({rule})).toJson(QJsonDocument::Compact);
         const auto back = AutomationRule::listFromJson(QJsonDocument::fromJson(first).array());
         QCOMPARE(back.size(), 1);
         QVERIFY(back.first() == rule);
@@ -46,9 +47,10 @@ private Q_SLOTS:
         QCOMPARE(ignore.value(QLatin1String("method")).toString(), QStringLiteral("POST"));
         QCOMPARE(ignore.value(QLatin1String("minutes")).toInt(), 60);
         QCOMPARE(ignore.value(QLatin1String("transformRef")).toString(), QStringLiteral("trim"));
-        QCOMPARE(rule.toJson().keys(), (QStringList{QStringLiteral("actions"), QStringLiteral("conditions"),
-                                                    QStringLiteral("enabled"), QStringLiteral("id"),
-                                                    QStringLiteral("name"), QStringLiteral("stopAfter")}));
+        QCOMPARE(
+            rule.toJson().keys(),
+            (QStringList{QStringLiteral("actions"), QStringLiteral("conditions"), QStringLiteral("enabled"),
+                         QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("stopAfter")}));
     }
 
     void conditionFallbacks_data()
@@ -56,14 +58,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("op");
-        QTest::newRow("only type") << QByteArray(R"({"field":"type"})") << QStringLiteral("type") << QStringLiteral("isOneOf");
-        QTest::newRow("only sensitive") << QByteArray(R"({"field":"sensitive"})") << QStringLiteral("sensitive") << QStringLiteral("isTrue");
+        QTest::newRow("only type") << QByteArray(R"({"field":"type"})") << QStringLiteral("type")
+                                   << QStringLiteral("isOneOf");
+        QTest::newRow("only sensitive") << QByteArray(R"({"field":"sensitive"})")
+                                        << QStringLiteral("sensitive") << QStringLiteral("isTrue");
         QTest::newRow("empty") << QByteArray("{}") << QStringLiteral("text") << QStringLiteral("contains");
-        QTest::newRow("misspelt field") << QByteArray(R"({"field":"txet","op":"contains"})") << QStringLiteral("text") << QStringLiteral("contains");
-        QTest::newRow("length bad op") << QByteArray(R"({"field":"length","op":"bigger"})") << QStringLiteral("length") << QStringLiteral("equals");
-        QTest::newRow("operator kept") << QByteArray(R"({"field":"type","op":"contains"})") << QStringLiteral("type") << QStringLiteral("contains");
-        QTest::newRow("wrong types") << QByteArray(R"({"field":3,"op":null,"value":1,"values":"x"})") << QStringLiteral("text")
-                                     << QStringLiteral("contains");
+        QTest::newRow("misspelt field") << QByteArray(R"({"field":"txet","op":"contains"})")
+                                        << QStringLiteral("text") << QStringLiteral("contains");
+        QTest::newRow("length bad op") << QByteArray(R"({"field":"length","op":"bigger"})")
+                                       << QStringLiteral("length") << QStringLiteral("equals");
+        QTest::newRow("operator kept") << QByteArray(R"({"field":"type","op":"contains"})")
+                                       << QStringLiteral("type") << QStringLiteral("contains");
+        QTest::newRow("wrong types") << QByteArray(R"({"field":3,"op":null,"value":1,"values":"x"})")
+                                     << QStringLiteral("text") << QStringLiteral("contains");
     }
     void conditionFallbacks()
     {
@@ -80,7 +87,8 @@ private Q_SLOTS:
 
     void damagedRecordsReadAsThePartSays()
     {
-        const RuleAction unknownKind = RuleAction::fromJson(parse(R"({"kind":"explode","transformRef":"upper"})"));
+        const RuleAction unknownKind = RuleAction::fromJson(
+            parse(R"({"kind":"explode","transformRef":"upper"})"));
         QCOMPARE(unknownKind.kind, RuleActionKind::Transform);
         QCOMPARE(unknownKind.transformRef, QStringLiteral("upper"));
         QCOMPARE(RuleAction::fromJson(parse("{}")).transformRef, QStringLiteral("trim"));
@@ -96,11 +104,15 @@ private Q_SLOTS:
         QVERIFY(bare.enabled);
 
         // One element that is not an object empties the list it is in.
-        const AutomationRule brokenActions = AutomationRule::fromJson(parse(R"({"actions":[{"kind":"ignore"},3]})"));
+        const AutomationRule brokenActions = AutomationRule::fromJson(
+            parse(R"({"actions":[{"kind":"ignore"},3]})"));
         QVERIFY(brokenActions.actions.isEmpty());
-        QVERIFY(AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},null])").array()).isEmpty());
-        QVERIFY(AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},"x"])").array()).isEmpty());
-        QCOMPARE(AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},{}])").array()).size(), 2);
+        QVERIFY(AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},null])").array())
+                    .isEmpty());
+        QVERIFY(
+            AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},"x"])").array()).isEmpty());
+        QCOMPARE(AutomationRule::listFromJson(QJsonDocument::fromJson(R"([{"name":"a"},{}])").array()).size(),
+                 2);
     }
 
     void deeplyNestedGroupsRead()
@@ -124,14 +136,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("typeValues");
-        QTest::newRow("nothing") << QStringList() << QStringList() << QString() << QStringList() << QStringList();
-        QTest::newRow("kinds folded")
-            << QStringList() << QStringList{"richText", "text", "link", "richText"} << QString()
-            << QStringList{"type"} << QStringList{"text", "link"};
-        QTest::newRow("blank pattern kept") << QStringList() << QStringList() << QStringLiteral("  ")
-                                            << QStringList{"text"} << QStringList();
-        QTest::newRow("all three") << QStringList{"b.app", "b.app"} << QStringList{"bogus"} << QStringLiteral("x+")
-                                   << QStringList{"app", "type", "text"} << QStringList{"bogus"};
+        QTest::newRow("nothing") << QStringList() << QStringList() << QString() << QStringList()
+                                 << QStringList();
+        QTest::newRow("kinds folded") << QStringList() << QStringList{"richText", "text", "link", "richText"}
+                                      << QString() << QStringList{"type"} << QStringList{"text", "link"};
+        QTest::newRow("blank pattern kept")
+            << QStringList() << QStringList() << QStringLiteral("  ") << QStringList{"text"} << QStringList();
+        QTest::newRow("all three") << QStringList{"b.app", "b.app"} << QStringList{"bogus"}
+                                   << QStringLiteral("x+") << QStringList{"app", "type", "text"}
+                                   << QStringList{"bogus"};
     }
     void legacyMigration()
     {

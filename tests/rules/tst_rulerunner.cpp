@@ -14,12 +14,12 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
+#include "platform/fake/fakesecretstore.h"
 #include "platform/fake/faketextrecognizer.h"
 #include "rules/autodeletescheduler.h"
 #include "rules/rulelog.h"
 #include "rules/rulerunner.h"
 #include "rules/webhooksender.h"
-#include "platform/fake/fakesecretstore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,8 +125,8 @@ struct Fixture
         options.clock = &clock;
         options.recognition = recognition.get();
         service = std::make_unique<ClipService>(options);
-        scheduler = std::make_unique<AutoDeleteScheduler>(defaults.get(), &clock,
-                                                          AutoDeleteScheduler::accessFor(service.get()), &log);
+        scheduler = std::make_unique<AutoDeleteScheduler>(
+            defaults.get(), &clock, AutoDeleteScheduler::accessFor(service.get()), &log);
         RuleRunner::Services s;
         s.clips = service.get();
         s.settings = settings.get();
@@ -175,9 +175,10 @@ private Q_SLOTS:
         QVERIFY(first);
         const QDateTime used = f.service->item(first->item.id)->lastUsedAt;
         f.clock.advance(5000);
-        f.setRules({rule(QStringLiteral("Drop"), {cond(RuleField::Text, RuleOp::Contains, QStringLiteral("hello"))},
-                         {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("B"); }),
-                          action(RuleActionKind::Ignore)})});
+        f.setRules({rule(
+            QStringLiteral("Drop"), {cond(RuleField::Text, RuleOp::Contains, QStringLiteral("hello"))},
+            {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("B"); }),
+             action(RuleActionKind::Ignore)})});
         QVERIFY(!f.add(text(QStringLiteral("hello there"))));
         QVERIFY(!f.add(text(QStringLiteral("hello again"))));
         QCOMPARE(f.count(), 1);
@@ -191,14 +192,18 @@ private Q_SLOTS:
     void transformsChangeTheStoredText()
     {
         Fixture f;
-        f.setRules({rule(QStringLiteral("Shout"), {},
-                         {action(RuleActionKind::Transform),
-                          action(RuleActionKind::Transform, [](RuleAction &a) { a.transformRef = QStringLiteral("upper"); }),
-                          action(RuleActionKind::Transform, [](RuleAction &a) { a.transformRef = QStringLiteral("upper"); }),
-                          action(RuleActionKind::Transform, [](RuleAction &a) { a.transformRef = QStringLiteral("user:1234"); })}),
-                    // Later rules see the new text.
-                    rule(QStringLiteral("Seen"), {cond(RuleField::Text, RuleOp::Contains, QStringLiteral("ABC"))},
-                         {action(RuleActionKind::MarkSensitive)})});
+        f.setRules(
+            {rule(QStringLiteral("Shout"), {},
+                  {action(RuleActionKind::Transform),
+                   action(RuleActionKind::Transform,
+                          [](RuleAction &a) { a.transformRef = QStringLiteral("upper"); }),
+                   action(RuleActionKind::Transform,
+                          [](RuleAction &a) { a.transformRef = QStringLiteral("upper"); }),
+                   action(RuleActionKind::Transform,
+                          [](RuleAction &a) { a.transformRef = QStringLiteral("user:1234"); })}),
+             // Later rules see the new text.
+             rule(QStringLiteral("Seen"), {cond(RuleField::Text, RuleOp::Contains, QStringLiteral("ABC"))},
+                  {action(RuleActionKind::MarkSensitive)})});
         const auto stored = f.add(text(QStringLiteral("  abc  ")));
         QVERIFY(stored);
         QCOMPARE(f.service->item(stored->item.id)->text, QStringLiteral("ABC"));
@@ -218,7 +223,8 @@ private Q_SLOTS:
                              c.values = {QStringLiteral("link")};
                              return c;
                          }()},
-                         {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("Links"); })})});
+                         {action(RuleActionKind::AddToBoard,
+                                 [](RuleAction &a) { a.boardName = QStringLiteral("Links"); })})});
         const auto stored = f.add(text(QStringLiteral("   https://example.com/page   ")));
         QVERIFY(stored);
         QVERIFY(!f.service->item(stored->item.id)->pinboardID.isEmpty());
@@ -227,12 +233,15 @@ private Q_SLOTS:
     void setAsideActionsApplyToTheStoredClip()
     {
         Fixture f;
-        const Pinboard existing = f.service->createBoard(QStringLiteral("Work Stuff"), QStringLiteral("pin"), QStringLiteral("#000000"));
-        f.setRules({rule(QStringLiteral("All"), {},
-                         {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("  work stuff\t"); }),
-                          action(RuleActionKind::DeleteAfter, [](RuleAction &a) { a.minutes = 1440; }),
-                          action(RuleActionKind::SetType, [](RuleAction &a) { a.typeToken = QStringLiteral("code"); }),
-                          action(RuleActionKind::MarkSensitive)})});
+        const Pinboard existing = f.service->createBoard(QStringLiteral("Work Stuff"), QStringLiteral("pin"),
+                                                         QStringLiteral("#000000"));
+        f.setRules({rule(
+            QStringLiteral("All"), {},
+            {action(RuleActionKind::AddToBoard,
+                    [](RuleAction &a) { a.boardName = QStringLiteral("  work stuff\t"); }),
+             action(RuleActionKind::DeleteAfter, [](RuleAction &a) { a.minutes = 1440; }),
+             action(RuleActionKind::SetType, [](RuleAction &a) { a.typeToken = QStringLiteral("code"); }),
+             action(RuleActionKind::MarkSensitive)})});
         const auto stored = f.add(text(QStringLiteral("plain words")));
         QVERIFY(stored);
         // The result the ingest hands back already shows the rules' changes (same main-thread step).
@@ -241,20 +250,22 @@ private Q_SLOTS:
         QCOMPARE(stored->item.kindRaw, QStringLiteral("code"));
         QCOMPARE(f.service->boards().size(), 1);
         QVERIFY(f.scheduler->dueMap().contains(uuidText(stored->item.id)));
-        QCOMPARE(f.messages(), (QStringList{QStringLiteral("Added to “Work Stuff”."),
-                                            QStringLiteral("Will be deleted in 1 days."),
-                                            QStringLiteral("Type set to Code."),
-                                            QStringLiteral("Marked as sensitive.")}));
+        QCOMPARE(f.messages(),
+                 (QStringList{QStringLiteral("Added to “Work Stuff”."),
+                              QStringLiteral("Will be deleted in 1 days."),
+                              QStringLiteral("Type set to Code."), QStringLiteral("Marked as sensitive.")}));
     }
 
     void stopAfterAndWaitingRules()
     {
         Fixture f;
-        const AutomationRule waits = rule(QStringLiteral("A"), {cond(RuleField::OcrText, RuleOp::Contains, QStringLiteral("total"))},
-                                          {action(RuleActionKind::MarkSensitive)}, true);
-        const AutomationRule stops = rule(QStringLiteral("B"), {},
-                                          {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("Pics"); })},
-                                          true);
+        const AutomationRule waits = rule(
+            QStringLiteral("A"), {cond(RuleField::OcrText, RuleOp::Contains, QStringLiteral("total"))},
+            {action(RuleActionKind::MarkSensitive)}, true);
+        const AutomationRule stops = rule(
+            QStringLiteral("B"), {},
+            {action(RuleActionKind::AddToBoard, [](RuleAction &a) { a.boardName = QStringLiteral("Pics"); })},
+            true);
         AutomationRule disabled = rule(QStringLiteral("D"), {cond(RuleField::OcrText, RuleOp::IsEmpty)}, {});
         disabled.enabled = false;
         const AutomationRule never = rule(QStringLiteral("C"), {}, {action(RuleActionKind::MarkSensitive)});
@@ -288,14 +299,16 @@ private Q_SLOTS:
     void recognisedTextResumesWaitingRulesThatIgnore()
     {
         Fixture f(QStringList{QStringLiteral("Total: 42")});
-        f.setRules({rule(QStringLiteral("Receipts"), {cond(RuleField::OcrText, RuleOp::Contains, QStringLiteral("total"))},
+        f.setRules({rule(QStringLiteral("Receipts"),
+                         {cond(RuleField::OcrText, RuleOp::Contains, QStringLiteral("total"))},
                          {action(RuleActionKind::Ignore), action(RuleActionKind::MarkSensitive)}),
                     rule(QStringLiteral("Later"), {cond(RuleField::OcrText, RuleOp::IsNotEmpty)},
                          {action(RuleActionKind::MarkSensitive)})});
         const auto stored = f.add(picture());
         QVERIFY(stored);
         QTRY_VERIFY(!f.service->item(stored->item.id));
-        QCOMPARE(f.messages(), QStringList{QStringLiteral("Deleted the clip (the text in the picture matched).")});
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("Deleted the clip (the text in the picture matched).")});
         QCOMPARE(f.log.entries().first().action, QStringLiteral("Don't save this clip"));
     }
 
@@ -306,13 +319,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kindAfter");
         QTest::addColumn<QString>("languageAfter");
-        QTest::newRow("code on picture") << "image" << "code" << "Skipped: only text clips can change type." << "image" << "";
-        QTest::newRow("screenshot on text") << "text" << "screenshot" << "Skipped: only pictures and files can be screenshots." << "text" << "";
-        QTest::newRow("capitalised") << "text" << "Link" << "Skipped: unknown type." << "text" << "";
-        QTest::newRow("screenshot on file") << "file" << "screenshot" << "Marked as a screenshot." << "file" << "screenshot";
-        QTest::newRow("text to image") << "text" << "image" << "Skipped: a text clip can't become a picture or a file." << "text" << "";
-        QTest::newRow("text to file") << "text" << "file" << "Skipped: a text clip can't become a picture or a file." << "text" << "";
-        QTest::newRow("damaged kind counts as text") << "bogus" << "link" << "Type set to Link." << "link" << "";
+        QTest::newRow("code on picture") << "image"
+                                         << "code"
+                                         << "Skipped: only text clips can change type."
+                                         << "image"
+                                         << "";
+        QTest::newRow("screenshot on text") << "text"
+                                            << "screenshot"
+                                            << "Skipped: only pictures and files can be screenshots."
+                                            << "text"
+                                            << "";
+        QTest::newRow("capitalised") << "text"
+                                     << "Link"
+                                     << "Skipped: unknown type."
+                                     << "text"
+                                     << "";
+        QTest::newRow("screenshot on file") << "file"
+                                            << "screenshot"
+                                            << "Marked as a screenshot."
+                                            << "file"
+                                            << "screenshot";
+        QTest::newRow("text to image") << "text"
+                                       << "image"
+                                       << "Skipped: a text clip can't become a picture or a file."
+                                       << "text"
+                                       << "";
+        QTest::newRow("text to file") << "text"
+                                      << "file"
+                                      << "Skipped: a text clip can't become a picture or a file."
+                                      << "text"
+                                      << "";
+        QTest::newRow("damaged kind counts as text") << "bogus"
+                                                     << "link"
+                                                     << "Type set to Link."
+                                                     << "link"
+                                                     << "";
     }
     void setTypeRefusals()
     {
@@ -342,16 +383,20 @@ private Q_SLOTS:
     {
         Fixture f;
         // The snapshot is taken after the mark, so the webhook is refused.
-        f.setRules({rule(QStringLiteral("Hook"), {},
-                         {action(RuleActionKind::MarkSensitive),
-                          action(RuleActionKind::Webhook, [](RuleAction &a) { a.url = QStringLiteral("http://127.0.0.1:9/x"); })})});
+        f.setRules(
+            {rule(QStringLiteral("Hook"), {},
+                  {action(RuleActionKind::MarkSensitive), action(RuleActionKind::Webhook, [](RuleAction &a) {
+                       a.url = QStringLiteral("http://127.0.0.1:9/x");
+                   })})});
         QVERIFY(f.add(text(QStringLiteral("x"))));
-        QCOMPARE(f.messages(), (QStringList{QStringLiteral("Marked as sensitive."),
-                                            QStringLiteral("Skipped: sensitive clips are never sent out.")}));
+        QCOMPARE(f.messages(),
+                 (QStringList{QStringLiteral("Marked as sensitive."),
+                              QStringLiteral("Skipped: sensitive clips are never sent out.")}));
         RuleClip secret;
         secret.isSensitive = true;
         f.runner->sendOut(action(RuleActionKind::RunShortcut), QStringLiteral("S"), secret);
-        QCOMPARE(f.log.entries().first().message, QStringLiteral("Skipped: sensitive clips are never sent out."));
+        QCOMPARE(f.log.entries().first().message,
+                 QStringLiteral("Skipped: sensitive clips are never sent out."));
         QCOMPARE(f.log.entries().first().action, QStringLiteral("Run a Shortcut with the clip"));
     }
 
@@ -385,13 +430,16 @@ private Q_SLOTS:
         });
         f.setRules({rule(QStringLiteral("Gone"), {},
                          {action(RuleActionKind::Webhook,
-                                 [&](RuleAction &a) { a.url = QStringLiteral("http://127.0.0.1:%1/h").arg(server.serverPort()); }),
+                                 [&](RuleAction &a) {
+                                     a.url = QStringLiteral("http://127.0.0.1:%1/h").arg(server.serverPort());
+                                 }),
                           action(RuleActionKind::Ignore)})});
         QVERIFY(!f.add(text(QStringLiteral("secret-free words"))));
         QCOMPARE(f.count(), 0);
         QTRY_COMPARE(f.log.entries().size(), 2);
         QCOMPARE(f.messages(), (QStringList{QStringLiteral("Not saved."), QStringLiteral("HTTP 200")}));
-        const QJsonObject body = QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object();
+        const QJsonObject body =
+            QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object();
         QCOMPARE(body.value(QLatin1String("rule")).toString(), QStringLiteral("Gone"));
         const QJsonObject clip = body.value(QLatin1String("clip")).toObject();
         QCOMPARE(clip.value(QLatin1String("text")).toString(), QStringLiteral("secret-free words"));
@@ -428,7 +476,8 @@ private Q_SLOTS:
         FakeClock clock;
         RuleLog log(&clock);
         for (int i = 0; i < 61; ++i)
-            log.add(QStringLiteral("r"), RuleAction::ofKind(RuleActionKind::Webhook), true, QString::number(i));
+            log.add(QStringLiteral("r"), RuleAction::ofKind(RuleActionKind::Webhook), true,
+                    QString::number(i));
         QCOMPARE(log.entries().size(), 60);
         QCOMPARE(log.entries().first().message, QStringLiteral("60"));
         QCOMPARE(log.entries().last().message, QStringLiteral("1"));
@@ -455,8 +504,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Fixture f;
         ClipItem clip;
-        f.runner->applyAction(action(RuleActionKind::DeleteAfter, [&](RuleAction &a) { a.minutes = minutes; }),
-                              QStringLiteral("R"), clip);
+        f.runner->applyAction(
+            action(RuleActionKind::DeleteAfter, [&](RuleAction &a) { a.minutes = minutes; }),
+            QStringLiteral("R"), clip);
         QCOMPARE(f.log.entries().first().message, message);
     }
 };

@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 // The tool is a shell script that records its arguments, the input file's mode and content, and the folder's
 // mode, then behaves as the test's MODE file says.
@@ -51,22 +49,26 @@ private Q_SLOTS:
         const QString rec = m_dir.path();
         QFile tool(m_tool);
         QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write(QByteArray("#!/bin/sh\n"
-                    "D='" + rec.toUtf8() + "'\n"
-                    "if [ \"$1\" = list ]; then printf 'Zebra  \\n apple \\n\\n\\tMail\\n'; exit 0; fi\n"
-                    "printf '%s\\n' \"$@\" > \"$D/args\"\n"
-                    "stat -c %a \"$4\" > \"$D/filemode\"\n"
-                    "stat -c %a \"$(dirname \"$4\")\" > \"$D/dirmode\"\n"
-                    "cp \"$4\" \"$D/input\"\n"
-                    "dirname \"$4\" > \"$D/folder\"\n"
-                    "case \"$(cat \"$D/mode\")\" in\n"
-                    "  ok) exit 0 ;;\n"
-                    "  noisy) head -c 500 /dev/zero | tr '\\0' e >&2; exit 1 ;;\n"
-                    "  silent) exit 3 ;;\n"
-                    "  hang) exec sleep 30 ;;\n"
-                    "esac\n"));
+        tool.write(
+            QByteArray("#!/bin/sh\n"
+                       "D='" +
+                       rec.toUtf8() +
+                       "'\n"
+                       "if [ \"$1\" = list ]; then printf 'Zebra  \\n apple \\n\\n\\tMail\\n'; exit 0; fi\n"
+                       "printf '%s\\n' \"$@\" > \"$D/args\"\n"
+                       "stat -c %a \"$4\" > \"$D/filemode\"\n"
+                       "stat -c %a \"$(dirname \"$4\")\" > \"$D/dirmode\"\n"
+                       "cp \"$4\" \"$D/input\"\n"
+                       "dirname \"$4\" > \"$D/folder\"\n"
+                       "case \"$(cat \"$D/mode\")\" in\n"
+                       "  ok) exit 0 ;;\n"
+                       "  noisy) head -c 500 /dev/zero | tr '\\0' e >&2; exit 1 ;;\n"
+                       "  silent) exit 3 ;;\n"
+                       "  hang) exec sleep 30 ;;\n"
+                       "esac\n"));
         tool.close();
-        QFile::setPermissions(m_tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_tool,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void listing()
@@ -84,7 +86,8 @@ private Q_SLOTS:
         RuleClip clip;
         clip.kind = QStringLiteral("text");
         clip.text = QString::fromUtf8("héllo wörld");
-        const RuleOutcome outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral(" My Shortcut "), clip, options()));
+        const RuleOutcome outcome = awaitFuture(
+            ShortcutsRunner::runShortcut(QStringLiteral(" My Shortcut "), clip, options()));
         QCOMPARE(outcome, RuleOutcome::succeeded(QString::fromUtf8("Ran “ My Shortcut ”")));
         const QList<QByteArray> args = recorded("args").split('\n');
         QCOMPARE(args.value(0), QByteArray("run"));
@@ -156,7 +159,8 @@ private Q_SLOTS:
         RuleClip clip;
         clip.text = QStringLiteral("x");
         const RuleOutcome outcome = awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, o));
-        QCOMPARE(outcome, RuleOutcome::failed(QStringLiteral("Could not prepare the clip for the Shortcut.")));
+        QCOMPARE(outcome,
+                 RuleOutcome::failed(QStringLiteral("Could not prepare the clip for the Shortcut.")));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("args"))));
     }
 };

@@ -51,7 +51,8 @@ public:
                     for (qsizetype i = 1; i < lines.size(); ++i) {
                         const qsizetype colon = lines[i].indexOf(':');
                         if (colon > 0)
-                            r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+                            r.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                             lines[i].mid(colon + 1).trimmed());
                     }
                     const qsizetype length = r.headers.value("content-length", "0").toLongLong();
                     if (buffer->size() - end - 4 < length)
@@ -61,8 +62,8 @@ public:
                     requests.append(r);
                     if (!answer)
                         return;
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\n" + extraHeaders
-                                  + "Connection: close\r\n\r\nok");
+                    socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 2\r\n" +
+                                  extraHeaders + "Connection: close\r\n\r\nok");
                     socket->disconnectFromHost();
                 });
             }
@@ -118,19 +119,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("problem");
         const QString invalid = QStringLiteral("This is not a valid address.");
-        const QString user = QStringLiteral("Don't put a username or password in the address. Use a header instead.");
-        const QString plain = QStringLiteral(
-            "Use https:// so the clip is encrypted on its way. Plain http is only allowed for this computer.");
-        QTest::newRow("blank") << " \n " << "Enter the address (URL).";
+        const QString user = QStringLiteral(
+            "Don't put a username or password in the address. Use a header instead.");
+        const QString plain = QStringLiteral("Use https:// so the clip is encrypted on its way. Plain http "
+                                             "is only allowed for this computer.");
+        QTest::newRow("blank") << " \n "
+                               << "Enter the address (URL).";
         QTest::newRow("bare host") << "example.com" << invalid;
         QTest::newRow("scheme only") << "https://" << invalid;
-        QTest::newRow("ftp") << "ftp://example.com" << "The address must start with https://.";
-        QTest::newRow("HTTPS capitals") << "HTTPS://example.com/x" << "";
-        QTest::newRow("spaces around") << "  https://example.com/x \n" << "";
-        QTest::newRow("localhost") << "http://localhost:8080/x" << "";
-        QTest::newRow("127.0.0.1") << "http://127.0.0.1/x" << "";
-        QTest::newRow("127.8.9.10") << "http://127.8.9.10:9/x" << "";
-        QTest::newRow("::1") << "http://[::1]:8080/x" << "";
+        QTest::newRow("ftp") << "ftp://example.com"
+                             << "The address must start with https://.";
+        QTest::newRow("HTTPS capitals") << "HTTPS://example.com/x"
+                                        << "";
+        QTest::newRow("spaces around") << "  https://example.com/x \n"
+                                       << "";
+        QTest::newRow("localhost") << "http://localhost:8080/x"
+                                   << "";
+        QTest::newRow("127.0.0.1") << "http://127.0.0.1/x"
+                                   << "";
+        QTest::newRow("127.8.9.10") << "http://127.8.9.10:9/x"
+                                    << "";
+        QTest::newRow("::1") << "http://[::1]:8080/x"
+                             << "";
         QTest::newRow(".local not loopback") << "http://printer.local/x" << plain;
         QTest::newRow("private range") << "http://192.168.1.2/x" << plain;
         QTest::newRow("other host") << "http://example.com" << plain;
@@ -139,7 +149,8 @@ private Q_SLOTS:
         QTest::newRow("user and password") << "https://me:pw@example.com" << user;
         QTest::newRow("empty user") << "https://@example.com" << user;
         QTest::newRow("user plain http") << "http://me@example.com" << user;
-        QTest::newRow("@ in query is fine") << "https://example.com/?to=a@b" << "";
+        QTest::newRow("@ in query is fine") << "https://example.com/?to=a@b"
+                                            << "";
     }
     void validateURL()
     {
@@ -168,19 +179,23 @@ private Q_SLOTS:
         Fixture f;
         f.server.status = 204;
         const RuleClip c = clip(QStringLiteral("https://example.com/a/b more words"));
-        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, false));
+        const RuleOutcome outcome = awaitFuture(
+            f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, false));
         QCOMPARE(outcome, RuleOutcome::succeeded(QStringLiteral("HTTP 204")));
         QCOMPARE(f.server.requests.size(), 1);
         const Request r = f.server.requests.first();
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.headers.value("content-type"), QByteArray("application/json"));
         QVERIFY(r.headers.value("user-agent").startsWith("Snipvale/"));
-        const QByteArray expected = "{\"clip\":{\"copied_at\":\"2026-06-01T12:00:05Z\",\"domain\":\"example.com\",\"id\":\""
-            + uuidText(c.id).toLatin1()
-            + "\",\"source_app\":\"Editor\",\"text\":\"https://example.com/a/b more words\",\"title\":\"T\",\"type\":\"text\","
-              "\"url\":\"https://example.com/a/b\"},\"event\":\"clip\",\"rule\":\"My rule\"}";
+        const QByteArray expected =
+            "{\"clip\":{\"copied_at\":\"2026-06-01T12:00:05Z\",\"domain\":\"example.com\",\"id\":\"" +
+            uuidText(c.id).toLatin1() +
+            "\",\"source_app\":\"Editor\",\"text\":\"https://example.com/a/b more "
+            "words\",\"title\":\"T\",\"type\":\"text\","
+            "\"url\":\"https://example.com/a/b\"},\"event\":\"clip\",\"rule\":\"My rule\"}";
         QCOMPARE(r.body, expected);
-        const RuleOutcome test = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, true));
+        const RuleOutcome test = awaitFuture(
+            f.sender.send(hook(f.server.url()), QStringLiteral("My rule"), c, true));
         QVERIFY(test.success);
         QVERIFY(f.server.requests.last().body.contains("\"event\":\"test\""));
     }
@@ -189,7 +204,8 @@ private Q_SLOTS:
     {
         Fixture f;
         RuleClip c = clip(QStringLiteral("a+b & c=d ") + QString(2000, QLatin1Char('x')));
-        const RuleAction a = hook(f.server.url(QStringLiteral("/hook?first=1&second=x%2By")), QStringLiteral("get"));
+        const RuleAction a = hook(f.server.url(QStringLiteral("/hook?first=1&second=x%2By")),
+                                  QStringLiteral("get"));
         QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R+"), c, true)).success);
         const Request r = f.server.requests.first();
         QCOMPARE(r.method, QByteArray("GET"));
@@ -198,8 +214,9 @@ private Q_SLOTS:
         QStringList names;
         for (const QByteArray &item : items)
             names.append(QString::fromLatin1(item.left(item.indexOf('='))));
-        QCOMPARE(names, (QStringList{"first", "second", "type", "app", "title", "url", "domain", "id", "date", "rule",
-                                     "text", "test"}));
+        QCOMPARE(names,
+                 (QStringList{"first", "second", "type", "app", "title", "url", "domain", "id", "date",
+                              "rule", "text", "test"}));
         QCOMPARE(items.at(1), QByteArray("second=x%2By"));
         QCOMPARE(items.at(9), QByteArray("rule=R%2B"));
         const QByteArray text = QByteArray::fromPercentEncoding(items.at(10).mid(5));
@@ -213,7 +230,9 @@ private Q_SLOTS:
         Fixture f;
         RuleAction a = hook(f.server.url());
         a.bodyTemplate = QStringLiteral("{\"msg\":\"{{text}}\",\"from\":\"{{app}}\"}");
-        QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("he said \"no\"\n")), false)).success);
+        QVERIFY(awaitFuture(
+                    f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("he said \"no\"\n")), false))
+                    .success);
         const QJsonObject o = QJsonDocument::fromJson(f.server.requests.first().body).object();
         QCOMPARE(o.value(QLatin1String("msg")).toString(), QStringLiteral("he said \"no\"\n"));
         QCOMPARE(f.server.requests.first().headers.value("content-type"), QByteArray("application/json"));
@@ -230,13 +249,16 @@ private Q_SLOTS:
         a.headerNames = {QStringLiteral("X-Key"), QStringLiteral("X-Missing"), QStringLiteral("Bad Name"),
                          QStringLiteral("X-Split"), QStringLiteral("user-agent")};
         bool stored = false;
-        f.sender.setHeaderValue(QStringLiteral("s3cret"), a.id, QStringLiteral("x-KEY"), this, [&](bool ok) { stored = ok; });
+        f.sender.setHeaderValue(QStringLiteral("s3cret"), a.id, QStringLiteral("x-KEY"), this,
+                                [&](bool ok) { stored = ok; });
         f.sender.setHeaderValue(QStringLiteral("v\r\nX-Evil: 1"), a.id, QStringLiteral("X-Split"), this, {});
         f.sender.setHeaderValue(QStringLiteral("Mine/2"), a.id, QStringLiteral("User-Agent"), this, {});
         QTRY_VERIFY(stored);
         QVERIFY(f.secrets.contains(WebhookSender::kService, uuidText(a.id) + QStringLiteral(".x-key")));
-        const RuleOutcome outcome = awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
-        QCOMPARE(outcome.text, QStringLiteral("HTTP 200 (header X-Missing, Bad Name, X-Split is not set on this device)"));
+        const RuleOutcome outcome = awaitFuture(
+            f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
+        QCOMPARE(outcome.text,
+                 QStringLiteral("HTTP 200 (header X-Missing, Bad Name, X-Split is not set on this device)"));
         QVERIFY(outcome.success);
         const Request r = f.server.requests.first();
         QCOMPARE(r.headers.value("x-key"), QByteArray("s3cret"));
@@ -248,7 +270,10 @@ private Q_SLOTS:
         f.sender.setHeaderValue(QString(), a.id, QStringLiteral("X-Key"), this, {});
         bool read = false;
         std::optional<QString> value = QStringLiteral("?");
-        f.sender.headerValue(a.id, QStringLiteral("X-Key"), this, [&](std::optional<QString> v) { value = v; read = true; });
+        f.sender.headerValue(a.id, QStringLiteral("X-Key"), this, [&](std::optional<QString> v) {
+            value = v;
+            read = true;
+        });
         QTRY_VERIFY(read);
         QVERIFY(!value);
         f.sender.forgetAction(a);
@@ -264,8 +289,9 @@ private Q_SLOTS:
         RuleAction b = hook(f.server.url());
         b.headerNames = {QStringLiteral("X-Other")};
         rule.actions = {a, b};
-        for (const auto &[action, name] : {std::pair{a, QStringLiteral("X-One")}, std::pair{a, QStringLiteral("X-Two")},
-                                           std::pair{b, QStringLiteral("X-Other")}})
+        for (const auto &[action, name] :
+             {std::pair{a, QStringLiteral("X-One")}, std::pair{a, QStringLiteral("X-Two")},
+              std::pair{b, QStringLiteral("X-Other")}})
             f.sender.setHeaderValue(QStringLiteral("v"), action.id, name, this, {});
         QTRY_COMPARE(f.secrets.itemCount(), 3);
         const QJsonArray before = AutomationRule::listToJson({rule});
@@ -282,7 +308,8 @@ private Q_SLOTS:
         edited.actions.removeAt(1);
         f.sender.forgetRemovedHeaders(before, AutomationRule::listToJson({edited}));
         QTRY_COMPARE(f.secrets.itemCount(), 1);
-        QVERIFY(f.secrets.contains(WebhookSender::kService, WebhookSender::account(a.id, QStringLiteral("X-One"))));
+        QVERIFY(f.secrets.contains(WebhookSender::kService,
+                                   WebhookSender::account(a.id, QStringLiteral("X-One"))));
     }
 
     void aSecretThatCouldNotBeStoredIsReported()
@@ -314,7 +341,8 @@ private Q_SLOTS:
         Fixture f;
         f.server.status = status;
         f.server.extraHeaders = "Location: " + f.server.url(QStringLiteral("/elsewhere")).toLatin1() + "\r\n";
-        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false));
+        const RuleOutcome outcome = awaitFuture(
+            f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false));
         QCOMPARE(outcome.success, success);
         QCOMPARE(outcome.text, text);
         QTest::qWait(50);
@@ -326,11 +354,15 @@ private Q_SLOTS:
         Fixture f;
         const RuleAction a = hook(f.server.url());
         for (int i = 0; i < 20; ++i)
-            QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
-        const RuleOutcome refused = awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
+            QVERIFY(
+                awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        const RuleOutcome refused = awaitFuture(
+            f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false));
         QCOMPARE(refused, RuleOutcome::failed(QStringLiteral("Skipped: more than 20 calls in a minute.")));
         QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), true)).success);
-        QVERIFY(awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
+        QVERIFY(awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"),
+                                          clip(QStringLiteral("x")), false))
+                    .success);
         QCOMPARE(f.server.requests.size(), 22);
         f.clock.advance(60'000);
         QVERIFY(awaitFuture(f.sender.send(a, QStringLiteral("R"), clip(QStringLiteral("x")), false)).success);
@@ -343,8 +375,11 @@ private Q_SLOTS:
         secret.isSensitive = true;
         QCOMPARE(awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), secret, false)),
                  RuleOutcome::failed(QStringLiteral("Skipped: sensitive clips are never sent.")));
-        QCOMPARE(awaitFuture(f.sender.send(hook(QStringLiteral("http://example.com/x")), QStringLiteral("R"), clip(QStringLiteral("x")), false)).text,
-                 QStringLiteral("Not sent: Use https:// so the clip is encrypted on its way. Plain http is only allowed for this computer."));
+        QCOMPARE(awaitFuture(f.sender.send(hook(QStringLiteral("http://example.com/x")), QStringLiteral("R"),
+                                           clip(QStringLiteral("x")), false))
+                     .text,
+                 QStringLiteral("Not sent: Use https:// so the clip is encrypted on its way. Plain http is "
+                                "only allowed for this computer."));
         RuleAction big = hook(f.server.url());
         big.bodyTemplate = QStringLiteral("{{text}}").repeated(11);
         const QString text(100'000, QLatin1Char('y'));
@@ -359,7 +394,9 @@ private Q_SLOTS:
     {
         Fixture f;
         f.server.answer = false;
-        const RuleOutcome outcome = awaitFuture(f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false), &f.clock);
+        const RuleOutcome outcome = awaitFuture(
+            f.sender.send(hook(f.server.url()), QStringLiteral("R"), clip(QStringLiteral("x")), false),
+            &f.clock);
         QVERIFY(!outcome.success);
         QCOMPARE(outcome.text, QStringLiteral("The server did not answer within 10 seconds."));
     }

@@ -75,11 +75,11 @@ FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Default
     m_pasteRow.row->setObjectName(QStringLiteral("pasteSoundRow"));
     layout->addWidget(m_pasteRow.row);
 
-    auto *footer
-        = new QLabel(tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
-                        "locked Snipvale only says it is locked. Sounds are macOS's built-in alert sounds. "
-                        "This is per Mac."),
-                     this);
+    auto *footer = new QLabel(
+        tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
+           "locked Snipvale only says it is locked. Sounds are macOS's built-in alert sounds. "
+           "This is per Mac."),
+        this);
     footer->setObjectName(QStringLiteral("footer"));
     footer->setWordWrap(true);
     QFont caption = footer->font();

@@ -281,8 +281,8 @@ void HotKeyRecorder::handleKey(QKeyEvent *event)
         stopRecording();
         return;
     }
-    const bool plain
-        = !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool plain = !(mods &
+                         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
         if (m_fallback)
             assign(m_fallback);
@@ -295,7 +295,7 @@ void HotKeyRecorder::handleKey(QKeyEvent *event)
         reject();
         return;
     }
-    assign(HotKeyCombo {*keyCode, mask, keyLabel(key, event->text())});
+    assign(HotKeyCombo{*keyCode, mask, keyLabel(key, event->text())});
     stopRecording();
 }
 

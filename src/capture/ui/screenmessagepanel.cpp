@@ -13,8 +13,9 @@
 
 ScreenMessagePanel::ScreenMessagePanel(QWidget *parent)
     : QWidget(parent,
-              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
-                  | Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint)
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                  Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput |
+                  Qt::X11BypassWindowManagerHint)
     , m_symbol(new QLabel(this))
     , m_text(new QLabel(this))
     , m_fade(new QPropertyAnimation(this, "windowOpacity", this))

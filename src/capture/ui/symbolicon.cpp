@@ -6,7 +6,7 @@
 
 QIcon symbolIcon(const QString &symbol, const QColor &color)
 {
-    static const QHash<QString, QString> themeNames {
+    static const QHash<QString, QString> themeNames{
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-ok-symbolic")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
         {QStringLiteral("tray"), QStringLiteral("mail-inbox")},

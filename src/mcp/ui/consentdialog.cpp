@@ -43,10 +43,10 @@ QString ConsentDialog::informativeText(const MCPClientInfo &client)
     const QString startedBy = identity.isEmpty()
         ? tr("Snipvale could not check which app started this connection.")
         : tr("Started by: %1").arg(identity);
-    return startedBy + QStringLiteral("\n\n")
-        + tr("It can read clip text, type, source app and time, read-only. Sensitive clips (passwords, keys, "
-             "cards) are never shared, and images and files are not sent. You can remove access later in "
-             "Settings > AI Access.");
+    return startedBy + QStringLiteral("\n\n") +
+        tr("It can read clip text, type, source app and time, read-only. Sensitive clips (passwords, keys, "
+           "cards) are never shared, and images and files are not sent. You can remove access later in "
+           "Settings > AI Access.");
 }
 
 void ConsentDialog::showNext()
@@ -54,8 +54,8 @@ void ConsentDialog::showNext()
     if (m_queue.isEmpty())
         return;
     const Question &question = m_queue.first();
-    auto *box
-        = new QMessageBox(QMessageBox::Question, QStringLiteral("Snipvale"), messageText(question.client));
+    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("Snipvale"),
+                                messageText(question.client));
     box->setInformativeText(informativeText(question.client));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

@@ -8,8 +8,7 @@ public:
     FakeClockTimer(FakeClock *clock, QObject *parent)
         : ClockTimer(parent)
         , m_clock(clock)
-    {
-    }
+    { }
 
     void setSingleShot(bool singleShot) override { m_singleShot = singleShot; }
     void setInterval(qint64 msec) override { m_interval = std::max<qint64>(0, msec); }
@@ -30,8 +29,7 @@ public:
 
 FakeClock::FakeClock(const QDateTime &start)
     : m_now(start)
-{
-}
+{ }
 
 FakeClock::~FakeClock() = default;
 

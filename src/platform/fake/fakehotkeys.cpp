@@ -10,7 +10,7 @@ bool FakeHotKeys::registerHotKey(quint32 id, quint32 keyCode, quint32 modifiers)
 {
     ++m_registerCalls;
     m_registered.remove(id);
-    const Combo combo {keyCode, modifiers};
+    const Combo combo{keyCode, modifiers};
     if (m_taken.contains(combo))
         return false;
     m_registered.insert(id, combo);
@@ -24,7 +24,7 @@ void FakeHotKeys::unregisterHotKey(quint32 id)
 
 void FakeHotKeys::setTaken(quint32 keyCode, quint32 modifiers, bool taken)
 {
-    const Combo combo {keyCode, modifiers};
+    const Combo combo{keyCode, modifiers};
     m_taken.removeAll(combo);
     if (taken)
         m_taken.append(combo);
@@ -40,7 +40,7 @@ std::optional<FakeHotKeys::Combo> FakeHotKeys::registration(quint32 id) const
 
 bool FakeHotKeys::press(quint32 keyCode, quint32 modifiers)
 {
-    const Combo combo {keyCode, modifiers};
+    const Combo combo{keyCode, modifiers};
     QList<quint32> ids;
     for (auto it = m_registered.cbegin(); it != m_registered.cend(); ++it) {
         if (it.value() == combo)

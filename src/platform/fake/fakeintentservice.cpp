@@ -36,7 +36,7 @@ bool FakeIntentService::invoke(const QString &id, const QVariantMap &arguments, 
     const std::optional<QVariantMap> resolved = it->description.resolveArguments(arguments, &error);
     if (!resolved) {
         if (reply)
-            reply(IntentResult {{}, error});
+            reply(IntentResult{{}, error});
         return true;
     }
     // A copy: the handler may unregister its own intent while it runs.

@@ -16,8 +16,8 @@ public:
     void fetchPage(const QUrl &url, std::function<void(std::optional<Page>)> done) override
     {
         requested.append(url);
-        const std::optional<Page> page
-            = pages.contains(url) ? std::optional<Page>(pages.value(url)) : std::nullopt;
+        const std::optional<Page> page = pages.contains(url) ? std::optional<Page>(pages.value(url))
+                                                             : std::nullopt;
         QTimer::singleShot(0, [done = std::move(done), page] { done(page); });
     }
 

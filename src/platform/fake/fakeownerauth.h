@@ -26,7 +26,7 @@ public:
     bool finish(const Result &result);
     bool finish(Outcome outcome, const QString &errorMessage = {})
     {
-        return finish(Result {outcome, errorMessage});
+        return finish(Result{outcome, errorMessage});
     }
 
 private:

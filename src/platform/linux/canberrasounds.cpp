@@ -46,7 +46,7 @@ CanberraSounds::~CanberraSounds() = default;
 
 QString CanberraSounds::eventId(const QString &name)
 {
-    static const QHash<QString, QString> events {
+    static const QHash<QString, QString> events{
         {QStringLiteral("Pop"), QStringLiteral("message-new-instant")},
         {QStringLiteral("Tink"), QStringLiteral("audio-volume-change")},
         {QStringLiteral("Glass"), QStringLiteral("complete")},

@@ -28,7 +28,9 @@ QString escapeXml(const QString &text)
 class DBusIntentService::BusObject final : public QDBusVirtualObject
 {
 public:
-    explicit BusObject(DBusIntentService *owner) : m_owner(owner) {}
+    explicit BusObject(DBusIntentService *owner)
+        : m_owner(owner)
+    { }
     QString introspect(const QString &) const override { return m_owner->introspect(); }
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -43,8 +45,7 @@ DBusIntentService::DBusIntentService(QDBusConnection bus, QObject *parent)
     : IntentService(parent)
     , m_bus(std::move(bus))
     , m_object(std::make_unique<BusObject>(this))
-{
-}
+{ }
 
 DBusIntentService::~DBusIntentService()
 {
@@ -90,8 +91,9 @@ QString DBusIntentService::introspect() const
         xml += QStringLiteral("  <method name=\"%1\">\n").arg(e.description.id);
         for (const IntentParameter &p : e.description.parameters) {
             xml += QStringLiteral("    <arg name=\"%1\" type=\"%2\" direction=\"in\"/>\n")
-                       .arg(escapeXml(p.name), p.type == IntentParameter::Type::String ? QStringLiteral("s")
-                                                                                        : QStringLiteral("i"));
+                       .arg(escapeXml(p.name),
+                            p.type == IntentParameter::Type::String ? QStringLiteral("s")
+                                                                    : QStringLiteral("i"));
         }
         if (e.description.resultType == IntentDescription::ResultType::String)
             xml += QStringLiteral("    <arg name=\"result\" type=\"s\" direction=\"out\"/>\n");
@@ -127,7 +129,8 @@ bool DBusIntentService::handleCall(const QDBusMessage &message, const QDBusConne
         // A string must arrive as a string: D-Bus has a type for every value, and a number standing in
         // for a text is a caller's mistake rather than something to convert.
         if (p.type == IntentParameter::Type::String && v.metaType().id() != QMetaType::QString) {
-            bus.send(message.createErrorReply(QDBusError::InvalidArgs, tr("“%1” must be text.").arg(p.title)));
+            bus.send(
+                message.createErrorReply(QDBusError::InvalidArgs, tr("“%1” must be text.").arg(p.title)));
             return true;
         }
         if (p.type == IntentParameter::Type::Integer && v.metaType().id() == QMetaType::QString) {

@@ -23,7 +23,8 @@ public:
     static inline const QString kInterface = QStringLiteral("org.snipvale.Intents");
     static inline const QString kRefusedError = QStringLiteral("org.snipvale.Intents.Error.Blocked");
 
-    explicit DBusIntentService(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    explicit DBusIntentService(QDBusConnection bus = QDBusConnection::sessionBus(),
+                               QObject *parent = nullptr);
     ~DBusIntentService() override;
 
     bool registerIntent(const IntentDescription &description, Handler handler) override;

@@ -90,7 +90,8 @@ bool FileKeyValueStore::write()
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(info.absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray bytes = PropertyListJson::encodeDictionary(m_values);
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))

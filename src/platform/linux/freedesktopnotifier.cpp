@@ -48,8 +48,8 @@ void FreedesktopNotifier::authorizationStatus(QObject *context,
                     [callback = std::move(callback)] { callback(AuthorizationStatus::Denied); });
         return;
     }
-    const QDBusMessage hasOwner
-        = QDBusMessage::createMethodCall(kBusService, kBusPath, kBusInterface, QStringLiteral("NameHasOwner"))
+    const QDBusMessage hasOwner =
+        QDBusMessage::createMethodCall(kBusService, kBusPath, kBusInterface, QStringLiteral("NameHasOwner"))
         << kService;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(hasOwner), this);
     QPointer<QObject> guard(context);
@@ -177,8 +177,8 @@ void FreedesktopNotifier::close(quint32 serverId)
 {
     if (!serverId || !m_bus.isConnected())
         return;
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("CloseNotification"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService,
+                                                       QStringLiteral("CloseNotification"));
     call << serverId;
     m_bus.asyncCall(call);
 }

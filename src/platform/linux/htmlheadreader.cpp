@@ -181,7 +181,7 @@ QString HtmlHeadReader::decodeEntities(const QString &text)
 {
     if (!text.contains(u'&'))
         return text;
-    static const QHash<QString, QString> named {
+    static const QHash<QString, QString> named{
         {QStringLiteral("amp"), QStringLiteral("&")},
         {QStringLiteral("lt"), QStringLiteral("<")},
         {QStringLiteral("gt"), QStringLiteral(">")},
@@ -231,8 +231,8 @@ QString HtmlHeadReader::decodeEntities(const QString &text)
 
 bool HtmlHeadReader::headComplete(const QByteArray &html)
 {
-    return html.contains("</head") || html.contains("</HEAD") || html.contains("<body")
-        || html.contains("<BODY");
+    return html.contains("</head") || html.contains("</HEAD") || html.contains("<body") ||
+        html.contains("<BODY");
 }
 
 LinkMetadata::Page HtmlHeadReader::read(const QByteArray &html, const QUrl &base,
@@ -260,19 +260,19 @@ LinkMetadata::Page HtmlHeadReader::read(const QByteArray &html, const QUrl &base
             const QString content = tag->attributes.value(QStringLiteral("content"));
             if (property == QLatin1String("og:title") && !ogTitle && !content.trimmed().isEmpty())
                 ogTitle = cleanTitle(content);
-            else if ((property == QLatin1String("og:image") || property == QLatin1String("og:image:url")
-                      || property == QLatin1String("og:image:secure_url"))
-                     && !ogImage)
+            else if ((property == QLatin1String("og:image") || property == QLatin1String("og:image:url") ||
+                      property == QLatin1String("og:image:secure_url")) &&
+                     !ogImage)
                 ogImage = webAddress(content, base);
         } else if (name == QLatin1String("link")) {
-            const QStringList rels
-                = tag->attributes.value(QStringLiteral("rel")).toLower().split(u' ', Qt::SkipEmptyParts);
+            const QStringList rels =
+                tag->attributes.value(QStringLiteral("rel")).toLower().split(u' ', Qt::SkipEmptyParts);
             const QString href = tag->attributes.value(QStringLiteral("href"));
             if (rels.contains(QLatin1String("icon")) && !icon)
                 icon = webAddress(href, base);
-            else if ((rels.contains(QLatin1String("apple-touch-icon"))
-                      || rels.contains(QLatin1String("apple-touch-icon-precomposed")))
-                     && !touchIcon)
+            else if ((rels.contains(QLatin1String("apple-touch-icon")) ||
+                      rels.contains(QLatin1String("apple-touch-icon-precomposed"))) &&
+                     !touchIcon)
                 touchIcon = webAddress(href, base);
         }
     }

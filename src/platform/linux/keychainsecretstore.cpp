@@ -7,8 +7,7 @@
 namespace {
 
 // Every job: this machine's secret service only (never a plain file), gone when it has answered.
-template<typename Job>
-Job *prepared(Job *job, const QString &account)
+template<typename Job> Job *prepared(Job *job, const QString &account)
 {
     job->setInsecureFallback(false);
     job->setAutoDelete(true);
@@ -34,8 +33,7 @@ std::function<void(QKeychain::Job *)> answer(QObject *context, std::function<voi
 
 KeychainSecretStore::KeychainSecretStore(QObject *parent)
     : SecretStore(parent)
-{
-}
+{ }
 
 KeychainSecretStore::~KeychainSecretStore() = default;
 
@@ -57,13 +55,15 @@ void KeychainSecretStore::readPassword(const QString &service, const QString &ac
     job->start();
 }
 
-void KeychainSecretStore::writePassword(const QString &service, const QString &account, const QByteArray &secret,
-                                        QObject *context, std::function<void(bool ok)> callback)
+void KeychainSecretStore::writePassword(const QString &service, const QString &account,
+                                        const QByteArray &secret, QObject *context,
+                                        std::function<void(bool ok)> callback)
 {
     auto *job = prepared(new QKeychain::WritePasswordJob(service, this), account);
     job->setBinaryData(secret);
-    connect(job, &QKeychain::Job::finished, this,
-            answer<bool>(context, callback, [](QKeychain::Job *done) { return done->error() == QKeychain::NoError; }));
+    connect(job, &QKeychain::Job::finished, this, answer<bool>(context, callback, [](QKeychain::Job *done) {
+                return done->error() == QKeychain::NoError;
+            }));
     job->start();
 }
 

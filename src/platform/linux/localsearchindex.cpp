@@ -36,7 +36,8 @@ SearchableItem fromJson(const QJsonObject &o)
     item.domainId = o.value(QLatin1String("domain")).toString();
     item.title = o.value(QLatin1String("title")).toString();
     item.contentDescription = o.value(QLatin1String("description")).toString();
-    item.contentCreationDate = QDateTime::fromMSecsSinceEpoch(qint64(o.value(QLatin1String("created")).toDouble()), Qt::UTC);
+    item.contentCreationDate = QDateTime::fromMSecsSinceEpoch(
+        qint64(o.value(QLatin1String("created")).toDouble()), Qt::UTC);
     for (const QJsonValue &k : o.value(QLatin1String("keywords")).toArray())
         item.keywords << k.toString();
     item.kind = o.value(QLatin1String("kind")).toString();
@@ -116,9 +117,9 @@ QStringList LocalSearchIndex::search(const QStringList &terms, const QStringList
     QStringList result;
     auto matches = [&](const SearchableItem &item) {
         for (const QString &term : terms) {
-            if (!item.title.contains(term, Qt::CaseInsensitive)
-                && !item.contentDescription.contains(term, Qt::CaseInsensitive)
-                && !item.keywords.contains(term, Qt::CaseInsensitive))
+            if (!item.title.contains(term, Qt::CaseInsensitive) &&
+                !item.contentDescription.contains(term, Qt::CaseInsensitive) &&
+                !item.keywords.contains(term, Qt::CaseInsensitive))
                 return false;
         }
         return true;

@@ -26,8 +26,8 @@ LogindSessionEvents::LogindSessionEvents(const QDBusConnection &bus, QObject *pa
         return;
     m_bus.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this,
                   SLOT(prepareForSleep(bool)));
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
+                                                       QStringLiteral("GetSessionByPID"));
     call << quint32(getpid());
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {

@@ -59,7 +59,7 @@ NetworkLinkMetadata::NetworkLinkMetadata(AddressGate gate, Clock *clock, Limits 
 }
 
 NetworkLinkMetadata::NetworkLinkMetadata(AddressGate gate, Clock *clock, QObject *parent)
-    : NetworkLinkMetadata(std::move(gate), clock, Limits {}, parent)
+    : NetworkLinkMetadata(std::move(gate), clock, Limits{}, parent)
 { }
 
 NetworkLinkMetadata::~NetworkLinkMetadata() = default;
@@ -136,8 +136,8 @@ void NetworkLinkMetadata::get(const QUrl &url, qint64 maxBytes, bool headOnly,
 void NetworkLinkMetadata::startHop(const std::shared_ptr<Transfer> &transfer, const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || !m_gate) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || !m_gate) {
         transfer->finish(std::nullopt);
         return;
     }
@@ -166,7 +166,7 @@ void NetworkLinkMetadata::sendRequest(const std::shared_ptr<Transfer> &transfer,
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(256 * 1024);
     transfer->reply = reply;
-    transfer->body = Body {QByteArray(), url, QByteArray()};
+    transfer->body = Body{QByteArray(), url, QByteArray()};
 
     auto isRedirect = [](int status) {
         return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

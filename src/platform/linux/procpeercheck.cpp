@@ -25,11 +25,11 @@ ProcPeerCheck::~ProcPeerCheck() = default;
 
 std::optional<PeerCheck::Credentials> ProcPeerCheck::peerCredentials(int socketFd) const
 {
-    ucred cred {};
+    ucred cred{};
     socklen_t length = sizeof(cred);
     if (::getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof(cred))
         return std::nullopt;
-    return Credentials {cred.pid, cred.uid, cred.gid};
+    return Credentials{cred.pid, cred.uid, cred.gid};
 }
 
 quint32 ProcPeerCheck::ownUid() const
@@ -53,9 +53,9 @@ bool ProcPeerCheck::runsOwnExecutable(qint64 pid) const
     struct stat peer
     {
     };
-    const bool same = ::stat("/proc/self/exe", &own) == 0
-        && ::stat(procPath(pid, "exe").constData(), &peer) == 0 && own.st_dev == peer.st_dev
-        && own.st_ino == peer.st_ino;
+    const bool same = ::stat("/proc/self/exe", &own) == 0 &&
+        ::stat(procPath(pid, "exe").constData(), &peer) == 0 && own.st_dev == peer.st_dev &&
+        own.st_ino == peer.st_ino;
     const bool stillThere = ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0;
     ::close(pidfd);
     return same && stillThere;

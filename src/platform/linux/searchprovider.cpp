@@ -25,7 +25,8 @@ QStringList SearchProvider::GetInitialResultSet(const QStringList &terms)
     return m_index->search(terms).mid(0, kMaxResults);
 }
 
-QStringList SearchProvider::GetSubsearchResultSet(const QStringList &previousResults, const QStringList &terms)
+QStringList SearchProvider::GetSubsearchResultSet(const QStringList &previousResults,
+                                                  const QStringList &terms)
 {
     return m_index->search(terms, previousResults).mid(0, kMaxResults);
 }

@@ -13,7 +13,7 @@ std::optional<QList<QHostAddress>> SystemHostResolver::resolve(const QString &ho
     const QByteArray ace = QUrl::toAce(host);
     if (ace.isEmpty())
         return std::nullopt;
-    addrinfo hints {};
+    addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo *answers = nullptr;

@@ -14,8 +14,8 @@ bool UnavailableCloudMirror::openMirrored(const QString &, const QString &, QStr
     return false;
 }
 
-void UnavailableCloudMirror::checkAccountStatus(const QString &,
-                                                std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
+void UnavailableCloudMirror::checkAccountStatus(
+    const QString &, std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
 {
     // Answered later, like a real account check, so callers never depend on a synchronous reply.
     QTimer::singleShot(0, this, [done = std::move(done)] {

@@ -12,7 +12,8 @@ public:
 
     static QString reason();
 
-    bool openMirrored(const QString &containerIdentifier, const QString &storePath, QString *errorText) override;
+    bool openMirrored(const QString &containerIdentifier, const QString &storePath,
+                      QString *errorText) override;
     void checkAccountStatus(const QString &containerIdentifier,
                             std::function<void(CloudAccountStatus, std::optional<CloudError>)> done) override;
     bool isProductionEnvironment() const override { return false; }

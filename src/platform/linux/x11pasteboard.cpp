@@ -11,21 +11,21 @@ namespace {
 // Selection-protocol targets and Qt's own image alias say nothing about what was copied.
 bool isProtocolTarget(const QString &format)
 {
-    static const QStringList names {QStringLiteral("TARGETS"),
-                                    QStringLiteral("MULTIPLE"),
-                                    QStringLiteral("TIMESTAMP"),
-                                    QStringLiteral("SAVE_TARGETS"),
-                                    QStringLiteral("DELETE"),
-                                    QStringLiteral("INCR"),
-                                    QStringLiteral("application/x-qt-image")};
+    static const QStringList names{QStringLiteral("TARGETS"),
+                                   QStringLiteral("MULTIPLE"),
+                                   QStringLiteral("TIMESTAMP"),
+                                   QStringLiteral("SAVE_TARGETS"),
+                                   QStringLiteral("DELETE"),
+                                   QStringLiteral("INCR"),
+                                   QStringLiteral("application/x-qt-image")};
     return names.contains(format);
 }
 
 bool isPlainTextFormat(const QString &format)
 {
-    return format == QLatin1String("text/plain") || format.startsWith(QLatin1String("text/plain;"))
-        || format == QLatin1String("UTF8_STRING") || format == QLatin1String("STRING")
-        || format == QLatin1String("TEXT") || format == QLatin1String("COMPOUND_TEXT");
+    return format == QLatin1String("text/plain") || format.startsWith(QLatin1String("text/plain;")) ||
+        format == QLatin1String("UTF8_STRING") || format == QLatin1String("STRING") ||
+        format == QLatin1String("TEXT") || format == QLatin1String("COMPOUND_TEXT");
 }
 
 // Serves every representation of one write; lazy ones are made when a reader first asks, on the main
@@ -56,8 +56,8 @@ public:
 protected:
     QVariant retrieveData(const QString &mimeType, QMetaType) const override
     {
-        const QString wanted
-            = mimeType == QLatin1String("text/plain") ? QString(PasteboardType::string) : mimeType;
+        const QString wanted = mimeType == QLatin1String("text/plain") ? QString(PasteboardType::string)
+                                                                       : mimeType;
         for (PasteboardRepresentation &r : m_content.representations) {
             if (r.type != wanted)
                 continue;
@@ -145,8 +145,8 @@ QStringList X11Pasteboard::types() const
             continue;
         }
         // Other bare atom names (PIXMAP, BITMAP …) are X conventions, not representations of the copy.
-        if (!format.contains(QLatin1Char('/')) && !format.contains(QLatin1Char('.'))
-            && !format.contains(QLatin1Char('-')) && format.toUpper() == format)
+        if (!format.contains(QLatin1Char('/')) && !format.contains(QLatin1Char('.')) &&
+            !format.contains(QLatin1Char('-')) && format.toUpper() == format)
             continue;
         if (!list.contains(format))
             list << format;

@@ -128,8 +128,8 @@ QString X11Workspace::idForWmClass(const QString &instance, const QString &class
                 return it.key();
         }
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            if (it.key().compare(candidate, Qt::CaseInsensitive) == 0
-                || it.key().section(QLatin1Char('.'), -1).compare(candidate, Qt::CaseInsensitive) == 0)
+            if (it.key().compare(candidate, Qt::CaseInsensitive) == 0 ||
+                it.key().section(QLatin1Char('.'), -1).compare(candidate, Qt::CaseInsensitive) == 0)
                 return it.key();
         }
     }
@@ -148,10 +148,10 @@ std::optional<RunningApp> X11Workspace::appForWindow(quint32 window) const
     QString id = QString::fromUtf8(windowProperty(c, window, atom(c, "_GTK_APPLICATION_ID"), utf8));
     if (id.isEmpty())
         id = QString::fromUtf8(windowProperty(c, window, atom(c, "_KDE_NET_WM_DESKTOP_FILE"), utf8));
-    const QList<QByteArray> wmClass
-        = windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-    const QString instance
-        = wmClass.value(0).isEmpty() ? QString() : QString::fromLocal8Bit(wmClass.value(0));
+    const QList<QByteArray> wmClass =
+        windowProperty(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    const QString instance = wmClass.value(0).isEmpty() ? QString()
+                                                        : QString::fromLocal8Bit(wmClass.value(0));
     const QString className = QString::fromLocal8Bit(wmClass.value(1));
     if (id.isEmpty())
         id = idForWmClass(instance, className);
@@ -171,8 +171,8 @@ std::optional<RunningApp> X11Workspace::frontmostApp() const
     xcb_connection_t *c = connection();
     if (!c)
         return std::nullopt;
-    const auto window
-        = cardinal(windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
+    const auto window = cardinal(
+        windowProperty(c, rootWindow(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW));
     if (!window || *window == XCB_NONE)
         return std::nullopt;
     return appForWindow(*window);
@@ -206,8 +206,8 @@ QImage X11Workspace::appIcon(const QString &bundleId) const
     const auto entry = desktopEntries().constFind(bundleId);
     if (entry == desktopEntries().cend() || entry->icon.isEmpty())
         return {};
-    const QIcon icon
-        = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon) : QIcon::fromTheme(entry->icon);
+    const QIcon icon = QFileInfo(entry->icon).isAbsolute() ? QIcon(entry->icon)
+                                                           : QIcon::fromTheme(entry->icon);
     return icon.isNull() ? QImage() : icon.pixmap(64, 64).toImage();
 }
 

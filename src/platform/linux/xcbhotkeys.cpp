@@ -20,8 +20,8 @@ constexpr quint32 kSuperR = 0xffec;
 constexpr quint32 kNumLock = 0xff7f;
 
 // Group bits and mouse buttons in the event state say nothing about the combination.
-constexpr quint16 kRelevantMods = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_CONTROL
-    | XCB_MOD_MASK_1 | XCB_MOD_MASK_2 | XCB_MOD_MASK_3 | XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
+constexpr quint16 kRelevantMods = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_CONTROL |
+    XCB_MOD_MASK_1 | XCB_MOD_MASK_2 | XCB_MOD_MASK_3 | XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
 
 } // namespace
 
@@ -62,8 +62,8 @@ void XcbHotKeys::readModifierMapping()
     m_altMask = XCB_MOD_MASK_1;
     m_superMask = XCB_MOD_MASK_4;
     m_numLockMask = XCB_MOD_MASK_2;
-    xcb_get_modifier_mapping_reply_t *reply
-        = xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+    xcb_get_modifier_mapping_reply_t *reply = xcb_get_modifier_mapping_reply(
+        m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
     if (!reply)
         return;
     const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(reply);
@@ -118,7 +118,7 @@ QList<XcbHotKeys::Grab> XcbHotKeys::grabsFor(quint32 keyCode, quint32 modifiers)
         return {};
     for (xcb_keycode_t *c = codes; *c != XCB_NO_SYMBOL; ++c) {
         for (quint16 lock : lockVariants()) {
-            const Grab g {*c, quint16(mods | lock)};
+            const Grab g{*c, quint16(mods | lock)};
             if (!grabs.contains(g))
                 grabs.append(g);
         }

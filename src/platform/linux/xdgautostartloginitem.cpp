@@ -37,8 +37,8 @@ QHash<QString, QString> readDesktopEntry(const QString &path)
 } // namespace
 
 XdgAutostartLoginItem::XdgAutostartLoginItem(QObject *parent)
-    : XdgAutostartLoginItem(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                + QStringLiteral("/autostart"),
+    : XdgAutostartLoginItem(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                QStringLiteral("/autostart"),
                             QCoreApplication::applicationFilePath(), parent)
 { }
 
@@ -62,8 +62,8 @@ LoginItem::Status XdgAutostartLoginItem::status() const
         return Status::NotRegistered;
     const QHash<QString, QString> keys = readDesktopEntry(filePath());
     // The desktops' own "don't start this" switches, set when the user turns the entry off in their settings.
-    if (keys.value(QStringLiteral("Hidden")) == QLatin1StringView("true")
-        || keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1StringView("false"))
+    if (keys.value(QStringLiteral("Hidden")) == QLatin1StringView("true") ||
+        keys.value(QStringLiteral("X-GNOME-Autostart-enabled")) == QLatin1StringView("false"))
         return Status::NotRegistered;
     return Status::Enabled;
 }

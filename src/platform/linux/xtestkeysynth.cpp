@@ -120,7 +120,7 @@ void XTestKeySynth::noteActiveWindow()
 void XTestKeySynth::activate(xcb_window_t window)
 {
     // Source indication 2: a pager, which window managers obey without focus-stealing checks.
-    xcb_client_message_event_t event {};
+    xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
