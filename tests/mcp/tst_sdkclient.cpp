@@ -8,6 +8,7 @@
 #include "mcp/mcpsocketserver.h"
 #include "platform/fake/fakeintentservice.h"
 #include "platform/linux/procpeercheck.h"
+#include "platform/propertylistjson.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 // The official TypeScript MCP SDK as the client: it starts this executable in bridge mode over stdio, as
 // an AI app starts the bridge, against AI access served here on the real X11 clipboard's history.
@@ -120,6 +123,76 @@ private Q_SLOTS:
         QCOMPARE(payload[QStringLiteral("clip")][QStringLiteral("source_app")].toString(),
                  QStringLiteral("xclip"));
         mcp.stop();
+    }
+
+    // The same client against the real application: started with AI access on, it captures a copy made
+    // with xclip, and the SDK reaches it through `snipvale --mcp`.
+    void sdkReadsTheRunningApplication()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("npm")).isEmpty())
+            QSKIP("node and npm are not installed");
+        const QString failure = installSdk();
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(failure));
+
+        // The application reads its settings from the real config folder of this test's HOME.
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/snipvale");
+        QDir().mkpath(config);
+        {
+            QFile settings(config + QStringLiteral("/com.quillmark.snipvale.json"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(PropertyListJson::encodeDictionary({{MCPService::kEnabledKey, true},
+                                                               {MCPService::kAskKey, false},
+                                                               {QStringLiteral("onboarded"), true}}));
+        }
+        const QString executable = QStringLiteral(SNIPVALE_EXECUTABLE);
+        const QString socket = MCPSocketServer::socketPath();
+        QFile::remove(socket);
+        QProcess app;
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(executable, {});
+        QVERIFY(app.waitForStarted());
+        auto stopApp = qScopeGuard([&] {
+            app.terminate();
+            finish(app, 10000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 20000);
+
+        const QString copied = QStringLiteral("copied for the running app");
+        QProcess xclip;
+        xclip.setStandardOutputFile(QProcess::nullDevice());
+        xclip.setStandardErrorFile(QProcess::nullDevice());
+        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard"});
+        QVERIFY(xclip.waitForStarted());
+        xclip.write(copied.toUtf8());
+        xclip.closeWriteChannel();
+        QVERIFY(finish(xclip, 10000));
+
+        // The capture takes a poll interval or so; ask until the copy is the latest clip.
+        QString latestText;
+        QDeadlineTimer deadline(30000);
+        while (latestText != copied && !deadline.hasExpired()) {
+            QProcess node;
+            node.setWorkingDirectory(QStringLiteral(SDK_CLIENT_WORK));
+            node.start(QStringLiteral("node"),
+                       {QStringLiteral("client.mjs"), executable, QStringLiteral("--mcp")});
+            QVERIFY(node.waitForStarted());
+            QVERIFY(finish(node, 60000));
+            QVERIFY2(node.exitCode() == 0, node.readAllStandardError().constData());
+            const QJsonObject answer =
+                QJsonDocument::fromJson(node.readAllStandardOutput().trimmed()).object();
+            QCOMPARE(answer[QStringLiteral("tools")].toArray().size(), 5);
+            const QJsonObject latest = answer[QStringLiteral("latest")].toObject();
+            const QJsonObject payload =
+                QJsonDocument::fromJson(
+                    latest[QStringLiteral("content")][0][QStringLiteral("text")].toString().toUtf8())
+                    .object();
+            latestText = payload[QStringLiteral("clip")][QStringLiteral("text")].toString();
+            if (latestText != copied)
+                QTest::qWait(500);
+        }
+        QCOMPARE(latestText, copied);
     }
 };
 
