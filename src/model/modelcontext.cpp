@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
 #include <atomic>
 
 namespace {
@@ -505,18 +506,19 @@ bool ModelContext::loadLargeData(ClipItem &clip)
 {
     if (clip.largeDataLoaded)
         return true;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT richData, imageData, thumbData FROM clip_data WHERE clip_row = ?"));
-    q.addBindValue(clip.rowId);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
+    const auto rows = selectRows<std::array<QVariant, 3>>(
+        prepare(QStringLiteral("SELECT richData, imageData, thumbData FROM clip_data WHERE clip_row = ?"),
+                {clip.rowId}),
+        &m_lastError, [](const QSqlQuery &q) {
+            return std::array<QVariant, 3>{q.value(0), q.value(1), q.value(2)};
+        });
+    if (!rows)
         return false;
-    }
-    const bool found = q.next();
+    // The flags say whether a field is present; a zero-length blob reads back as a null array.
     auto field = [&](int column, bool present) -> std::optional<QByteArray> {
-        if (!present || !found)
+        if (!present || rows->isEmpty())
             return std::nullopt;
-        QByteArray bytes = q.value(column).toByteArray();
+        QByteArray bytes = rows->first().at(column).toByteArray();
         return bytes.isNull() ? QByteArray("") : bytes;
     };
     clip.richData = field(0, clip.storedHasRichData);
@@ -530,29 +532,11 @@ bool ModelContext::loadLargeData(ClipItem &clip)
 
 namespace {
 
-template<typename Record, typename Reader>
-std::optional<QList<Record>> fetchRecords(QSqlDatabase &db, QString *lastError, const QString &table,
-                                          const QString &columns, const QString &where,
-                                          const QVariantList &bindings, Reader read)
+// Boards, snippets and transforms list in their order; equal sort keys keep the order they were stored in.
+QString recordQuery(const QString &table, const QString &columns, const QString &where)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") + table +
+    return QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") + table +
         whereClause(where) + QStringLiteral(" ORDER BY sortOrder ASC, createdAt ASC, rowid ASC");
-    if (!q.prepare(sql)) {
-        *lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    for (const QVariant &value : bindings)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        *lastError = q.lastError().text();
-        return std::nullopt;
-    }
-    QList<Record> result;
-    while (q.next())
-        result.append(read(q));
-    return result;
 }
 
 const QString kBoardColumns = QStringLiteral("id, name, symbol, colorHex, sortOrder, createdAt");
@@ -587,18 +571,19 @@ bool ModelContext::remove(const Pinboard &b)
 
 std::optional<QList<Pinboard>> ModelContext::fetchBoards(const QString &where, const QVariantList &bindings)
 {
-    return fetchRecords<Pinboard>(m_db, &m_lastError, QStringLiteral("pinboards"), kBoardColumns, where,
-                                  bindings, [](const QSqlQuery &q) {
-                                      Pinboard b;
-                                      b.rowId = q.value(0).toLongLong();
-                                      b.id = uuidFrom(q.value(1));
-                                      b.name = q.value(2).toString();
-                                      b.symbol = q.value(3).toString();
-                                      b.colorHex = q.value(4).toString();
-                                      b.sortOrder = q.value(5).toLongLong();
-                                      b.createdAt = fromMs(q.value(6));
-                                      return b;
-                                  });
+    return selectRows<Pinboard>(
+        prepare(recordQuery(QStringLiteral("pinboards"), kBoardColumns, where), bindings), &m_lastError,
+        [](const QSqlQuery &q) {
+            Pinboard b;
+            b.rowId = q.value(0).toLongLong();
+            b.id = uuidFrom(q.value(1));
+            b.name = q.value(2).toString();
+            b.symbol = q.value(3).toString();
+            b.colorHex = q.value(4).toString();
+            b.sortOrder = q.value(5).toLongLong();
+            b.createdAt = fromMs(q.value(6));
+            return b;
+        });
 }
 
 bool ModelContext::insert(UserTransform &t)
@@ -629,19 +614,20 @@ bool ModelContext::remove(const UserTransform &t)
 std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString &where,
                                                                   const QVariantList &bindings)
 {
-    return fetchRecords<UserTransform>(m_db, &m_lastError, QStringLiteral("user_transforms"),
-                                       kTransformColumns, where, bindings, [](const QSqlQuery &q) {
-                                           UserTransform t;
-                                           t.rowId = q.value(0).toLongLong();
-                                           t.id = uuidFrom(q.value(1));
-                                           t.name = q.value(2).toString();
-                                           t.languageRaw = q.value(3).toString();
-                                           t.code = q.value(4).toString();
-                                           t.symbol = q.value(5).toString();
-                                           t.createdAt = fromMs(q.value(6));
-                                           t.sortOrder = q.value(7).toLongLong();
-                                           return t;
-                                       });
+    return selectRows<UserTransform>(
+        prepare(recordQuery(QStringLiteral("user_transforms"), kTransformColumns, where), bindings),
+        &m_lastError, [](const QSqlQuery &q) {
+            UserTransform t;
+            t.rowId = q.value(0).toLongLong();
+            t.id = uuidFrom(q.value(1));
+            t.name = q.value(2).toString();
+            t.languageRaw = q.value(3).toString();
+            t.code = q.value(4).toString();
+            t.symbol = q.value(5).toString();
+            t.createdAt = fromMs(q.value(6));
+            t.sortOrder = q.value(7).toLongLong();
+            return t;
+        });
 }
 
 bool ModelContext::insert(Snippet &s)
@@ -670,17 +656,18 @@ bool ModelContext::remove(const Snippet &s)
 
 std::optional<QList<Snippet>> ModelContext::fetchSnippets(const QString &where, const QVariantList &bindings)
 {
-    return fetchRecords<Snippet>(m_db, &m_lastError, QStringLiteral("snippets"), kSnippetColumns, where,
-                                 bindings, [](const QSqlQuery &q) {
-                                     Snippet s;
-                                     s.rowId = q.value(0).toLongLong();
-                                     s.id = uuidFrom(q.value(1));
-                                     s.name = q.value(2).toString();
-                                     s.body = q.value(3).toString();
-                                     s.symbol = q.value(4).toString();
-                                     s.sortOrder = q.value(5).toLongLong();
-                                     s.useCount = q.value(6).toLongLong();
-                                     s.createdAt = fromMs(q.value(7));
-                                     return s;
-                                 });
+    return selectRows<Snippet>(
+        prepare(recordQuery(QStringLiteral("snippets"), kSnippetColumns, where), bindings), &m_lastError,
+        [](const QSqlQuery &q) {
+            Snippet s;
+            s.rowId = q.value(0).toLongLong();
+            s.id = uuidFrom(q.value(1));
+            s.name = q.value(2).toString();
+            s.body = q.value(3).toString();
+            s.symbol = q.value(4).toString();
+            s.sortOrder = q.value(5).toLongLong();
+            s.useCount = q.value(6).toLongLong();
+            s.createdAt = fromMs(q.value(7));
+            return s;
+        });
 }
