@@ -2,16 +2,9 @@
 // items; choosing one; the age label.
 #include "snipvalewidgettest.h"
 
-#include "../mcp/clipfixture.h"
-#include "shellfakes.h"
+#include "shellfixture.h"
 
 #include "app/statusmenucontroller.h"
-#include "capture/clipboardmonitor.h"
-#include "capture/hotkeymanager.h"
-#include "capture/hotkeysettings.h"
-#include "capture/pastestack.h"
-#include "platform/fake/fakehotkeys.h"
-#include "platform/fake/fakepasteboard.h"
 #include "platform/hotkeys.h"
 
 #include <QAction>
@@ -22,40 +15,22 @@
 
 namespace {
 
-struct MenuFixture
+struct MenuFixture : ShellFixture
 {
-    ClipFixture clips;
-    FakePasteboard board;
-    FakeHotKeys hotKeyBackend;
-    HotKeyManager hotKeyManager{&hotKeyBackend};
-    std::unique_ptr<HotKeySettings> hotKeys;
-    std::unique_ptr<ClipboardMonitor> monitor;
-    PasteStack stack;
-    FakeShellLock lock;
     QList<QUuid> chosen;
     StatusMenuController menu;
 
     MenuFixture()
     {
-        hotKeys = std::make_unique<HotKeySettings>(&hotKeyManager, clips.defaults.get());
-        ClipboardMonitor::Options options;
-        options.pasteboard = &board;
-        options.clock = &clips.clock;
-        options.settings = clips.settings.get();
-        options.defaults = clips.defaults.get();
-        monitor = std::make_unique<ClipboardMonitor>(options);
-        ShellLock::setShared(&lock);
-        SettingsStore::setShared(clips.settings.get());
         menu.setServices({clips.service.get(), monitor.get(), &stack, hotKeys.get(), clips.defaults.get(),
-                          [](const QString &) { return QImage(); }});
+                          [](const QString &) {
+                              return QImage();
+                          }});
         StatusMenuController::Actions actions;
-        actions.chooseClip = [this](const ClipItem &clip) { chosen << clip.id; };
+        actions.chooseClip = [this](const ClipItem &clip) {
+            chosen << clip.id;
+        };
         menu.setActions(actions);
-    }
-    ~MenuFixture()
-    {
-        ShellLock::setShared(nullptr);
-        SettingsStore::setShared(nullptr);
     }
 
     // The menu's items as shown: titles, "—" for a separator, disabled items in brackets, a submenu as
@@ -86,8 +61,9 @@ struct MenuFixture
     }
 };
 
-const QStringList kTail{QStringLiteral("—"), QStringLiteral("Open Library…"), QStringLiteral("Settings…"),
-                        QStringLiteral("Check for Updates…"), QStringLiteral("—"), QStringLiteral("Quit Snipvale")};
+const QStringList kTail{QStringLiteral("—"),         QStringLiteral("Open Library…"),
+                        QStringLiteral("Settings…"), QStringLiteral("Check for Updates…"),
+                        QStringLiteral("—"),         QStringLiteral("Quit Snipvale")};
 
 } // namespace
 
@@ -107,19 +83,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("middle"); // between "Show Clipboard History" and the tail
 
         const QString recent = QStringLiteral("[Recent]");
-        const QStringList clips{recent, QStringLiteral("second"), QStringLiteral("first"), QStringLiteral("Pinned ›")};
-        const QStringList watching{QStringLiteral("[Watching the clipboard]"), QStringLiteral("Pause Monitoring")};
+        const QStringList clips{recent, QStringLiteral("second"), QStringLiteral("first"),
+                                QStringLiteral("Pinned ›")};
+        const QStringList watching{QStringLiteral("[Watching the clipboard]"),
+                                   QStringLiteral("Pause Monitoring")};
         const QString queueOn = QStringLiteral("Turn Clip Queue On");
-        const auto rows = [](QStringList a, const QStringList &b) { return a + b; };
+        const auto rows = [](QStringList a, const QStringList &b) {
+            return a + b;
+        };
 
         QTest::newRow("no lock, nothing copied")
             << false << false << false << false << -1 << false
             << rows({"—", "[Nothing copied yet]", "—"}, watching + QStringList{queueOn});
-        QTest::newRow("no lock, clips") << false << false << false << false << -1 << true
-                                        << rows(QStringList{"—"} + clips + QStringList{"—"}, watching + QStringList{queueOn});
+        QTest::newRow("no lock, clips")
+            << false << false << false << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"}, watching + QStringList{queueOn});
         QTest::newRow("history locked")
             << true << false << false << false << -1 << true
-            << rows({"—", "[Clips are locked]", "Unlock with your password…", "—"}, watching + QStringList{queueOn});
+            << rows({"—", "[Clips are locked]", "Unlock with your password…", "—"},
+                    watching + QStringList{queueOn});
         QTest::newRow("history unlocked")
             << true << false << true << false << -1 << true
             << rows(QStringList{"—"} + clips + QStringList{"—"},
@@ -128,12 +110,13 @@ private Q_SLOTS:
             << false << true << true << false << -1 << true
             << rows(QStringList{"—"} + clips + QStringList{"—"},
                     watching + QStringList{queueOn, QStringLiteral("Lock Snipvale Now")});
-        QTest::newRow("only sensitive lock, locked") << false << true << false << false << -1 << true
-                                                     << rows(QStringList{"—"} + clips + QStringList{"—"},
-                                                             watching + QStringList{queueOn});
-        QTest::newRow("paused") << false << false << false << true << -1 << false
-                                << QStringList{"—", "[Nothing copied yet]", "—", "[Monitoring paused]",
-                                               "Resume Monitoring", queueOn};
+        QTest::newRow("only sensitive lock, locked")
+            << false << true << false << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"}, watching + QStringList{queueOn});
+        QTest::newRow("paused")
+            << false << false << false << true << -1 << false
+            << QStringList{"—",    "[Nothing copied yet]", "—", "[Monitoring paused]", "Resume Monitoring",
+                           queueOn};
         QTest::newRow("queue on, empty") << false << false << false << false << 0 << false
                                          << rows({"—", "[Nothing copied yet]", "—"},
                                                  watching + QStringList{"Turn Clip Queue Off (0 queued)"});
@@ -166,8 +149,9 @@ private Q_SLOTS:
         }
         if (withClips) {
             const Pinboard board = f.clips.board(QStringLiteral("Work"), 0);
-            f.clips.seed(QStringLiteral("first"), 2000,
-                         [&](ClipItem &c) { c.pinboardID = board.id.toString(QUuid::WithoutBraces).toUpper(); });
+            f.clips.seed(QStringLiteral("first"), 2000, [&](ClipItem &c) {
+                c.pinboardID = board.id.toString(QUuid::WithoutBraces).toUpper();
+            });
             f.clips.seed(QStringLiteral("second"), 1000);
         }
         const QStringList expected = QStringList{QStringLiteral("Show Clipboard History")} + middle + kTail;
@@ -192,7 +176,8 @@ private Q_SLOTS:
         f.items();
         f.item(QStringLiteral("unlock"))->trigger();
         QCOMPARE(f.lock.reasons, QStringList{QStringLiteral("Unlock your clipboard history")});
-        QVERIFY(f.items().contains(QStringLiteral("[Recent]")) || f.items().contains(QStringLiteral("[Nothing copied yet]")));
+        QVERIFY(f.items().contains(QStringLiteral("[Recent]")) ||
+                f.items().contains(QStringLiteral("[Nothing copied yet]")));
     }
 
     void iconFollowsCaptureAndQueue()
@@ -257,8 +242,10 @@ private Q_SLOTS:
         MenuFixture f;
         f.hotKeys->setPanel(HotKeyCombo{9, HotKeys::Shift | HotKeys::Command, QStringLiteral("V")});
         f.items();
-        QCOMPARE(f.item(QStringLiteral("showPanel"))->text(), QStringLiteral("Show Clipboard History\tShift+Super+V"));
-        QCOMPARE(f.item(QStringLiteral("showPanel"))->shortcut(), QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_V));
+        QCOMPARE(f.item(QStringLiteral("showPanel"))->text(),
+                 QStringLiteral("Show Clipboard History\tShift+Super+V"));
+        QCOMPARE(f.item(QStringLiteral("showPanel"))->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_V));
         f.hotKeys->setPanel(HotKeyCombo{49, HotKeys::Control | HotKeys::Option, QStringLiteral("Space")});
         f.items();
         QCOMPARE(f.item(QStringLiteral("showPanel"))->text(), QStringLiteral("Show Clipboard History"));
@@ -284,7 +271,8 @@ private Q_SLOTS:
         QVERIFY(f.menu.menu()->actions().at(2)->text() == QStringLiteral("Nothing copied yet"));
         f.clips.seed(QStringLiteral("new one"));
         f.clips.service->markChanged(false);
-        QTRY_COMPARE(f.menu.menu()->actions().value(3) ? f.menu.menu()->actions().value(3)->text() : QString(),
+        QTRY_COMPARE(f.menu.menu()->actions().value(3) ? f.menu.menu()->actions().value(3)->text()
+                                                       : QString(),
                      QStringLiteral("new one"));
     }
 
