@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -454,6 +455,12 @@ QWidget *OnboardingView::buildNavigationBar()
     });
     m_next = next;
     layout->addWidget(next);
+    // Return presses the trailing button, as a dialog's default button would.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, next, &QPushButton::click);
+    }
     return bar;
 }
 

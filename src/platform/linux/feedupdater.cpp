@@ -284,11 +284,15 @@ void FeedUpdater::begin(bool userInitiated)
             return;
         m_reply = nullptr;
         reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status > 0 && status != 200) {
+            finish(Outcome::Failed, tr("The update server answered with status %1.").arg(status));
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             finish(Outcome::Failed, tr("The update feed could not be loaded: %1").arg(reply->errorString()));
             return;
         }
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 200) {
             finish(Outcome::Failed, tr("The update server answered with status %1.").arg(status));
             return;
