@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -66,6 +67,16 @@ QString menuText(QString text)
     return text;
 }
 
+// The keys of the menu's items act only while it is open, and are handled by the menu itself: as window
+// shortcuts they would clash with the same keys of the Library's menu bar.
+const char *const kMenuKey = "snipvaleMenuKey";
+
+void setMenuKey(QAction *action, const QKeySequence &key)
+{
+    action->setText(action->text() + u'\t' + key.toString(QKeySequence::NativeText));
+    action->setProperty(kMenuKey, key);
+}
+
 QIcon dotIcon(const QColor &color)
 {
     QPixmap pixmap(16, 16);
@@ -75,7 +86,12 @@ QIcon dotIcon(const QColor &color)
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawEllipse(QRectF(4, 4, 8, 8));
-    return QIcon(pixmap);
+    painter.end();
+    QIcon icon;
+    // The state line is a disabled item; its dot keeps its colour there.
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
 }
 
 // The panel's shortcut as the menu shows it: only a one-character key (not Space or F5).
@@ -105,6 +121,7 @@ StatusMenuController::StatusMenuController(QObject *parent)
     , m_menu(new QMenu)
 {
     m_menu->setObjectName(QStringLiteral("statusMenu"));
+    m_menu->installEventFilter(this);
     connect(m_menu, &QMenu::aboutToShow, this, &StatusMenuController::rebuildMenu);
 }
 
@@ -309,7 +326,7 @@ void StatusMenuController::rebuildMenu()
         if (!sequence.isEmpty()) {
             // The combination as this desktop names it; the shortcut acts while the menu is open.
             show->setText(show->text() + u'\t' + panel->display());
-            show->setShortcut(sequence);
+            show->setProperty(kMenuKey, sequence);
         }
     }
     connect(show, &QAction::triggered, this, [this] {
@@ -372,13 +389,13 @@ void StatusMenuController::rebuildMenu()
     m_menu->addSeparator();
 
     QAction *library = m_menu->addAction(tr("Open Library…"));
-    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    setMenuKey(library, QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(library, &QAction::triggered, this, [this] {
         if (m_actions.openLibrary)
             m_actions.openLibrary();
     });
     QAction *settings = m_menu->addAction(tr("Settings…"));
-    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    setMenuKey(settings, QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(settings, &QAction::triggered, this, [this] {
         if (m_actions.openSettings)
             m_actions.openSettings();
@@ -391,12 +408,34 @@ void StatusMenuController::rebuildMenu()
     m_menu->addSeparator();
     QAction *quit = m_menu->addAction(tr("Quit Snipvale"));
     quit->setObjectName(QStringLiteral("quit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setMenuKey(quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, [this] {
         if (m_actions.quit)
             m_actions.quit();
     });
     Q_EMIT menuRebuilt();
+}
+
+bool StatusMenuController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menu && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : m_menu->actions()) {
+            const QVariant menuKey = action->property(kMenuKey);
+            if (menuKey.isValid() && menuKey.value<QKeySequence>() == pressed && action->isEnabled()) {
+                m_menu->hide();
+                action->trigger();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QKeySequence StatusMenuController::menuKey(const QAction *action)
+{
+    return action ? action->property(kMenuKey).value<QKeySequence>() : QKeySequence();
 }
 
 void StatusMenuController::popUpMenu()

@@ -84,11 +84,16 @@ public:
     void unlock();
     void pasteEntry(const QUuid &id);
 
+    // The key that chooses an item while the menu is open; empty for none.
+    static QKeySequence menuKey(const QAction *action);
     // The tray picture of the mark in the accent colour, at the tray's sizes.
     static QIcon markIcon(const QColor &color);
 
 Q_SIGNALS:
     void menuRebuilt();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void scheduleRebuild();

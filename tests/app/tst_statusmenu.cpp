@@ -244,12 +244,29 @@ private Q_SLOTS:
         f.items();
         QCOMPARE(f.item(QStringLiteral("showPanel"))->text(),
                  QStringLiteral("Show Clipboard History\tShift+Super+V"));
-        QCOMPARE(f.item(QStringLiteral("showPanel"))->shortcut(),
+        QCOMPARE(StatusMenuController::menuKey(f.item(QStringLiteral("showPanel"))),
                  QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_V));
         f.hotKeys->setPanel(HotKeyCombo{49, HotKeys::Control | HotKeys::Option, QStringLiteral("Space")});
         f.items();
         QCOMPARE(f.item(QStringLiteral("showPanel"))->text(), QStringLiteral("Show Clipboard History"));
-        QVERIFY(f.item(QStringLiteral("showPanel"))->shortcut().isEmpty());
+        QVERIFY(StatusMenuController::menuKey(f.item(QStringLiteral("showPanel"))).isEmpty());
+    }
+
+    void keysActWhileTheMenuIsOpen()
+    {
+        MenuFixture f;
+        int quits = 0;
+        StatusMenuController::Actions actions;
+        actions.quit = [&] {
+            ++quits;
+        };
+        f.menu.setActions(actions);
+        f.menu.popUpMenu();
+        QTRY_VERIFY(f.menu.menu()->isVisible());
+        QCOMPARE(f.item(QStringLiteral("quit"))->text(), QStringLiteral("Quit Snipvale\tCtrl+Q"));
+        QTest::keyClick(f.menu.menu(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits, 1);
+        QVERIFY(!f.menu.menu()->isVisible());
     }
 
     void choosingAClip()
