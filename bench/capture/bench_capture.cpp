@@ -15,6 +15,8 @@
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
 
+#include "../support/underx11.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -51,16 +53,8 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_X11"))
-            return 1;
-        qputenv("SNIPVALE_BENCH_X11", "1");
-        qunsetenv("QT_QPA_PLATFORM");
-        const QByteArray wrapper = SNIPVALE_WITH_X11;
-        char *args[] = {const_cast<char *>(wrapper.constData()), argv[0], nullptr};
-        execv(args[0], args);
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;
-    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);

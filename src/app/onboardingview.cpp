@@ -585,7 +585,8 @@ void OnboardingView::restyle()
         QStringLiteral("QLabel[secondaryText=\"true\"] { color: %1; }"
                        "QFrame#card { background: %2; border: 1px solid %3; border-radius: 14px; }"
                        "QFrame#navigationBar { background: %2; border-top: 1px solid %3; }"
-                       "QLabel#keyCap { background: %2; border: 1.5px solid %3; border-radius: 12px; }")
+                       "QLabel#keyCap { background: %2; border: 1.5px solid %3; border-radius: 12px; }"
+                       "QPushButton#next { padding: 6px 18px; }")
             .arg(secondaryColor, rgba(primary, 0.045), rgba(primary, 0.10)));
 }
 

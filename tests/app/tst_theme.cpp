@@ -196,6 +196,10 @@ private Q_SLOTS:
         QCOMPARE(translator.translate("StatusMenuController", "Quit Snipvale"),
                  QStringLiteral("إنهاء Snipvale"));
         QVERIFY(QLocale(QStringLiteral("ar")).textDirection() == Qt::RightToLeft);
+        // English is the source language; its own catalogue holds the plural forms.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("snipvale_en"), QStringLiteral(":/i18n")));
+        QCOMPARE(english.translate("ToastCenter", "%1 day ago", nullptr, 3), QStringLiteral("%1 days ago"));
     }
 
     void directionKeysLiveOnlyInTheArgumentDomain()

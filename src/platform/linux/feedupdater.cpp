@@ -135,32 +135,40 @@ bool FeedUpdater::canCheckForUpdates() const
     return feedConfigured() && !isChecking();
 }
 
+bool FeedUpdater::switchSetting(const QString &key) const
+{
+    const QVariant v = setting(key);
+    return v.metaType().id() == QMetaType::Bool && v.toBool();
+}
+
+bool FeedUpdater::setSwitchSetting(const QString &key, bool on)
+{
+    if (switchSetting(key) == on)
+        return false;
+    setSetting(key, on);
+    return true;
+}
+
 bool FeedUpdater::automaticallyChecksForUpdates() const
 {
-    const QVariant v = setting(kAutomaticChecks);
-    return v.metaType().id() == QMetaType::Bool && v.toBool();
+    return switchSetting(kAutomaticChecks);
 }
 
 void FeedUpdater::setAutomaticallyChecksForUpdates(bool on)
 {
-    if (automaticallyChecksForUpdates() == on)
-        return;
-    setSetting(kAutomaticChecks, on);
-    Q_EMIT automaticallyChecksForUpdatesChanged(on);
+    if (setSwitchSetting(kAutomaticChecks, on))
+        Q_EMIT automaticallyChecksForUpdatesChanged(on);
 }
 
 bool FeedUpdater::automaticallyDownloadsUpdates() const
 {
-    const QVariant v = setting(kAutomaticDownloads);
-    return v.metaType().id() == QMetaType::Bool && v.toBool();
+    return switchSetting(kAutomaticDownloads);
 }
 
 void FeedUpdater::setAutomaticallyDownloadsUpdates(bool on)
 {
-    if (automaticallyDownloadsUpdates() == on)
-        return;
-    setSetting(kAutomaticDownloads, on);
-    Q_EMIT automaticallyDownloadsUpdatesChanged(on);
+    if (setSwitchSetting(kAutomaticDownloads, on))
+        Q_EMIT automaticallyDownloadsUpdatesChanged(on);
 }
 
 QDateTime FeedUpdater::lastUpdateCheckDate() const

@@ -118,6 +118,10 @@ private:
     bool feedConfigured() const;
     QVariant setting(const QString &key) const;
     void setSetting(const QString &key, const QVariant &value);
+    // A switch of the updater's own: true only for a stored Boolean true. Setting it answers whether it
+    // changed.
+    bool switchSetting(const QString &key) const;
+    bool setSwitchSetting(const QString &key, bool on);
 
     Options m_options;
     Presenter *m_presenter = nullptr;
