@@ -15,8 +15,6 @@
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
 
-#include "../support/underx11.h"
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -53,8 +51,16 @@ void waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 int main(int argc, char *argv[])
 {
-    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_X11"))
+            return 1;
+        qputenv("SNIPVALE_BENCH_X11", "1");
+        qunsetenv("QT_QPA_PLATFORM");
+        const QByteArray wrapper = SNIPVALE_WITH_X11;
+        char *args[] = {const_cast<char *>(wrapper.constData()), argv[0], nullptr};
+        execv(args[0], args);
         return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);

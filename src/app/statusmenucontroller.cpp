@@ -207,7 +207,11 @@ void StatusMenuController::connectInputs()
     connect(clips(), &ClipService::revisionChanged, this, &StatusMenuController::scheduleRebuild);
     connect(hotKeys(), &HotKeySettings::changed, this, &StatusMenuController::scheduleRebuild);
     connect(ShellLock::shared(), &ShellLock::changed, this, &StatusMenuController::scheduleRebuild);
-    connect(defaults(), &Defaults::changed, this, &StatusMenuController::scheduleRebuild);
+    // The lock's switches decide the lock items.
+    connect(defaults(), &Defaults::changed, this, [this](const QString &key) {
+        if (key.startsWith(QLatin1StringView("lock")))
+            scheduleRebuild();
+    });
     // The mark is drawn in the accent colour.
     connect(SettingsStore::shared(), &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
         if (previous.accent != SettingsStore::shared()->prefs().accent)

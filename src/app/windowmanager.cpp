@@ -226,7 +226,7 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
     if (window && window->isWindow()) {
         switch (event->type()) {
         case QEvent::Resize:
-        case QEvent::Move:
+            // Only the size is used again (the window opens centred), so moves are not written.
             saveFrame(window);
             break;
         case QEvent::Close:
