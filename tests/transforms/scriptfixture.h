@@ -1,26 +1,14 @@
 #pragma once
 
-// A script runner on fake time with defaults and a clip store of its own, and a prompt that records what it
-// was asked and answers as the test says.
+// A script runner on fake time over a clip store of its own, and a prompt that records what it was asked and
+// answers as the test says.
 
-#include "clips/clipservice.h"
-#include "clips/spotlightindex.h"
-#include "model/defaults.h"
-#include "model/modelcontext.h"
-#include "model/modelstore.h"
-#include "model/settingsstore.h"
+#include "../mcp/clipfixture.h"
+
 #include "model/uuidtext.h"
-#include "platform/fake/fakeclock.h"
-#include "platform/fake/fakekeyvaluestore.h"
-#include "platform/fake/fakesearchindex.h"
 #include "transforms/scriptrunner.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFuture>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -60,55 +48,29 @@ public:
     std::optional<bool> autoAnswer;
 };
 
-struct ScriptFixture
+// A script runner on fake time, over the clip store of the clip fixture, asking a fake prompt.
+struct ScriptFixture : ClipFixture
 {
-    QTemporaryDir dir;
-    FakeClock clock;
-    FakeKeyValueStore kvs;
-    FakeSearchIndex index;
-    std::unique_ptr<Defaults> defaults;
-    std::unique_ptr<SettingsStore> settings;
-    std::unique_ptr<ClipService> service;
     FakeApproval approval;
     std::unique_ptr<ScriptRunner> runner;
 
     explicit ScriptFixture(std::function<void(ScriptRunner::Options &)> edit = {})
     {
-        defaults = std::make_unique<Defaults>(dir.filePath(QStringLiteral("config")));
-        Defaults::setStandard(defaults.get());
-        settings = std::make_unique<SettingsStore>(defaults.get(), &kvs, &clock);
-        Spotlight::setIndex(&index);
-        ClipService::Options options;
-        options.store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")),
-                                             nullptr);
-        options.settings = settings.get();
+        ScriptRunner::Options options;
+        options.defaults = defaults.get();
         options.clock = &clock;
-        service = std::make_unique<ClipService>(options);
-        ScriptRunner::Options runnerOptions;
-        runnerOptions.defaults = defaults.get();
-        runnerOptions.clock = &clock;
-        runnerOptions.storedTransforms = [this] {
+        options.storedTransforms = [this] {
             return service->mainContext()->fetchTransforms();
         };
-        runnerOptions.process.scriptsFolder = dir.filePath(QStringLiteral("scripts"));
+        options.process.scriptsFolder = dir.filePath(QStringLiteral("scripts"));
         if (edit)
-            edit(runnerOptions);
-        runner = std::make_unique<ScriptRunner>(runnerOptions);
+            edit(options);
+        runner = std::make_unique<ScriptRunner>(options);
         runner->setApproval(&approval);
     }
-    ~ScriptFixture()
-    {
-        runner.reset();
-        for (int i = 0; i < 10; ++i) {
-            ClipService::utilityPool()->waitForDone(2000);
-            QCoreApplication::processEvents();
-        }
-        service.reset();
-        Spotlight::setIndex(nullptr);
-        Defaults::setStandard(nullptr);
-    }
+    ~ScriptFixture() { runner.reset(); }
 
-    UserTransform store(const QString &name, ScriptLanguage language, const QString &code)
+    UserTransform storeTransform(const QString &name, ScriptLanguage language, const QString &code)
     {
         UserTransform transform(name, language, code, QStringLiteral("wand.and.stars"));
         service->mainContext()->insert(transform);

@@ -38,6 +38,23 @@ void writeExecutable(const QString &path, const QByteArray &text)
     QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
+// A stand-in for a tool: records its arguments one a line in record.args, then runs body.
+void writeRecordingTool(const QString &path, const QString &record, const QString &body)
+{
+    writeExecutable(path,
+                    QStringLiteral("#!/bin/sh\n"
+                                   "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.args'\n")
+                            .arg(record)
+                            .toUtf8() +
+                        body.arg(record).toUtf8());
+}
+
+QStringList recordedArguments(const QString &record)
+{
+    return QString::fromUtf8(readAll(record + QStringLiteral(".args")))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // Whether a live process is still in the group (whose id is its first member's process id). Members that
 // have died stay as zombies until whoever adopted them has reaped them, so those do not count.
 bool groupAlive(pid_t group)
@@ -163,16 +180,12 @@ private Q_SLOTS:
         const QString record = m_dir.filePath(QStringLiteral("record"));
         const QString fake = m_dir.filePath(QStringLiteral("fake-zsh"));
         // Records its arguments, its environment and the script file as it was during the run.
-        writeExecutable(fake,
-                        QStringLiteral("#!/bin/sh\n"
-                                       "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.args'\n"
-                                       "env > '%1.env'\n"
-                                       "for last; do :; done\n"
-                                       "stat -c %a \"$last\" > '%1.mode'\n"
-                                       "cat \"$last\" > '%1.code'\n"
-                                       "cat\n")
-                            .arg(record)
-                            .toUtf8());
+        writeRecordingTool(fake, record,
+                           QStringLiteral("env > '%1.env'\n"
+                                          "for last; do :; done\n"
+                                          "stat -c %a \"$last\" > '%1.mode'\n"
+                                          "cat \"$last\" > '%1.code'\n"
+                                          "cat\n"));
         qputenv("SNIPVALE_MARKER", "kept as it is");
         qputenv("CLIP_INPUT_LENGTH", "stale");
         ScriptProcess::Options o = options();
@@ -181,8 +194,7 @@ private Q_SLOTS:
         const QString code = QStringLiteral("print('é')");
         QCOMPARE(outcomeText(ScriptProcess::run(ScriptLanguage::Python, code, QStringLiteral("in"), o)),
                  QStringLiteral("in"));
-        const QStringList args = QString::fromUtf8(readAll(record + QStringLiteral(".args")))
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList args = recordedArguments(record);
         QCOMPARE(args.size(), 7);
         QCOMPARE(
             args.mid(0, 6),
@@ -212,9 +224,7 @@ private Q_SLOTS:
 
         // Each run gets new file names.
         ScriptProcess::run(ScriptLanguage::Python, code, QString(), o);
-        QVERIFY(QString::fromUtf8(readAll(record + QStringLiteral(".args")))
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                    .last() != args.at(6));
+        QVERIFY(recordedArguments(record).last() != args.at(6));
         qunsetenv("SNIPVALE_MARKER");
         qunsetenv("CLIP_INPUT_LENGTH");
     }
@@ -236,22 +246,17 @@ private Q_SLOTS:
         const QString record = m_dir.filePath(QStringLiteral("osa"));
         const QString fake = m_dir.filePath(QStringLiteral("fake-osascript"));
         // Hands back the input file, as the wrapper hands it to the user's run handler.
-        writeExecutable(fake,
-                        QStringLiteral("#!/bin/sh\n"
-                                       "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.args'\n"
-                                       "stat -c %a \"${15}\" > '%1.mode'\n"
-                                       "cat > '%1.stdin'\n"
-                                       "cat \"${15}\"\n")
-                            .arg(record)
-                            .toUtf8());
+        writeRecordingTool(fake, record,
+                           QStringLiteral("stat -c %a \"${15}\" > '%1.mode'\n"
+                                          "cat > '%1.stdin'\n"
+                                          "cat \"${15}\"\n"));
         ScriptProcess::Options o = options();
         o.tools.osascript = fake;
         const QString input = QStringLiteral("héllo");
         QCOMPARE(outcomeText(ScriptProcess::run(ScriptLanguage::AppleScript,
                                                 QStringLiteral("on run argv\nend run"), input, o)),
                  input);
-        const QStringList args = QString::fromUtf8(readAll(record + QStringLiteral(".args")))
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList args = recordedArguments(record);
         QCOMPARE(args.size(), 16);
         QCOMPARE(args.mid(0, 14),
                  (QStringList{

@@ -436,18 +436,19 @@ private Q_SLOTS:
     void migrationTrustsWhatIsStoredOnce()
     {
         ScriptFixture f;
-        f.store(QStringLiteral("A"), ScriptLanguage::Python, QStringLiteral("print(1)"));
-        UserTransform odd = f.store(QStringLiteral("B"), ScriptLanguage::Python, QStringLiteral("x = 1"));
+        f.storeTransform(QStringLiteral("A"), ScriptLanguage::Python, QStringLiteral("print(1)"));
+        UserTransform odd = f.storeTransform(QStringLiteral("B"), ScriptLanguage::Python,
+                                             QStringLiteral("x = 1"));
         odd.languageRaw = QStringLiteral("cobol");
         QVERIFY(f.service->mainContext()->update(odd));
-        f.store(QStringLiteral("C"), ScriptLanguage::JavaScript, QStringLiteral("return 1"));
+        f.storeTransform(QStringLiteral("C"), ScriptLanguage::JavaScript, QStringLiteral("return 1"));
         f.runner->migrateTrust();
         QCOMPARE(f.defaults->boolean(ScriptRunner::kMigratedKey), std::optional<bool>(true));
         // The unknown language reads as JavaScript, which needs no trust.
         QCOMPARE(f.list(ScriptRunner::kTrustedKey),
                  QStringList{ScriptRunner::fingerprint(ScriptLanguage::Python, QStringLiteral("print(1)"))});
         // A script stored afterwards is asked about.
-        f.store(QStringLiteral("D"), ScriptLanguage::Shell, QStringLiteral("date"));
+        f.storeTransform(QStringLiteral("D"), ScriptLanguage::Shell, QStringLiteral("date"));
         f.runner->migrateTrust();
         QVERIFY(!f.runner->isTrusted(ScriptLanguage::Shell, QStringLiteral("date")));
         QFuture<bool> answer = f.runner->confirmRun(script(ScriptLanguage::Shell, QStringLiteral("date")));
@@ -475,7 +476,7 @@ private Q_SLOTS:
     void migrationRunsBeforeABackupMerge()
     {
         ScriptFixture f;
-        f.store(QStringLiteral("Here"), ScriptLanguage::Perl, QStringLiteral("print 'here'"));
+        f.storeTransform(QStringLiteral("Here"), ScriptLanguage::Perl, QStringLiteral("print 'here'"));
         BackupService backup(f.service->container());
         backup.setSaveNow([&f] { f.service->saveNow(); });
         backup.setTrustMigration([&f] { f.runner->migrateTrust(); });

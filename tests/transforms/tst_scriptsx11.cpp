@@ -24,8 +24,8 @@ private Q_SLOTS:
     void ruleScriptChangesWhatAnotherAppCopied()
     {
         ScriptFixture f([](ScriptRunner::Options &o) { o.clock = Clock::system(); });
-        const UserTransform upper = f.store(QStringLiteral("Upper"), ScriptLanguage::JavaScript,
-                                            QStringLiteral("return input.toUpperCase()"));
+        const UserTransform upper = f.storeTransform(QStringLiteral("Upper"), ScriptLanguage::JavaScript,
+                                                     QStringLiteral("return input.toUpperCase()"));
         AutomationRule rule;
         rule.name = QStringLiteral("Shout");
         RuleAction action = RuleAction::ofKind(RuleActionKind::Transform);

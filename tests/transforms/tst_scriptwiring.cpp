@@ -87,14 +87,14 @@ private Q_SLOTS:
     void installingWiresTheClipActions()
     {
         Wired f;
-        const UserTransform stored = f.store(QStringLiteral("Old shell"), ScriptLanguage::Shell,
-                                             QStringLiteral("echo old"));
+        const UserTransform stored = f.storeTransform(QStringLiteral("Old shell"), ScriptLanguage::Shell,
+                                                      QStringLiteral("echo old"));
         QCOMPARE(installScriptRunner(&f.approval), f.runner.get());
         // The scripts stored before the first launch are trusted.
         QVERIFY(f.runner->isTrusted(ScriptLanguage::Shell, stored.code));
 
-        const UserTransform shout = f.store(QStringLiteral("Shout"), ScriptLanguage::JavaScript,
-                                            QStringLiteral("return input.toUpperCase()"));
+        const UserTransform shout = f.storeTransform(QStringLiteral("Shout"), ScriptLanguage::JavaScript,
+                                                     QStringLiteral("return input.toUpperCase()"));
         const ClipItem clip = f.ingest(QStringLiteral("hello"));
         ClipActions::runTransformOnClip(clip, shout.transformId(), false);
         QTRY_COMPARE(f.toasts->messageText(), QStringLiteral("Shout copied"));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         const QString code = language == ScriptLanguage::JavaScript
             ? QStringLiteral("return input.toUpperCase()")
             : QStringLiteral("print('CHANGED')");
-        const UserTransform transform = f.store(QStringLiteral("Upper"), language, code);
+        const UserTransform transform = f.storeTransform(QStringLiteral("Upper"), language, code);
         f.runner->trust(language, code);
         if (runaway)
             f.runner->markRunaway(code);
