@@ -250,7 +250,6 @@ QFuture<TransformResult> ScriptRunner::runWithTimeout(const QString &code, const
     // The deadline and the memory watch live on this thread only while the run is unanswered.
     auto *watch = new QObject(this);
     auto *watcher = new QFutureWatcher<TransformResult>(watch);
-    connect(watcher, &QFutureWatcherBase::finished, watch, &QObject::deleteLater);
     const auto stop = [this, run, code](const QString &message) {
         if (!run->claim(true))
             return;
@@ -269,6 +268,11 @@ QFuture<TransformResult> ScriptRunner::runWithTimeout(const QString &code, const
             stop(tooMuchMemoryMessage());
     });
     memory->start(kMemoryCheckMs);
+    connect(watcher, &QFutureWatcherBase::finished, watch, [watch, deadline, memory] {
+        deadline->stop();
+        memory->stop();
+        watch->deleteLater();
+    });
     watcher->setFuture(future);
 
     m_pool.start([run, code, input] {

@@ -197,11 +197,9 @@ private Q_SLOTS:
         QCOMPARE(f.list(ScriptRunner::kRunawayKey), QStringList{ScriptRunner::textHash(code)});
         // The loop was interrupted: no thread goes on spinning.
         QVERIFY(f.runner->pool()->waitForDone(20000));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(f.clock.activeTimerCount(), 0);
         QCOMPARE(answers, 1);
         QCOMPARE(future.resultCount(), 1);
-        QCOMPARE(f.clock.activeTimerCount(), 0);
     }
 
     void scriptThatEndsFirstWins()
@@ -210,10 +208,10 @@ private Q_SLOTS:
         const QString code = QStringLiteral("return input + '!'");
         QFuture<TransformResult> future = f.runner->runWithTimeout(code, QStringLiteral("x"), 6.0);
         QCOMPARE(outcomeText(waitFor(future)), QStringLiteral("x!"));
-        QCoreApplication::processEvents();
+        // The deadline may still be armed for a moment; when it fires it finds the run answered.
         f.clock.advance(10000);
         QVERIFY(f.list(ScriptRunner::kRunawayKey).isEmpty());
-        QCOMPARE(f.clock.activeTimerCount(), 0);
+        QTRY_COMPARE(f.clock.activeTimerCount(), 0);
     }
 
     void memoryGrowthStopsTheScript()
