@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace {
 
 QString lines(qsizetype size)
 {
-    const QString line = QStringLiteral("the quick brown fox jumps over the lazy dog, caf\u00e9 \u65e5\u672c 42\n");
+    const QString line = QStringLiteral(
+        "the quick brown fox jumps over the lazy dog, caf\u00e9 \u65e5\u672c 42\n");
     QString text;
     text.reserve(size + line.size());
     while (text.size() < size)
@@ -58,8 +60,8 @@ void report(const char *what, std::vector<double> ms, double target)
 {
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("%-44s median %8.2f ms   max %8.2f ms   target %6.0f ms   %s\n", what, median, ms.back(), target,
-                median <= target ? "met" : "NOT MET");
+    std::printf("%-44s median %8.2f ms   max %8.2f ms   target %6.0f ms   %s\n", what, median, ms.back(),
+                target, median <= target ? "met" : "NOT MET");
 }
 
 std::vector<double> timeRuns(int runs, const std::function<void()> &run)
@@ -93,12 +95,14 @@ int main(int argc, char *argv[])
                                       std::pair{"JavaScript starter, 1 MB", qsizetype(1024 * 1024)}}) {
         const QString input = lines(size);
         const double target = size > 1024 ? 100 : 10;
-        report(label, timeRuns(size > 1024 ? 7 : 25, [&] {
-                   QFuture<TransformResult> run = runner.runWithTimeout(javaScript, input, 6.0);
-                   run.waitForFinished();
-                   if (!run.result().isOk())
-                       std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
-               }),
+        report(label,
+               timeRuns(size > 1024 ? 7 : 25,
+                        [&] {
+                            QFuture<TransformResult> run = runner.runWithTimeout(javaScript, input, 6.0);
+                            run.waitForFinished();
+                            if (!run.result().isOk())
+                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
+                        }),
                target);
     }
 
@@ -106,19 +110,43 @@ int main(int argc, char *argv[])
         const QString code = ScriptLanguages::starterScript(language);
         const QString input = lines(1024);
         const QByteArray label = ScriptLanguages::title(language).toUtf8() + " starter as a process, 1 KB";
-        report(label.constData(), timeRuns(11, [&] {
-                   QFuture<TransformResult> run = runner.runProcess(language, code, input, 20);
-                   run.waitForFinished();
-                   if (!run.result().isOk())
-                       std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
-               }),
+        report(label.constData(),
+               timeRuns(11,
+                        [&] {
+                            QFuture<TransformResult> run = runner.runProcess(language, code, input, 20);
+                            run.waitForFinished();
+                            if (!run.result().isOk())
+                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
+                        }),
                200);
+    }
+
+    // The same without the version manager's launcher that this machine's search path finds first: a home of
+    // its own and the system's path, so that the runner's own cost shows.
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        qputenv("PATH", "/usr/bin:/bin");
+        const QString code = ScriptLanguages::starterScript(ScriptLanguage::Python);
+        const QString input = lines(1024);
+        report("Python starter, system python3 directly",
+               timeRuns(11,
+                        [&] {
+                            QFuture<TransformResult> run = runner.runProcess(ScriptLanguage::Python, code,
+                                                                             input, 20);
+                            run.waitForFinished();
+                        }),
+               200);
+        qputenv("HOME", home);
+        qputenv("PATH", path);
     }
 
     const QString snippet = snippetText();
     std::printf("snippet text: %lld characters\n", qlonglong(snippet.size()));
     qsizetype fields = 0;
-    report("snippetFields, 10,000 placeholders", timeRuns(11, [&] { fields = snippetFields(snippet).size(); }), 20);
+    report("snippetFields, 10,000 placeholders",
+           timeRuns(11, [&] { fields = snippetFields(snippet).size(); }), 20);
     QHash<QString, QString> values;
     for (int i = 0; i < 500; i += 2)
         values.insert(QStringLiteral("field %1").arg(i), QStringLiteral("value %1").arg(i));
