@@ -3,6 +3,7 @@
 #include "clips/clipservice.h"
 #include "transforms/scriptrunner.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 
 ClipActions::TransformRunner clipActionsTransformRunner(ScriptRunner *runner)
@@ -33,6 +34,9 @@ ScriptRunner *installScriptRunner(ScriptApproval *approval)
 {
     ScriptRunner *runner = ScriptRunner::shared();
     runner->setApproval(approval);
+    // A script still running when the program quits would otherwise go on without its time limit.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, runner,
+                     &ScriptRunner::stopAll);
     ClipActions::setTransformRunner(clipActionsTransformRunner(runner));
     runner->migrateTrust();
     return runner;

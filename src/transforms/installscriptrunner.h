@@ -10,6 +10,7 @@ class ScriptRunner;
 ClipActions::TransformRunner clipActionsTransformRunner(ScriptRunner *runner);
 
 // Start-up wiring of the user scripts: the clip actions run transforms through the shared runner, untrusted
-// scripts are asked about through approval (not owned), and the one-time trust migration runs. Call once, on
-// the main thread, after the clip service exists. Returns the shared runner.
+// scripts are asked about through approval (not owned), the one-time trust migration runs, and quitting
+// stops the scripts still running. Call once, on the main thread, after the clip service exists. Returns
+// the shared runner.
 ScriptRunner *installScriptRunner(ScriptApproval *approval);

@@ -105,12 +105,7 @@ ScriptRunner::ScriptRunner(Options options, QObject *parent)
 
 ScriptRunner::~ScriptRunner()
 {
-    m_stopping->store(true);
-    for (const auto &weak : std::as_const(m_javaScriptRuns)) {
-        if (const auto run = weak.lock())
-            run->interrupt();
-    }
-    m_pool.waitForDone();
+    stopAll();
     // Questions still waiting are refused; whoever awaits them hears no.
     for (const Question &question : std::as_const(m_questions)) {
         question.answer->addResult(false);
@@ -129,6 +124,16 @@ ScriptRunner *ScriptRunner::shared()
 void ScriptRunner::setShared(ScriptRunner *runner)
 {
     g_shared = runner;
+}
+
+void ScriptRunner::stopAll()
+{
+    m_stopping->store(true);
+    for (const auto &weak : std::as_const(m_javaScriptRuns)) {
+        if (const auto run = weak.lock())
+            run->interrupt();
+    }
+    m_pool.waitForDone();
 }
 
 // Stateless helpers ----------------------------------------------------------------------------------------

@@ -107,6 +107,9 @@ public:
     void setApproval(ScriptApproval *approval) { m_approval = approval; }
 
     QThreadPool *pool() { return &m_pool; }
+    // Interrupts the JavaScript, kills the process groups of the scripts still running and waits for their
+    // runs to end; afterwards nothing runs any more. For quitting: no script outlives the program.
+    void stopAll();
 
     static QString noLongerExistsMessage();
     static QString notApprovedMessage();
