@@ -30,6 +30,9 @@
 #include "platform/privatetemp.h"
 #include "platform/sounds.h"
 #include "rules/installrules.h"
+#include "transforms/installscriptrunner.h"
+#include "transforms/scriptrunner.h"
+#include "transforms/ui/scriptapprovalbox.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -184,6 +187,11 @@ int main(int argc, char *argv[])
         auto *provider = new SearchProvider(index);
         provider->registerOn(QDBusConnection::sessionBus());
     }
+
+    // 15: user scripts run from the clip actions, and the scripts already stored are trusted once; a backup
+    // import runs that migration before it merges.
+    ScriptRunner *scripts = installScriptRunner(new ScriptApprovalBox(&app));
+    backup->setTrustMigration([scripts] { scripts->migrateTrust(); });
 
     // 17
     QTimer::singleShot(kLaunchBackfillDelayMs, clips, [clips] {

@@ -16,7 +16,7 @@
 #include "rules/rulenumber.h"
 #include "rules/shortcutsrunner.h"
 #include "rules/webhooksender.h"
-#include "transforms/texttransform.h"
+#include "transforms/scriptrunner.h"
 
 #include <QPromise>
 #include <QtConcurrent>
@@ -26,28 +26,6 @@ namespace {
 bool isPictureOrFile(const QString &kindRaw)
 {
     return kindRaw == QLatin1String("image") || kindRaw == QLatin1String("file");
-}
-
-// What a transform action gives: a new text, nothing to change, or a failure sentence.
-struct TransformOutcome
-{
-    std::optional<QString> text;
-    std::optional<QString> error;
-};
-
-TransformOutcome runTransformNow(const QString &ref, const QString &text)
-{
-    if (ref.startsWith(QLatin1String("user:"))) {
-        // User scripts have no unattended runner here yet; say so rather than skip in silence.
-        return {std::nullopt, RuleRunner::tr("Skipped: user scripts can't run in rules on this system yet.")};
-    }
-    const TextTransform *transform = TextTransform::byId(ref);
-    if (!transform)
-        return {};
-    const TransformResult result = transform->apply(text);
-    if (!result.isOk())
-        return {std::nullopt, result.error().message()};
-    return {result.text(), std::nullopt};
 }
 
 } // namespace
@@ -244,34 +222,33 @@ void RuleRunner::runActions(std::shared_ptr<Pass> pass)
 
 void RuleRunner::runTransform(std::shared_ptr<Pass> pass, const RuleAction &action)
 {
-    const QString ref = action.transformRef;
-    const QString text = pass->currentText;
-    QtConcurrent::run([ref, text]() {
-        return runTransformNow(ref, text);
-    }).then(this, [this, pass, action](TransformOutcome outcome) {
-        const QString ruleName = pass->rules.at(pass->ruleIndex).name;
-        if (outcome.error) {
-            m_services.log->add(ruleName, action, false, *outcome.error);
-            runActions(pass);
-            return;
-        }
-        if (!outcome.text || outcome.text->isEmpty() || *outcome.text == pass->currentText) {
-            runActions(pass);
-            return;
-        }
-        const QString changed = *outcome.text;
-        Analysis::analyzeAsync(changed, pass->detectSensitive)
-            .then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
-                pass->currentText = changed;
-                pass->resultText = changed;
-                pass->context.text = changed;
-                pass->context.kind = analysis.kindRaw;
-                pass->context.language = analysis.language;
-                pass->context.isSensitive = analysis.sensitive;
-                m_services.log->add(ruleName, action, true, tr("Text changed."));
+    ScriptRunner *scripts = m_services.scripts ? m_services.scripts : ScriptRunner::shared();
+    // A script in another language than JavaScript, or an id that names nothing, gives nothing: no change.
+    scripts->runUnattended(action.transformRef, pass->currentText, pass->scripts)
+        .then(this, [this, pass, action](std::optional<TransformResult> outcome) {
+            const QString ruleName = pass->rules.at(pass->ruleIndex).name;
+            if (outcome && !outcome->isOk()) {
+                m_services.log->add(ruleName, action, false, outcome->error().message());
                 runActions(pass);
-            });
-    });
+                return;
+            }
+            if (!outcome || outcome->text().isEmpty() || outcome->text() == pass->currentText) {
+                runActions(pass);
+                return;
+            }
+            const QString changed = outcome->text();
+            Analysis::analyzeAsync(changed, pass->detectSensitive)
+                .then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
+                    pass->currentText = changed;
+                    pass->resultText = changed;
+                    pass->context.text = changed;
+                    pass->context.kind = analysis.kindRaw;
+                    pass->context.language = analysis.language;
+                    pass->context.isSensitive = analysis.sensitive;
+                    m_services.log->add(ruleName, action, true, tr("Text changed."));
+                    runActions(pass);
+                });
+        });
 }
 
 void RuleRunner::finishPass(std::shared_ptr<Pass> pass)

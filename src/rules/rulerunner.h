@@ -12,6 +12,7 @@ class AutoDeleteScheduler;
 class ClipService;
 class Clock;
 class RuleLog;
+class ScriptRunner;
 class SettingsStore;
 class WebhookSender;
 
@@ -30,6 +31,8 @@ public:
         WebhookSender *webhooks = nullptr;
         RuleLog *log = nullptr;
         Clock *clock = nullptr;
+        // Runs the transform actions. Null: the shared script runner.
+        ScriptRunner *scripts = nullptr;
     };
 
     explicit RuleRunner(const Services &services, QObject *parent = nullptr);

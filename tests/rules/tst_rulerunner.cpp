@@ -211,7 +211,8 @@ private Q_SLOTS:
         const QStringList m = f.messages();
         QCOMPARE(m.count(QStringLiteral("Text changed.")), 2);
         QVERIFY(m.contains(QStringLiteral("Marked as sensitive.")));
-        QVERIFY(m.contains(QStringLiteral("Skipped: user scripts can't run in rules on this system yet.")));
+        // A "user:" id that names no script changes nothing and logs nothing.
+        QCOMPARE(m.size(), 3);
     }
 
     void transformTurnsTextIntoALinkForLaterRules()
