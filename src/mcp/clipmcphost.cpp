@@ -72,11 +72,13 @@ void ClipMCPHost::checkAccess(const MCPClientInfo &client, Verdict done)
     done(std::nullopt);
 }
 
-MCPToolOutcome ClipMCPHost::runTool(const QString &tool, const QJsonObject &arguments)
+void ClipMCPHost::runTool(const QString &tool, const QJsonObject &arguments, ToolDone done)
 {
-    if (!m_runner)
-        return MCPToolOutcome::failure(QStringLiteral("Snipvale cannot read its clips right now."));
-    return m_runner(tool, arguments);
+    if (!m_runner) {
+        done(MCPToolOutcome::failure(QStringLiteral("Snipvale cannot read its clips right now.")));
+        return;
+    }
+    m_runner(tool, arguments, std::move(done));
 }
 
 void ClipMCPHost::recordActivity(const QString &clientName, const QString &tool, const QString &summary,

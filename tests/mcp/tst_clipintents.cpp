@@ -237,9 +237,12 @@ private Q_SLOTS:
         QCOMPARE(offered.shortcuts().size(), 4);
 
         f->seed(QStringLiteral("hello"));
-        const MCPToolOutcome latest = mcp.host()->runTool(QStringLiteral("get_latest_clip"), {});
-        QVERIFY(latest.ok);
-        QCOMPARE(latest.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
+        std::optional<MCPToolOutcome> latest;
+        mcp.host()->runTool(QStringLiteral("get_latest_clip"), {},
+                            [&](const MCPToolOutcome &o) { latest = o; });
+        QTRY_VERIFY(latest);
+        QVERIFY(latest->ok);
+        QCOMPARE(latest->payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
                  QStringLiteral("hello"));
 
         FakeHistoryLock shared;

@@ -2,11 +2,14 @@
 
 #include "clipfixture.h"
 
+#include "mcp/backgroundread.h"
 #include "mcp/clipmcptools.h"
 #include "model/uuidtext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 namespace {
 constexpr qint64 kMinute = 60'000;
@@ -31,7 +34,18 @@ class TestClipTools : public QObject
     qint64 windowDays = 30;
     std::unique_ptr<ClipMCPTools> tools;
 
-    MCPToolOutcome call(const QString &tool, const QJsonObject &a = {}) { return tools->run(tool, a); }
+    // Asks as the host does and waits for the answer, which comes from the background read.
+    MCPToolOutcome call(const QString &tool, const QJsonObject &a = {})
+    {
+        std::optional<MCPToolOutcome> outcome;
+        tools->run(tool, a, [&](const MCPToolOutcome &o) { outcome = o; });
+        QDeadlineTimer deadline(20000);
+        while (!outcome && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!outcome)
+            qFatal("the tool never answered");
+        return *outcome;
+    }
     QStringList texts(const MCPToolOutcome &o)
     {
         QStringList out;
@@ -197,6 +211,38 @@ private Q_SLOTS:
                           ? QStringLiteral("shot")
                           : v[QStringLiteral("text")].toString());
         QCOMPARE(found, expected);
+    }
+
+    // The search reads on a background connection with the library's matcher: until that has run, the tool
+    // has not answered, and the app goes on meanwhile.
+    void searchRunsOffTheMainThread()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->seed(QString(200, QLatin1Char('a')) + (i % 4 ? QStringLiteral("b") : QStringLiteral("c")) +
+                        QString::number(i),
+                    i * kMinute);
+        QSemaphore gate;
+        QThreadPool *pool = BackgroundRead::pool();
+        const int threads = pool->maxThreadCount();
+        bool opened = false;
+        const auto open = [&] {
+            if (!std::exchange(opened, true))
+                gate.release(threads);
+        };
+        const auto openAtTheEnd = qScopeGuard(open);
+        for (int i = 0; i < threads; ++i)
+            pool->start([&gate] { gate.acquire(); });
+        std::optional<MCPToolOutcome> outcome;
+        tools->run(QStringLiteral("search_clips"), args("{'query':'re:a+c','limit':50}"),
+                   [&](const MCPToolOutcome &o) { outcome = o; });
+        QTest::qWait(50);
+        QVERIFY(!outcome);
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome, 20000);
+        QVERIFY(outcome->ok);
+        QCOMPARE(outcome->payload[QStringLiteral("count")].toInt(), 10);
+        QVERIFY(texts(*outcome).first().endsWith(QStringLiteral("c0")));
+        QVERIFY(texts(*outcome).last().endsWith(QStringLiteral("c36")));
     }
 
     void noBoardsListsNone()
