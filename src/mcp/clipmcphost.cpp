@@ -104,8 +104,7 @@ QString ClipMCPHost::displayedSummary(const QString &text)
     if (text == kAccessOff)
         return tr("AI access is switched off in Snipvale (Settings > AI Access).");
     if (text == kLocked)
-        return tr(
-            "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
+        return tr("Snipvale is locked. Unlock it with your password in Snipvale, then ask again.");
     if (text == kTooMany)
         return tr("Too many requests. Wait a minute and try again.");
     if (text == kNoClipYet)

@@ -28,7 +28,7 @@ public:
     static inline const QString kAccessOff = QStringLiteral(
         "AI access is switched off in Snipvale (Settings > AI Access).");
     static inline const QString kLocked = QStringLiteral(
-        "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
+        "Snipvale is locked. Unlock it with your password in Snipvale, then ask again.");
     static inline const QString kTooMany = QStringLiteral("Too many requests. Wait a minute and try again.");
     static inline const QString kNoClipYet = QStringLiteral("There is no shareable clip yet.");
     static inline const QString kNoSuchClip = QStringLiteral("No shareable clip with that id.");

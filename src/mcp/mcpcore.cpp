@@ -10,7 +10,7 @@
 namespace {
 
 const QString kInstructions = QStringLiteral(
-    "Read-only access to the user's Snipvale clipboard history on this Mac: what they copied, its type "
+    "Read-only access to the user's Snipvale clipboard history on this computer: what they copied, its type "
     "(text, "
     "link, code, image, file, color, email, phone), category, source app, board and time. Sensitive clips "
     "(passwords, keys, cards) are never shared. ");
@@ -56,7 +56,7 @@ QJsonObject listProperties(bool withQuery)
         {QStringLiteral("app"),
          schemaProperty(QStringLiteral("string"),
                         QStringLiteral("Only clips copied from an app whose name contains this "
-                                       "text, e.g. \"Safari\" or \"Xcode\"."))},
+                                       "text, e.g. \"Firefox\" or \"Terminal\"."))},
         {QStringLiteral("board"),
          schemaProperty(QStringLiteral("string"),
                         QStringLiteral("Only clips pinned to the board with this name."))},
@@ -76,7 +76,7 @@ QJsonObject listProperties(bool withQuery)
             QStringLiteral("query"),
             schemaProperty(QStringLiteral("string"),
                            QStringLiteral("Words to look for in the clip text, title, image text (OCR) and "
-                                          "app name. Also understands kind:link app:safari is:pinned "
+                                          "app name. Also understands kind:link app:firefox is:pinned "
                                           "is:screenshot.")));
     }
     return properties;
