@@ -174,6 +174,7 @@ void ClipIntents::findIntentClips(const QString &query, qint64 limit, Found done
         readRecent(kRecentLook, limit, std::move(done));
         return;
     }
+    // The scan reads on connections of its own, which see only what was saved.
     m_service->saveNow();
     const auto store = m_service->container();
     BackgroundRead::run<QList<ClipItem>>(

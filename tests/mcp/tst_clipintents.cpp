@@ -4,6 +4,7 @@
 #include "fakehistorylock.h"
 
 #include "mcp/aiaccess.h"
+#include "mcp/backgroundread.h"
 #include "mcp/clipintents.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpservice.h"
@@ -182,6 +183,24 @@ private Q_SLOTS:
                  QStringList{"match usable"});
         QVERIFY(run(ClipIntents::kSearchClips, {{"query", "match"}, {"limit", 51}}).isError());
         QVERIFY(run(ClipIntents::kSearchClips, {}).isError());
+    }
+
+    // The intents read the store off the main thread, as the AI tools do.
+    void readsOffTheMainThread()
+    {
+        f->seed(QStringLiteral("hello"));
+        PoolGate gate(BackgroundRead::pool());
+        std::optional<IntentResult> latest;
+        std::optional<IntentResult> found;
+        desktop->invoke(ClipIntents::kLatestClip, {}, [&](const IntentResult &r) { latest = r; });
+        desktop->invoke(ClipIntents::kSearchClips, {{"query", "hell"}},
+                        [&](const IntentResult &r) { found = r; });
+        QTest::qWait(50);
+        QVERIFY(!latest && !found);
+        gate.open();
+        QTRY_VERIFY(latest && found);
+        QCOMPARE(latest->value.toString(), QStringLiteral("hello"));
+        QCOMPARE(found->value.toStringList(), QStringList{"hello"});
     }
 
     void copyClip()

@@ -8,8 +8,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QScopeGuard>
-#include <QSemaphore>
 
 namespace {
 constexpr qint64 kMinute = 60'000;
@@ -221,23 +219,13 @@ private Q_SLOTS:
             f->seed(QString(200, QLatin1Char('a')) + (i % 4 ? QStringLiteral("b") : QStringLiteral("c")) +
                         QString::number(i),
                     i * kMinute);
-        QSemaphore gate;
-        QThreadPool *pool = BackgroundRead::pool();
-        const int threads = pool->maxThreadCount();
-        bool opened = false;
-        const auto open = [&] {
-            if (!std::exchange(opened, true))
-                gate.release(threads);
-        };
-        const auto openAtTheEnd = qScopeGuard(open);
-        for (int i = 0; i < threads; ++i)
-            pool->start([&gate] { gate.acquire(); });
+        PoolGate gate(BackgroundRead::pool());
         std::optional<MCPToolOutcome> outcome;
         tools->run(QStringLiteral("search_clips"), args("{'query':'re:a+c','limit':50}"),
                    [&](const MCPToolOutcome &o) { outcome = o; });
         QTest::qWait(50);
         QVERIFY(!outcome);
-        open();
+        gate.open();
         QTRY_VERIFY_WITH_TIMEOUT(outcome, 20000);
         QVERIFY(outcome->ok);
         QCOMPARE(outcome->payload[QStringLiteral("count")].toInt(), 10);
