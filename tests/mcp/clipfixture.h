@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 struct ClipFixture
@@ -89,6 +90,17 @@ template<typename T> inline T awaitFuture(QFuture<T> future)
     while (!future.isFinished() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return future.result();
+}
+
+// Waits for an answer that a callback puts into answer; stops the test run when none comes.
+template<typename T> inline T awaitAnswer(const std::optional<T> &answer, const char *who)
+{
+    QDeadlineTimer deadline(20000);
+    while (!answer && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!answer)
+        qFatal("%s never answered", who);
+    return *answer;
 }
 
 // Holds every thread of a pool until opened (at the latest when the gate goes), so that work queued on the

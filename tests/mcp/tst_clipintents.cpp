@@ -33,12 +33,7 @@ class TestClipIntents : public QObject
         std::optional<IntentResult> answer;
         if (!desktop->invoke(id, arguments, [&](const IntentResult &r) { answer = r; }))
             qFatal("no such intent");
-        QDeadlineTimer deadline(10000);
-        while (!answer && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!answer)
-            qFatal("the intent never answered");
-        return *answer;
+        return awaitAnswer(answer, "the intent");
     }
     qint64 clipCount() { return f->service->mainContext()->countClips(ClipQuery()).value_or(-1); }
 

@@ -37,12 +37,7 @@ class TestClipTools : public QObject
     {
         std::optional<MCPToolOutcome> outcome;
         tools->run(tool, a, [&](const MCPToolOutcome &o) { outcome = o; });
-        QDeadlineTimer deadline(20000);
-        while (!outcome && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!outcome)
-            qFatal("the tool never answered");
-        return *outcome;
+        return awaitAnswer(outcome, "the tool");
     }
     QStringList texts(const MCPToolOutcome &o)
     {
