@@ -420,11 +420,11 @@ void MCPSocketServer::writeLoop(MCPSocketServer *server, ConnectionPtr connPtr)
 
 bool MCPSocketServer::writeCounting(Connection *conn, const QByteArray &bytes)
 {
-    // In pieces, so that a slow reader shows its progress while a long answer is on its way.
+    // In chunks, so that a slow reader shows its progress while a long answer is on its way.
     qsizetype offset = 0;
     while (offset < bytes.size()) {
-        const size_t piece = size_t(std::min<qsizetype>(bytes.size() - offset, kReadChunk));
-        const ssize_t sent = ::send(conn->fd, bytes.constData() + offset, piece, MSG_NOSIGNAL);
+        const size_t chunk = size_t(std::min<qsizetype>(bytes.size() - offset, kReadChunk));
+        const ssize_t sent = ::send(conn->fd, bytes.constData() + offset, chunk, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent <= 0)
