@@ -2,6 +2,8 @@
 
 #include "clips/capturedclip.h"
 #include "clips/ingestresult.h"
+#include "model/syncedprefs.h"
+#include "platform/workspace.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -85,6 +87,9 @@ public:
     void markOwnChange();
     void tick();
     bool isStalled() const;
+    // Whether a copy made while this application is in front is left alone: its desktop-file id is in
+    // the list, or, for an application without one, its window class.
+    static bool isIgnored(const QStringList &ignored, const std::optional<RunningApp> &app);
 
     bool isRunning() const { return m_isRunning; }
     bool isPaused() const { return m_isPaused; }
@@ -112,6 +117,9 @@ private:
     {
         CapturedClip clip;
         qint64 changeCount = 0;
+        // The application in front, and the settings, when the change was seen.
+        std::optional<RunningApp> front;
+        SyncedPrefs prefs;
     };
 
     void startPollTimer();
@@ -122,6 +130,7 @@ private:
     void handleWake();
     void capture(qint64 changeCount);
     void runNextJob();
+    void snapshotRead(std::optional<CapturedClip> clip);
     void readPicture();
     void ingestJob();
     void endJob(const std::optional<ClipItem> &stored);
