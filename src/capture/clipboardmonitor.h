@@ -30,7 +30,10 @@ class Workspace;
 // clip service. It polls the change count (first after 200 ms, then every 350 ms) and polls at once when
 // the backend reports a change; a watchdog on a thread of its own restarts the poll timer when the
 // heartbeat that every poll writes has gone quiet for more than 3 s, except while the machine sleeps and
-// for 10 s after it woke. Captures run one after another. Main thread, but for the watchdog's first test.
+// for 10 s after it woke. Captures run one after another; each reads the clipboard as its first step,
+// without waiting on the owner, and a capture still waiting for its turn when a newer change comes is
+// replaced by the newer one, since it would read the same content. Main thread, but for the watchdog's
+// first test.
 class ClipboardMonitor : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "platform/pasteboard.h"
 
 #include <QSet>
+#include <QtConcurrent>
 
 namespace PasteboardReader {
 
@@ -36,6 +37,7 @@ namespace {
 // No cap on the text itself; a list of file references past this is no honest one.
 constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
 constexpr qint64 kFileListLimit = 64 * 1024 * 1024;
+constexpr qsizetype kDecodeInPlaceLimit = 1024 * 1024;
 
 // One read of the clipboard's content, step by step in the order of precedence.
 struct SnapshotRead
@@ -91,23 +93,35 @@ void readRich(const Read &r, int step)
     });
 }
 
+void textRead(const Read &r, const QString &text)
+{
+    if (text.isEmpty()) {
+        readPicture(r);
+        return;
+    }
+    r->clip.kind = ClipKind::Text;
+    r->clip.text = text;
+    readRich(r, 0);
+}
+
 void readText(const Read &r)
 {
     if (!r->types.contains(PasteboardType::string)) {
         readPicture(r);
         return;
     }
-    r->board->requestData(PasteboardType::string, kUnlimited, r->context,
-                          [r](std::optional<QByteArray> bytes) {
-                              const QString text = QString::fromUtf8(bytes.value_or(QByteArray()));
-                              if (text.isEmpty()) {
-                                  readPicture(r);
-                                  return;
-                              }
-                              r->clip.kind = ClipKind::Text;
-                              r->clip.text = text;
-                              readRich(r, 0);
-                          });
+    auto read = [r](std::optional<QByteArray> bytes) {
+        const QByteArray utf8 = bytes.value_or(QByteArray());
+        if (utf8.size() <= kDecodeInPlaceLimit || !r->context) {
+            textRead(r, QString::fromUtf8(utf8));
+            return;
+        }
+        // Decoding a text of many megabytes takes long enough to be felt: it is done on the pool.
+        QtConcurrent::run([utf8] {
+            return QString::fromUtf8(utf8);
+        }).then(r->context, [r](const QString &text) { textRead(r, text); });
+    };
+    r->board->requestData(PasteboardType::string, kUnlimited, r->context, read);
 }
 
 void readFiles(const Read &r)

@@ -239,10 +239,7 @@ private Q_SLOTS:
 
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = pngOf(image);
         xclipIn(png, QStringLiteral("image/png"));
         QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 2, 2000);
         QCOMPARE(m_ingested[1].kind, ClipKind::Image);
@@ -359,10 +356,7 @@ private Q_SLOTS:
     {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = pngOf(image);
         ClipItem clip;
         clip.kindRaw = QStringLiteral("image");
         clip.imageData = png;
@@ -424,26 +418,48 @@ private Q_SLOTS:
         QVERIFY2(gaps.longestMs() < 2500, qPrintable(QString::number(gaps.longestMs())));
     }
 
-    void largePictureIsReadOffTheMainThread()
+    void largeCopiesAreReadOffTheMainThread_data()
     {
-        QByteArray png = pngOf(QImage(2, 2, QImage::Format_RGB32));
-        QRandomGenerator rng(7);
-        QByteArray filler(20 * 1024 * 1024, Qt::Uninitialized);
-        for (char &b : filler)
-            b = char(rng.bounded(256));
-        png += filler; // a PNG reader stops at the end chunk; the size is what counts here
-        QFile file(m_dir.filePath(QStringLiteral("large.png")));
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("megabytes");
+        QTest::newRow("picture of 20 MB") << QStringLiteral("image/png") << 20;
+        QTest::newRow("text of 60 MB") << QStringLiteral("UTF8_STRING") << 60;
+    }
+
+    void largeCopiesAreReadOffTheMainThread()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, megabytes);
+        const bool picture = target == QLatin1String("image/png");
+        QByteArray payload;
+        if (picture) {
+            // A PNG reader stops at the end chunk; the size is what counts here.
+            payload = pngOf(QImage(2, 2, QImage::Format_RGB32));
+            QRandomGenerator rng(7);
+            QByteArray filler(megabytes * 1024 * 1024, Qt::Uninitialized);
+            for (char &b : filler)
+                b = char(rng.bounded(256));
+            payload += filler;
+        } else {
+            payload = QByteArray("a line of copied text, ").repeated(megabytes * 1024 * 1024 / 23);
+        }
+        QFile file(m_dir.filePath(QStringLiteral("large")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(png);
+        file.write(payload);
         file.close();
         MainThreadGaps gaps;
-        ClipOwner owner({QStringLiteral("serve"), QString::number(256 * 1024), QStringLiteral("image/png"),
-                         file.fileName()});
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 15000);
-        QCOMPARE(m_ingested[0].kind, ClipKind::Image);
-        QVERIFY(m_ingested[0].imageData == png);
-        QVERIFY(owner.count(QStringLiteral("sent ")) > 80); // it came in INCR pieces
+        ClipOwner owner({QStringLiteral("serve"), QString::number(256 * 1024), target, file.fileName()});
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 20000);
+        if (picture) {
+            QCOMPARE(m_ingested[0].kind, ClipKind::Image);
+            QVERIFY(m_ingested[0].imageData == payload);
+        } else {
+            QCOMPARE(m_ingested[0].kind, ClipKind::Text);
+            QCOMPARE(m_ingested[0].text.size(), payload.size());
+        }
+        QVERIFY(owner.count(QStringLiteral("sent ")) > megabytes * 4); // it came in INCR pieces
         QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
+        m_ingested.clear();
     }
 
     void lastCopyOfABurstIsStored_data()
