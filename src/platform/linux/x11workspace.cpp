@@ -28,9 +28,21 @@ xcb_window_t rootWindow(xcb_connection_t *c)
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    // Atoms live as long as the X server: each is asked for once, not at every lookup of the front window.
+    static QHash<QByteArray, xcb_atom_t> known;
+    static xcb_connection_t *knownFor = nullptr;
+    if (knownFor != c) {
+        known.clear();
+        knownFor = c;
+    }
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : XCB_NONE;
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    if (value != XCB_NONE)
+        known.insert(name, value);
+    return value;
 }
 
 // At most 64 KiB of a property: enough for every name and id asked for here.
