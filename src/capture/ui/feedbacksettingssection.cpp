@@ -78,7 +78,7 @@ FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Default
 
     auto *footer = new QLabel(
         tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
-           "locked Snipvale only says it is locked. Sounds are your desktop's sound theme's alert sounds. "
+           "locked Snipvale only says it is locked. Sounds come from your desktop's sound theme. "
            "This is per computer."),
         this);
     footer->setObjectName(QStringLiteral("footer"));
