@@ -154,12 +154,12 @@ void chooseClip(const ClipItem &clip, bool plainText)
             feedback->didPaste(clip);
         const QString symbol = QStringLiteral("doc.on.clipboard");
         if (!Defaults::standard()->boolean(QStringLiteral("pasteOnSelect"), true)) {
-            showHUD(QCoreApplication::translate("ClipActions", "Copied. Press ⌘V."), symbol);
+            showHUD(QCoreApplication::translate("ClipActions", "Copied. Press Ctrl+V."), symbol);
             return;
         }
         if (!PlatformLayers::keySynth()->isTrusted()) {
             showHUD(QCoreApplication::translate(
-                        "ClipActions", "Copied. Press ⌘V. Allow Auto-Paste in Settings to skip this."),
+                        "ClipActions", "Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this."),
                     symbol);
             return;
         }
