@@ -14,16 +14,18 @@ struct PamFolders
     static inline const QByteArray kPassword = "Kœur horse 7";
 
     QTemporaryDir root;
+    QByteArray password = kPassword;
 
     // "plain": right or wrong at once; "slow": each check takes 2 s; "twoPrompts": a second module asks for
     // another secret; "missing": no service file at all.
     QString folder(const QString &name) const { return root.filePath(name); }
 
-    bool create()
+    bool create(const QByteArray &accepted = kPassword)
     {
         if (!root.isValid())
             return false;
-        const QByteArray hash = QCryptographicHash::hash(kPassword, QCryptographicHash::Sha256).toHex();
+        password = accepted;
+        const QByteArray hash = QCryptographicHash::hash(accepted, QCryptographicHash::Sha256).toHex();
         const QByteArray check = "#!/bin/bash\n"
                                  "IFS= read -r -d '' typed\n"
                                  "[ -n \"$1\" ] && sleep \"$1\"\n"

@@ -42,6 +42,7 @@ LockCard::LockCard(LockScope scope, LockManager *lock, QWidget *parent)
     }
     m_explanation->setForegroundRole(QPalette::PlaceholderText);
     m_unlock->setMinimumWidth(kButtonMinWidth);
+    m_unlock->setMinimumHeight(qRound(m_unlock->fontMetrics().height() * 2.2)); // a large control
     m_unlock->setDefault(true);
     m_unlock->setAutoDefault(true);
     layout->addWidget(m_unlock, 0, Qt::AlignHCenter);

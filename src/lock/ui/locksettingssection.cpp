@@ -30,6 +30,7 @@ LockSettingsSection::LockSettingsSection(LockManager *lock, Defaults *settings, 
         m_grace->addItem(LockGraces::title(grace), LockGraces::seconds(grace));
     form->addRow(tr("Ask again"), m_grace);
     m_lockNow->setIcon(LockCard::lockIcon(palette().color(QPalette::ButtonText), 16));
+    m_lockNow->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     form->addRow(m_lockNow);
     m_footer->setWordWrap(true);
     m_footer->setForegroundRole(QPalette::PlaceholderText);
