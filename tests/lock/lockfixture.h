@@ -1,11 +1,12 @@
 #pragma once
 
-// A lock manager on settings, a clock and an owner check of the test's own.
+// A lock manager on settings, a clock, an owner check and session events of the test's own.
 
 #include "lock/lockmanager.h"
 #include "model/defaults.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeownerauth.h"
+#include "platform/fake/fakesessionevents.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ struct LockFixture
     Defaults defaults{dir.filePath(QUuid::createUuid().toString())};
     FakeClock clock;
     FakeOwnerAuth auth;
+    FakeSessionEvents events;
     std::unique_ptr<LockManager> lock;
 
     explicit LockFixture(std::function<void(LockManager::Options &)> adjust = {})
@@ -27,6 +29,7 @@ struct LockFixture
         options.auth = &auth;
         options.defaults = &defaults;
         options.clock = &clock;
+        options.sessionEvents = &events;
         if (adjust)
             adjust(options);
         lock = std::make_unique<LockManager>(options);

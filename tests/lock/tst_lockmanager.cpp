@@ -1,14 +1,10 @@
 #include "snipvaletest.h"
 
-#include "lock/lockmanager.h"
+#include "lockfixture.h"
+
 #include "model/clipitem.h"
-#include "model/defaults.h"
-#include "platform/fake/fakeclock.h"
-#include "platform/fake/fakeownerauth.h"
-#include "platform/fake/fakesessionevents.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -33,36 +29,11 @@ class TestLockManager : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<FakeOwnerAuth> m_auth;
-    std::unique_ptr<FakeSessionEvents> m_events;
-    std::unique_ptr<LockManager> m_lock;
+    std::unique_ptr<LockFixture> m_f;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_defaults = std::make_unique<Defaults>(m_dir.filePath(QUuid::createUuid().toString()));
-        m_clock = std::make_unique<FakeClock>();
-        m_auth = std::make_unique<FakeOwnerAuth>();
-        m_events = std::make_unique<FakeSessionEvents>();
-        LockManager::Options options;
-        options.auth = m_auth.get();
-        options.sessionEvents = m_events.get();
-        options.defaults = m_defaults.get();
-        options.clock = m_clock.get();
-        m_lock = std::make_unique<LockManager>(options);
-    }
-
-    void cleanup()
-    {
-        m_lock.reset();
-        m_events.reset();
-        m_auth.reset();
-        m_clock.reset();
-        m_defaults.reset();
-    }
+    void init() { m_f = std::make_unique<LockFixture>(); }
+    void cleanup() { m_f.reset(); }
 
     // switches: the settings stored ("history" a Boolean true, "history=text" the text "true");
     // grace: the stored lockGraceSeconds (invalid: absent);
@@ -192,14 +163,14 @@ private Q_SLOTS:
                     {"app", "Enabled"}, {"history", "History"}, {"sensitive", "Sensitive"}}
                     .value(entry.section(QLatin1Char('='), 0, 0));
             if (entry.endsWith(QStringLiteral("=text")))
-                m_defaults->setValue(key, QStringLiteral("true"));
+                m_f->defaults.setValue(key, QStringLiteral("true"));
             else
-                m_defaults->setValue(key, true);
+                m_f->defaults.setValue(key, true);
         }
         if (grace.isValid())
-            m_defaults->setValue(QStringLiteral("lockGraceSeconds"), grace);
+            m_f->defaults.setValue(QStringLiteral("lockGraceSeconds"), grace);
 
-        QSignalSpy publishedSpy(m_lock.get(), &LockManager::unlockedUntilChanged);
+        QSignalSpy publishedSpy(m_f->lock.get(), &LockManager::unlockedUntilChanged);
         QString got;
         auto record = [&got](bool granted) {
             got += granted ? QLatin1Char('y') : QLatin1Char('n');
@@ -210,89 +181,89 @@ private Q_SLOTS:
 
         for (const QString &step : steps) {
             if (step == "unlock") {
-                m_lock->authenticate(LockManager::unlockHistoryReason(), false, this, record);
+                m_f->lock->authenticate(LockManager::unlockHistoryReason(), false, this, record);
             } else if (step == "unlockSensitive") {
-                m_lock->authenticate(LockManager::sensitiveReason(), true, this, record);
+                m_f->lock->authenticate(LockManager::sensitiveReason(), true, this, record);
             } else if (step == "confirm") {
-                m_lock->confirmSensitive(this, record);
+                m_f->lock->confirmSensitive(this, record);
             } else if (step == "confirmClip") {
-                m_lock->confirmIfSensitive(sensitiveClip, this, record);
+                m_f->lock->confirmIfSensitive(sensitiveClip, this, record);
             } else if (step == "confirmPlain") {
-                m_lock->confirmIfSensitive(plainClip, this, record);
+                m_f->lock->confirmIfSensitive(plainClip, this, record);
             } else if (step == "ok") {
-                QVERIFY(m_auth->finish(OwnerAuth::Outcome::Success));
+                QVERIFY(m_f->auth.finish(OwnerAuth::Outcome::Success));
             } else if (step == "cancel") {
-                QVERIFY(m_auth->finish(OwnerAuth::Outcome::Cancelled));
+                QVERIFY(m_f->auth.finish(OwnerAuth::Outcome::Cancelled));
             } else if (step == "unavailable") {
-                QVERIFY(m_auth->finish(OwnerAuth::Outcome::Unavailable));
+                QVERIFY(m_f->auth.finish(OwnerAuth::Outcome::Unavailable));
             } else if (step.startsWith("fail")) {
-                QVERIFY(m_auth->finish(OwnerAuth::Outcome::Failed, step.section(QLatin1Char(':'), 1)));
+                QVERIFY(m_f->auth.finish(OwnerAuth::Outcome::Failed, step.section(QLatin1Char(':'), 1)));
             } else if (step.startsWith(QLatin1Char('+'))) {
-                m_clock->advance(step.mid(1).toLongLong());
+                m_f->clock.advance(step.mid(1).toLongLong());
             } else if (step == "lockNow") {
-                m_lock->lockNow();
+                m_f->lock->lockNow();
             } else if (step == "noPassword") {
-                m_auth->setAvailable(false);
+                m_f->auth.setAvailable(false);
             } else if (step.startsWith("expect:")) {
-                QVERIFY2(lockedScopes(*m_lock) == step.mid(7),
-                         qPrintable(step + " got " + lockedScopes(*m_lock)));
+                QVERIFY2(lockedScopes(*m_f->lock) == step.mid(7),
+                         qPrintable(step + " got " + lockedScopes(*m_f->lock)));
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
         }
-        QCOMPARE(lockedScopes(*m_lock), locked);
-        QCOMPARE(m_auth->evaluations(), prompts);
-        QCOMPARE(m_lock->lastError(), lastError);
+        QCOMPARE(lockedScopes(*m_f->lock), locked);
+        QCOMPARE(m_f->auth.evaluations(), prompts);
+        QCOMPARE(m_f->lock->lastError(), lastError);
         QCOMPARE(got, answers);
         QCOMPARE(publishedSpy.size(), published);
-        QCOMPARE(m_lock->isAuthenticating(), !m_auth->pendingReasons().isEmpty());
+        QCOMPARE(m_f->lock->isAuthenticating(), !m_f->auth.pendingReasons().isEmpty());
     }
 
     // A sensitive unlock sets both deadlines, a plain one only the app's; each prompt shows its reason.
     void deadlinesAndReasons()
     {
-        m_defaults->setValue(kLockHistoryKey, true);
-        m_defaults->setValue(kLockSensitiveKey, true);
-        m_lock->authenticate(LockManager::unlockHistoryReason(), false, this, {});
-        QCOMPARE(m_auth->pendingReasons(), QStringList{"Unlock your clipboard history"});
-        QVERIFY(m_lock->isAuthenticating());
-        m_auth->finish(OwnerAuth::Outcome::Success);
-        QCOMPARE(m_lock->unlockedUntil(), m_clock->now().addSecs(300));
-        QVERIFY(!m_lock->sensitiveUnlockedUntil().isValid());
-        QCOMPARE(m_lock->lastAuthFinished(), m_clock->now());
+        m_f->defaults.setValue(kLockHistoryKey, true);
+        m_f->defaults.setValue(kLockSensitiveKey, true);
+        m_f->lock->authenticate(LockManager::unlockHistoryReason(), false, this, {});
+        QCOMPARE(m_f->auth.pendingReasons(), QStringList{"Unlock your clipboard history"});
+        QVERIFY(m_f->lock->isAuthenticating());
+        m_f->auth.finish(OwnerAuth::Outcome::Success);
+        QCOMPARE(m_f->lock->unlockedUntil(), m_f->clock.now().addSecs(300));
+        QVERIFY(!m_f->lock->sensitiveUnlockedUntil().isValid());
+        QCOMPARE(m_f->lock->lastAuthFinished(), m_f->clock.now());
 
-        m_clock->advance(1000);
-        m_lock->confirmSensitive(this, {});
-        QCOMPARE(m_auth->pendingReasons(), QStringList{"Show this sensitive clip"});
-        m_auth->finish(OwnerAuth::Outcome::Success);
-        QCOMPARE(m_lock->sensitiveUnlockedUntil(), m_clock->now().addSecs(300));
-        QCOMPARE(m_lock->unlockedUntil(), m_clock->now().addSecs(300));
+        m_f->clock.advance(1000);
+        m_f->lock->confirmSensitive(this, {});
+        QCOMPARE(m_f->auth.pendingReasons(), QStringList{"Show this sensitive clip"});
+        m_f->auth.finish(OwnerAuth::Outcome::Success);
+        QCOMPARE(m_f->lock->sensitiveUnlockedUntil(), m_f->clock.now().addSecs(300));
+        QCOMPARE(m_f->lock->unlockedUntil(), m_f->clock.now().addSecs(300));
 
         // An answer given without a prompt leaves the end of the last authentication alone.
-        m_clock->advance(1000);
-        m_lock->authenticate(LockManager::unlockAppReason(), false, this, {});
-        QCOMPARE(m_lock->lastAuthFinished().msecsTo(m_clock->now()), 1000);
+        m_f->clock.advance(1000);
+        m_f->lock->authenticate(LockManager::unlockAppReason(), false, this, {});
+        QCOMPARE(m_f->lock->lastAuthFinished().msecsTo(m_f->clock.now()), 1000);
 
-        m_defaults->setValue(LockGraces::kSettingKey, 0);
-        m_lock->lockNow();
-        m_lock->authenticate(LockManager::unlockAppReason(), false, this, {});
-        m_auth->finish(OwnerAuth::Outcome::Success);
-        QCOMPARE(m_lock->unlockedUntil(), LockManager::distantFuture());
+        m_f->defaults.setValue(LockGraces::kSettingKey, 0);
+        m_f->lock->lockNow();
+        m_f->lock->authenticate(LockManager::unlockAppReason(), false, this, {});
+        m_f->auth.finish(OwnerAuth::Outcome::Success);
+        QCOMPARE(m_f->lock->unlockedUntil(), LockManager::distantFuture());
     }
 
     // An answer for a context that is gone is dropped.
     void answerDroppedWithItsContext()
     {
-        m_defaults->setValue(kLockHistoryKey, true);
+        m_f->defaults.setValue(kLockHistoryKey, true);
         bool answered = false;
         auto *context = new QObject;
-        m_lock->authenticate(LockManager::unlockHistoryReason(), false, context,
-                             [&](bool) { answered = true; });
+        m_f->lock->authenticate(LockManager::unlockHistoryReason(), false, context,
+                                [&](bool) { answered = true; });
         delete context;
-        m_auth->finish(OwnerAuth::Outcome::Success);
+        m_f->auth.finish(OwnerAuth::Outcome::Success);
         QVERIFY(!answered);
-        QVERIFY(m_lock->isUnlocked());
-        QVERIFY(!m_lock->isAuthenticating());
+        QVERIFY(m_f->lock->isUnlocked());
+        QVERIFY(!m_f->lock->isAuthenticating());
     }
 
     void relockOnSessionEvents_data()
@@ -312,13 +283,13 @@ private Q_SLOTS:
     {
         QFETCH(int, event);
         QFETCH(bool, relocks);
-        m_defaults->setValue(kLockHistoryKey, true);
-        m_defaults->setValue(kLockSensitiveKey, true);
-        m_defaults->setValue(LockGraces::kSettingKey, 0); // relocks whatever the grace
-        m_lock->authenticate(LockManager::sensitiveReason(), true, this, {});
-        m_auth->finish(OwnerAuth::Outcome::Success);
-        QCOMPARE(lockedScopes(*m_lock), QString());
-        FakeSessionEvents *e = m_events.get();
+        m_f->defaults.setValue(kLockHistoryKey, true);
+        m_f->defaults.setValue(kLockSensitiveKey, true);
+        m_f->defaults.setValue(LockGraces::kSettingKey, 0); // relocks whatever the grace
+        m_f->lock->authenticate(LockManager::sensitiveReason(), true, this, {});
+        m_f->auth.finish(OwnerAuth::Outcome::Success);
+        QCOMPARE(lockedScopes(*m_f->lock), QString());
+        FakeSessionEvents *e = &m_f->events;
         const QList<std::function<void()>> emitters{
             [e] { Q_EMIT e->aboutToSleep(); },
             [e] { Q_EMIT e->screensSlept(); },
@@ -329,7 +300,7 @@ private Q_SLOTS:
             [e] { Q_EMIT e->sessionBecameActive(); },
         };
         emitters.at(event)();
-        QCOMPARE(lockedScopes(*m_lock), relocks ? QStringLiteral("hs") : QString());
+        QCOMPARE(lockedScopes(*m_f->lock), relocks ? QStringLiteral("hs") : QString());
     }
 };
 

@@ -1,15 +1,11 @@
 #include "snipvaletest.h"
 
 #include "../platform/fakelogind.h"
+#include "lockfixture.h"
 
-#include "lock/lockmanager.h"
-#include "model/defaults.h"
-#include "platform/fake/fakeclock.h"
-#include "platform/fake/fakeownerauth.h"
 #include "platform/linux/logindsessionevents.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 // The relock through the real session backend: logind and the screen saver are played on the private bus.
 class TestLockRelock : public QObject
@@ -29,28 +25,18 @@ private Q_SLOTS:
     void eachSignalLocks()
     {
         QFETCH(QString, signal);
-        QTemporaryDir dir;
-        Defaults defaults(dir.path());
-        defaults.setValue(kLockHistoryKey, true);
-        defaults.setValue(kLockSensitiveKey, true);
-        defaults.setValue(QStringLiteral("lockGraceSeconds"), 0);
-        FakeClock clock;
-        FakeOwnerAuth auth;
         FakeLogind logind;
         QVERIFY(logind.start());
         LogindSessionEvents events(QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
         QSignalSpy found(&events, &LogindSessionEvents::sessionFound);
         QTRY_COMPARE(found.size(), 1);
 
-        LockManager::Options options;
-        options.auth = &auth;
-        options.sessionEvents = &events;
-        options.defaults = &defaults;
-        options.clock = &clock;
-        LockManager lock(options);
-        lock.authenticate(LockManager::sensitiveReason(), true, nullptr, {});
-        auth.finish(OwnerAuth::Outcome::Success);
-        QVERIFY(lock.isUnlocked() && lock.isSensitiveUnlocked());
+        LockFixture f([&events](LockManager::Options &options) { options.sessionEvents = &events; });
+        f.switchOn({"history", "sensitive"});
+        f.defaults.setValue(QStringLiteral("lockGraceSeconds"), 0);
+        f.lock->authenticate(LockManager::sensitiveReason(), true, nullptr, {});
+        f.auth.finish(OwnerAuth::Outcome::Success);
+        QVERIFY(f.lock->isUnlocked() && f.lock->isSensitiveUnlocked());
 
         if (signal == "sleep")
             QVERIFY(logind.prepareForSleep(true));
@@ -60,9 +46,9 @@ private Q_SLOTS:
             QVERIFY(logind.screenSaverActive(true));
         else
             QVERIFY(logind.sessionProperty(signal, signal == "LockedHint"));
-        QTRY_VERIFY(!lock.isUnlocked());
-        QVERIFY(!lock.isSensitiveUnlocked());
-        QVERIFY(lock.isLocked(LockScope::History));
+        QTRY_VERIFY(!f.lock->isUnlocked());
+        QVERIFY(!f.lock->isSensitiveUnlocked());
+        QVERIFY(f.lock->isLocked(LockScope::History));
     }
 };
 

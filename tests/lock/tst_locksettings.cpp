@@ -139,21 +139,18 @@ private Q_SLOTS:
         clips.defaults->setValue(QStringLiteral("spotlightLastReindex"),
                                  double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
 
-        LockManager::Options options;
-        FakeOwnerAuth auth;
-        options.auth = &auth;
-        options.defaults = clips.defaults.get();
-        options.clock = &clips.clock;
-        options.spotlightStore = [&clips] {
-            return clips.store;
-        };
-        LockManager lock(options);
-        LockSettingsSection section(&lock, clips.defaults.get());
+        LockFixture f([&clips](LockManager::Options &options) {
+            options.defaults = clips.defaults.get();
+            options.spotlightStore = [&clips] {
+                return clips.store;
+            };
+        });
+        LockSettingsSection section(f.lock.get(), clips.defaults.get());
         section.show();
 
         flip(section.historySwitch());
         QVERIFY(clips.index.contains(uuidText(clip.id))); // nothing before the switch is written
-        auth.finish(OwnerAuth::Outcome::Success);
+        f.auth.finish(OwnerAuth::Outcome::Success);
         QCOMPARE(clips.index.deletedDomains(), QStringList{kSpotlightDomain});
         QVERIFY(clips.index.itemIds(kSpotlightDomain).isEmpty());
 
