@@ -1,5 +1,6 @@
 // The app lock's costs on the main thread: one isLocked(sensitive) question (clip rows ask it while they
-// paint), covering and uncovering a window over a 10,000-row list (the call and the repaint that follows),
+// paint), covering and uncovering a window over a 10,000-row list (the change with the layout and paint it
+// causes),
 // and the longest stall of the main thread while a PAM check that takes 2 s fails. Prints figures only.
 #include "lock/lockmanager.h"
 #include "lock/ui/lockprotected.h"
@@ -9,7 +10,6 @@
 #include "platform/linux/pamownerauth.h"
 #include "platform/linux/passwordprompt.h"
 
-#include "../support/busymeter.h"
 #include "pamfolder.h"
 
 #include <QApplication>
@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <time.h>
 
 namespace {
 
@@ -34,6 +36,13 @@ void wait(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double median(QList<double> values)
@@ -101,28 +110,32 @@ void coverCost(LockManager &lock, FakeOwnerAuth &auth, Defaults &defaults, Clock
     window.show();
     QCoreApplication::processEvents();
 
-    QList<double> covering;
-    QList<double> uncovering;
-    QElapsedTimer timer;
+    // Wall-clock time on a shared machine depends on its load; the thread's CPU time does not.
+    QList<double> coverWall, coverCpu, uncoverWall, uncoverCpu;
+    auto measure = [](QList<double> &wall, QList<double> &cpu, const std::function<void()> &change) {
+        QElapsedTimer timer;
+        const double cpuBefore = threadCpuMs();
+        timer.start();
+        change();
+        // The layout and the paint that the change asked for.
+        QCoreApplication::sendPostedEvents();
+        wall << timer.nsecsElapsed() / 1e6;
+        cpu << threadCpuMs() - cpuBefore;
+    };
     for (int round = 0; round < 40; ++round) {
         lock.authenticate(LockManager::unlockHistoryReason(), false, nullptr, {});
-        auth.finish(OwnerAuth::Outcome::Success);
-        timer.start();
-        // The unlock published above uncovered the window; the repaint is part of the cost.
-        window.repaint();
-        uncovering << timer.nsecsElapsed() / 1e6;
+        measure(uncoverWall, uncoverCpu, [&auth] { auth.finish(OwnerAuth::Outcome::Success); });
         wait(200); // the card's fade ends
-
-        timer.start();
-        lock.lockNow();
-        window.repaint();
-        covering << timer.nsecsElapsed() / 1e6;
+        measure(coverWall, coverCpu, [&lock] { lock.lockNow(); });
         wait(200);
     }
-    out << "cover a window over 10,000 rows: median " << median(covering) << " ms, max "
-        << *std::max_element(covering.begin(), covering.end()) << " ms (target < 16 ms)\n";
-    out << "uncover it: median " << median(uncovering) << " ms, max "
-        << *std::max_element(uncovering.begin(), uncovering.end()) << " ms (target < 16 ms)\n";
+    auto line = [](const char *what, QList<double> wall, QList<double> cpu) {
+        out << what << ": wall median " << median(wall) << " ms, max "
+            << *std::max_element(wall.begin(), wall.end()) << " ms; CPU median " << median(cpu) << " ms, max "
+            << *std::max_element(cpu.begin(), cpu.end()) << " ms (target < 16 ms)\n";
+    };
+    line("cover a window over 10,000 rows", coverWall, coverCpu);
+    line("uncover it", uncoverWall, uncoverCpu);
 }
 
 int stallDuringFailingCheck()
@@ -134,17 +147,30 @@ int stallDuringFailingCheck()
     }
     WrongOncePrompt prompt;
     PamOwnerAuth auth(&prompt, pam.folder(QStringLiteral("slow")));
-    BusyMeter meter;
+    // The longest gap between two turns of the event loop, and the main thread's CPU time within it: a
+    // gap without CPU time is the machine's scheduler, not our code.
+    QElapsedTimer wall;
+    double lastWall = 0, lastCpu = threadCpuMs(), longest = 0, longestCpu = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double nowWall = wall.nsecsElapsed() / 1e6, nowCpu = threadCpuMs();
+        if (nowWall - lastWall > longest) {
+            longest = nowWall - lastWall;
+            longestCpu = nowCpu - lastCpu;
+        }
+        lastWall = nowWall;
+        lastCpu = nowCpu;
+    });
     bool done = false;
-    QElapsedTimer timer;
-    timer.start();
-    meter.start();
+    wall.start();
+    ticker.start();
     auth.evaluate(QStringLiteral("Unlock Snipvale"), nullptr, [&](OwnerAuth::Result) { done = true; });
     while (!done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double stall = meter.stopMs();
-    out << "failing 2 s PAM check: took " << timer.elapsed() << " ms, longest main-thread stall " << stall
-        << " ms (target < 16 ms)\n";
+    ticker.stop();
+    out << "failing 2 s PAM check: took " << wall.elapsed() << " ms, longest main-thread stall " << longest
+        << " ms, of which " << longestCpu << " ms on the main thread's CPU (target < 16 ms)\n";
     while (PamOwnerAuth::checksRunning() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return 0;
