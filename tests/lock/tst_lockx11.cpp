@@ -118,6 +118,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
         QVERIFY(cover->isCovered());
         QVERIFY(lock.lastError().isEmpty()); // a cancel sets no message
+        // The window that the closed dialog hands the focus back to does not ask again at once.
+        QTest::qWait(LockProtected::kAskDelayMs * 3);
+        QVERIFY(!dialog.isVisible());
         screenshot(QStringLiteral("5-card"));
         QTRY_COMPARE_WITH_TIMEOUT(PamOwnerAuth::checksRunning(), 0, 10000);
     }
