@@ -87,7 +87,7 @@ void copyActivatedClip(const QString &uniqueId)
         return;
     if (const auto clip = ClipService::shared()->item(id)) {
         ClipActions::copyClipWithToast(*clip, false, false);
-        showHUD(QCoreApplication::translate("Snipvale", "Copied from Spotlight"),
+        showHUD(QCoreApplication::translate("Snipvale", "Copied from the desktop search"),
                 QStringLiteral("checkmark.circle.fill"));
     }
 }

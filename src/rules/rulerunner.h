@@ -41,6 +41,8 @@ public:
     void resumeAfterOCR(const ClipItem &clip) override;
 
     void applyAction(const RuleAction &action, const QString &ruleName, ClipItem &item);
+    // The actions of one pass on the stored clip, in order, but every mark before the first send-out.
+    void applyInOrder(const QList<RulePending> &steps, ClipItem &item);
     void sendOut(const RuleAction &action, const QString &ruleName, const RuleClip &clip);
 
     static RuleContext contextFromCapture(const CapturedClip &clip, ClipKind kind, const QString &language,
