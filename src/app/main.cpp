@@ -1,3 +1,4 @@
+#include "app/lockwiring.h"
 #include "app/unixsignalwatcher.h"
 #include "backup/backupservice.h"
 #include "backup/legacyclipimport.h"
@@ -12,6 +13,7 @@
 #include "clips/spotlightindex.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
+#include "lock/lockmanager.h"
 #include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpbridge.h"
@@ -78,6 +80,11 @@ QSystemTrayIcon *installTrayIcon(QApplication &app)
 
 void copyActivatedClip(const QString &uniqueId)
 {
+    // While the history is locked the result only asks to unlock; the user opens it again afterwards.
+    if (isHistoryLockOn() && !LockManager::shared()->isUnlocked()) {
+        LockManager::shared()->authenticate(LockManager::unlockHistoryReason(), false, nullptr, {});
+        return;
+    }
     const QUuid id(uniqueId);
     if (id.isNull())
         return;
@@ -163,6 +170,7 @@ int main(int argc, char *argv[])
     AIAccess *ai = installAIAccess(clips, MCPService::shared());
     ai->setCopyClip([](const ClipItem &clip) { ClipActions::copyClipWithToast(clip, false, false); });
     MCPService::shared()->applyEnabledSetting();
+    installLock(ai);
 
     // 10: feedback on the copy and paste roads.
     FeedbackCenter::shared();
