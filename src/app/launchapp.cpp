@@ -4,6 +4,8 @@
 #include "app/appdelegate.h"
 #include "app/buildinfo.h"
 #include "app/desktopentry.h"
+#include "app/lockmanagershelllock.h"
+#include "app/lockwiring.h"
 #include "app/reallaunchservices.h"
 #include "app/singleinstance.h"
 #include "app/theme.h"
@@ -71,6 +73,10 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     auto *screenMessage = new ScreenMessagePanel;
     ScreenMessage::shared()->setPresenter(screenMessage);
 
+    // The app lock, before anything is shown or indexed; AI access joins it once it is installed (step 9).
+    LockManagerShellLock lock(installLock(nullptr));
+    ShellLock::setShared(&lock);
+
     // 4: the delegate, and with it the tray icon's controller (installed at launch step 7).
     RealLaunchServices services(&app);
     AppDelegate delegate(&services);
@@ -88,6 +94,7 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
             hooks.launched(&delegate);
     });
     const int status = app.exec();
+    ShellLock::setShared(nullptr);
     ScreenMessage::shared()->setPresenter(nullptr);
     delete screenMessage;
     return status;

@@ -1,5 +1,6 @@
 #include "app/reallaunchservices.h"
 
+#include "app/lockwiring.h"
 #include "app/updatedialogs.h"
 #include "app/updatemanager.h"
 #include "app/updatesettingssection.h"
@@ -32,6 +33,9 @@
 #include "platform/privatetemp.h"
 #include "platform/sounds.h"
 #include "rules/installrules.h"
+#include "transforms/installscriptrunner.h"
+#include "transforms/scriptrunner.h"
+#include "transforms/ui/scriptapprovalbox.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -138,6 +142,7 @@ void RealLaunchServices::importLegacyClips()
     ClipService *clips = ClipService::shared();
     // The earlier product's clips, once, through the backup's merge.
     auto *backup = new BackupService(clips->container(), m_owner);
+    m_backup = backup;
     backup->setStoreSaver(clips->saver());
     LegacyClipImport::installLegacyClipImporter(
         backup, [](const QString &symbol, const QString &text) { ::showHUD(text, symbol); });
@@ -158,6 +163,7 @@ void RealLaunchServices::setAIAccessRunning(bool running)
         MCPService::shared()->host()->setConsentPrompt(consent);
         m_ai = installAIAccess(ClipService::shared(), MCPService::shared());
         m_ai->setCopyClip([](const ClipItem &clip) { ClipActions::copyClipWithToast(clip, false, false); });
+        lockAIAccess(m_ai);
     }
     if (running)
         MCPService::shared()->start();
@@ -181,8 +187,11 @@ void RealLaunchServices::registerGlobalHotKeys(const HotKeyTargets &targets)
 
 void RealLaunchServices::migrateScriptTrust()
 {
-    // The script runner's one-time trust of the user transforms that exist (flag "trustedScriptsMigrated")
-    // is called from here.
+    // User scripts run from the clip actions, and the scripts already stored are trusted once; a backup
+    // import runs that migration before it merges.
+    ScriptRunner *scripts = installScriptRunner(new ScriptApprovalBox(m_owner));
+    if (m_backup)
+        m_backup->setTrustMigration([scripts] { scripts->migrateTrust(); });
 }
 
 void RealLaunchServices::runDeferredMaintenance()

@@ -3,6 +3,7 @@
 #include "app/launchservices.h"
 
 class AIAccess;
+class BackupService;
 class QObject;
 
 // The launch's steps on the application's real services.
@@ -38,4 +39,5 @@ public:
 private:
     QObject *m_owner;
     AIAccess *m_ai = nullptr;
+    BackupService *m_backup = nullptr;
 };

@@ -4,13 +4,20 @@
 
 #include "shellfakes.h"
 
+#include "app/lockmanagershelllock.h"
 #include "app/windowmanager.h"
+#include "lock/lockmanager.h"
+#include "lock/ui/lockprotected.h"
 #include "model/defaults.h"
+#include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeloginitem.h"
+#include "platform/fake/fakeownerauth.h"
+#include "platform/fake/fakesessionevents.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -208,6 +215,49 @@ private Q_SLOTS:
         f.makeWindows();
         f.windows->showLibrary();
         QCOMPARE(f.windows->libraryWindow()->size(), QSize(1120, 740));
+    }
+
+    // The app lock answers the shell: its switches, unlocking, the relock when the last window closes, and
+    // the cover of the Settings window.
+    void appLockBehindTheShell()
+    {
+        WindowFixture f;
+        Defaults::setStandard(&f.defaults);
+        FakeOwnerAuth auth;
+        FakeSessionEvents events;
+        FakeClock clock;
+        LockManager::Options options;
+        options.auth = &auth;
+        options.sessionEvents = &events;
+        options.defaults = &f.defaults;
+        options.clock = &clock;
+        LockManager manager(options);
+        LockManagerShellLock lock(&manager);
+        ShellLock::setShared(&lock);
+        QSignalSpy changed(&lock, &ShellLock::changed);
+
+        f.defaults.setValue(QStringLiteral("lockHistory"), true);
+        f.defaults.setValue(QStringLiteral("lockGraceSeconds"), 0);
+        QVERIFY(lock.isHistoryLockOn());
+        QVERIFY(lock.isLocked(ShellLock::Scope::History));
+        QVERIFY(!lock.isLocked(ShellLock::Scope::App)); // "lockEnabled" is off
+        QVERIFY(lock.relocksWhenIdle());
+        QCOMPARE(lock.authenticationName(), QStringLiteral("your password"));
+
+        bool granted = false;
+        lock.authenticate(QStringLiteral("Unlock your clipboard history"), false,
+                          [&](bool g) { granted = g; });
+        QVERIFY(auth.finish(OwnerAuth::Outcome::Success));
+        QVERIFY(granted);
+        QVERIFY(lock.isUnlocked());
+        QVERIFY(changed.count() >= 1);
+
+        f.windows->showSettings();
+        QVERIFY(f.windows->settingsWindow()->findChild<LockProtected *>());
+        WindowFixture::closeAndSettle(f.windows->settingsWindow());
+        QVERIFY(!lock.isUnlocked()); // the grace is "every time": closing the last window locks
+        ShellLock::setShared(nullptr);
+        Defaults::setStandard(nullptr);
     }
 
     void launchAtLogin()
