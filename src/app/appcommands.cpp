@@ -148,15 +148,15 @@ void AppCommands::buildMenuBar(QMainWindow *window)
     const auto a = [this](const char *name) {
         return action(QLatin1StringView(name));
     };
-    menu(QStringLiteral("Snipvale"),
+    menu(QStringLiteral("&Snipvale"),
          {a("about"), a("checkForUpdates"), nullptr, a("settings"), nullptr, a("quit")});
-    menu(tr("File"),
+    menu(tr("&File"),
          {a("showPanel"), a("toggleStack"), nullptr, a("lockNow"), nullptr, a("clearHistory"), nullptr,
           a("closeWindow")});
-    menu(tr("Edit"),
+    menu(tr("&Edit"),
          {a("undo"), a("redo"), nullptr, a("cut"), a("copy"), a("paste"), a("delete"), a("selectAll")});
-    menu(tr("Window"), {a("library"), nullptr, a("minimize"), a("zoom")});
-    menu(tr("Help"), {a("website")});
+    menu(tr("&Window"), {a("library"), nullptr, a("minimize"), a("zoom")});
+    menu(tr("&Help"), {a("website")});
 }
 
 ClipService *AppCommands::clips() const
