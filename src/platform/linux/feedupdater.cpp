@@ -72,15 +72,8 @@ FeedUpdater::FeedUpdater(Options options, QObject *parent)
         m_options.clock = Clock::system();
     m_deadline = m_options.clock->createTimer(this);
     m_deadline->setSingleShot(true);
-    connect(m_deadline, &ClockTimer::timeout, this, [this] {
-        if (!m_reply)
-            return;
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->abort();
-        reply->deleteLater();
-        finish(Outcome::Failed, tr("The update server did not answer in time."));
-    });
+    connect(m_deadline, &ClockTimer::timeout, this,
+            [this] { abortCheck(Outcome::Failed, tr("The update server did not answer in time.")); });
 }
 
 FeedUpdater::~FeedUpdater()
@@ -192,13 +185,19 @@ void FeedUpdater::checkForUpdatesInBackground()
 
 void FeedUpdater::cancelCheck()
 {
+    abortCheck(Outcome::Cancelled, QString());
+}
+
+void FeedUpdater::abortCheck(Outcome outcome, const QString &message)
+{
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;
+    // Cleared first: aborting finishes the reply at once, and that finish is not a result.
     m_reply = nullptr;
     reply->abort();
     reply->deleteLater();
-    finish(Outcome::Cancelled, QString());
+    finish(outcome, message);
 }
 
 bool FeedUpdater::isAcceptableUrl(const QUrl &url) const
@@ -261,12 +260,8 @@ void FeedUpdater::begin(bool userInitiated)
     m_deadline->start(m_options.deadlineMs);
 
     const auto fail = [this, reply](const QString &message) {
-        if (m_reply != reply)
-            return;
-        m_reply = nullptr;
-        reply->abort();
-        reply->deleteLater();
-        finish(Outcome::Failed, message);
+        if (m_reply == reply)
+            abortCheck(Outcome::Failed, message);
     };
     connect(reply, &QNetworkReply::redirected, this, [this, reply, fail](const QUrl &target) {
         if (isAcceptableUrl(target))

@@ -113,6 +113,8 @@ private:
     void finish(Outcome outcome, const QString &message,
                 const std::optional<AppcastItem> &item = std::nullopt);
     void evaluate(const QByteArray &body);
+    // Stops the running check, which then ends with outcome.
+    void abortCheck(Outcome outcome, const QString &message);
     void scheduleTick();
     void setChecking(bool checking);
     bool feedConfigured() const;
