@@ -605,3 +605,8 @@ void OnboardingView::changeEvent(QEvent *event)
             Qt::QueuedConnection);
     }
 }
+
+void requestAccessibilityPermission()
+{
+    PlatformLayers::keySynth()->requestTrust();
+}

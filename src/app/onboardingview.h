@@ -94,3 +94,7 @@ private:
     QList<QWidget *> m_cards;
     QColor m_styledFor;
 };
+
+// Asks the desktop for the permission Auto-Paste needs, with its own prompt where it has one. The answer is
+// learned by asking for the trust again later.
+void requestAccessibilityPermission();
