@@ -52,9 +52,14 @@ LockManager *installLock(AIAccess *ai)
     });
     FeedbackCenter::shared()->setUnlockedProbe([] { return LockManager::shared()->isUnlocked(); });
     Spotlight::setHistoryLockCheck([] { return isHistoryLockOn(); });
+    lockAIAccess(ai);
+    return lock;
+}
+
+void lockAIAccess(AIAccess *ai)
+{
     if (ai) {
         static ManagerHistoryLock historyLock;
         ai->setHistoryLock(&historyLock);
     }
-    return lock;
 }

@@ -8,3 +8,5 @@ class LockManager;
 // banners, desktop search and AI access ask it. Call once, after AI access is installed and before anything
 // is indexed or shown. ai may be null.
 LockManager *installLock(AIAccess *ai);
+// The AI access part of installLock, for AI access installed after the lock.
+void lockAIAccess(AIAccess *ai);

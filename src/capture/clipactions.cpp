@@ -63,9 +63,10 @@ void setTransformRunner(TransformRunner r)
     runner() = std::move(r);
 }
 
-void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast)
+void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
+                       std::function<void(bool copied)> done)
 {
-    confirmThen(clip, [clip, plainText, showToast] {
+    const auto copy = [clip, plainText, showToast, done] {
         PasteboardWriter::shared()->writeClip(clip, plainText);
         ClipItem used = clip;
         ClipService::shared()->markUsed(used);
@@ -74,6 +75,18 @@ void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast)
                             : QCoreApplication::translate("ClipActions", "Copied"),
                   kCheck);
         }
+        if (done)
+            done(true);
+    };
+    if (!clip.isSensitive || !gate()) {
+        copy();
+        return;
+    }
+    gate()(clip, [copy, done](bool allowed) {
+        if (allowed)
+            copy();
+        else if (done)
+            done(false);
     });
 }
 

@@ -28,7 +28,9 @@ struct TransformOutcome
 using TransformRunner = std::function<QFuture<TransformOutcome>(const QString &id, const QString &text)>;
 void setTransformRunner(TransformRunner runner);
 
-void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast);
+// done, when given, learns whether the clip was written: false when a sensitive clip was not confirmed.
+void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
+                       std::function<void(bool copied)> done = {});
 // concealed: the text comes from a sensitive clip, so it is written with the concealed markers and wiped
 // like the clip itself would be.
 void copyTextWithToast(const QString &text, const QString &message, bool concealed = false);
