@@ -2,10 +2,16 @@
 
 #include "snipvaletest.h"
 
+#include "model/appearancemode.h"
 #include "model/defaults.h"
 #include "panel/paneledge.h"
+#include "rules/ui/enumpickerrow.h"
+#include "settings/removebuttonicon.h"
 #include "views/cardsize.h"
 #include "views/cardstyle.h"
+
+#include <QApplication>
+#include <QSignalSpy>
 
 #include <QTemporaryDir>
 
@@ -72,7 +78,31 @@ private Q_SLOTS:
             edges << PanelEdges::raw(edge) + (PanelEdges::isHorizontal(edge) ? "=" : "|");
         QCOMPARE(edges, QStringList({"bottom=", "top=", "left|", "right|"}));
     }
+
+    // A picker shows a stored case without reporting a choice, shows nothing for a value that names no
+    // case, and hands back the case of the row the user picks.
+    void enumPicker()
+    {
+        QComboBox picker;
+        fillEnumPicker<AppearanceMode>(&picker, AppearanceModes::all(), AppearanceModes::title);
+        QCOMPARE(picker.count(), 3);
+        QCOMPARE(picker.itemText(2), AppearanceModes::title(AppearanceMode::Dark));
+
+        QSignalSpy changes(&picker, &QComboBox::currentIndexChanged);
+        selectEnumPickerRow<AppearanceMode>(&picker, AppearanceMode::Light);
+        QCOMPARE(enumPickerChoice<AppearanceMode>(&picker), std::optional(AppearanceMode::Light));
+        selectEnumPickerRow<AppearanceMode>(&picker, AppearanceModes::fromRaw(QStringLiteral("sepia")));
+        QCOMPARE(picker.currentIndex(), -1);
+        QCOMPARE(enumPickerChoice<AppearanceMode>(&picker), std::nullopt);
+        QCOMPARE(changes.count(), 0);
+
+        picker.setCurrentIndex(2);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(enumPickerChoice<AppearanceMode>(&picker), std::optional(AppearanceMode::Dark));
+    }
+
+    void removeButtonHasAnIcon() { QVERIFY(!removeButtonIcon().isNull()); }
 };
 
-SNIPVALE_TEST_MAIN(TestViewChoices)
+SNIPVALE_TEST_MAIN_WITH(QApplication, TestViewChoices)
 #include "tst_viewchoices.moc"
