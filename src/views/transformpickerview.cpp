@@ -147,12 +147,16 @@ public:
         return visual(option, logical);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    // One height for every line, titles included, so that the list lays out without asking each row.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        const bool section = m_model->row(index.row()).kind == TransformPickerView::Row::Kind::Section;
-        const QFontMetrics metrics(section ? sectionFont() : AppFont::font(TextStyle::Body));
-        const int height = section ? metrics.height() + 14 : std::max(kSymbolFrame, metrics.height()) + 10;
-        return QSize(0, height);
+        const QFont body = AppFont::font(TextStyle::Body);
+        if (m_rowHeight == 0 || body != m_measuredFont) {
+            m_measuredFont = body;
+            const int text = std::max(QFontMetrics(body).height(), QFontMetrics(sectionFont()).height());
+            m_rowHeight = std::max(kSymbolFrame, text) + 10;
+        }
+        return QSize(0, m_rowHeight);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &given, const QModelIndex &index) const override
@@ -166,9 +170,10 @@ public:
         if (row.kind == TransformPickerView::Row::Kind::Section) {
             painter->setFont(sectionFont());
             painter->setPen(palette.color(QPalette::PlaceholderText));
-            const QRect text = option.rect.adjusted(kRowPadding, 8, -kRowPadding, -2);
-            painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine,
-                              option.fontMetrics.elidedText(row.title, Qt::ElideRight, text.width()));
+            const QRect text = option.rect.adjusted(kRowPadding, 0, -kRowPadding, -3);
+            painter->drawText(
+                text, Qt::AlignBottom | Qt::AlignLeading | Qt::TextSingleLine,
+                QFontMetrics(sectionFont()).elidedText(row.title, Qt::ElideRight, text.width()));
             painter->restore();
             return;
         }
@@ -264,6 +269,8 @@ private:
 
     TransformPickerView *m_picker;
     TransformPickerModel *m_model;
+    mutable QFont m_measuredFont;
+    mutable int m_rowHeight = 0;
 };
 
 } // namespace
@@ -312,7 +319,7 @@ TransformPickerView::TransformPickerView(const std::optional<ClipItem> &item,
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setUniformItemSizes(false);
+    m_list->setUniformItemSizes(true);
     m_list->installEventFilter(this);
     m_search->installEventFilter(this);
     listLayout->addWidget(m_list, 1);
@@ -361,17 +368,23 @@ QList<TextTransform> TransformPickerView::favorites() const
     return found;
 }
 
-QList<UserTransform> TransformPickerView::filteredScripts() const
+QList<qsizetype> TransformPickerView::matchingScripts() const
 {
     const QString text = search();
-    if (text.isEmpty())
-        return m_userTransforms;
-    QList<UserTransform> kept;
-    for (const UserTransform &transform : m_userTransforms) {
-        if (DefaultNames::display(transform.name).contains(text, Qt::CaseInsensitive) ||
-            transform.name.contains(text, Qt::CaseInsensitive))
-            kept << transform;
+    QList<qsizetype> kept;
+    for (qsizetype i = 0; i < m_userTransforms.size(); ++i) {
+        if (text.isEmpty() || m_shownNames.at(i).contains(text, Qt::CaseInsensitive) ||
+            m_userTransforms.at(i).name.contains(text, Qt::CaseInsensitive))
+            kept << i;
     }
+    return kept;
+}
+
+QList<UserTransform> TransformPickerView::filteredScripts() const
+{
+    QList<UserTransform> kept;
+    for (qsizetype i : matchingScripts())
+        kept << m_userTransforms.at(i);
     return kept;
 }
 
@@ -399,9 +412,16 @@ void TransformPickerView::reloadTransforms()
 {
     QList<UserTransform> transforms = ClipService::shared()->mainContext()->fetchTransforms().value_or(
         QList<UserTransform>());
-    if (transforms == m_userTransforms && !m_model->rows().isEmpty())
+    if (transforms == m_userTransforms && m_shownNames.size() == transforms.size() &&
+        !m_model->rows().isEmpty())
         return;
     m_userTransforms = std::move(transforms);
+    m_shownNames.clear();
+    m_badges.clear();
+    for (const UserTransform &transform : std::as_const(m_userTransforms)) {
+        m_shownNames << DefaultNames::display(transform.name);
+        m_badges << ScriptLanguages::title(transform.language());
+    }
     rebuild();
 }
 
@@ -423,12 +443,12 @@ void TransformPickerView::rebuild()
                 rows << builtin(transform);
         }
     }
-    const QList<UserTransform> scripts = filteredScripts();
+    const QList<qsizetype> scripts = matchingScripts();
     if (!scripts.isEmpty()) {
         rows << section(tr("Your Scripts"));
-        for (const UserTransform &transform : scripts) {
-            rows << Row{Row::Kind::Transform, transform.transformId(), DefaultNames::display(transform.name),
-                        kUserSymbol, ScriptLanguages::title(transform.language())};
+        for (qsizetype i : scripts) {
+            rows << Row{Row::Kind::Transform, m_userTransforms.at(i).transformId(), m_shownNames.at(i),
+                        kUserSymbol, m_badges.at(i)};
         }
     }
     for (const QString &category : TextTransform::categories()) {

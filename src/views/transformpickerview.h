@@ -79,6 +79,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The positions in m_userTransforms of the scripts filteredScripts() keeps.
+    QList<qsizetype> matchingScripts() const;
     void reloadTransforms();
     void rebuild();
     void showOutcome(const TransformOutcome &outcome);
@@ -87,6 +89,9 @@ private:
     std::optional<ClipItem> m_item;
     std::optional<QString> m_inputOverride;
     QList<UserTransform> m_userTransforms;
+    // Per user transform, in the same order: the shown name and the language badge.
+    QStringList m_shownNames;
+    QStringList m_badges;
     std::optional<QString> m_running;
     std::optional<TransformOutcome> m_outcome;
 
