@@ -81,7 +81,7 @@ void benchPicker(DetailFixture &f)
             QStringLiteral("Script %1 %2").arg(i).arg(i % 7 == 0 ? QStringLiteral("case") : QString()),
             QStringLiteral("input"), i);
     f.service->saveNow();
-    const ClipItem clip = f.clip(QStringLiteral("Hello world"));
+    const ClipItem clip = f.add(QStringLiteral("Hello world"));
     Figures opening;
     Figures keystrokes;
     for (int round = 0; round < 5; ++round) {

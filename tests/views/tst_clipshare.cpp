@@ -5,28 +5,15 @@
 #include "views/clipimageexport.h"
 #include "views/sharebutton.h"
 
-#include <QBuffer>
 #include <QFileDialog>
-#include <QImage>
 #include <QMimeData>
 #include <QtConcurrent>
 
 namespace {
 
-QByteArray pngOf(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(20, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 ClipItem imageClip(DetailFixture &f, const QByteArray &png)
 {
-    return f.clip(QString(), [&](ClipItem &c) {
+    return f.add(QString(), [&](ClipItem &c) {
         c.kindRaw = QStringLiteral("image");
         c.imageData = png;
         c.byteCount = png.size();
@@ -51,13 +38,13 @@ private Q_SLOTS:
     void exportGivesTheStoredBytes()
     {
         DetailFixture f;
-        const QByteArray png = pngOf(40, 30);
+        const QByteArray png = encoded(filled(40, 30));
         const ClipItem clip = imageClip(f, png);
         const ClipImageExport image{clip.id};
         QCOMPARE(image.pngData(), png);
         QCOMPARE(image.pngData(), png);
         // Asked from another thread, the look-up still happens where the store lives.
-        QCOMPARE(awaitFuture(QtConcurrent::run([image] { return image.pngData(); })), png);
+        QCOMPARE(awaitResult(QtConcurrent::run([image] { return image.pngData(); })), png);
 
         std::unique_ptr<QMimeData> data(image.mimeData());
         QCOMPARE(data->formats(), QStringList{QStringLiteral("image/png")});
@@ -67,7 +54,7 @@ private Q_SLOTS:
     void goneClipExportsNothing()
     {
         DetailFixture f;
-        const ClipItem clip = imageClip(f, pngOf(10, 10));
+        const ClipItem clip = imageClip(f, encoded(filled(10, 10)));
         const ClipImageExport image{clip.id};
         std::unique_ptr<QMimeData> data(image.mimeData());
         f.service->remove(clip);
@@ -77,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(f.toast(), QStringLiteral("The picture is no longer available."));
         QVERIFY(f.toasts->isError());
         // A text clip holds no picture either.
-        QVERIFY(!ClipImageExport{f.clip(QStringLiteral("text")).id}.pngData());
+        QVERIFY(!ClipImageExport{f.add(QStringLiteral("text")).id}.pngData());
     }
 
     void canShare_data()
@@ -107,7 +94,7 @@ private Q_SLOTS:
     void saveWritesTheStoredBytes()
     {
         DetailFixture f;
-        const QByteArray png = pngOf(40, 30);
+        const QByteArray png = encoded(filled(40, 30));
         const ClipItem clip = imageClip(f, png);
         ShareButton button;
         button.setClip(clip);
@@ -115,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(button.saveTo(path));
         QCOMPARE(fileBytes(path), png);
 
-        ClipItem text = f.clip(QStringLiteral("grüße"));
+        ClipItem text = f.add(QStringLiteral("grüße"));
         button.setClip(text);
         // Edited after the button was given the clip: the stored text is what is written.
         f.service->updateText(text, QStringLiteral("grüße, neu"));
@@ -126,7 +113,7 @@ private Q_SLOTS:
     void savingAGonePictureWritesNothing()
     {
         DetailFixture f;
-        const ClipItem clip = imageClip(f, pngOf(10, 10));
+        const ClipItem clip = imageClip(f, encoded(filled(10, 10)));
         ShareButton button;
         button.setClip(clip);
         f.service->remove(clip);
@@ -147,7 +134,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         ShareButton button;
-        button.setClip(f.clip(QStringLiteral("text")));
+        button.setClip(f.add(QStringLiteral("text")));
         QVERIFY(!button.saveTo(f.dir.filePath(QStringLiteral("no/such/folder/out.txt"))));
         QVERIFY(f.toasts->isError());
         QVERIFY(f.toast().startsWith(QStringLiteral("The file could not be saved")));
@@ -164,7 +151,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, granted);
         DetailFixture f;
-        f.lockSensitive();
+        f.lockSensitive(true);
         QWidget window;
         auto *button = new ShareButton(&window);
         button->setClip(f.sensitiveClip(QStringLiteral("secret")));

@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         setFavourites(f, {QStringLiteral("upper"), QStringLiteral("missing")});
-        const ClipItem clip = f.clip(QStringLiteral("shout"));
+        const ClipItem clip = f.add(QStringLiteral("shout"));
         QuickTransformsRow row;
         row.setClip(clip);
         QCOMPARE(row.chipButtons().size(), 1);
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void lockedChipAsksBeforeRunning()
     {
         DetailFixture f;
-        f.lockSensitive();
+        f.lockSensitive(true);
         setFavourites(f, {QStringLiteral("upper")});
         QuickTransformsRow row;
         row.setClip(f.sensitiveClip(QStringLiteral("secret")));
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, plain);
         DetailFixture f;
         ImageTextSection section;
-        section.setClip(f.clip(QString(), [&](ClipItem &c) {
+        section.setClip(f.add(QString(), [&](ClipItem &c) {
             c.kindRaw = QStringLiteral("image");
             c.ocrText = ocr;
         }));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         ImageTextSection section;
-        section.setClip(f.clip(QString(), [&](ClipItem &c) {
+        section.setClip(f.add(QString(), [&](ClipItem &c) {
             c.kindRaw = QStringLiteral("image");
             c.ocrText = QStringLiteral("QR code: ") + payload;
         }));
@@ -172,7 +172,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         ImageTextSection section;
-        section.setClip(f.clip(QString(), [](ClipItem &c) {
+        section.setClip(f.add(QString(), [](ClipItem &c) {
             c.kindRaw = QStringLiteral("image");
             c.isSensitive = true;
             c.ocrText = QStringLiteral("line one\nQR code: 1234\nline two");

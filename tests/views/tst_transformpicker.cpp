@@ -203,7 +203,7 @@ private Q_SLOTS:
     void runningMarkMovesAndSuccessShowsTheResult()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("Hello"));
+        const ClipItem clip = f.add(QStringLiteral("Hello"));
         TransformPickerView picker(clip);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void failureToastsAndStays()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("not json"));
+        const ClipItem clip = f.add(QStringLiteral("not json"));
         TransformPickerView picker(clip);
         picker.setSearch(QStringLiteral("json"));
         const QList<Row> before = picker.rows();
@@ -250,7 +250,7 @@ private Q_SLOTS:
     void closedPickerStillReportsTheFailure()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("not json"));
+        const ClipItem clip = f.add(QStringLiteral("not json"));
         PoolGate gate(f.scripts->pool());
         auto *picker = new TransformPickerView(clip);
         picker->run(QStringLiteral("json-pretty"), QStringLiteral("JSON Pretty Print"));
@@ -262,7 +262,7 @@ private Q_SLOTS:
     void inputOverrideIsWhatRuns()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("clip text"));
+        const ClipItem clip = f.add(QStringLiteral("clip text"));
         TransformPickerView picker(clip, QStringLiteral("other"));
         QCOMPARE(picker.inputText(), QStringLiteral("other"));
         picker.run(QStringLiteral("upper"), QStringLiteral("UPPERCASE"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
     void longResultIsCutOnScreenAndUsedWhole()
     {
         DetailFixture f;
-        ClipItem clip = f.clip(QStringLiteral("source"));
+        ClipItem clip = f.add(QStringLiteral("source"));
         const QString result(300'000, QChar(0xE9));
         int closes = 0;
         TransformResultView view(TransformOutcome::make(QStringLiteral("Fill"), result), clip,
@@ -360,7 +360,7 @@ private Q_SLOTS:
     void replacingADeletedClipSaysSo()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("source"));
+        const ClipItem clip = f.add(QStringLiteral("source"));
         int closes = 0;
         TransformResultView view(
             TransformOutcome::make(QStringLiteral("UPPERCASE"), QStringLiteral("SOURCE")), clip,
@@ -375,7 +375,7 @@ private Q_SLOTS:
     void replaceClosesThePicker()
     {
         DetailFixture f;
-        const ClipItem clip = f.clip(QStringLiteral("hello"));
+        const ClipItem clip = f.add(QStringLiteral("hello"));
         TransformPickerView picker(clip);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
