@@ -4,7 +4,7 @@
 #include "capture/clipactions.h"
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
-#include "views/displaytext.h"
+#include "views/clippreview.h"
 #include "views/fullwidthlabel.h"
 #include "views/roundedpanel.h"
 
@@ -97,7 +97,8 @@ QString TransformResultView::displayText(const QString &text)
 {
     if (text.isEmpty())
         return tr("(empty result)");
-    return DisplayText::limited(text, kDisplayLimit);
+    // The same limit as a large clip preview: the result is shown as a clip of that text would be.
+    return ClipPreview::limitedText(text, true);
 }
 
 std::optional<ClipItem> TransformResultView::currentItem() const

@@ -19,8 +19,6 @@ class TransformResultView : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr qsizetype kDisplayLimit = 200'000;
-
     TransformResultView(const TransformOutcome &outcome, const std::optional<ClipItem> &item,
                         std::function<void()> close, QWidget *parent = nullptr);
     ~TransformResultView() override;
