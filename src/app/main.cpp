@@ -197,7 +197,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [settings, clips] {
         MCPService::shared()->stop();
         settings->flushPendingPersist();
-        clips->saveNow();
+        // Saves, then closes every connection to the store, so no write-ahead log is left behind and a
+        // store that was not kept is removed.
+        clips->shutDown();
         Defaults::standard()->sync();
     });
     const int status = app.exec();

@@ -6,6 +6,7 @@
 #include "model/modelstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/privatetemp.h"
 
 #include <QFile>
@@ -477,7 +478,7 @@ QFuture<BackupService::ImportResult> BackupService::importBackup(const LoadedBac
         m_migrateTrust();
     if (m_saveNow)
         m_saveNow();
-    return QtConcurrent::run([store = m_store, backup]() { return merge(backup, *store); })
+    return futureInBackground(nullptr, [store = m_store, backup]() { return merge(backup, *store); })
         .then(this, [this](ImportResult result) {
             if (m_bumpRevision)
                 m_bumpRevision();

@@ -5,6 +5,7 @@
 #include "library/clipfetch.h"
 #include "library/searchscan.h"
 #include "mcp/snipvaleshortcuts.h"
+#include "platform/background.h"
 
 #include <QtConcurrent>
 
@@ -177,7 +178,7 @@ void ClipIntents::findIntentClips(const QString &query, qint64 limit, Found done
     // The scan reads on contexts of its own, which see only what was saved.
     m_service->saveNow();
     const auto store = m_service->container();
-    QtConcurrent::run(ClipService::utilityPool(), [store, trimmed] {
+    futureInBackground(ClipService::utilityPool(), [store, trimmed] {
         CancelFlag flag;
         return scanMatches(store, LibraryFilter::all(), std::nullopt, trimmed, flag).value_or(QList<QUuid>());
     }).then(this, [this, limit, done = std::move(done)](const QList<QUuid> &ids) {
