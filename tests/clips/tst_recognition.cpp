@@ -3,6 +3,7 @@
 #include "clips/imagerecognition.h"
 #include "platform/fake/fakebarcodereader.h"
 #include "platform/fake/faketextrecognizer.h"
+#include "platform/linux/tesseracttextrecognizer.h"
 
 #include "snipvaletest.h"
 
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BarcodeFormat.h>
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void tiffCaptureBecomesPng();
     void nonImageCapturePassesThrough();
     void pictureFilesAreReadSafely();
+    // Last: it ends the engines for the rest of the run.
+    void enginesEndBeforeTheProcess();
 };
 
 namespace {
@@ -290,6 +294,37 @@ void TestRecognition::pictureFilesAreReadSafely()
     QVERIFY(!ImageCodec::readPictureFile(dir.path()));
     QVERIFY(!ImageCodec::readPictureFile(QStringLiteral("/dev/zero")));
     QVERIFY(!ImageCodec::readPictureFile(dir.filePath(QStringLiteral("missing.png"))));
+}
+
+// An engine kept by a pool thread used to end when the thread did, which could be after the process had
+// begun to exit and destroyed the language data's cache: the data then leaked. Engines now end, all of
+// them, when the application object goes away; an engine in use is waited for.
+void TestRecognition::enginesEndBeforeTheProcess()
+{
+    QImage image(400, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        p.setFont(font);
+        p.drawText(20, 70, QStringLiteral("Engines"));
+    }
+    const QByteArray png = encoded(image, "png");
+    const FakeBarcodeReader noBarcodes;
+    const ImageRecognition recognition(nullptr, &noBarcodes);
+    QVERIFY(recognition.recognize(png).result().contains(QStringLiteral("Engines")));
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 1);
+
+    QThread *busy = QThread::create([&] { recognition.recognizeNow(png); });
+    busy->start();
+    TesseractTextRecognizer::releaseEngines();
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
+    QVERIFY(busy->wait(60000));
+    delete busy;
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
+    QCOMPARE(recognition.recognizeNow(png), QString());
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
 }
 
 SNIPVALE_TEST_MAIN(TestRecognition)
