@@ -21,6 +21,7 @@
 #include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/linux/networklinkmetadata.h"
+#include "platform/memorytrim.h"
 #include "platform/platformlayers.h"
 #include "transforms/striptracking.h"
 
@@ -83,6 +84,10 @@ ClipService::ClipService(const Options &options, QObject *parent)
         m_recognition = m_ownRecognition.get();
     }
     connect(m_saver, &StoreSaver::revisionChanged, this, &ClipService::revisionChanged);
+    // Every change of the store sets background work going (statistics, the search index, prunes); once it
+    // is over, the memory it used goes back.
+    connect(m_saver, &StoreSaver::revisionChanged, this, [] { MemoryTrim::requestSoon(); });
+    MemoryTrim::requestSoon();
 }
 
 ClipService::~ClipService()
@@ -528,55 +533,60 @@ void ClipService::storeLargeText(const CapturedClip &clip, const QString &hash, 
                                  const CaptureRulesResult &rulesResult, IngestDone done)
 {
     const QDateTime now = m_clock->now();
-    // The stored text equals the captured one when the hashes do; it stays in the store.
-    const auto existing = m_main->fetchClips(
-        ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1).leavingOutText());
-    const bool isNew = !existing || existing->isEmpty();
-    ClipItem record;
-    if (isNew) {
-        record = newRecord(clip, hash, language, sensitive, now);
-        record.byteCount = utf8Bytes;
-    } else {
-        record = existing->first();
-        record.lastUsedAt = now;
-        if (!clip.sourceApp.isEmpty()) {
-            record.sourceApp = clip.sourceApp;
-            record.sourceBundleID = clip.sourceBundleID;
-        }
-    }
-    // Writing the row takes as long as its text is long, so it goes through a connection of its own. The
-    // main context saves first, so that the write does not wait for its lock.
+    ClipItem fresh = newRecord(clip, hash, language, sensitive, now);
+    fresh.byteCount = utf8Bytes;
+    struct Written
+    {
+        ClipItem record;
+        bool isNew = true;
+        bool saved = false;
+    };
+    // Reading a row whose text is long means walking all of it, even for the columns after the text, and
+    // writing it rewrites all of it: the look-up and the write go through a connection of their own. The
+    // main context saves first, so the write does not wait for its lock and the look-up sees every clip.
     saveNow();
     const auto container = m_store;
+    const QString sourceApp = clip.sourceApp;
+    const QString sourceBundleID = clip.sourceBundleID;
     runInBackground(
         nullptr, this,
-        [container, record, isNew]() mutable -> std::optional<ClipItem> {
+        [container, fresh, hash, now, sourceApp, sourceBundleID] {
+            Written w{fresh};
             auto context = container->newContext();
-            const bool ok = (isNew ? context->insert(record) : context->update(record)) && context->save();
-            if (!ok)
-                return std::nullopt;
-            return record;
+            const auto existing = context->fetchClips(
+                ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1).leavingOutText());
+            if (existing && !existing->isEmpty()) {
+                // The stored text equals the captured one when the hashes do; it stays as it is.
+                w.isNew = false;
+                w.record = existing->first();
+                w.record.lastUsedAt = now;
+                if (!sourceApp.isEmpty()) {
+                    w.record.sourceApp = sourceApp;
+                    w.record.sourceBundleID = sourceBundleID;
+                }
+            }
+            w.saved = (w.isNew ? context->insert(w.record) : context->update(w.record)) && context->save();
+            return w;
         },
-        [this, clip, record, isNew, rewrittenText, rulesResult, done](std::optional<ClipItem> written) {
-            ClipItem stored = written ? *written : record;
-            if (!written) {
+        [this, clip, rewrittenText, rulesResult, done](Written w) {
+            if (!w.saved) {
                 // The main context keeps the change and saves it with its retries: slower, never lost.
-                if (isNew)
-                    m_main->insert(stored);
-                else
-                    m_main->update(stored);
+                if (w.isNew) {
+                    w.record.rowId = 0;
+                    m_main->insert(w.record);
+                } else {
+                    m_main->update(w.record);
+                }
             }
-            if (!isNew) {
-                stored.text = clip.text;
-                stored.textLoaded = true;
-            }
-            if (isNew) {
-                noteInsert(stored);
+            if (w.isNew) {
+                noteInsert(w.record);
             } else {
+                w.record.text = clip.text;
+                w.record.textLoaded = true;
                 markChanged(true);
                 noteCapture();
             }
-            finishStore(IngestResult{stored, rewrittenText, isNew}, rulesResult, clip, done);
+            finishStore(IngestResult{w.record, rewrittenText, w.isNew}, rulesResult, clip, done);
         });
 }
 

@@ -8,6 +8,7 @@
 #include "model/textutil.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
+#include "platform/memorytrim.h"
 #include "platform/platformlayers.h"
 
 #include <QCoreApplication>
@@ -255,5 +256,7 @@ QFuture<void> rebuildSpotlightIndex(const std::shared_ptr<ModelStore> &store)
         }
         if (!stale.isEmpty())
             onIndexThread([stale](SearchIndex *i) { i->deleteItems(stale); });
+        // The pictures of up to 3,000 clips went through this thread.
+        MemoryTrim::requestSoon();
     });
 }
