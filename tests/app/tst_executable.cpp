@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,7 +57,10 @@ private Q_SLOTS:
         QProcess app;
         app.setProcessEnvironment(privateEnvironment(home.path()));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Under the widest umask the folders the program creates are still private, parents included.
+        const mode_t umaskBefore = ::umask(0);
         app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        ::umask(umaskBefore);
         QVERIFY(app.waitForStarted());
         const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 15000);
@@ -75,6 +79,10 @@ private Q_SLOTS:
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         copy.kill();
         copy.waitForFinished();
+        for (const char *folder :
+             {".config", ".config/snipvale", ".local", ".local/share", ".local/share/snipvale"})
+            QCOMPARE(QFileInfo(home.filePath(QLatin1String(folder))).permissions() & 0x0077,
+                     QFileDevice::Permissions());
         // A clean quit closed every connection: the log is folded into the file and gone.
         QVERIFY(!QFile::exists(store + QStringLiteral("-wal")));
         QVERIFY(!QFile::exists(store + QStringLiteral("-shm")));
