@@ -3,6 +3,7 @@
 // the peak resident memory. The store keeps the whole text; the target is a main thread that never stops
 // for more than a moment.
 #include "../support/busymeter.h"
+#include "../support/procstatus.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
 #include "model/defaults.h"
@@ -18,21 +19,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-namespace {
-
-qint64 peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -83,7 +69,7 @@ int main(int argc, char *argv[])
                        .arg(QLatin1String(pass))
                        .arg(longest, 0, 'f', 1)
                        .arg(elapsed.elapsed())
-                       .arg(peakKiB() / 1024.0, 0, 'f', 0)
+                       .arg(procStatusKiB("VmHWM:") / 1024.0, 0, 'f', 0)
                 << Qt::endl;
         }
     }

@@ -2,6 +2,7 @@
 // seeded store of 0, 10,000 and 100,000 clips (history limit above the count), on the private Xvfb of the
 // tests; the figure is read from /proc once the launch work (prune, backfills, index rebuild, statistics)
 // is over. BENCH_MEMORY_SIZES overrides the sizes ("0,10000").
+#include "../support/procstatus.h"
 #include "model/clipitem.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
@@ -79,7 +80,8 @@ void seed(const QString &storePath, int count)
             clip.byteCount = image.size();
         } else if (i % 10 == 3) {
             clip.kindRaw = QStringLiteral("link");
-            clip.text = QStringLiteral("https://example.org/%1/%2").arg(i).arg(words(random, 2).replace(u' ', u'-'));
+            clip.text =
+                QStringLiteral("https://example.org/%1/%2").arg(i).arg(words(random, 2).replace(u' ', u'-'));
         } else {
             clip.text = QStringLiteral("%1 %2").arg(i).arg(words(random, 4 + random.bounded(60)));
         }
@@ -110,18 +112,6 @@ void prepareHome(const QString &home, int clips)
     defaults.setValue(QStringLiteral("onboarded"), true);
     defaults.sync();
     seed(home + QStringLiteral("/.local/share/snipvale/SnipvaleData.sqlite"), clips);
-}
-
-qint64 statusKiB(qint64 pid, const char *field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 } // namespace
@@ -171,10 +161,10 @@ int main(int argc, char *argv[])
         QThread::msleep(settleMs);
         QList<qint64> readings;
         for (int i = 0; i < 5; ++i) {
-            readings << statusKiB(snipvale.processId(), "VmRSS:");
+            readings << procStatusKiB("VmRSS:", snipvale.processId());
             QThread::msleep(500);
         }
-        const qint64 peak = statusKiB(snipvale.processId(), "VmHWM:");
+        const qint64 peak = procStatusKiB("VmHWM:", snipvale.processId());
         ::kill(pid_t(snipvale.processId()), SIGTERM);
         snipvale.waitForFinished(10'000);
         std::sort(readings.begin(), readings.end());

@@ -4,7 +4,6 @@
 #include "platform/privatetemp.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -334,7 +333,7 @@ std::unique_ptr<ModelContext> ModelStore::newContext() const
 
 bool ModelStore::contextOpened() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_closed)
         return false;
     ++m_openContexts;
@@ -343,14 +342,14 @@ bool ModelStore::contextOpened() const
 
 void ModelStore::contextClosed() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (--m_openContexts == 0)
-        m_allClosed.wakeAll();
+        m_allClosed.notify_all();
 }
 
 int ModelStore::openContexts() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_openContexts;
 }
 
@@ -358,12 +357,10 @@ bool ModelStore::close(int timeoutMs)
 {
     bool allClosed = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_closed = true;
-        QDeadlineTimer deadline(timeoutMs);
-        while (m_openContexts > 0 && !deadline.hasExpired())
-            m_allClosed.wait(&m_mutex, deadline);
-        allClosed = m_openContexts == 0;
+        allClosed = m_allClosed.wait_for(lock, std::chrono::milliseconds(std::max(0, timeoutMs)),
+                                         [this] { return m_openContexts == 0; });
     }
     // A store still in use by a connection on another thread keeps its files until the store object goes.
     if (m_temporary && allClosed)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class ModelContext;
 
@@ -55,8 +55,8 @@ private:
     bool m_temporary = false;
     // Held (flock) while a temporary store is in use, so that a later start knows it is not stale.
     int m_lockFd = -1;
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_allClosed;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_allClosed;
     mutable int m_openContexts = 0;
     mutable bool m_closed = false;
 };

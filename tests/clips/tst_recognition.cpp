@@ -68,6 +68,21 @@ QImage qrCode(const QString &text, int scale = 8)
     return image;
 }
 
+// Black lines of text on white, spread evenly from top to bottom.
+QImage renderedLines(const QStringList &lines, QSize size, int pixelSize)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(40, size.height() * (i + 1) / int(lines.size() + 1) + pixelSize / 3, lines.at(i));
+    return image;
+}
+
 QImage sideBySide(const QImage &a, const QImage &b)
 {
     QImage image(a.width() + b.width() + 80, std::max(a.height(), b.height()) + 40, QImage::Format_RGB32);
@@ -97,17 +112,8 @@ QByteArray jpegWithOrientation6(const QImage &image)
 
 void TestRecognition::readsRenderedText()
 {
-    QImage image(1000, 260, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(56);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(40, 100, QStringLiteral("Quarterly budget"));
-        p.drawText(40, 200, QStringLiteral("Meeting at noon"));
-    }
+    const QImage image = renderedLines(
+        {QStringLiteral("Quarterly budget"), QStringLiteral("Meeting at noon")}, {1000, 260}, 56);
     const FakeBarcodeReader noBarcodes;
     const ImageRecognition recognition(nullptr, &noBarcodes); // real Tesseract
     const QString text = recognition.recognize(encoded(image, "png")).result();
@@ -301,16 +307,7 @@ void TestRecognition::pictureFilesAreReadSafely()
 // them, when the application object goes away; an engine in use is waited for.
 void TestRecognition::enginesEndBeforeTheProcess()
 {
-    QImage image(400, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(40);
-        p.setFont(font);
-        p.drawText(20, 70, QStringLiteral("Engines"));
-    }
-    const QByteArray png = encoded(image, "png");
+    const QByteArray png = encoded(renderedLines({QStringLiteral("Engines")}, {400, 120}, 40), "png");
     const FakeBarcodeReader noBarcodes;
     const ImageRecognition recognition(nullptr, &noBarcodes);
     QVERIFY(recognition.recognize(png).result().contains(QStringLiteral("Engines")));

@@ -1,15 +1,15 @@
 #include "platform/linux/tesseracttextrecognizer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QList>
-#include <QMutex>
-#include <QWaitCondition>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -49,7 +49,7 @@ public:
     std::unique_ptr<Engine> take()
     {
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard lock(m_mutex);
             if (m_closed)
                 return nullptr;
             registerRelease();
@@ -69,13 +69,13 @@ public:
     {
         std::unique_ptr<Engine> extra;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard lock(m_mutex);
             if (engine && !m_closed && m_idle.isEmpty())
                 m_idle.append(engine.release());
             else
                 extra = std::move(engine);
             if (--m_lent == 0)
-                m_returned.wakeAll();
+                m_returned.notify_all();
         }
     }
 
@@ -84,11 +84,9 @@ public:
     {
         QList<Engine *> idle;
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock lock(m_mutex);
             m_closed = true;
-            QDeadlineTimer deadline(30'000);
-            while (m_lent > 0 && !deadline.hasExpired())
-                m_returned.wait(&m_mutex, deadline);
+            m_returned.wait_for(lock, std::chrono::seconds(30), [this] { return m_lent == 0; });
             idle = std::exchange(m_idle, {});
         }
         qDeleteAll(idle);
@@ -96,7 +94,7 @@ public:
 
     int liveEngines()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         return int(m_idle.size()) + m_lent;
     }
 
@@ -109,8 +107,8 @@ private:
         qAddPostRoutine([] { EnginePool::instance().release(); });
     }
 
-    QMutex m_mutex;
-    QWaitCondition m_returned;
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
     QList<Engine *> m_idle;
     int m_lent = 0;
     bool m_closed = false;
