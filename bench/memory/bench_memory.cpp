@@ -1,7 +1,8 @@
 // Resident memory of the idle application: the release executable started in a home of its own with a
 // seeded store of 0, 10,000 and 100,000 clips (history limit above the count), on the private Xvfb of the
 // tests; the figure is read from /proc once the launch work (prune, backfills, index rebuild, statistics)
-// is over. BENCH_MEMORY_SIZES overrides the sizes ("0,10000").
+// is over. BENCH_MEMORY_SIZES overrides the sizes ("0,10000"); BENCH_MEMORY_LIMIT sets the history limit
+// (the launch prune then deletes what is beyond it).
 #include "../support/procstatus.h"
 #include "model/clipitem.h"
 #include "model/defaults.h"
@@ -106,7 +107,9 @@ void prepareHome(const QString &home, int clips)
     FakeKeyValueStore kvs;
     SettingsStore settings(&defaults, &kvs, Clock::system());
     SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = clips + 10'000;
+    prefs.historyLimit = qEnvironmentVariableIsSet("BENCH_MEMORY_LIMIT")
+        ? qEnvironmentVariableIntValue("BENCH_MEMORY_LIMIT")
+        : clips + 10'000;
     settings.setPrefs(prefs);
     settings.flushPendingPersist();
     defaults.setValue(QStringLiteral("onboarded"), true);

@@ -84,6 +84,10 @@ ClipService::ClipService(const Options &options, QObject *parent)
         m_recognition = m_ownRecognition.get();
     }
     connect(m_saver, &StoreSaver::revisionChanged, this, &ClipService::revisionChanged);
+    // The main thread's commits never fold the log into the file themselves: that can take tens of
+    // milliseconds, and a capture waits for them.
+    m_main->leaveCheckpointsToOthers();
+    connect(m_saver, &StoreSaver::saved, this, &ClipService::checkpointSoon);
     // Every change of the store sets background work going (statistics, the search index, prunes); once it
     // is over, the memory it used goes back.
     connect(m_saver, &StoreSaver::revisionChanged, this, [] { MemoryTrim::requestSoon(); });
@@ -871,6 +875,17 @@ void ClipService::dedupeIfDue()
         });
 }
 
+void ClipService::checkpointSoon()
+{
+    if (m_checkpointPending)
+        return;
+    m_checkpointPending = true;
+    const auto store = m_store;
+    runInBackground(
+        utilityPool(), this, [store] { store->newContext()->checkpoint(); },
+        [this] { m_checkpointPending = false; });
+}
+
 QHash<QUuid, ClipService::ClipState> ClipService::statesOf(const QList<QUuid> &ids) const
 {
     static const QStringList columns{QStringLiteral("rowid"),      QStringLiteral("id"),
@@ -906,8 +921,8 @@ void ClipService::inSlices(qsizetype count, bool saveEachSlice,
             return;
         const qsizetype end = std::min(count, start + kDeleteBatch);
         step(start, end);
-        if (saveEachSlice)
-            self->m_main->save();
+        if (saveEachSlice && self->m_main->save())
+            self->checkpointSoon();
         if (end >= count) {
             done();
             // The chain holds itself until here.

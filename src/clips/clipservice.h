@@ -204,6 +204,8 @@ private:
     // context is saved after every slice, so the pending changes never pile up.
     void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
                   std::function<void()> done);
+    // Folds the log into the file on a background connection, one fold at a time.
+    void checkpointSoon();
     CaptureRules *rules() const;
 
     std::shared_ptr<ModelStore> m_store;
@@ -226,4 +228,5 @@ private:
     // A prune plan that is waiting for its thread covers every later request until it starts.
     std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
     QDateTime m_lastDedupe;
+    bool m_checkpointPending = false;
 };

@@ -200,6 +200,16 @@ ModelContext::~ModelContext()
     close();
 }
 
+void ModelContext::leaveCheckpointsToOthers()
+{
+    exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), {});
+}
+
+bool ModelContext::checkpoint()
+{
+    return exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {});
+}
+
 void ModelContext::close()
 {
     if (!m_counted)

@@ -42,6 +42,11 @@ public:
     bool isOpen() const { return m_open; }
     // Ends the connection (what was not saved is dropped); every later call fails.
     void close();
+    // A commit may fold the write-ahead log back into the file, which takes a while. A context on a thread
+    // that must not wait leaves that to checkpoint() on another connection.
+    void leaveCheckpointsToOthers();
+    // Folds what it can of the write-ahead log into the file, without waiting for other connections.
+    bool checkpoint();
     QString lastError() const { return m_lastError; }
 
     // Clips. insert() gives the record its row.

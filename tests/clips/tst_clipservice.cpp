@@ -581,6 +581,27 @@ private Q_SLOTS:
               "deletion");
     }
 
+    // The main thread's commits leave folding the log into the file to a background connection; it does
+    // so after saves, so the log is reused instead of growing with everything ever written.
+    void logIsFoldedInOffTheMainThread()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 100; ++i)
+                f.seed([&](ClipItem &c) {
+                    c.text = QStringLiteral("round %1 clip %2").arg(round).arg(i);
+                    c.thumbData = QByteArray(20 * 1024, char('a' + round));
+                });
+            f.service->markChanged(true);
+            QCoreApplication::processEvents();
+            settle();
+        }
+        QCOMPARE(f.count(), 1000);
+        // About 20 MB went through the log.
+        QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
     // At quit the service saves, closes its connection and then the store: no log files stay, and a store
     // that was not kept is gone.
     void shutDownClosesTheStore()
