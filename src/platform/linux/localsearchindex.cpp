@@ -68,19 +68,28 @@ bool prepareFile(const QString &path)
     return QFileInfo::exists(path);
 }
 
-bool applySchema(QSqlDatabase &db)
+// Nothing when the file is ready; otherwise the error.
+std::optional<QSqlError> applySchema(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     q.exec(QStringLiteral("PRAGMA cache_size = -256"));
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return false;
+        return q.lastError();
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     for (const char *statement : kSchema) {
         if (!q.exec(QString::fromLatin1(statement)))
-            return false;
+            return q.lastError();
     }
-    return true;
+    return std::nullopt;
+}
+
+// SQLITE_CORRUPT and SQLITE_NOTADB: the file holds no usable index. A busy or full disk is no reason to
+// throw one away.
+bool isDamaged(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
 }
 
 // Opens the index under the given connection name, making the file and its table when missing. The index
@@ -92,13 +101,15 @@ bool openIndex(const QString &path, const QString &name)
             return false;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        if (db.open() && applySchema(db))
+        std::optional<QSqlError> error = db.open() ? applySchema(db) : db.lastError();
+        if (!error)
             return true;
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        if (attempt == 0)
-            removeIndexFiles(path);
+        if (attempt > 0 || !isDamaged(*error))
+            return false;
+        removeIndexFiles(path);
     }
     return false;
 }
