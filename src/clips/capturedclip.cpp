@@ -9,14 +9,14 @@ QString sha256Hex(const QByteArray &digest)
 
 namespace {
 
-// Feeds the UTF-8 form of the text in pieces of about a mebibyte; a piece never ends between the two halves
+// Feeds the UTF-8 form of the text in chunks of about a mebibyte; a chunk never ends between the two halves
 // of a surrogate pair, so the bytes are exactly those of the whole text's toUtf8().
 qint64 addUtf8(QCryptographicHash &hash, const QString &text)
 {
-    constexpr qsizetype piece = 1 << 20;
+    constexpr qsizetype chunk = 1 << 20;
     qint64 bytes = 0;
     for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = std::min(text.size(), start + piece);
+        qsizetype end = std::min(text.size(), start + chunk);
         if (end < text.size() && text.at(end - 1).isHighSurrogate())
             ++end;
         const QByteArray utf8 = QStringView(text).sliced(start, end - start).toUtf8();

@@ -510,11 +510,11 @@ private Q_SLOTS:
         QTest::newRow("link with tracking")
             << words + QStringLiteral("https://example.org/p?utm_source=mail&id=7 end")
             << words + QStringLiteral("https://example.org/p?id=7 end");
-        // A surrogate pair across the 1 MiB mark where the hash takes its next piece.
+        // A surrogate pair across the 1 MiB mark where the hash takes its next chunk.
         QString wide = QString(1 << 20, u'x');
         wide[(1 << 20) - 1] = QChar(0xD83D);
         wide += QChar(0xDE00) + QStringLiteral(" then text");
-        QTest::newRow("emoji at a piece boundary") << wide << wide;
+        QTest::newRow("emoji at a chunk boundary") << wide << wide;
     }
 
     void largeTextsAreStoredWhole()
