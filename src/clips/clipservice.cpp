@@ -353,14 +353,15 @@ void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const
             nullptr, this,
             [text] {
                 const QString cleaned = cleanedOfTracking(text);
-                return cleaned == text ? text : cleaned;
+                // Compared here: on the main thread, equal long texts would be read through to the end.
+                const bool differs = cleaned != text;
+                return std::pair<QString, bool>(differs ? cleaned : text, differs);
             },
             [this, clip, kindRaw, language, sensitive, rulesResult, prefs, changed,
-             done](QString cleaned) mutable {
-                const bool cleanedNow = cleaned != clip.text;
-                clip.text = cleaned;
-                continueTextual(clip, kindRaw, language, sensitive, rulesResult, prefs, changed || cleanedNow,
-                                done);
+             done](std::pair<QString, bool> cleaned) mutable {
+                clip.text = cleaned.first;
+                continueTextual(clip, kindRaw, language, sensitive, rulesResult, prefs,
+                                changed || cleaned.second, done);
             });
         return;
     }
@@ -409,8 +410,7 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
         finishStore(store(clip, language, sensitive, rewrittenText), rulesResult, clip, done);
         return;
     }
-    // A long text is hashed, measured and written off the main thread; the main thread only looks the hash
-    // up, which an index answers at once.
+    // A long text is hashed and measured off the main thread, then looked up and written there too.
     CapturedClip measured = clip;
     runInBackground(
         nullptr, this,
