@@ -35,6 +35,21 @@ struct DetailFixture : ViewFixture
         scripts.reset();
     }
 
+    // The clip service again, reading pictures for text with recognition.
+    void useRecognition(const ImageRecognition *recognition)
+    {
+        settle();
+        ClipService::setShared(nullptr);
+        service.reset();
+        ClipService::Options options;
+        options.store = store;
+        options.settings = settings.get();
+        options.clock = &clock;
+        options.recognition = recognition;
+        service = std::make_unique<ClipService>(options);
+        ClipService::setShared(service.get());
+    }
+
     ClipItem sensitiveClip(const QString &text)
     {
         return add(text, [](ClipItem &c) { c.isSensitive = true; });
