@@ -50,6 +50,27 @@ struct DetailFixture : ViewFixture
         ClipService::setShared(service.get());
     }
 
+    // An image clip of 40 × 30 pixels holding the given bytes.
+    ClipItem imageClip(const QByteArray &png, std::function<void(ClipItem &)> edit = {})
+    {
+        return add(QString(), [&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.imageData = png;
+            c.byteCount = png.size();
+            c.imageWidth = 40;
+            c.imageHeight = 30;
+            if (edit)
+                edit(c);
+        });
+    }
+
+    void setFavourites(const QStringList &ids)
+    {
+        SyncedPrefs prefs = settings->prefs();
+        prefs.favoriteTransforms = ids;
+        settings->setPrefs(prefs);
+    }
+
     ClipItem sensitiveClip(const QString &text)
     {
         return add(text, [](ClipItem &c) { c.isSensitive = true; });

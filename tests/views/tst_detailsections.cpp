@@ -25,13 +25,6 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened << url; }
 };
 
-void setFavourites(DetailFixture &f, const QStringList &ids)
-{
-    SyncedPrefs prefs = f.settings->prefs();
-    prefs.favoriteTransforms = ids;
-    f.settings->setPrefs(prefs);
-}
-
 } // namespace
 
 class TestDetailSections : public QObject
@@ -62,7 +55,7 @@ private Q_SLOTS:
     void chipsRunAndMoreAsks()
     {
         DetailFixture f;
-        setFavourites(f, {QStringLiteral("upper"), QStringLiteral("missing")});
+        f.setFavourites({QStringLiteral("upper"), QStringLiteral("missing")});
         const ClipItem clip = f.add(QStringLiteral("shout"));
         QuickTransformsRow row;
         row.setClip(clip);
@@ -73,9 +66,9 @@ private Q_SLOTS:
         QCOMPARE(f.toast(), QStringLiteral("UPPERCASE copied"));
         // The favourite that names nothing stays stored; a new favourite shows up at once.
         QCOMPARE(f.settings->prefs().favoriteTransforms.size(), 2);
-        setFavourites(f, {QStringLiteral("upper"), QStringLiteral("lower")});
+        f.setFavourites({QStringLiteral("upper"), QStringLiteral("lower")});
         QCOMPARE(row.chipButtons().size(), 2);
-        setFavourites(f, {});
+        f.setFavourites({});
         QVERIFY(row.chipButtons().isEmpty());
         QSignalSpy more(&row, &QuickTransformsRow::moreRequested);
         row.moreButton()->click();
@@ -86,7 +79,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         f.lockSensitive(true);
-        setFavourites(f, {QStringLiteral("upper")});
+        f.setFavourites({QStringLiteral("upper")});
         QuickTransformsRow row;
         row.setClip(f.sensitiveClip(QStringLiteral("secret")));
         row.chipButtons().first()->click();

@@ -25,20 +25,6 @@
 
 namespace {
 
-ClipItem imageClip(DetailFixture &f, std::function<void(ClipItem &)> edit = {})
-{
-    const QByteArray png = encoded(filled(40, 30));
-    return f.add(QString(), [&](ClipItem &c) {
-        c.kindRaw = QStringLiteral("image");
-        c.imageData = png;
-        c.byteCount = png.size();
-        c.imageWidth = 40;
-        c.imageHeight = 30;
-        if (edit)
-            edit(c);
-    });
-}
-
 ClipItem stored(DetailFixture &f, const ClipItem &clip)
 {
     return f.service->item(clip.id).value_or(ClipItem());
@@ -416,7 +402,7 @@ private Q_SLOTS:
         FakeTextRecognizer recognizer({QStringLiteral("found words")});
         ImageRecognition recognition(&recognizer);
         f.useRecognition(&recognition);
-        const ClipItem picture = imageClip(f);
+        const ClipItem picture = f.imageClip(encoded(filled(40, 30)));
         {
             Shown shown(picture);
             QTRY_VERIFY(stored(f, picture).ocrText == QStringLiteral("found words"));
@@ -454,7 +440,7 @@ private Q_SLOTS:
         DetailFixture f;
         f.lockSensitive(locked);
         f.setMaskSensitive(true);
-        const ClipItem clip = imageClip(f, [&](ClipItem &c) {
+        const ClipItem clip = f.imageClip(encoded(filled(40, 30)), [&](ClipItem &c) {
             c.isSensitive = sensitive;
             c.ocrText = QStringLiteral("QR code: https://example.com\nsecret words");
         });
