@@ -5,6 +5,7 @@
 #include "views/previewdecoding.h"
 #include "views/viewpaint.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 
@@ -58,7 +59,7 @@ void FullImageView::start()
             return;
         using namespace PreviewDecoding;
         decodeField(PictureSource::of(self->m_item), Field::Image, kFullBound)
-            .then(self.data(), [self, run](std::optional<QImage> full) {
+            .then(qApp, [self, run](std::optional<QImage> full) {
                 if (!self || self->m_run != run || !full || full->isNull())
                     return;
                 self->m_full = full;
@@ -70,7 +71,8 @@ void FullImageView::start()
         renderFull();
         return;
     }
-    loadClipThumbnail(m_item).then(this, [self, run, renderFull](std::optional<QImage> thumb) {
+    // Continued on the application object: the view may be gone by then.
+    loadClipThumbnail(m_item).then(qApp, [self, run, renderFull](std::optional<QImage> thumb) {
         if (!self || self->m_run != run)
             return;
         if (thumb && !self->m_full) {

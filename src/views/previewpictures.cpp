@@ -49,10 +49,15 @@ void PreviewPictureState::await(const std::shared_ptr<PreviewPictureState> &stat
 {
     const std::weak_ptr<PreviewPictureState> weak = state;
     const quint64 generation = ((*state).*slot).generation;
-    future.then(context ? context : QCoreApplication::instance(),
-                [weak, slot, generation, changed = std::move(changed)](std::optional<QImage> picture) {
+    // The application object carries the continuation: one bound to a view that has gone meanwhile would
+    // never run, and Qt asserts on it.
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    future.then(QCoreApplication::instance(),
+                [weak, slot, generation, guard, guarded,
+                 changed = std::move(changed)](std::optional<QImage> picture) {
                     const auto owner = weak.lock();
-                    if (!owner)
+                    if (!owner || (guarded && !guard))
                         return;
                     Slot &s = (*owner).*slot;
                     if (s.generation != generation)
