@@ -321,6 +321,51 @@ private Q_SLOTS:
         QVERIFY(!row->copyButtonShown(first));
     }
 
+    // Grouped, the list has a header row per titled section that is neither a clip nor selectable; a row's
+    // picture is looked for when asked and arrives as a change of that row.
+    void sectionsAndPictures()
+    {
+        ViewFixture fixture;
+        const ClipItem text = fixture.add(QStringLiteral("hello"));
+        const ClipItem picture = fixture.listed(fixture.add(
+            QString(),
+            [](ClipItem &c) {
+                c.setKind(ClipKind::Image);
+                c.thumbData = encoded(filled(40, 30));
+            },
+            1000));
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({text, picture});
+        model.setGroupBy(GroupBy::Kind);
+        int headers = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (!index.data(ClipListModel::IsHeaderRole).toBool())
+                continue;
+            ++headers;
+            QVERIFY(!index.data(ClipListModel::SectionTitleRole).toString().isEmpty());
+            QVERIFY(!index.data(ClipListModel::ClipRole).isValid());
+            QVERIFY(!(model.flags(index) & Qt::ItemIsSelectable));
+            QCOMPARE(model.clipNumber(row), -1);
+        }
+        QVERIFY(headers >= 1);
+        QCOMPARE(model.rowCount(), 2 + headers);
+
+        const int row = model.rowOf(picture.id);
+        QCOMPARE(model.clipAt(row)->id, picture.id);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.pictures(row).picture.isNull());
+        QVERIFY(waitUntil([&] {
+            for (const QList<QVariant> &args : changed) {
+                if (args.at(0).toModelIndex().row() == row &&
+                    args.at(2).value<QList<int>>().contains(ClipListModel::PicturesRole))
+                    return true;
+            }
+            return false;
+        }));
+        QCOMPARE(model.pictures(row).picture.size(), QSize(40, 30));
+    }
+
     // Ages move on once a minute without anything else changing.
     void minuteRefresh()
     {
