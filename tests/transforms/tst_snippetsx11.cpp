@@ -1,10 +1,7 @@
 #include "snipvaletest.h"
 #include "viewfixture.h"
+#include "x11capture.h"
 
-#include "capture/clipboardmonitor.h"
-#include "platform/clock.h"
-#include "platform/linux/x11pasteboard.h"
-#include "platform/linux/x11workspace.h"
 #include "transforms/ui/snippetsview.h"
 #include "transforms/ui/snippetusesheet.h"
 
@@ -42,30 +39,9 @@ private Q_SLOTS:
     void fillInCopyReachesOtherProgramsOnly()
     {
         ViewFixture f;
-        X11Pasteboard board;
-        X11Workspace workspace;
-        PasteboardWriter writer(&board, nullptr, Clock::system());
-        PasteboardWriter::setShared(&writer);
-        PlatformLayers::setPasteboard(&board);
-        ClipboardMonitor::Options options;
-        options.pasteboard = &board;
-        options.workspace = &workspace;
-        options.clock = Clock::system();
-        options.settings = f.settings.get();
-        options.defaults = f.defaults.get();
-        options.writer = &writer;
-        options.ingest = [&f](const CapturedClip &clip) {
-            return f.service->ingest(clip);
-        };
-        options.didCopy = [](const ClipItem &) {
-        };
-        options.addToQueue = [](const ClipItem &) {
-        };
-        options.showMessage = [](const QString &, const QString &) {
-        };
-        ClipboardMonitor monitor(options);
-        writer.setOwnChangeRecorder([&monitor] { monitor.markOwnChange(); });
-        monitor.start();
+        X11Capture capture(f);
+        PasteboardWriter::setShared(&capture.writer);
+        PlatformLayers::setPasteboard(&capture.board);
 
         // The capture is awake: another program's copy is kept.
         QProcess owner;
