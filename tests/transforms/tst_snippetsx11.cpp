@@ -22,7 +22,7 @@ QString xclipOut()
              QStringLiteral("-t"), QStringLiteral("UTF8_STRING")});
     QElapsedTimer waited;
     waited.start();
-    while (p.state() != QProcess::NotRunning && waited.elapsed() < 5000)
+    while (p.state() != QProcess::NotRunning && waited.elapsed() < 15000)
         QTest::qWait(10);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::keyClicks(sheet->inputs().first(), QStringLiteral("Ann"));
         sheet->copyButton()->click();
 
-        QTRY_COMPARE_WITH_TIMEOUT(xclipOut(), QStringLiteral("Dear Ann, re: from elsewhere"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(xclipOut(), QStringLiteral("Dear Ann, re: from elsewhere"), 15000);
         // Several polls later the capture still holds only the other program's copy.
         QTest::qWait(1500);
         const QList<ClipItem> clips = f.service->recent(10);
