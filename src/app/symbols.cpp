@@ -66,6 +66,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("state-warning")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("eye"), QStringLiteral("view-visible")},
         {QStringLiteral("eye.slash"), QStringLiteral("view-hidden")},
         {QStringLiteral("eye.slash.fill"), QStringLiteral("view-hidden")},
         {QStringLiteral("face.dashed"), QStringLiteral("face-smile")},
