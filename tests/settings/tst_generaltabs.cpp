@@ -250,13 +250,16 @@ private Q_SLOTS:
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         const auto options = tab.edgeOptions();
-        const auto x = [&](PanelEdge edge) { return options.at(int(edge))->mapTo(&tab, QPoint()).x(); };
+        const auto x = [&](PanelEdge edge) {
+            return options.at(int(edge))->mapTo(&tab, QPoint()).x();
+        };
         QVERIFY(x(PanelEdge::Bottom) < x(PanelEdge::Top));
         QVERIFY(x(PanelEdge::Left) < x(PanelEdge::Right));
         const QSizeF screen(EdgeOption::kScreenWidth, EdgeOption::kScreenHeight);
         QVERIFY(EdgeOption::barRect(PanelEdge::Left, screen).center().x() < screen.width() / 2);
         QVERIFY(EdgeOption::barRect(PanelEdge::Right, screen).center().x() > screen.width() / 2);
-        QCOMPARE(EdgeOption::barRect(PanelEdge::Bottom, screen), QRectF(5, 64 - 5 - 0.34 * 64, 86, 0.34 * 64));
+        QCOMPARE(EdgeOption::barRect(PanelEdge::Bottom, screen),
+                 QRectF(5, 64 - 5 - 0.34 * 64, 86, 0.34 * 64));
     }
 
     void arrangement()
@@ -332,8 +335,9 @@ private Q_SLOTS:
         ShortcutsTab tab(f.services);
         tab.show();
         QVERIFY(tab.boards()->emptyNote()->isVisible());
-        QCOMPARE(tab.boards()->footer()->text(),
-                 QStringLiteral("Press a board's shortcut anywhere to open the history panel on that board."));
+        QCOMPARE(
+            tab.boards()->footer()->text(),
+            QStringLiteral("Press a board's shortcut anywhere to open the history panel on that board."));
         QVERIFY(f.boardHotKeys->combo(gone));
     }
 
@@ -344,7 +348,8 @@ private Q_SLOTS:
         f.clips.clock.advance(1000);
         Pinboard second = f.clips.board(QStringLiteral("Second"), 0);
         // Same order, older: listed first.
-        Pinboard first(QStringLiteral("First"), QStringLiteral("star.fill"), QStringLiteral("not a colour"), 0);
+        Pinboard first(QStringLiteral("First"), QStringLiteral("star.fill"), QStringLiteral("not a colour"),
+                       0);
         first.createdAt = second.createdAt.addSecs(-60);
         f.clips.service->mainContext()->insert(first);
         const QString gone = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
