@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,7 +101,7 @@ void HistorySettingsSection::clearHistory(ClipService *clips, bool includePinned
 {
     QPointer<ClipService> service(clips);
     clips->matchingIDs(LibraryFilter::all(), std::nullopt, includePinned)
-        .then(clips, [service](const QList<QUuid> &ids) {
+        .then(qApp, [service](const QList<QUuid> &ids) {
             if (service)
                 service->deleteItems(ids);
         });

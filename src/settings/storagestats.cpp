@@ -3,7 +3,7 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 
-#include <QFutureWatcher>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -43,10 +43,12 @@ void StorageStats::refresh()
         return;
     }
     m_loading = true;
+    // The continuation runs in the application's context and checks the object itself: Qt 6.4 fails an
+    // assertion when a continuation's context object is gone before the work ends (a page left mid-count).
     QPointer<StorageStats> self(this);
     QtConcurrent::run(countPool(), [store = m_store] {
         return computeSnapshot(*store);
-    }).then(this, [self](const StorageSnapshot &snapshot) {
+    }).then(qApp, [self](const StorageSnapshot &snapshot) {
         if (!self)
             return;
         self->m_value = snapshot;

@@ -124,8 +124,9 @@ void BackupSettingsSection::exportBackup()
         return;
     setBusy(true);
     setMessage(tr("Preparing backup…"));
+    // In the application's context: the section may be gone when the work ends (see StorageStats).
     QPointer<BackupSettingsSection> self(this);
-    m_backup->saveBackup(m_images->isChecked(), path).then(this, [self](const QString &error) {
+    m_backup->saveBackup(m_images->isChecked(), path).then(qApp, [self](const QString &error) {
         if (!self)
             return;
         self->setMessage(error.isEmpty() ? tr("Backup saved.") : tr("Export failed: %1").arg(error));
@@ -144,7 +145,7 @@ void BackupSettingsSection::importBackup()
     setMessage(tr("Importing…"));
     QPointer<BackupSettingsSection> self(this);
     QPointer<BackupService> backup(m_backup);
-    m_backup->loadBackup(path).then(this, [self, backup](const BackupService::LoadResult &loaded) {
+    m_backup->loadBackup(path).then(qApp, [self, backup](const BackupService::LoadResult &loaded) {
         if (!self)
             return;
         if (!loaded.backup || !backup) {
@@ -152,12 +153,11 @@ void BackupSettingsSection::importBackup()
             self->setBusy(false);
             return;
         }
-        backup->importBackup(*loaded.backup)
-            .then(self.data(), [self](const BackupService::ImportResult &result) {
-                if (!self)
-                    return;
-                self->setMessage(BackupService::resultText(result));
-                self->setBusy(false);
-            });
+        backup->importBackup(*loaded.backup).then(qApp, [self](const BackupService::ImportResult &result) {
+            if (!self)
+                return;
+            self->setMessage(BackupService::resultText(result));
+            self->setBusy(false);
+        });
     });
 }
