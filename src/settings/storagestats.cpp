@@ -2,11 +2,11 @@
 
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
+#include "platform/background.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <limits>
 #include <utility>
@@ -43,20 +43,17 @@ void StorageStats::refresh()
         return;
     }
     m_loading = true;
-    // The continuation runs in the application's context and checks the object itself: Qt 6.4 fails an
-    // assertion when a continuation's context object is gone before the work ends (a page left mid-count).
-    QPointer<StorageStats> self(this);
-    QtConcurrent::run(countPool(), [store = m_store] {
-        return computeSnapshot(*store);
-    }).then(qApp, [self](const StorageSnapshot &snapshot) {
-        if (!self)
-            return;
-        self->m_value = snapshot;
-        self->m_loading = false;
-        Q_EMIT self->valueChanged();
-        if (self && std::exchange(self->m_again, false))
-            self->refresh();
-    });
+    runInBackground(
+        countPool(), this, [store = m_store] { return computeSnapshot(*store); },
+        [this](const StorageSnapshot &snapshot) {
+            m_value = snapshot;
+            m_loading = false;
+            // A listener may close the page, and this with it.
+            QPointer<StorageStats> self(this);
+            Q_EMIT valueChanged();
+            if (self && std::exchange(m_again, false))
+                refresh();
+        });
 }
 
 StorageSnapshot StorageStats::computeSnapshot(const ModelStore &store)
