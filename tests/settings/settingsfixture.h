@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -184,3 +185,10 @@ struct SettingsFixture
         return nullptr;
     }
 };
+
+// Picks a row as the user does.
+inline void pick(QComboBox *picker, int row)
+{
+    picker->setCurrentIndex(row);
+    Q_EMIT picker->activated(row);
+}

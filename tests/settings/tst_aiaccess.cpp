@@ -84,9 +84,7 @@ private Q_SLOTS:
         QCOMPARE(tab.daysPicker()->currentData().toLongLong(), 30);
         QVERIFY(tab.askSwitch()->isChecked());
 
-        const int all = tab.daysPicker()->findData(qint64(0));
-        tab.daysPicker()->setCurrentIndex(all);
-        Q_EMIT tab.daysPicker()->activated(all);
+        pick(tab.daysPicker(), tab.daysPicker()->findData(qint64(0)));
         tab.askSwitch()->click();
         QCOMPARE(f.defaults()->integer(MCPService::kWindowDaysKey), 0);
         QCOMPARE(f.defaults()->boolean(MCPService::kAskKey), false);

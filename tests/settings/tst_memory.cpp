@@ -23,12 +23,6 @@ MemorySettingsSection::Options options(SettingsFixture &f)
             }};
 }
 
-void pick(QComboBox *picker, int row)
-{
-    picker->setCurrentIndex(row);
-    Q_EMIT picker->activated(row);
-}
-
 } // namespace
 
 class TestMemory : public QObject

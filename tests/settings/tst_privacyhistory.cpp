@@ -37,13 +37,6 @@ QStringList menuTitles(ExcludedAppsSection *section)
     return titles;
 }
 
-// Picks a row as the user does.
-void pick(QComboBox *picker, int row)
-{
-    picker->setCurrentIndex(row);
-    Q_EMIT picker->activated(row);
-}
-
 } // namespace
 
 class TestPrivacyHistory : public QObject

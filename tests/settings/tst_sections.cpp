@@ -22,8 +22,7 @@ void pickValue(QComboBox *picker, const QString &value)
 {
     const int row = picker->findData(value);
     QVERIFY(row >= 0);
-    picker->setCurrentIndex(row);
-    Q_EMIT picker->activated(row);
+    pick(picker, row);
 }
 
 } // namespace

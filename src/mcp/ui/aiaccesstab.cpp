@@ -49,6 +49,17 @@ void clearRows(QWidget *rows)
     }
 }
 
+// The texts of the named labels in rows still shown (rows on their way out have lost their name).
+QStringList shownTexts(const QWidget *rows, const QString &label)
+{
+    QStringList texts;
+    for (auto *text : rows->findChildren<QLabel *>(label)) {
+        if (!text->parentWidget()->objectName().isEmpty())
+            texts << text->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 AIAccessTab::AIAccessTab(const SettingsServices &services, QWidget *parent)
@@ -433,22 +444,12 @@ void AIAccessTab::rebuildActivity()
 
 QStringList AIAccessTab::allowedTexts() const
 {
-    QStringList texts;
-    for (auto *label : m_allowedRows->findChildren<QLabel *>(QStringLiteral("entry"))) {
-        if (!label->parentWidget()->objectName().isEmpty())
-            texts << label->text();
-    }
-    return texts;
+    return shownTexts(m_allowedRows, QStringLiteral("entry"));
 }
 
 QStringList AIAccessTab::activityTexts() const
 {
-    QStringList texts;
-    for (auto *label : m_activityRows->findChildren<QLabel *>(QStringLiteral("title"))) {
-        if (!label->parentWidget()->objectName().isEmpty())
-            texts << label->text();
-    }
-    return texts;
+    return shownTexts(m_activityRows, QStringLiteral("title"));
 }
 
 void AIAccessTab::showEvent(QShowEvent *event)
