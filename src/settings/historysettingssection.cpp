@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipService *clips, QWidget *parent)
     : FormSection(tr("History"), parent)
     , m_settings(settings)
@@ -51,7 +53,8 @@ HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipServ
         {"fetchLinkTitles", tr("Fetch titles, icons & previews for links"), &SyncedPrefs::fetchLinkTitles},
     };
     for (const auto &s : switches) {
-        auto *box = new QCheckBox(s.label, this);
+        // A lone & would mark a shortcut letter.
+        auto *box = new QCheckBox(QString(s.label).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         box->setObjectName(QString::fromLatin1(s.name));
         addRow(box);
         SettingsBinding::bindSwitch(box, settings, s.field);
@@ -101,8 +104,18 @@ void HistorySettingsSection::clearHistory(ClipService *clips, bool includePinned
 {
     QPointer<ClipService> service(clips);
     clips->matchingIDs(LibraryFilter::all(), std::nullopt, includePinned)
-        .then(qApp, [service](const QList<QUuid> &ids) {
-            if (service)
-                service->deleteItems(ids);
-        });
+        .then(qApp, [service](const QList<QUuid> &ids) { deleteFrom(service, ids, 0); });
+}
+
+void HistorySettingsSection::deleteFrom(const QPointer<ClipService> &clips, const QList<QUuid> &ids,
+                                        qsizetype start)
+{
+    // A whole history handed over at once keeps the main thread busy for as long as its search-index
+    // removal and first slice take, so it goes in parts, each after the one before has finished.
+    if (!clips || start >= ids.size())
+        return;
+    const qsizetype end = std::min(ids.size(), start + kClearPart);
+    clips->deleteItems(ids.mid(start, end - start)).then(qApp, [clips, ids, end] {
+        deleteFrom(clips, ids, end);
+    });
 }

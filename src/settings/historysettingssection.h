@@ -2,8 +2,10 @@
 
 #include "settings/formsection.h"
 
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QUuid>
 
 class ClipService;
 class QComboBox;
@@ -31,8 +33,10 @@ public:
     // Gathers the clips (all, or those on no board) and deletes them. The work is the clip service's and
     // runs to its end even when the settings window goes away.
     static void clearHistory(ClipService *clips, bool includePinned);
+    static constexpr qsizetype kClearPart = 5000;
 
 private:
+    static void deleteFrom(const QPointer<ClipService> &clips, const QList<QUuid> &ids, qsizetype start);
     SettingsStore *m_settings;
     ClipService *m_clips;
     QComboBox *m_limit;

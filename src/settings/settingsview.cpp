@@ -25,6 +25,7 @@
 #include "settings/shortcutstab.h"
 #include "settings/synctab.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -110,8 +111,9 @@ void SettingsView::buildSidebar()
             QFont font = AppFont::font(TextStyle::Caption, FontWeight::Semibold);
             header->setFont(font);
             header->setForeground(palette().color(QPalette::PlaceholderText));
-            if (group.header.isEmpty())
-                header->setSizeHint(QSize(0, 8));
+            // Room above a header, so that it reads as the start of its group rather than a row's caption.
+            header->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            header->setSizeHint(QSize(0, group.header.isEmpty() ? 8 : QFontMetrics(font).height() + 12));
         }
         for (SettingsPage page : group.pages) {
             auto *item = new QListWidgetItem(SettingsPages::title(page), m_sidebar);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -117,6 +118,8 @@ private Q_SLOTS:
         auto *box = view->findChild<QCheckBox *>(field);
         QVERIFY(box);
         QCOMPARE(box->isChecked(), initially);
+        // No switch has a shortcut letter: an "&" in its text shows as itself.
+        QVERIFY2(QKeySequence::mnemonic(box->text()).isEmpty(), qPrintable(box->text()));
         const SyncedPrefs before = f.clips.settings->prefs();
         box->click();
         QVERIFY(onlyChanged(before, f.clips.settings->prefs(), field));
@@ -321,6 +324,33 @@ private Q_SLOTS:
         HistorySettingsSection::clearHistory(f.clips.service.get(), false);
         ClipFixture::settle();
         QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 5);
+    }
+
+    void clearingALargeHistory()
+    {
+        // More clips than one part of the deletion holds.
+        SettingsFixture f;
+        const Pinboard board = f.clips.board(QStringLiteral("Keep"), 0);
+        f.clips.service->saveNow();
+        const qsizetype total = 2 * HistorySettingsSection::kClearPart + 7;
+        auto context = f.clips.store->newContext();
+        for (qsizetype i = 0; i < total; ++i) {
+            ClipItem clip;
+            clip.text = QStringLiteral("clip %1").arg(i);
+            clip.createdAt = clip.lastUsedAt = f.clips.clock.now().addSecs(-i);
+            if (i % 100 == 0)
+                clip.pinboardID = board.idText();
+            context->insert(clip);
+        }
+        QVERIFY(context->save());
+        const qint64 pinned = (total + 99) / 100;
+        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), total);
+        HistorySettingsSection::clearHistory(f.clips.service.get(), false);
+        QVERIFY(SettingsFixture::waitFor(
+            [&] { return f.clips.service->count(LibraryFilter::all(), true) == pinned; }, 60000));
+        HistorySettingsSection::clearHistory(f.clips.service.get(), true);
+        QVERIFY(SettingsFixture::waitFor(
+            [&] { return f.clips.service->count(LibraryFilter::all(), true) == 0; }, 60000));
     }
 
     // Excluded apps
