@@ -160,8 +160,13 @@ QPixmap SettingsView::tile(SettingsPage page, qreal devicePixelRatio)
 void SettingsView::refreshTiles()
 {
     for (SettingsPage page : SettingsPages::all()) {
-        if (QListWidgetItem *row = item(page))
-            row->setIcon(QIcon(tile(page, devicePixelRatioF())));
+        if (QListWidgetItem *row = item(page)) {
+            // The tile keeps its colour on the selected row; the style would tint it with the highlight.
+            const QPixmap picture = tile(page, devicePixelRatioF());
+            QIcon icon(picture);
+            icon.addPixmap(picture, QIcon::Selected);
+            row->setIcon(icon);
+        }
     }
 }
 
