@@ -28,12 +28,6 @@ QWidget *makeRulesManagerView()
                                                   "Automation rules can't be edited in this version yet."));
 }
 
-QWidget *makeTransformsManagerView()
-{
-    return notYetHere(QCoreApplication::translate("SettingsStandIns",
-                                                  "Custom transforms can't be edited in this version yet."));
-}
-
 void emptyPreviewCaches()
 {
     // No picture cache of the clip views exists in this build yet, so there is nothing to empty.

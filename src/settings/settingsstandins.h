@@ -8,8 +8,6 @@ namespace SettingsStandIns {
 
 // The Automation Rules page.
 QWidget *makeRulesManagerView();
-// The Custom Transforms page.
-QWidget *makeTransformsManagerView();
 // Empties the in-memory picture caches of the clip views.
 void emptyPreviewCaches();
 

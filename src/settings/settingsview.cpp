@@ -24,6 +24,7 @@
 #include "settings/settingsstandins.h"
 #include "settings/shortcutstab.h"
 #include "settings/synctab.h"
+#include "transforms/ui/transformsmanagerview.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -236,7 +237,7 @@ QWidget *SettingsView::buildPage(SettingsPage page)
     case SettingsPage::Automation:
         return SettingsStandIns::makeRulesManagerView();
     case SettingsPage::Transforms:
-        return SettingsStandIns::makeTransformsManagerView();
+        return new TransformsManagerView(s.clips);
     case SettingsPage::AI:
         return new AIAccessTab(s);
     case SettingsPage::Memory: {
