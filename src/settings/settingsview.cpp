@@ -40,6 +40,16 @@ namespace {
 constexpr int kTileSize = 24;
 const int kPageRole = Qt::UserRole + 1;
 
+// A page built elsewhere, its content lined up with the page title like the forms of this window.
+QWidget *hosted(QWidget *view)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 0, 8, 8);
+    layout->addWidget(view);
+    return page;
+}
+
 } // namespace
 
 SettingsView::SettingsView(const SettingsServices &services, QWidget *parent)
@@ -237,7 +247,7 @@ QWidget *SettingsView::buildPage(SettingsPage page)
     case SettingsPage::Automation:
         return SettingsStandIns::makeRulesManagerView();
     case SettingsPage::Transforms:
-        return new TransformsManagerView(s.clips);
+        return hosted(new TransformsManagerView(s.clips));
     case SettingsPage::AI:
         return new AIAccessTab(s);
     case SettingsPage::Memory: {
