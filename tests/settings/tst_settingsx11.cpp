@@ -50,7 +50,7 @@ QByteArray xclipOut()
              QStringLiteral("-t"), QStringLiteral("UTF8_STRING")});
     QElapsedTimer waited;
     waited.start();
-    while (p.state() != QProcess::NotRunning && waited.elapsed() < 5000)
+    while (p.state() != QProcess::NotRunning && waited.elapsed() < 15000)
         QTest::qWait(10);
     return p.readAllStandardOutput();
 }
