@@ -9,9 +9,9 @@
 #include "settings/formsection.h"
 #include "settings/memoryfootprint.h"
 #include "settings/settingsbinding.h"
-#include "settings/settingsstandins.h"
 #include "settings/storagestats.h"
 #include "settings/valuepicker.h"
+#include "views/previewcaches.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,7 +210,7 @@ void MemorySettingsSection::refreshFootprint()
 
 void MemorySettingsSection::freePreviewMemory()
 {
-    SettingsStandIns::emptyPreviewCaches();
+    emptyPreviewCaches();
     // Nothing in this process caches web responses, so there is no response cache to empty.
     m_footprint = m_options.footprint ? m_options.footprint() : 0;
     MemoryFootprint::notePeak(m_footprint);

@@ -28,9 +28,4 @@ QWidget *makeRulesManagerView()
                                                   "Automation rules can't be edited in this version yet."));
 }
 
-void emptyPreviewCaches()
-{
-    // No picture cache of the clip views exists in this build yet, so there is nothing to empty.
-}
-
 } // namespace SettingsStandIns
