@@ -155,6 +155,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("textformat.123"), QStringLiteral("format-text-superscript")},
         {QStringLiteral("textformat.size.larger"), QStringLiteral("format-font-size-more")},
         {QStringLiteral("textformat.size.smaller"), QStringLiteral("format-font-size-less")},
+        {QStringLiteral("timer"), QStringLiteral("chronometer")},
         {QStringLiteral("touchid"), QStringLiteral("dialog-password")},
         {QStringLiteral("trash"), QStringLiteral("edit-delete")},
         {QStringLiteral("trash.fill"), QStringLiteral("edit-delete")},
