@@ -175,6 +175,7 @@ ActionEditor::ActionEditor(Binding<RuleAction> action, const QString &ruleName, 
     testLine->addWidget(m_runTest);
     m_runTestResult = RuleStyle::label(QString(), TextStyle::Caption, m_runTestRow);
     testLine->addWidget(m_runTestResult, 1);
+    testLine->addStretch(0);
     column->addWidget(m_runTestRow);
 
     m_webhook = new WebhookSection(this, this);

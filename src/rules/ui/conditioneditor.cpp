@@ -248,6 +248,8 @@ void ConditionEditor::refresh()
         m_appButton->setText(apps);
 
     m_valueExpands = editor == ValueEditor::Text || editor == ValueEditor::List;
+    m_value->setSizePolicy(m_valueExpands ? QSizePolicy::Expanding : QSizePolicy::Maximum,
+                           QSizePolicy::Preferred);
     (m_oneLine ? m_firstLine : m_secondLine)->setStretchFactor(m_value, m_valueExpands ? 1 : 0);
 
     m_patternHint->setVisible(c.op == RuleOp::MatchesRegex && !c.value.isEmpty() &&

@@ -1,11 +1,17 @@
 #include "rules/ui/rulelistview.h"
 
 #include "rules/ui/rulelistmodel.h"
+#include "rules/ui/rulerowdelegate.h"
+
+#include <QApplication>
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+
+#include <utility>
 
 RuleListView::RuleListView(QWidget *parent)
     : QListView(parent)
@@ -19,6 +25,46 @@ RuleListView::RuleListView(QWidget *parent)
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+QSize RuleListView::sizeHint() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    int height = 2 * frameWidth();
+    for (int row = 0; row < std::min(rows, kRowsShownWhole); ++row)
+        height += sizeHintForRow(row);
+    if (rows == 0)
+        height += fontMetrics().height() * 3;
+    return QSize(QListView::sizeHint().width(), height);
+}
+
+bool RuleListView::isLong(int rows)
+{
+    return rows > kRowsShownWhole;
+}
+
+void RuleListView::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    fitRows(model ? model->rowCount() : 0);
+}
+
+void RuleListView::fitRows(int rows)
+{
+    setSizePolicy(QSizePolicy::Expanding, isLong(rows) ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    updateGeometry();
+}
+
+void RuleListView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QListView::rowsInserted(parent, start, end);
+    fitRows(model()->rowCount());
+}
+
+void RuleListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+    fitRows(model()->rowCount() - (end - start + 1));
 }
 
 QList<int> RuleListView::selectedRows() const
@@ -37,6 +83,29 @@ int RuleListView::dropRow(const QPoint &position) const
         return model() ? model()->rowCount() : 0;
     const QRect rect = visualRect(index);
     return position.y() > rect.center().y() ? index.row() + 1 : index.row();
+}
+
+void RuleListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressedRow = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+    m_pressedAt = event->position().toPoint();
+    QListView::mousePressEvent(event);
+}
+
+void RuleListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    const int pressed = std::exchange(m_pressedRow, -1);
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (event->button() != Qt::LeftButton || !index.isValid() || index.row() != pressed ||
+        (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
+        return;
+    if (RuleRowDelegate::switchRect(visualRect(index)).contains(at))
+        Q_EMIT switchRequested(index.row());
+    else
+        Q_EMIT openRequested(index.row());
 }
 
 void RuleListView::keyPressEvent(QKeyEvent *event)
@@ -73,6 +142,18 @@ void RuleListView::contextMenuEvent(QContextMenuEvent *event)
     Q_EMIT menuRequested(index.row(), at);
 }
 
+void RuleListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Only rows of rules; the ids they carry are checked against the list when they land.
+    if (!event->mimeData()->hasFormat(RuleListModel::kMimeType)) {
+        event->ignore();
+        return;
+    }
+    QListView::dragEnterEvent(event);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
 void RuleListView::dragMoveEvent(QDragMoveEvent *event)
 {
     if (!event->mimeData()->hasFormat(RuleListModel::kMimeType)) {
@@ -80,6 +161,8 @@ void RuleListView::dragMoveEvent(QDragMoveEvent *event)
         return;
     }
     QListView::dragMoveEvent(event);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
 }
 
 void RuleListView::dropEvent(QDropEvent *event)

@@ -6,7 +6,6 @@
 #include "rules/ui/rulestyle.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -71,8 +70,12 @@ QSize RuleRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
 {
     const QFontMetrics name(nameFont());
     const QFontMetrics summary(summaryFont());
+    // Views ask before they lay rows out; the row is then as wide as the view.
+    QRect row = option.rect;
+    if (row.width() <= 0 && option.widget)
+        row.setWidth(option.widget->width());
     const int lines = int(
-        summaryLines(index.data(RuleListModel::SummaryRole).toString(), summaryFont(), textWidth(option.rect))
+        summaryLines(index.data(RuleListModel::SummaryRole).toString(), summaryFont(), textWidth(row))
             .size());
     const int height = kMargin + name.height() + 2 + std::max(lines, 1) * summary.lineSpacing() + kMargin;
     return QSize(option.rect.width() > 0 ? option.rect.width() : 320, height);
@@ -150,20 +153,4 @@ void RuleRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->drawPixmap(option.rect.right() - kMargin - kChevron, option.rect.center().y() - kChevron / 2,
                         chevron);
     painter->restore();
-}
-
-bool RuleRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                  const QStyleOptionViewItem &option, const QModelIndex &index)
-{
-    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress ||
-        event->type() == QEvent::MouseButtonDblClick) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            switchRect(option.rect).contains(mouse->position().toPoint())) {
-            if (event->type() == QEvent::MouseButtonRelease)
-                Q_EMIT switchClicked(index);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

@@ -64,17 +64,9 @@ RulesManagerView::RulesManagerView(const Services &services, QWidget *parent)
     m_list->setItemDelegate(delegate);
     m_list->setAccessibleName(tr("Rules"));
     rules->addWidget(m_list, 1);
-    connect(delegate, &RuleRowDelegate::switchClicked, this, [this](const QModelIndex &index) {
-        if (const auto rule = m_store->find(m_model->idAt(index.row())))
-            setRuleEnabled(rule->id, !rule->enabled);
-    });
     connect(m_list, &RuleListView::switchRequested, this, [this](int row) {
         if (const auto rule = m_store->find(m_model->idAt(row)))
             setRuleEnabled(rule->id, !rule->enabled);
-    });
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        if (const auto rule = m_store->find(m_model->idAt(index.row())))
-            openEditor(*rule);
     });
     connect(m_list, &RuleListView::openRequested, this, [this](int row) {
         if (const auto rule = m_store->find(m_model->idAt(row)))
@@ -111,7 +103,7 @@ RulesManagerView::RulesManagerView(const Services &services, QWidget *parent)
         RuleStyle::label(tr("Rules are checked in this order. Use “Move Up” and “Move Down” in the "
                             "menu of a rule, or drag it, to change it."),
                          TextStyle::Footnote, rulesBox));
-    page->addWidget(rulesBox, 1);
+    page->addWidget(rulesBox);
 
     auto *logBox = new QGroupBox(tr("Recent activity"), this);
     auto *log = new QVBoxLayout(logBox);
@@ -128,11 +120,16 @@ RulesManagerView::RulesManagerView(const Services &services, QWidget *parent)
     connect(m_clearLog, &QPushButton::clicked, this, &RulesManagerView::clearLog);
     log->addWidget(m_clearLog, 0, Qt::AlignLeft);
     page->addWidget(logBox);
+    page->addStretch(1);
 
-    auto showCount = [this]() {
+    auto showCount = [this, page, rulesBox]() {
         const bool empty = m_store->size() == 0;
         m_empty->setVisible(empty);
         m_list->setVisible(!empty);
+        // A long list takes the page's spare room; a short one leaves it below the log.
+        const bool long_ = RuleListView::isLong(int(m_store->size()));
+        page->setStretchFactor(rulesBox, long_ ? 1 : 0);
+        page->setStretch(page->count() - 1, long_ ? 0 : 1);
     };
     connect(m_store, &RuleListStore::rulesChanged, this, showCount);
     showCount();
@@ -399,7 +396,7 @@ void RulesManagerView::refreshLog()
         const QString title = tr("%1: %2").arg(DefaultNames::display(entry.rule), entry.action);
         auto *titleLabel = new QLabel(title, row);
         titleLabel->setTextFormat(Qt::PlainText);
-        AppFontModifier::apply(titleLabel, 12, FontWeight::Medium);
+        AppFontModifier::apply(titleLabel, RuleStyle::designSize(12), FontWeight::Medium);
         texts->addWidget(titleLabel);
         QLabel *message = RuleStyle::label(entry.message, TextStyle::Caption, row);
         message->setMaximumHeight(2 * message->fontMetrics().lineSpacing() + 2);

@@ -28,6 +28,11 @@ QColor red()
     return QColor(255, 59, 48);
 }
 
+double designSize(double points)
+{
+    return AppFont::styleSize(TextStyle::Body) * points / 13.0;
+}
+
 void setTextColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();

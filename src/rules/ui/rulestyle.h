@@ -21,6 +21,10 @@ QColor green();
 QColor orange();
 QColor red();
 
+// A fixed size of the design (given against a 13-point body text) on this desktop: the same proportion of
+// the desktop's body size, so that the font settings scale it like every text style.
+double designSize(double points);
+
 // A wrapping line in the app font at a text style, in the secondary text colour unless given one.
 QLabel *label(const QString &text, TextStyle style, QWidget *parent, std::optional<QColor> color = {});
 void setTextColor(QWidget *widget, const QColor &color);

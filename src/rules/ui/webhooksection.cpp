@@ -97,9 +97,10 @@ WebhookSection::WebhookSection(ActionEditor *owner, QWidget *parent)
         RuleStyle::label(tr("Message (leave empty for the standard JSON)"), TextStyle::Caption, m_message));
     m_template = new QPlainTextEdit(m_message);
     m_template->setAccessibleName(tr("Message"));
-    m_template->setMinimumHeight(74);
     m_template->setTabChangesFocus(true);
-    AppFontModifier::apply(m_template, 12, std::nullopt, FontDesign::Monospaced);
+    AppFontModifier::apply(m_template, RuleStyle::designSize(12), std::nullopt, FontDesign::Monospaced);
+    m_template->setMinimumHeight(74);
+    m_template->setFixedHeight(std::max(74, 5 * m_template->fontMetrics().lineSpacing() + 12));
     QColor line = palette().color(QPalette::WindowText);
     line.setAlphaF(0.18);
     m_template->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; }")
@@ -123,6 +124,7 @@ WebhookSection::WebhookSection(ActionEditor *owner, QWidget *parent)
     testLine->addWidget(m_sendTest);
     m_sendTestResult = RuleStyle::label(QString(), TextStyle::Caption, this);
     testLine->addWidget(m_sendTestResult, 1);
+    testLine->addStretch(0);
     column->addLayout(testLine);
 
     column->addWidget(
@@ -220,7 +222,7 @@ WebhookSection::HeaderRow WebhookSection::makeRow(const QString &name)
     auto *title = new QLabel(name, row.widget);
     title->setTextFormat(Qt::PlainText);
     title->setFixedWidth(130);
-    AppFontModifier::apply(title, 12, std::nullopt, FontDesign::Monospaced);
+    AppFontModifier::apply(title, RuleStyle::designSize(12), std::nullopt, FontDesign::Monospaced);
     line->addWidget(title);
     row.value = new QLineEdit(row.widget);
     row.value->setEchoMode(QLineEdit::Password);
