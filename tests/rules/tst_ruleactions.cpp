@@ -11,8 +11,8 @@
 #include "rules/ui/ruleeditor.h"
 #include "rules/ui/rulestyle.h"
 #include "rules/ui/ruletestersection.h"
-#include "rules/ui/transformpickerstandin.h"
 #include "rules/ui/webhooksection.h"
+#include "transforms/ui/transformrefpicker.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(added, standard);
         QCOMPARE(enumPickerChoice<RuleActionKind>(e->kindPicker()), RuleActionKind(kind));
         QStringList shown;
-        const QList<std::pair<QWidget *, QString>> parts{{e->transformPicker(), QStringLiteral("transform")},
+        const QList<std::pair<QWidget *, QString>> parts{{e->transformRow(), QStringLiteral("transform")},
                                                          {e->boardField(), QStringLiteral("board")},
                                                          {e->typePicker(), QStringLiteral("type")},
                                                          {e->deleteAfterEditor(), QStringLiteral("delete")},
@@ -139,7 +139,8 @@ private Q_SLOTS:
         if (!explanationStart.isEmpty())
             QVERIFY(e->explanation()->text().startsWith(explanationStart));
         if (RuleActionKind(kind) == RuleActionKind::Transform)
-            QCOMPARE(e->transformPicker()->currentData().toString(), QStringLiteral("trim"));
+            QCOMPARE(e->transformPicker()->currentData(TransformRefPicker::kValueRole).toString(),
+                     QStringLiteral("trim"));
         if (RuleActionKind(kind) == RuleActionKind::DeleteAfter)
             QCOMPARE(e->deleteAfterEditor()->amountField()->text(), QStringLiteral("1"));
     }

@@ -7,8 +7,8 @@
 #include "rules/ui/deleteaftereditor.h"
 #include "rules/ui/enumpickerrow.h"
 #include "rules/ui/rulestyle.h"
-#include "rules/ui/transformpickerstandin.h"
 #include "rules/ui/webhooksection.h"
+#include "transforms/ui/transformrefpicker.h"
 
 #include <QComboBox>
 #include <QFutureWatcher>
@@ -109,10 +109,16 @@ ActionEditor::ActionEditor(Binding<RuleAction> action, const QString &ruleName, 
     });
     header->addWidget(m_remove);
 
-    m_transform = new TransformPickerStandIn(m_env.scripts, this);
-    connect(m_transform, &TransformPickerStandIn::selectionChosen, this,
+    QHBoxLayout *transformLine = nullptr;
+    m_transformRow = row(this, &transformLine);
+    transformLine->addWidget(new QLabel(tr("Transform"), m_transformRow));
+    m_transform = new TransformRefPicker(m_action.get().transformRef, m_env.scripts, m_transformRow);
+    m_transform->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_transform, &TransformRefPicker::selectionPicked, this,
             [this](const QString &id) { m_action.modify([&id](RuleAction &a) { a.transformRef = id; }); });
-    column->addWidget(m_transform, 0, Qt::AlignLeft);
+    transformLine->addWidget(m_transform);
+    transformLine->addStretch(1);
+    column->addWidget(m_transformRow);
 
     QHBoxLayout *boardLine = nullptr;
     m_boardRow = row(this, &boardLine);
@@ -225,7 +231,7 @@ void ActionEditor::refresh()
     const RuleAction a = m_action.get();
     selectEnumPickerRow<RuleActionKind>(m_kind, a.kind);
 
-    m_transform->setVisible(a.kind == RuleActionKind::Transform);
+    m_transformRow->setVisible(a.kind == RuleActionKind::Transform);
     m_boardRow->setVisible(a.kind == RuleActionKind::AddToBoard);
     m_typeRow->setVisible(a.kind == RuleActionKind::SetType);
     m_deleteAfter->setVisible(a.kind == RuleActionKind::DeleteAfter);

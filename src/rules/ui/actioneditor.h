@@ -19,7 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class TransformPickerStandIn;
+class TransformRefPicker;
 class WebhookSection;
 
 // One action of a rule: the kind menu and remove button, then the controls and the explanation of the
@@ -66,7 +66,8 @@ public:
     QComboBox *kindPicker() const { return m_kind; }
     QToolButton *removeButton() const { return m_remove; }
     QLabel *explanation() const { return m_explanation; }
-    TransformPickerStandIn *transformPicker() const { return m_transform; }
+    TransformRefPicker *transformPicker() const { return m_transform; }
+    QWidget *transformRow() const { return m_transformRow; }
     QLineEdit *boardField() const { return m_boardField; }
     QToolButton *boardMenuButton() const { return m_boardMenuButton; }
     QComboBox *typePicker() const { return m_typePicker; }
@@ -109,7 +110,8 @@ private:
 
     QComboBox *m_kind;
     QToolButton *m_remove;
-    TransformPickerStandIn *m_transform;
+    QWidget *m_transformRow;
+    TransformRefPicker *m_transform;
     QWidget *m_boardRow;
     QLineEdit *m_boardField;
     QToolButton *m_boardMenuButton;
