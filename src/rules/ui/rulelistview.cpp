@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <utility>
 
@@ -36,6 +37,14 @@ QSize RuleListView::sizeHint() const
     if (rows == 0)
         height += fontMetrics().height() * 3;
     return QSize(QListView::sizeHint().width(), height);
+}
+
+void RuleListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    // Summaries wrap by the width, so the rows' height (and the list's) follows it.
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 bool RuleListView::isLong(int rows)
