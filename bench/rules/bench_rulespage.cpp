@@ -43,8 +43,11 @@ void report(const char *what, std::vector<double> ms, double target)
 {
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("%-58s median %8.2f ms   max %8.2f ms   target %6.0f ms   %s\n", what, median, ms.back(),
-                target, ms.back() <= target ? "met" : (median <= target ? "median met" : "NOT MET"));
+    const auto over = std::count_if(ms.begin(), ms.end(), [target](double v) { return v > target; });
+    std::printf("%-58s median %7.2f ms   max %7.2f ms   target %4.0f ms   %s (%d of %d over)\n", what, median,
+                ms.back(), target,
+                ms.back() <= target ? "met" : (median <= target ? "median met" : "NOT MET"), int(over),
+                int(ms.size()));
 }
 
 class Sources final : public RuleEditSources
@@ -225,10 +228,15 @@ int main(int argc, char *argv[])
            16);
 
     // The save that follows the last keystroke by 0.4 s is a stall of its own.
-    QElapsedTimer save;
-    save.start();
-    settings.flushPendingPersist();
-    std::printf("%-58s %8.2f ms\n", "saving the settings record once", save.nsecsElapsed() / 1e6);
+    std::vector<double> saves;
+    for (int run = 0; run < 5; ++run) {
+        keystroke(sheet->nameField(), sheet, 'x');
+        QElapsedTimer save;
+        save.start();
+        settings.flushPendingPersist();
+        saves.push_back(save.nsecsElapsed() / 1e6);
+    }
+    report("saving the settings record after a keystroke", saves, 16);
     sheet->accept();
     QCoreApplication::processEvents();
     return 0;

@@ -61,6 +61,20 @@ QStringList summaryLines(const QString &text, const QFont &font, int width)
 
 } // namespace
 
+const QStringList &RuleRowDelegate::linesOf(const QString &summary, const QFont &font, int width) const
+{
+    // A list lays every row out again whenever one changes; the summaries' wrapping is what costs.
+    if (font != m_linesFont || m_lines.size() > kCachedLines) {
+        m_lines.clear();
+        m_linesFont = font;
+    }
+    const std::pair<QString, int> key{summary, width};
+    auto found = m_lines.constFind(key);
+    if (found == m_lines.constEnd())
+        found = m_lines.insert(key, summaryLines(summary, font, width));
+    return *found;
+}
+
 QRect RuleRowDelegate::switchRect(const QRect &row)
 {
     return QRect(row.left() + kMargin, row.center().y() - kSwitchHeight / 2, kSwitchWidth, kSwitchHeight);
@@ -75,8 +89,7 @@ QSize RuleRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     if (row.width() <= 0 && option.widget)
         row.setWidth(option.widget->width());
     const int lines = int(
-        summaryLines(index.data(RuleListModel::SummaryRole).toString(), summaryFont(), textWidth(row))
-            .size());
+        linesOf(index.data(RuleListModel::SummaryRole).toString(), summaryFont(), textWidth(row)).size());
     const int height = kMargin + name.height() + 2 + std::max(lines, 1) * summary.lineSpacing() + kMargin;
     return QSize(option.rect.width() > 0 ? option.rect.width() : 320, height);
 }
@@ -139,8 +152,7 @@ void RuleRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setFont(summaryF);
     painter->setPen(secondary);
     const QFontMetrics summaryMetrics(summaryF);
-    for (const QString &line :
-         summaryLines(index.data(RuleListModel::SummaryRole).toString(), summaryF, width)) {
+    for (const QString &line : linesOf(index.data(RuleListModel::SummaryRole).toString(), summaryF, width)) {
         painter->drawText(QRect(left, y, width, summaryMetrics.lineSpacing()),
                           Qt::AlignLeft | Qt::AlignVCenter, line);
         y += summaryMetrics.lineSpacing();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStringList>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 // Draws one rule row: the on/off switch, the shown name (dimmed when off) with the problem mark, the
 // summary on at most two lines, and the chevron. A click on the switch flips it; a click elsewhere opens
@@ -16,4 +21,12 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     static QRect switchRect(const QRect &row);
+
+private:
+    // The summary's lines at a width, kept while the font stays.
+    const QStringList &linesOf(const QString &summary, const QFont &font, int width) const;
+
+    static constexpr qsizetype kCachedLines = 4096;
+    mutable QHash<std::pair<QString, int>, QStringList> m_lines;
+    mutable QFont m_linesFont;
 };

@@ -131,7 +131,11 @@ RulesManagerView::RulesManagerView(const Services &services, QWidget *parent)
         page->setStretchFactor(rulesBox, long_ ? 1 : 0);
         page->setStretch(page->count() - 1, long_ ? 0 : 1);
     };
-    connect(m_store, &RuleListStore::rulesChanged, this, showCount);
+    // Only a change of the number of rules can change what is shown or how the page shares its room.
+    connect(m_store, &RuleListStore::rulesChanged, this, [showCount](const QList<QUuid> &, bool structure) {
+        if (structure)
+            showCount();
+    });
     showCount();
     if (m_services.sources)
         connect(m_services.sources, &RuleEditSources::changed, this, &RulesManagerView::envChanged);
