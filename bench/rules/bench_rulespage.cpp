@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -38,6 +40,19 @@ namespace {
 
 constexpr int kRules = 200;
 constexpr int kApps = 500;
+
+// The main thread's own time of the last keystroke: on a busy machine the wall time also counts the
+// turns other processes took.
+std::vector<double> g_cpu;
+
+void report(const char *what, std::vector<double> ms, double target);
+
+// A keystroke's figures: its wall time, then the main thread's own time of the same strokes.
+void reportStrokes(const char *what, const std::vector<double> &ms, double target)
+{
+    report(what, ms, target);
+    report("  the same, main thread's own time", g_cpu, target);
+}
 
 void report(const char *what, std::vector<double> ms, double target)
 {
@@ -105,13 +120,22 @@ QList<AutomationRule> makeRules(FakeSecretStore &secrets)
 }
 
 // One keystroke into the focused field: the key, the writes it causes and the paint that follows.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double keystroke(QWidget *field, QWidget *window, char key)
 {
+    const double cpu = threadCpuMs();
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(field, key);
     window->repaint();
     QCoreApplication::processEvents();
+    g_cpu.push_back(threadCpuMs() - cpu);
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -119,6 +143,7 @@ std::vector<double> typeInto(QWidget *field, QWidget *window, const char *text)
 {
     field->setFocus();
     QCoreApplication::processEvents();
+    g_cpu.clear();
     std::vector<double> ms;
     for (const char *c = text; *c; ++c)
         ms.push_back(keystroke(field, window, *c));
@@ -208,24 +233,33 @@ int main(int argc, char *argv[])
     sheet->activateWindow();
     if (!QTest::qWaitForWindowActive(sheet))
         std::printf("  the sheet never became active\n");
+    // What opening left to do (header values read, Shortcuts listed) lands before the user types.
+    QTest::qWait(300);
 
-    report("keystroke in the name field (stored, published, drawn)",
-           typeInto(sheet->nameField(), sheet, " edited by hand"), 16);
+    reportStrokes("keystroke in the name field (stored, published, drawn)",
+                  typeInto(sheet->nameField(), sheet, " edited by hand"), 16);
     QLineEdit *value = sheet->groupEditor()->conditionEditors().first()->textField();
-    report("keystroke in a condition value (stored, published, drawn)",
-           typeInto(value, sheet, "-and-more-text"), 16);
+    reportStrokes("keystroke in a condition value (stored, published, drawn)",
+                  typeInto(value, sheet, "-and-more-text"), 16);
 
-    QString sample;
-    while (sample.size() < 50000)
-        sample += QStringLiteral(
-            "Some words and a link https://example.org/page?id=42 with token-100 inside. ");
-    sample.truncate(50000);
+    // A pasted text of lines, typed into at its start: every keystroke changes the text that is analysed.
+    QString lines;
+    while (lines.size() < 50000)
+        lines += QStringLiteral(
+            "Some words and a link https://example.org/page?id=42 with token-100 inside.\n");
+    lines.truncate(50000);
     QPlainTextEdit *tester = sheet->tester()->sampleField();
-    tester->setPlainText(sample);
+    tester->setPlainText(lines);
+    tester->moveCursor(QTextCursor::Start);
+    QCoreApplication::processEvents();
+    reportStrokes("tester keystroke, 50,000 characters in lines, at the start",
+                  typeInto(tester, sheet, "and more "), 16);
+    // One paragraph of 50,000 characters, typed into at its end: the text field lays the paragraph out again.
+    tester->setPlainText(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     tester->moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
-    report("tester keystroke with a 50,000-character sample", typeInto(tester, sheet, " and more typing"),
-           16);
+    reportStrokes("tester keystroke, one 50,000-character line, at its end",
+                  typeInto(tester, sheet, " and more"), 16);
 
     // The save that follows the last keystroke by 0.4 s is a stall of its own.
     std::vector<double> saves;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -668,9 +669,45 @@ private Q_SLOTS:
         rule.conditions.conditions = {longer};
         RuleTesterSection tester(rule, {});
         tester.sampleField()->setPlainText(sample);
+        QTRY_VERIFY(!tester.analysing());
         QCOMPARE(tester.verdict(), Tri::Yes);
         QVERIFY(tester.actionLines().isEmpty());
         QVERIFY(tester.classification()->isVisibleTo(&tester));
+    }
+
+    void aLongSampleIsAnalysedAwayAndOnlyTheNewestAnalysisShows()
+    {
+        AutomationRule rule = namedRule(QStringLiteral("R"));
+        RuleCondition secret;
+        secret.field = RuleField::Sensitive;
+        secret.op = RuleOp::IsTrue;
+        rule.conditions.conditions = {secret};
+        const QString filler(RuleTesterSection::kForegroundCharacters, QLatin1Char('a'));
+        const QString secretSample = QStringLiteral("password: Hunter2Hunter2!x\n") + filler;
+        const QString plainSample = filler + QStringLiteral(" plain words");
+
+        RuleTesterSection tester(rule, {});
+        tester.sampleField()->setPlainText(secretSample);
+        QTRY_VERIFY(!tester.analysing());
+        QCOMPARE(tester.verdict(), Tri::Yes);
+        QCOMPARE(tester.classification()->text(), QStringLiteral("Seen as: text, looks like a secret"));
+
+        // Typed on before the secret's analysis is in: what shows is the plain text's.
+        tester.sampleField()->clear();
+        tester.sampleField()->setPlainText(secretSample);
+        tester.sampleField()->setPlainText(plainSample);
+        QTRY_VERIFY(!tester.analysing());
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(tester.verdict(), Tri::No);
+        QCOMPARE(tester.classification()->text(), QStringLiteral("Seen as: text"));
+
+        // A sheet closed before its analysis is in is left alone.
+        auto *closed = new RuleTesterSection(rule, {});
+        closed->sampleField()->setPlainText(secretSample);
+        delete closed;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 };
 

@@ -61,13 +61,29 @@ QStringList summaryLines(const QString &text, const QFont &font, int width)
 
 } // namespace
 
+void RuleRowDelegate::forgetOtherFont(const QFont &font) const
+{
+    if (font == m_linesFont && m_lines.size() <= kCached && m_advances.size() <= kCached)
+        return;
+    m_lines.clear();
+    m_advances.clear();
+    m_linesFont = font;
+}
+
+int RuleRowDelegate::summaryLineCount(const QString &summary, const QFont &font, int width) const
+{
+    // A list lays every row out again at every width it passes through (a scroll bar that comes or goes
+    // is one), so the height asks only whether the summary fits on one line, from its width once measured.
+    forgetOtherFont(font);
+    auto found = m_advances.constFind(summary);
+    if (found == m_advances.constEnd())
+        found = m_advances.insert(summary, QFontMetrics(font).horizontalAdvance(summary));
+    return summary.isEmpty() || *found <= width ? 1 : 2;
+}
+
 const QStringList &RuleRowDelegate::linesOf(const QString &summary, const QFont &font, int width) const
 {
-    // A list lays every row out again whenever one changes; the summaries' wrapping is what costs.
-    if (font != m_linesFont || m_lines.size() > kCachedLines) {
-        m_lines.clear();
-        m_linesFont = font;
-    }
+    forgetOtherFont(font);
     const std::pair<QString, int> key{summary, width};
     auto found = m_lines.constFind(key);
     if (found == m_lines.constEnd())
@@ -88,8 +104,8 @@ QSize RuleRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     QRect row = option.rect;
     if (row.width() <= 0 && option.widget)
         row.setWidth(option.widget->width());
-    const int lines = int(
-        linesOf(index.data(RuleListModel::SummaryRole).toString(), summaryFont(), textWidth(row)).size());
+    const int lines = summaryLineCount(index.data(RuleListModel::SummaryRole).toString(), summaryFont(),
+                                       textWidth(row));
     const int height = kMargin + name.height() + 2 + std::max(lines, 1) * summary.lineSpacing() + kMargin;
     return QSize(option.rect.width() > 0 ? option.rect.width() : 320, height);
 }

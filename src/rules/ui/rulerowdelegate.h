@@ -23,10 +23,13 @@ public:
     static QRect switchRect(const QRect &row);
 
 private:
-    // The summary's lines at a width, kept while the font stays.
+    // The summary's lines at a width, and how many lines it takes, kept while the font stays.
     const QStringList &linesOf(const QString &summary, const QFont &font, int width) const;
+    int summaryLineCount(const QString &summary, const QFont &font, int width) const;
+    void forgetOtherFont(const QFont &font) const;
 
-    static constexpr qsizetype kCachedLines = 4096;
+    static constexpr qsizetype kCached = 4096;
     mutable QHash<std::pair<QString, int>, QStringList> m_lines;
+    mutable QHash<QString, int> m_advances;
     mutable QFont m_linesFont;
 };

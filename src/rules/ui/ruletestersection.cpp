@@ -4,6 +4,7 @@
 #include "app/symbols.h"
 #include "model/clipkind.h"
 #include "model/graphemes.h"
+#include "platform/background.h"
 #include "rules/rulechecks.h"
 #include "rules/ui/rulestyle.h"
 
@@ -113,6 +114,9 @@ void RuleTesterSection::update()
     m_result->setVisible(!sample.isEmpty());
     if (sample.isEmpty()) {
         m_verdict.reset();
+        m_analysedSample.clear();
+        m_analysing = false;
+        ++m_analysisRun;
         return;
     }
     // The analysis reads the beginning of a long sample, with the secret test on whatever the setting;
@@ -121,8 +125,35 @@ void RuleTesterSection::update()
                                                             : sample;
     if (cut != m_analysedSample || m_analysedSample.isEmpty()) {
         m_analysedSample = cut;
-        m_analysis = Analysis::analyze(cut, true);
+        const int run = ++m_analysisRun;
+        if (cut.size() <= kForegroundCharacters) {
+            m_analysis = Analysis::analyze(cut, true);
+        } else {
+            // A long sample is read away from the main thread, so that typing into it stays smooth; what
+            // is shown stays until its analysis is in, and only the newest one is shown.
+            m_analysing = true;
+            runInBackground(
+                nullptr, this, [cut]() { return Analysis::analyze(cut, true); },
+                [this, run](Analysis analysis) {
+                    if (run != m_analysisRun)
+                        return;
+                    m_analysing = false;
+                    m_analysis = analysis;
+                    showResult();
+                });
+            return;
+        }
+        m_analysing = false;
     }
+    if (!m_analysing)
+        showResult();
+}
+
+void RuleTesterSection::showResult()
+{
+    const QString sample = m_sample->toPlainText();
+    if (sample.isEmpty())
+        return;
     const Tri verdict = RuleEngine::evaluateGroup(m_rule.conditions,
                                                   context(sample, m_app->text(), m_analysis, m_env.apps));
     m_verdict = verdict;

@@ -19,6 +19,8 @@ class RuleTesterSection : public QGroupBox
     Q_OBJECT
 public:
     static constexpr qsizetype kAnalysisCharacters = 50'000;
+    // Samples up to this length are analysed as they are typed; longer ones off the main thread.
+    static constexpr qsizetype kForegroundCharacters = 4'000;
 
     RuleTesterSection(const AutomationRule &rule, const RuleEditEnv &env, QWidget *parent = nullptr);
     ~RuleTesterSection() override;
@@ -31,6 +33,8 @@ public:
                                const QList<AppEntry> &apps);
 
     std::optional<Tri> verdict() const { return m_verdict; }
+    // A long sample's analysis is under way; the verdict shown is the one before it.
+    bool analysing() const { return m_analysing; }
     QPlainTextEdit *sampleField() const { return m_sample; }
     QLineEdit *appField() const { return m_app; }
     QLabel *verdictText() const { return m_verdictText; }
@@ -39,12 +43,16 @@ public:
 
 private:
     void update();
+    // The verdict, the classification and the action lines of the sample as last analysed.
+    void showResult();
     void fitSampleHeight();
 
     AutomationRule m_rule;
     RuleEditEnv m_env;
     QString m_analysedSample;
     Analysis m_analysis;
+    int m_analysisRun = 0;
+    bool m_analysing = false;
     std::optional<Tri> m_verdict;
     std::optional<bool> m_shownMatch;
     QPlainTextEdit *m_sample;
