@@ -87,6 +87,18 @@ int main(int argc, char *argv[])
     fill(service);
     std::printf("%d snippets stored\n", kSnippets);
 
+    // What no page can go below: the store's own read of every snippet.
+    std::vector<double> reads;
+    for (int run = 0; run < 11; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto all = service.mainContext()->fetchSnippets();
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        if (!all || all->size() != kSnippets)
+            std::printf("  the store gave %lld snippets\n", all ? qlonglong(all->size()) : -1LL);
+    }
+    info("the store's read of every snippet (part of opening)", reads);
+
     std::vector<double> opening;
     for (int run = 0; run < 11; ++run) {
         QElapsedTimer timer;

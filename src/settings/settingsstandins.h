@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// The pages and the cache call that other parts of the application bring. Until they are part of this
+// build, each has a plain stand-in here, so that the window shows every page.
+namespace SettingsStandIns {
+
+// The Automation Rules page.
+QWidget *makeRulesManagerView();
+// Empties the in-memory picture caches of the clip views.
+void emptyPreviewCaches();
+
+} // namespace SettingsStandIns
