@@ -1,14 +1,8 @@
 #include "snipvaletest.h"
 
-#include "../mcp/clipfixture.h"
+#include "../transforms/x11capture.h"
 #include "ruleseditorfixture.h"
 
-#include "capture/clipboardmonitor.h"
-#include "capture/pasteboardwriter.h"
-#include "platform/clock.h"
-#include "platform/linux/x11pasteboard.h"
-#include "platform/linux/x11workspace.h"
-#include "platform/platformlayers.h"
 #include "rules/autodeletescheduler.h"
 #include "rules/rulerunner.h"
 #include "rules/ui/actioneditor.h"
@@ -64,7 +58,7 @@ class TestRulesX11 : public QObject
 private Q_SLOTS:
     void aRuleBuiltInTheSheetKeepsAMatchingCopyOut()
     {
-        ClipFixture clips;
+        ScriptFixture clips;
         RuleLog log(&clips.clock);
         AutoDeleteScheduler scheduler(clips.defaults.get(), &clips.clock,
                                       AutoDeleteScheduler::accessFor(clips.service.get()), &log);
@@ -81,28 +75,7 @@ private Q_SLOTS:
             clips.service->setCaptureRules(nullptr);
         });
 
-        X11Pasteboard board;
-        X11Workspace workspace;
-        PasteboardWriter writer(&board, nullptr, Clock::system());
-        ClipboardMonitor::Options options;
-        options.pasteboard = &board;
-        options.workspace = &workspace;
-        options.clock = Clock::system();
-        options.settings = clips.settings.get();
-        options.defaults = clips.defaults.get();
-        options.writer = &writer;
-        options.ingest = [&clips](const CapturedClip &clip) {
-            return clips.service->ingest(clip);
-        };
-        options.didCopy = [](const ClipItem &) {
-        };
-        options.addToQueue = [](const ClipItem &) {
-        };
-        options.showMessage = [](const QString &, const QString &) {
-        };
-        ClipboardMonitor monitor(options);
-        writer.setOwnChangeRecorder([&monitor] { monitor.markOwnChange(); });
-        monitor.start();
+        X11Capture capture(clips);
 
         // The rule, as the user builds it: a blank rule, "Text contains secret-token", "Don't save this
         // clip".
