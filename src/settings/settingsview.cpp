@@ -10,6 +10,7 @@
 #include "model/defaults.h"
 #include "model/modelcontainer.h"
 #include "model/settingsstore.h"
+#include "rules/ui/rulesmanagerview.h"
 #include "settings/aboutsection.h"
 #include "settings/appearancesettingssection.h"
 #include "settings/formsection.h"
@@ -21,7 +22,6 @@
 #include "settings/paneltab.h"
 #include "settings/privacytab.h"
 #include "settings/settingsform.h"
-#include "settings/settingsstandins.h"
 #include "settings/shortcutstab.h"
 #include "settings/synctab.h"
 #include "transforms/ui/transformsmanagerview.h"
@@ -245,7 +245,7 @@ QWidget *SettingsView::buildPage(SettingsPage page)
     case SettingsPage::Privacy:
         return new PrivacyTab(s);
     case SettingsPage::Automation:
-        return SettingsStandIns::makeRulesManagerView();
+        return new RulesManagerView;
     case SettingsPage::Transforms:
         return hosted(new TransformsManagerView(s.clips));
     case SettingsPage::AI:
