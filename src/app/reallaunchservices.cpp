@@ -15,6 +15,7 @@
 #include "clips/spotlightindex.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
+#include "library/ui/installlibrarywindow.h"
 #include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpservice.h"
@@ -79,6 +80,7 @@ void RealLaunchServices::createClipService()
     LibrarySources::setShared(
         {clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
     LibraryStats::shared();
+    installLibraryWindow();
 
     if (!Defaults::standard()->loadError().isEmpty())
         tellUser(Defaults::standard()->loadError());
