@@ -1,0 +1,141 @@
+// The transform picker and the clip detail under the tests' private Xvfb, on a store of their own: the
+// picker with 1,000 user transforms, from its creation to its first paint and the stall of each keystroke
+// in its search field. Prints figures only.
+#include "detailfixture.h"
+
+#include "views/transformpickerview.h"
+
+#include "../support/underx11.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Waits, turning the event loop, until the watched widget has been painted once after arm().
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    void arm() { m_painted = false; }
+    bool wait(int timeoutMs = 10'000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_painted && timer.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return m_painted;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    bool m_painted = false;
+};
+
+struct Figures
+{
+    QList<double> ms;
+    void add(double value) { ms << value; }
+    double max() const { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        if (ms.isEmpty())
+            return 0;
+        QList<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.at(sorted.size() / 2);
+    }
+};
+
+void benchPicker(DetailFixture &f)
+{
+    out() << "== transform picker, 1,000 user transforms\n";
+    for (int i = 0; i < 1000; ++i)
+        f.userTransform(
+            QStringLiteral("Script %1 %2").arg(i).arg(i % 7 == 0 ? QStringLiteral("case") : QString()),
+            QStringLiteral("input"), i);
+    f.service->saveNow();
+    const ClipItem clip = f.add(QStringLiteral("Hello world"));
+    Figures opening;
+    Figures keystrokes;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *picker = new TransformPickerView(clip);
+        PaintWatch watch(picker->listView()->viewport());
+        picker->resize(460, 640);
+        picker->show();
+        if (!watch.wait())
+            out() << "  the picker was never painted\n";
+        opening.add(timer.nsecsElapsed() / 1e6);
+
+        const QString typed = QStringLiteral("script 1 case");
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QChar ch : typed) {
+                timer.restart();
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(picker->searchField(), &press);
+                picker->listView()->viewport()->repaint();
+                keystrokes.add(timer.nsecsElapsed() / 1e6);
+            }
+            for (int i = 0; i < typed.size(); ++i) {
+                timer.restart();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QCoreApplication::sendEvent(picker->searchField(), &press);
+                picker->listView()->viewport()->repaint();
+                keystrokes.add(timer.nsecsElapsed() / 1e6);
+            }
+        }
+        delete picker;
+        QCoreApplication::processEvents();
+    }
+    out() << QString::asprintf("  opening to first paint:   median %7.1f ms, max %7.1f ms (target 100 ms)\n",
+                               opening.median(), opening.max());
+    out() << QString::asprintf("  stall per keystroke:      median %7.1f ms, max %7.1f ms (target 16 ms)\n",
+                               keystrokes.median(), keystrokes.max());
+    out().flush();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
+        return 1;
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    DetailFixture f;
+    benchPicker(f);
+    return 0;
+}
