@@ -41,17 +41,16 @@ void PanelListView::startDrag(Qt::DropActions supportedActions)
 }
 
 PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr<ModelStore> store,
-                             LockManager *lock, QWidget *parent)
+                             Clock *clock, Defaults *defaults, QWidget *parent)
     : QWidget(parent)
     , m_panel(model)
     , m_actions(std::move(actions))
     , m_view(new PanelListView(this))
-    , m_model(new PanelListModel(this))
-    , m_delegate(new PanelCardDelegate(this))
+    , m_model(new PanelListModel(this, clock))
+    , m_delegate(new PanelCardDelegate(this, clock, defaults))
 {
     setObjectName(QStringLiteral("clipList"));
     m_model->setStore(std::move(store));
-    m_delegate->setLock(lock);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -69,7 +68,16 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
     m_view->setResizeMode(QListView::Adjust);
     m_view->setLayoutMode(QListView::Batched);
     m_view->setBatchSize(200);
-    m_view->setMouseTracking(true);
+    ClipCard::prepareView(m_view);
+    // The hover bar's Transform opens the Library, where the transforms are; its Delete asks first.
+    m_delegate->setOnTransform([this](const ClipItem &) {
+        if (m_actions.openLibrary)
+            m_actions.openLibrary();
+    });
+    m_delegate->setOnDelete([this](const ClipItem &clip) {
+        if (m_actions.requestDelete)
+            m_actions.requestDelete(clip);
+    });
     m_view->setDragEnabled(true);
     m_view->setDragDropMode(QAbstractItemView::DragOnly);
     m_view->setDefaultDropAction(Qt::CopyAction);
@@ -78,16 +86,16 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
 
     connect(m_view, &QListView::pressed, this, [this](const QModelIndex &index) {
         m_view->setCurrentIndex(index);
-        if (const std::optional<ClipItem> clip = m_model->clipAt(index.row()))
+        if (const ClipItem *clip = m_model->clipAt(index.row()))
             m_panel->setSelectedID(clip->id);
     });
     connect(m_view, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (const std::optional<ClipItem> clip = m_model->clipAt(index.row()); clip && m_actions.activate)
+        if (const ClipItem *clip = m_model->clipAt(index.row()); clip && m_actions.activate)
             m_actions.activate(*clip, false);
     });
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         const QModelIndex index = m_view->indexAt(pos);
-        if (const std::optional<ClipItem> clip = m_model->clipAt(index.row()); clip && m_actions.contextMenu)
+        if (const ClipItem *clip = m_model->clipAt(index.row()); clip && m_actions.contextMenu)
             m_actions.contextMenu(*clip, m_view->viewport()->mapToGlobal(pos));
     });
     connect(m_view, &PanelListView::geometriesUpdated, this, &PanelClipList::noticeVisibleCards);
@@ -112,7 +120,7 @@ QSize PanelClipList::horizontalCardSize(int contentHeight)
 
 QSize PanelClipList::cardSize() const
 {
-    return m_delegate->cardSize();
+    return m_delegate->panelCardSize();
 }
 
 void PanelClipList::setEdge(PanelEdge edge)
@@ -126,9 +134,9 @@ void PanelClipList::setEdge(PanelEdge edge)
     m_view->horizontalScrollBar()->setValue(0);
 }
 
-void PanelClipList::setSections(const QList<ClipSection> &sections, bool headers)
+void PanelClipList::setItems(const QList<ClipItem> &clips, GroupBy groupBy)
 {
-    m_model->setSections(sections, headers);
+    m_model->setItems(clips, groupBy);
     m_model->setSelectedID(m_panel->selectedID());
 }
 
@@ -156,7 +164,7 @@ void PanelClipList::applyLayout()
 
 QRect PanelClipList::cardRect(const QUuid &id) const
 {
-    const int row = m_model->rowOfClip(id);
+    const int row = m_model->rowOf(id);
     if (row < 0)
         return {};
     const QRect cell = m_view->visualRect(m_model->index(row));
@@ -189,7 +197,7 @@ void PanelClipList::noticeVisibleCards()
                 break;
             continue;
         }
-        if (const std::optional<ClipItem> clip = m_model->clipAt(row)) {
+        if (const ClipItem *clip = m_model->clipAt(row)) {
             now.insert(clip->id);
             if (!m_seen.contains(clip->id))
                 appeared.append(*clip);
@@ -204,7 +212,7 @@ void PanelClipList::scrollToSelection(const std::optional<QUuid> &id)
 {
     if (!id)
         return;
-    const int row = m_model->rowOfClip(*id);
+    const int row = m_model->rowOf(*id);
     if (row < 0)
         return;
     const QRect cell = m_view->visualRect(m_model->index(row));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/clipsection.h"
+#include "library/groupby.h"
 #include "model/clipitem.h"
 #include "panel/paneledge.h"
 
@@ -13,7 +13,8 @@
 #include <memory>
 #include <optional>
 
-class LockManager;
+class Clock;
+class Defaults;
 class ModelStore;
 class PanelCardDelegate;
 class PanelListModel;
@@ -62,15 +63,18 @@ public:
         std::function<void(const ClipItem &, const QPoint &)> contextMenu;
     };
 
+    // clock and defaults (the card style) null: the platform's and the standard.
     PanelClipList(PanelModel *model, Actions actions, std::shared_ptr<ModelStore> store,
-                  LockManager *lock = nullptr, QWidget *parent = nullptr);
+                  Clock *clock = nullptr, Defaults *defaults = nullptr, QWidget *parent = nullptr);
     ~PanelClipList() override;
 
     void setEdge(PanelEdge edge);
-    void setSections(const QList<ClipSection> &sections, bool headers);
+    // The store's clips and the arrangement that groups them.
+    void setItems(const QList<ClipItem> &clips, GroupBy groupBy);
 
     // The card size for a content area of height h on the top and bottom edges: 262 × max(h − 24, 150).
     static QSize horizontalCardSize(int contentHeight);
+    // The card itself, without the gap around it.
     QSize cardSize() const;
     // The card of a clip on screen, in the list's coordinates; empty when it is not laid out.
     QRect cardRect(const QUuid &id) const;

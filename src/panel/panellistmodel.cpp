@@ -1,132 +1,62 @@
 #include "panel/panellistmodel.h"
 
+#include "library/clipsection.h"
 #include "panel/paneldragdata.h"
 
-PanelListModel::PanelListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{ }
+PanelListModel::PanelListModel(QObject *parent, Clock *clock)
+    : ClipListModel(nullptr, parent, clock)
+{
+    setShortcutsShown(true);
+}
 
 PanelListModel::~PanelListModel() = default;
 
-void PanelListModel::setSections(const QList<ClipSection> &sections, bool headers)
+void PanelListModel::setItems(const QList<ClipItem> &clips, GroupBy groupBy)
 {
-    QList<Row> rows;
-    QList<ClipItem> items;
+    // The counts and positions are in place before any view hears of the new rows.
     QHash<QUuid, int> positions;
-    for (int s = 0; s < sections.size(); ++s) {
-        const ClipSection &section = sections.at(s);
-        if (headers && !section.title.isEmpty())
-            rows.append({s, -1});
-        for (int i = 0; i < section.items.size(); ++i) {
-            rows.append({s, i});
-            const ClipItem &clip = section.items.at(i);
-            positions.insert(clip.id, positions.value(clip.id, int(items.size())));
-            items.append(clip);
+    QHash<QString, int> counts;
+    if (groupBy == GroupBy::None) {
+        for (int i = 0; i < clips.size(); ++i)
+            positions.insert(clips.at(i).id, positions.value(clips.at(i).id, i));
+    } else {
+        int index = 0;
+        for (const ClipSection &section : buildSections(clips, groupBy)) {
+            counts.insert(section.id, int(section.items.size()));
+            for (const ClipItem &clip : section.items) {
+                positions.insert(clip.id, positions.value(clip.id, index));
+                ++index;
+            }
         }
     }
-    // The same rows for the same clips: the cards are told to redraw, the list keeps where it was.
-    bool sameShape = rows.size() == m_rows.size() && items.size() == m_items.size();
-    for (qsizetype i = 0; sameShape && i < items.size(); ++i)
-        sameShape = items.at(i).id == m_items.at(i).id;
-    for (qsizetype i = 0; sameShape && i < rows.size(); ++i)
-        sameShape = (rows.at(i).item < 0) == (m_rows.at(i).item < 0);
-    if (sameShape) {
-        m_sections = sections;
-        m_rows = rows;
-        m_items = items;
-        m_positions = positions;
-        if (!m_rows.isEmpty())
-            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    m_sections = sections;
-    m_rows = rows;
-    m_items = items;
-    m_positions = positions;
-    endResetModel();
-}
-
-void PanelListModel::setSelectedID(const std::optional<QUuid> &id)
-{
-    if (id == m_selected)
-        return;
-    const std::optional<QUuid> before = m_selected;
-    m_selected = id;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const std::optional<ClipItem> clip = clipAt(row);
-        if (clip && ((before && clip->id == *before) || (id && clip->id == *id))) {
-            const QModelIndex changed = index(row);
-            Q_EMIT dataChanged(changed, changed, {SelectedRole});
-        }
-    }
-}
-
-int PanelListModel::rowOfClip(const QUuid &id) const
-{
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const Row &r = m_rows.at(row);
-        if (r.item >= 0 && m_sections.at(r.section).items.at(r.item).id == id)
-            return row;
-    }
-    return -1;
-}
-
-std::optional<ClipItem> PanelListModel::clipAt(int row) const
-{
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).item < 0)
-        return std::nullopt;
-    const Row &r = m_rows.at(row);
-    return m_sections.at(r.section).items.at(r.item);
+    m_positions = std::move(positions);
+    m_sectionCounts = std::move(counts);
+    setGroupBy(groupBy);
+    setClips(clips);
 }
 
 int PanelListModel::shortcutIndex(const QUuid &id) const
 {
-    // A clip missing from the positions counts as the first.
     const int position = m_positions.value(id, 0);
     return position < kShortcutCount ? position + 1 : 0;
 }
 
-int PanelListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant PanelListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &r = m_rows.at(index.row());
-    const ClipSection &section = m_sections.at(r.section);
-    if (role == IsHeaderRole)
-        return r.item < 0;
-    if (r.item < 0) {
-        switch (role) {
-        case SectionTitleRole:
-        case Qt::DisplayRole:
-            return section.title;
-        case SectionCountRole:
-            return int(section.items.size());
-        case SectionBundleRole:
-            return section.bundleID;
-        default:
-            return {};
-        }
-    }
-    const ClipItem &clip = section.items.at(r.item);
     switch (role) {
-    case ClipRole:
-        return QVariant::fromValue(clip);
-    case Qt::DisplayRole:
-        return clip.displayTitle();
-    case SelectedRole:
-        return m_selected && *m_selected == clip.id;
-    case ShortcutRole:
-        return shortcutIndex(clip.id);
-    case PositionRole:
-        return m_positions.value(clip.id, 0);
+    case ShortcutIndexRole: {
+        const ClipItem *clip = clipAt(index.row());
+        const int shortcut = clip ? shortcutIndex(clip->id) : 0;
+        return shortcut > 0 ? QVariant(shortcut) : QVariant();
+    }
+    case SectionCountRole:
+        return isHeader(index.row())
+            ? QVariant(m_sectionCounts.value(ClipListModel::data(index, SectionIdRole).toString()))
+            : QVariant();
     default:
-        return {};
+        return ClipListModel::data(index, role);
     }
 }
 
@@ -134,7 +64,7 @@ Qt::ItemFlags PanelListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (m_rows.at(index.row()).item < 0)
+    if (isHeader(index.row()))
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
@@ -147,7 +77,7 @@ QStringList PanelListModel::mimeTypes() const
 QMimeData *PanelListModel::mimeData(const QModelIndexList &indexes) const
 {
     for (const QModelIndex &index : indexes) {
-        if (const std::optional<ClipItem> clip = clipAt(index.row()))
+        if (const ClipItem *clip = clipAt(index.row()))
             return new PanelDragData(*clip, m_store);
     }
     return nullptr;

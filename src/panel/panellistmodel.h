@@ -1,69 +1,52 @@
 #pragma once
 
-#include "library/clipsection.h"
+#include "library/groupby.h"
+#include "views/cliplistmodel.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QUuid>
 
 #include <memory>
-#include <optional>
 
+class Clock;
 class ModelStore;
 
-// The rows of the panel's clip list: for each section its header row (only while the arrangement groups the
-// clips and the section has a title), then its clips. Each clip row knows whether it is selected and its
-// Ctrl-number: the position of its id in the whole list (the first one when an id occurs twice) plus one,
-// for the first nine.
-class PanelListModel : public QAbstractListModel
+// The rows of the panel's clip list: the shared clip list model over the clips the panel's store lists,
+// grouped as the panel's arrangement groups them (a header row for each titled section), plus what the
+// panel adds: each clip's Ctrl-number follows the position of its id in the whole list (the first one when
+// an id occurs twice), a header row knows how many clips its section holds, and a clip row hands its
+// content to a drag.
+class PanelListModel : public ClipListModel
 {
     Q_OBJECT
 public:
-    enum Role {
-        ClipRole = Qt::UserRole + 1, // ClipItem
-        IsHeaderRole, // bool
-        SectionTitleRole, // QString
-        SectionCountRole, // int
-        SectionBundleRole, // QString
-        SelectedRole, // bool
-        ShortcutRole, // int, 0 for none
-        PositionRole, // int: the clip's index in the whole list
+    enum PanelRole {
+        SectionCountRole = PicturesRole + 100, // int, on header rows
     };
     static constexpr int kShortcutCount = 9;
 
-    explicit PanelListModel(QObject *parent = nullptr);
+    explicit PanelListModel(QObject *parent = nullptr, Clock *clock = nullptr);
     ~PanelListModel() override;
 
     // The store a dragged picture is read from.
     void setStore(std::shared_ptr<ModelStore> store) { m_store = std::move(store); }
-    void setSections(const QList<ClipSection> &sections, bool headers);
-    void setSelectedID(const std::optional<QUuid> &id);
+    // The clips in the store's order and the arrangement; the rows follow the sections it builds.
+    void setItems(const QList<ClipItem> &clips, GroupBy groupBy);
 
-    const QList<ClipItem> &items() const { return m_items; }
+    // Each clip id's first index in clips().
     const QHash<QUuid, int> &positions() const { return m_positions; }
-    // The first row showing the clip; -1 when none does.
-    int rowOfClip(const QUuid &id) const;
-    std::optional<ClipItem> clipAt(int row) const;
+    // 1 to 9 for a clip whose first index is 0 to 8, else 0; a clip missing from the list counts as the
+    // first.
     int shortcutIndex(const QUuid &id) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
 private:
-    struct Row
-    {
-        int section = 0;
-        int item = -1; // -1: the section's header
-    };
-
-    QList<ClipSection> m_sections;
-    QList<Row> m_rows;
-    QList<ClipItem> m_items;
     QHash<QUuid, int> m_positions;
-    std::optional<QUuid> m_selected;
+    QHash<QString, int> m_sectionCounts;
     std::shared_ptr<ModelStore> m_store;
 };

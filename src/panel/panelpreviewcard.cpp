@@ -1,20 +1,17 @@
 #include "panel/panelpreviewcard.h"
 
 #include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "capture/toastcenter.h"
-#include "clips/clipservice.h"
 #include "lock/lockmanager.h"
 #include "model/defaultnames.h"
-#include "model/modelcontext.h"
 #include "panel/panelmodel.h"
+#include "views/clippreview.h"
+#include "views/sourcebadge.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -22,8 +19,6 @@ namespace {
 
 constexpr int kRadius = 18;
 constexpr int kBadge = 20;
-// The full text of a clip is shown up to this many characters.
-constexpr int kLargeTextLimit = 200000;
 
 ClipKind kindOf(const ClipItem &clip)
 {
@@ -32,95 +27,30 @@ ClipKind kindOf(const ClipItem &clip)
 
 } // namespace
 
-PanelClipPreview::PanelClipPreview(const ClipItem &item, LockManager *lock, QWidget *parent)
+PreviewBadge::PreviewBadge(QWidget *parent)
     : QWidget(parent)
-    , m_item(item)
-    , m_lock(lock)
 {
-    setObjectName(QStringLiteral("clipPreview"));
-    new QVBoxLayout(this);
-    layout()->setContentsMargins(0, 4, 0, 4);
-    if (lock) {
-        connect(lock, &LockManager::sensitiveUnlockedUntilChanged, this, &PanelClipPreview::rebuild);
-        connect(lock, &LockManager::unlockedUntilChanged, this, &PanelClipPreview::rebuild);
-    }
-    rebuild();
+    setFixedSize(kBadge, kBadge);
 }
 
-PanelClipPreview::~PanelClipPreview() = default;
-
-void PanelClipPreview::rebuild()
+void PreviewBadge::setItem(const ClipItem &item)
 {
-    const bool masked = m_item.isSensitive && m_lock && m_lock->isLocked(LockScope::Sensitive);
-    if (m_built && masked == m_masked)
-        return;
-    m_built = true;
-    m_masked = masked;
-    while (QLayoutItem *old = layout()->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
-    if (masked) {
-        auto *mask = new QLabel(this);
-        mask->setObjectName(QStringLiteral("previewMask"));
-        mask->setAlignment(Qt::AlignCenter);
-        mask->setText(tr("Sensitive: unlock to view"));
-        AppFontModifier::apply(mask, TextStyle::Caption, FontWeight::Medium);
-        QPalette p = mask->palette();
-        p.setColor(QPalette::WindowText, secondary);
-        mask->setPalette(p);
-        auto *symbol = new QLabel(this);
-        symbol->setAlignment(Qt::AlignCenter);
-        symbol->setPixmap(Symbols::tinted(QStringLiteral("lock.fill"), secondary, 20, devicePixelRatioF()));
-        layout()->addWidget(symbol);
-        layout()->addWidget(mask);
-        return;
-    }
-    switch (kindOf(m_item)) {
-    case ClipKind::Image: {
-        ClipItem full = m_item;
-        if (!full.largeDataLoaded) {
-            if (ClipService *service = ClipService::shared())
-                service->mainContext()->loadLargeData(full);
-        }
-        auto *picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("previewImage"));
-        picture->setAlignment(Qt::AlignCenter);
-        const QImage image = full.imageData ? QImage::fromData(*full.imageData) : QImage();
-        if (image.isNull())
-            picture->setText(tr("The picture can't be shown."));
-        else
-            picture->setPixmap(QPixmap::fromImage(
-                image.width() > 1400 ? image.scaledToWidth(1400, Qt::SmoothTransformation) : image));
-        layout()->addWidget(picture);
-        return;
-    }
-    case ClipKind::File: {
-        auto *files = new QLabel(m_item.filePaths().join(QLatin1Char('\n')), this);
-        files->setObjectName(QStringLiteral("previewFiles"));
-        files->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout()->addWidget(files);
-        return;
-    }
-    default: {
-        auto *text = new QPlainTextEdit(this);
-        text->setObjectName(QStringLiteral("previewText"));
-        text->setReadOnly(true);
-        text->setFrameShape(QFrame::NoFrame);
-        text->setFocusPolicy(Qt::NoFocus);
-        text->setPlainText(m_item.text.size() > kLargeTextLimit
-                               ? m_item.text.left(kLargeTextLimit) + QChar(0x2026)
-                               : m_item.text);
-        if (kindOf(m_item) == ClipKind::Code) {
-            text->setLayoutDirection(Qt::LeftToRight);
-            AppFontModifier::apply(text, 13, std::nullopt, FontDesign::Monospaced);
-        } else {
-            AppFontModifier::apply(text, TextStyle::Body);
-        }
-        layout()->addWidget(text);
-        return;
-    }
+    m_item = item;
+    update();
+}
+
+void PreviewBadge::paintEvent(QPaintEvent *)
+{
+    // The badge's white symbol stands on the kind's colour; an app's icon covers it.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!SourceBadge::glyphSymbol(m_item).isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ClipKinds::tint(kindOf(m_item)));
+        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+        SourceBadge::paint(&painter, QRectF(rect()).adjusted(3, 3, -3, -3), m_item);
+    } else {
+        SourceBadge::paint(&painter, QRectF(rect()), m_item);
     }
 }
 
@@ -129,7 +59,7 @@ PanelPreviewCard::PanelPreviewCard(PanelModel *model, LockManager *lock, QWidget
     , m_model(model)
     , m_lock(lock)
     , m_card(new QWidget(this))
-    , m_badge(new QLabel(m_card))
+    , m_badge(new PreviewBadge(m_card))
     , m_title(new QLabel(m_card))
     , m_body(new QScrollArea(m_card))
 {
@@ -179,13 +109,11 @@ void PanelPreviewCard::setClip(const std::optional<ClipItem> &clip)
     if (newClip || !m_preview) {
         m_title->setText(clip->sourceApp.isEmpty() ? ClipKinds::title(kindOf(*clip))
                                                    : DefaultNames::display(clip->sourceApp));
-        const QImage icon = appIcon(clip->sourceBundleID);
-        const QPixmap badge = icon.isNull()
-            ? Symbols::tinted(ClipKinds::symbol(kindOf(*clip)), ClipKinds::tint(kindOf(*clip)), kBadge,
-                              devicePixelRatioF())
-            : QPixmap::fromImage(icon.scaled(kBadge, kBadge, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        m_badge->setPixmap(badge);
-        m_preview = new PanelClipPreview(*clip, m_lock);
+        m_badge->setItem(*clip);
+        // The preview follows the settings and the lock by itself: an unlock shows the content at once.
+        m_preview = new ClipPreview(*clip, true, true);
+        m_preview->setObjectName(QStringLiteral("clipPreview"));
+        m_preview->setContentsMargins(0, 4, 0, 4);
         m_body->setWidget(m_preview);
     }
     place();

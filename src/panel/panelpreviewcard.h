@@ -8,29 +8,25 @@
 #include <optional>
 
 class LockManager;
+class ClipPreview;
 class PanelModel;
 class QLabel;
 class QScrollArea;
 
-// The content of one clip at full size, as the preview card shows it: text and code whole, a picture, the
-// files; a sensitive clip stays covered while sensitive clips are locked and comes out as soon as they are
-// unlocked.
-class PanelClipPreview : public QWidget
+// Where the previewed clip came from, on the kind's colour when the app has no icon.
+class PreviewBadge : public QWidget
 {
     Q_OBJECT
 public:
-    PanelClipPreview(const ClipItem &item, LockManager *lock, QWidget *parent = nullptr);
-    ~PanelClipPreview() override;
+    explicit PreviewBadge(QWidget *parent = nullptr);
+    void setItem(const ClipItem &item);
+    const ClipItem &item() const { return m_item; }
 
-    bool isMasked() const { return m_masked; }
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void rebuild();
-
     ClipItem m_item;
-    QPointer<LockManager> m_lock;
-    bool m_masked = false;
-    bool m_built = false;
 };
 
 // The preview of the selected clip over the whole panel: a dimmed backdrop (a click on it closes the
@@ -52,7 +48,7 @@ public:
     std::optional<ClipItem> clip() const { return m_clip; }
     QWidget *card() const { return m_card; }
     QString titleText() const;
-    PanelClipPreview *preview() const { return m_preview; }
+    ClipPreview *preview() const { return m_preview; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,8 +63,8 @@ private:
     QPointer<LockManager> m_lock;
     std::optional<ClipItem> m_clip;
     QWidget *m_card;
-    QLabel *m_badge;
+    PreviewBadge *m_badge;
     QLabel *m_title;
     QScrollArea *m_body;
-    PanelClipPreview *m_preview = nullptr;
+    ClipPreview *m_preview = nullptr;
 };

@@ -24,13 +24,11 @@
 #include "panel/panelsearchfield.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
+#include "views/pinboardeditor.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,32 +63,12 @@ protected:
     }
 };
 
-// The board editor until the shared one is wired: a name, saved as a board with the default colour and
-// symbol.
+// The shared board editor for a new board, as a sheet of the panel.
 QDialog *makeNewBoardDialog(QWidget *parent)
 {
-    auto *dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("newBoardEditor"));
-    dialog->setWindowTitle(QCoreApplication::translate("PanelRootView", "New Board"));
-    auto *form = new QFormLayout(dialog);
-    auto *name = new QLineEdit(dialog);
-    name->setObjectName(QStringLiteral("boardName"));
-    form->addRow(QCoreApplication::translate("PanelRootView", "Name"), name);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Save)->setEnabled(false);
-    form->addRow(buttons);
-    QObject::connect(name, &QLineEdit::textChanged, dialog, [buttons](const QString &text) {
-        buttons->button(QDialogButtonBox::Save)->setEnabled(!text.trimmed().isEmpty());
-    });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, name] {
-        const QString text = name->text().trimmed();
-        if (text.isEmpty())
-            return;
-        ClipService::shared()->createBoard(text, QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
-        dialog->accept();
-    });
-    return dialog;
+    auto *editor = new PinboardEditor(std::nullopt, parent);
+    editor->setObjectName(QStringLiteral("newBoardEditor"));
+    return editor;
 }
 
 } // namespace
@@ -262,7 +240,8 @@ void PanelRootView::buildContent()
     actions.contextMenu = [this](const ClipItem &clip, const QPoint &pos) {
         openContextMenu(clip, pos);
     };
-    m_list = new PanelClipList(m_model, std::move(actions), m_services.clips->container(), lock(), m_area);
+    m_list = new PanelClipList(m_model, std::move(actions), m_services.clips->container(), m_services.clock,
+                               m_services.defaults, m_area);
     m_area->addWidget(m_empty);
     m_area->addWidget(m_list);
     m_status = new CaptureStatusLine(m_services.monitor, m_services.clips, m_services.clock, m_body);
@@ -276,7 +255,7 @@ void PanelRootView::buildContent()
     m_preview->setGeometry(m_content->rect());
     m_toast = new ToastHost(m_content, m_services.toasts);
     layoutForEdge();
-    m_list->setSections(m_sections, groupBy() != GroupBy::None);
+    m_list->setItems(m_store->items(), groupBy());
     m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     m_content->show();
     updatePreview();
@@ -346,7 +325,7 @@ void PanelRootView::refreshSections()
     m_items.clear();
     for (const ClipSection &section : std::as_const(m_sections))
         m_items.append(section.items);
-    m_list->setSections(m_sections, arrangement != GroupBy::None);
+    m_list->setItems(m_store->items(), arrangement);
     m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     QList<QUuid> ids;
     ids.reserve(m_items.size());
