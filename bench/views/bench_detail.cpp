@@ -1,8 +1,12 @@
 // The transform picker and the clip detail under the tests' private Xvfb, on a store of their own: the
 // picker with 1,000 user transforms, from its creation to its first paint and the stall of each keystroke
-// in its search field. Prints figures only.
+// in its search field; the detail of a 200,000-character line (first paint, the stall of each resize step)
+// and of an 8K picture (first paint, then the whole picture on screen). Prints figures only.
 #include "detailfixture.h"
 
+#include "views/clippreview.h"
+#include "views/fullimageview.h"
+#include "views/itemdetailview.h"
 #include "views/transformpickerview.h"
 
 #include "../support/underx11.h"
@@ -12,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -122,6 +128,102 @@ void benchPicker(DetailFixture &f)
     out().flush();
 }
 
+void benchDetail(DetailFixture &f)
+{
+    out() << "== item detail\n";
+    QString line;
+    line.reserve(200'000);
+    while (line.size() < 200'000)
+        line += QStringLiteral("lorem ipsum dolor sit amet, ");
+    line.truncate(200'000);
+    const ClipItem text = f.add(line);
+
+    Figures opening;
+    Figures resizing;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *view = new ItemDetailView(
+            text, [] {}, false);
+        PaintWatch watch(view->preview()->textView()->viewport());
+        view->resize(460, 900);
+        view->show();
+        if (!watch.wait())
+            out() << "  the text was never painted\n";
+        opening.add(timer.nsecsElapsed() / 1e6);
+        for (int step = 0; step < 20; ++step) {
+            timer.restart();
+            view->resize(step % 2 ? 460 : 380 + step * 4, 900);
+            QCoreApplication::processEvents();
+            view->preview()->textView()->viewport()->repaint();
+            resizing.add(timer.nsecsElapsed() / 1e6);
+        }
+        delete view;
+        QCoreApplication::processEvents();
+    }
+    out() << QString::asprintf(
+        "  200,000-character line, first paint: median %7.1f ms, max %7.1f ms (target 150 ms)\n",
+        opening.median(), opening.max());
+    out() << QString::asprintf(
+        "  stall per resize step:               median %7.1f ms, max %7.1f ms (target 50 ms)\n",
+        resizing.median(), resizing.max());
+
+    QImage big(7680, 4320, QImage::Format_RGB32);
+    QPainter painter(&big);
+    for (int i = 0; i < 64; ++i)
+        painter.fillRect(QRect((i % 8) * 960, (i / 8) * 540, 960, 540), QColor::fromHsv(i * 5, 160, 220));
+    painter.end();
+    const QByteArray png = encoded(big);
+    const ClipItem picture = f.add(QString(), [&](ClipItem &c) {
+        c.kindRaw = QStringLiteral("image");
+        c.imageData = png;
+        c.byteCount = png.size();
+        c.imageWidth = big.width();
+        c.imageHeight = big.height();
+    });
+    Figures firstPaint;
+    Figures full;
+    Figures longest;
+    for (int round = 0; round < 3; ++round) {
+        emptyPreviewCaches();
+        QElapsedTimer timer;
+        timer.start();
+        auto *view = new ItemDetailView(
+            picture, [] {}, false);
+        PaintWatch watch(view->viewport());
+        view->resize(460, 900);
+        view->show();
+        if (!watch.wait())
+            out() << "  the picture detail was never painted\n";
+        firstPaint.add(timer.nsecsElapsed() / 1e6);
+        auto *image = view->preview()->findChild<FullImageView *>();
+        QElapsedTimer stall;
+        double worst = 0;
+        while (image && !image->hasFullPicture() && timer.elapsed() < 20'000) {
+            stall.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            worst = std::max(worst, stall.nsecsElapsed() / 1e6);
+        }
+        if (image)
+            image->repaint();
+        else
+            out() << "  no picture view\n";
+        full.add(timer.nsecsElapsed() / 1e6);
+        longest.add(worst);
+        delete view;
+        QCoreApplication::processEvents();
+    }
+    out() << QString::asprintf(
+        "  8K picture, first paint:             median %7.1f ms, max %7.1f ms (target 150 ms)\n",
+        firstPaint.median(), firstPaint.max());
+    out() << QString::asprintf(
+        "  8K picture, whole picture shown:     median %7.1f ms, max %7.1f ms (target 1 s)\n", full.median(),
+        full.max());
+    out() << QString::asprintf("  longest main-thread stall meanwhile: median %7.1f ms, max %7.1f ms\n",
+                               longest.median(), longest.max());
+    out().flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -137,5 +239,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     DetailFixture f;
     benchPicker(f);
+    benchDetail(f);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/updatesettingssection.h"
 #include "backup/backupservice.h"
 #include "backup/legacyclipimport.h"
+#include "capture/boardhotkeys.h"
 #include "capture/clipactions.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/feedbackcenter.h"
@@ -26,6 +27,7 @@
 #include "model/settingsstore.h"
 #include "model/syncmonitor.h"
 #include "model/viewprefssync.h"
+#include "panel/panelcontroller.h"
 #include "platform/clock.h"
 #include "platform/linux/feedupdater.h"
 #include "platform/linux/localsearchindex.h"
@@ -181,8 +183,13 @@ void RealLaunchServices::createFeedbackCenter()
 
 void RealLaunchServices::registerGlobalHotKeys(const HotKeyTargets &targets)
 {
+    // The queue and a board's hot key go through the history panel: the queue's pick is the panel's, and a
+    // board's hot key shows the panel on that board.
     PasteStack::shared()->setHooks(
-        {{}, [](const ClipItem &clip) { ClipActions::chooseClip(clip, false); }, {}, {}});
+        {{}, [](const ClipItem &clip) { PanelController::shared()->chooseClip(clip, false); }, {}, {}});
+    BoardHotKeys::shared()->setShowBoard([](const QString &boardId) {
+        PanelController::shared()->showPanel(LibraryFilter::pinboard(boardId));
+    });
     HotKeySettings::shared()->setTargets(targets);
     HotKeySettings::shared()->registerGlobalHotKeys();
 }

@@ -5,12 +5,12 @@
 #include "views/previewdecoding.h"
 #include "views/viewpaint.h"
 
+#include "platform/background.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPromise>
 #include <QTimer>
-#include <QtConcurrent>
 
 namespace {
 
@@ -61,7 +61,7 @@ private:
             return;
         }
         // Tested on the pool: a stalled network folder holds up a worker, never the view.
-        QtConcurrent::run(PreviewDecoding::pool(), [file = *path] {
+        futureInBackground(PreviewDecoding::pool(), [file = *path] {
             return QFileInfo::exists(file);
         }).then(qApp, [self = shared_from_this(), file = *path](bool exists) {
             if (!exists) {
@@ -80,7 +80,7 @@ private:
             return;
         }
         const int size = m_large ? FileClipPreview::kLargeFilePixels : FileClipPreview::kSmallFilePixels;
-        QtConcurrent::run(PreviewDecoding::pool(), [path, size, decode = PreviewDecoding::decoder()] {
+        futureInBackground(PreviewDecoding::pool(), [path, size, decode = PreviewDecoding::decoder()] {
             return thumbnailWith(decode, path, size);
         }).then(qApp, [self = shared_from_this(), key](std::optional<QImage> picture) {
             if (picture && !picture->isNull()) {

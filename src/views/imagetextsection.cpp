@@ -45,6 +45,7 @@ QWidget *heading(const QString &symbol, const QString &text)
     icon->setPixmap(Symbols::icon(symbol, title->palette().color(QPalette::WindowText)).pixmap(size, size));
     layout->addWidget(icon);
     layout->addWidget(title);
+    layout->addStretch(1);
     return row;
 }
 
@@ -133,7 +134,10 @@ void ImageTextSection::rebuild()
             if (const std::optional<QUrl> url = openableUrl(payload)) {
                 open = smallButton(tr("Open"));
                 open->setFlat(true);
-                open->setForegroundRole(QPalette::Link);
+                // A link, not a button: the link colour, no frame.
+                QPalette linkPalette = open->palette();
+                linkPalette.setColor(QPalette::ButtonText, linkPalette.color(QPalette::Link));
+                open->setPalette(linkPalette);
                 open->setCursor(Qt::PointingHandCursor);
                 AppFontModifier::apply(open, TextStyle::Callout);
                 const QUrl target = *url;

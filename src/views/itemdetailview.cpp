@@ -300,6 +300,16 @@ QString ItemDetailView::draft() const
     return m_editor->toPlainText();
 }
 
+TransformPickerView *ItemDetailView::transformPicker() const
+{
+    return m_picker;
+}
+
+QMessageBox *ItemDetailView::deleteConfirmation() const
+{
+    return m_confirm;
+}
+
 bool ItemDetailView::secondaryRowShowsTitles() const
 {
     return m_titled;
@@ -422,9 +432,10 @@ void ItemDetailView::fillBoardsMenu()
     for (const Pinboard &board : boards) {
         const QString idText = board.idText();
         const bool here = m_item.pinboardID == idText;
-        QAction *action = m_boardsMenu->addAction(
-            Symbols::icon(here ? QStringLiteral("checkmark") : board.symbol, text),
-            DefaultNames::display(board.name));
+        const QString symbol = here ? QStringLiteral("checkmark") : board.symbol;
+        QAction *action = m_boardsMenu->addAction(Symbols::icon(symbol, text),
+                                                  DefaultNames::display(board.name));
+        action->setData(symbol);
         connect(action, &QAction::triggered, this, [this, idText] {
             ClipItem clip = ClipService::shared()->item(m_item.id).value_or(m_item);
             clip.pinboardID = idText;

@@ -81,8 +81,8 @@ public:
     ImageTextSection *imageText() const { return m_imageText; }
     ClipInfoGrid *infoGrid() const { return m_info; }
     // While they are open.
-    TransformPickerView *transformPicker() const { return m_picker; }
-    QMessageBox *deleteConfirmation() const { return m_confirm; }
+    TransformPickerView *transformPicker() const;
+    QMessageBox *deleteConfirmation() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

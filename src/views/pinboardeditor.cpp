@@ -98,13 +98,12 @@ protected:
         QPainterPath square;
         square.addRoundedRect(QRectF(rect()), kIconRadius, kIconRadius);
         painter.fillPath(square, isChecked() ? m_chosenColor() : withAlpha(primary, 0.06));
-        // The theme draws its symbols in the text colour already; only the chosen one is recoloured white.
+        // In one colour: some theme icons for these names are full-colour pictures.
         const QRect glyph((width() - kIconPoints) / 2, (height() - kIconPoints) / 2, kIconPoints,
                           kIconPoints);
-        if (isChecked())
-            painter.drawPixmap(glyph, Symbols::tinted(m_symbol, Qt::white, kIconPoints, devicePixelRatioF()));
-        else
-            Symbols::icon(m_symbol, primary).paint(&painter, glyph);
+        painter.drawPixmap(glyph,
+                           Symbols::tinted(m_symbol, isChecked() ? QColor(Qt::white) : primary, kIconPoints,
+                                           devicePixelRatioF()));
         if (hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
             painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), kIconRadius,

@@ -6,10 +6,10 @@
 #include "model/modelstore.h"
 #include "views/previewcaches.h"
 
+#include "platform/background.h"
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 namespace PreviewDecoding {
 
@@ -78,7 +78,7 @@ std::optional<ClipItem> fetchPictures(const std::shared_ptr<ModelStore> &store, 
 
 QFuture<std::optional<QImage>> decodeField(const PictureSource &source, Field field, int maxPixelSize)
 {
-    return QtConcurrent::run(pool(), [source, field, maxPixelSize, decode = decoder()] {
+    return futureInBackground(pool(), [source, field, maxPixelSize, decode = decoder()] {
         std::optional<QByteArray> bytes = field == Field::Thumb ? source.thumbData : source.imageData;
         if (source.fetch) {
             const auto clip = fetchPictures(source.store, source.id);
@@ -111,7 +111,7 @@ QFuture<std::optional<QImage>> loadClipThumbnail(const ClipItem &clip)
             return QtFuture::makeReadyFuture(std::optional<QImage>());
     } else {
         // Which field serves is only known once the clip is read on the pool.
-        decoded = QtConcurrent::run(pool(), [source, decode = decoder()]() -> std::optional<QImage> {
+        decoded = futureInBackground(pool(), [source, decode = decoder()]() -> std::optional<QImage> {
             const auto stored = fetchPictures(source.store, source.id);
             if (!stored)
                 return std::nullopt;

@@ -6,6 +6,7 @@
 #include "views/previewdecoding.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 
@@ -49,10 +50,15 @@ void PreviewPictureState::await(const std::shared_ptr<PreviewPictureState> &stat
 {
     const std::weak_ptr<PreviewPictureState> weak = state;
     const quint64 generation = ((*state).*slot).generation;
-    future.then(context ? context : QCoreApplication::instance(),
-                [weak, slot, generation, changed = std::move(changed)](std::optional<QImage> picture) {
+    // Continued on the application object: a context that is gone when the picture arrives would abort
+    // the continuation instead of skipping it.
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    future.then(QCoreApplication::instance(),
+                [weak, slot, generation, guard, guarded,
+                 changed = std::move(changed)](std::optional<QImage> picture) {
                     const auto owner = weak.lock();
-                    if (!owner)
+                    if (!owner || (guarded && !guard))
                         return;
                     Slot &s = (*owner).*slot;
                     if (s.generation != generation)

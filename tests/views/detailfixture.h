@@ -35,6 +35,42 @@ struct DetailFixture : ViewFixture
         scripts.reset();
     }
 
+    // The clip service again, reading pictures for text with recognition.
+    void useRecognition(const ImageRecognition *recognition)
+    {
+        settle();
+        ClipService::setShared(nullptr);
+        service.reset();
+        ClipService::Options options;
+        options.store = store;
+        options.settings = settings.get();
+        options.clock = &clock;
+        options.recognition = recognition;
+        service = std::make_unique<ClipService>(options);
+        ClipService::setShared(service.get());
+    }
+
+    // An image clip of 40 × 30 pixels holding the given bytes.
+    ClipItem imageClip(const QByteArray &png, std::function<void(ClipItem &)> edit = {})
+    {
+        return add(QString(), [&](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.imageData = png;
+            c.byteCount = png.size();
+            c.imageWidth = 40;
+            c.imageHeight = 30;
+            if (edit)
+                edit(c);
+        });
+    }
+
+    void setFavourites(const QStringList &ids)
+    {
+        SyncedPrefs prefs = settings->prefs();
+        prefs.favoriteTransforms = ids;
+        settings->setPrefs(prefs);
+    }
+
     ClipItem sensitiveClip(const QString &text)
     {
         return add(text, [](ClipItem &c) { c.isSensitive = true; });

@@ -11,17 +11,6 @@
 
 namespace {
 
-ClipItem imageClip(DetailFixture &f, const QByteArray &png)
-{
-    return f.add(QString(), [&](ClipItem &c) {
-        c.kindRaw = QStringLiteral("image");
-        c.imageData = png;
-        c.byteCount = png.size();
-        c.imageWidth = 40;
-        c.imageHeight = 30;
-    });
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -39,7 +28,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         const QByteArray png = encoded(filled(40, 30));
-        const ClipItem clip = imageClip(f, png);
+        const ClipItem clip = f.imageClip(png);
         const ClipImageExport image{clip.id};
         QCOMPARE(image.pngData(), png);
         QCOMPARE(image.pngData(), png);
@@ -54,7 +43,7 @@ private Q_SLOTS:
     void goneClipExportsNothing()
     {
         DetailFixture f;
-        const ClipItem clip = imageClip(f, encoded(filled(10, 10)));
+        const ClipItem clip = f.imageClip(encoded(filled(10, 10)));
         const ClipImageExport image{clip.id};
         std::unique_ptr<QMimeData> data(image.mimeData());
         f.service->remove(clip);
@@ -95,7 +84,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         const QByteArray png = encoded(filled(40, 30));
-        const ClipItem clip = imageClip(f, png);
+        const ClipItem clip = f.imageClip(png);
         ShareButton button;
         button.setClip(clip);
         const QString path = f.dir.filePath(QStringLiteral("out.png"));
@@ -113,7 +102,7 @@ private Q_SLOTS:
     void savingAGonePictureWritesNothing()
     {
         DetailFixture f;
-        const ClipItem clip = imageClip(f, encoded(filled(10, 10)));
+        const ClipItem clip = f.imageClip(encoded(filled(10, 10)));
         ShareButton button;
         button.setClip(clip);
         f.service->remove(clip);

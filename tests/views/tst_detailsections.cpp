@@ -3,10 +3,13 @@
 #include "detailfixture.h"
 
 #include "model/defaultnames.h"
+#include "model/uuidtext.h"
+#include "views/clipinfogrid.h"
 #include "views/imagetextsection.h"
 #include "views/quicktransformsrow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QSignalSpy>
 
@@ -21,13 +24,6 @@ public:
 public Q_SLOTS:
     void open(const QUrl &url) { opened << url; }
 };
-
-void setFavourites(DetailFixture &f, const QStringList &ids)
-{
-    SyncedPrefs prefs = f.settings->prefs();
-    prefs.favoriteTransforms = ids;
-    f.settings->setPrefs(prefs);
-}
 
 } // namespace
 
@@ -59,7 +55,7 @@ private Q_SLOTS:
     void chipsRunAndMoreAsks()
     {
         DetailFixture f;
-        setFavourites(f, {QStringLiteral("upper"), QStringLiteral("missing")});
+        f.setFavourites({QStringLiteral("upper"), QStringLiteral("missing")});
         const ClipItem clip = f.add(QStringLiteral("shout"));
         QuickTransformsRow row;
         row.setClip(clip);
@@ -70,9 +66,9 @@ private Q_SLOTS:
         QCOMPARE(f.toast(), QStringLiteral("UPPERCASE copied"));
         // The favourite that names nothing stays stored; a new favourite shows up at once.
         QCOMPARE(f.settings->prefs().favoriteTransforms.size(), 2);
-        setFavourites(f, {QStringLiteral("upper"), QStringLiteral("lower")});
+        f.setFavourites({QStringLiteral("upper"), QStringLiteral("lower")});
         QCOMPARE(row.chipButtons().size(), 2);
-        setFavourites(f, {});
+        f.setFavourites({});
         QVERIFY(row.chipButtons().isEmpty());
         QSignalSpy more(&row, &QuickTransformsRow::moreRequested);
         row.moreButton()->click();
@@ -83,7 +79,7 @@ private Q_SLOTS:
     {
         DetailFixture f;
         f.lockSensitive(true);
-        setFavourites(f, {QStringLiteral("upper")});
+        f.setFavourites({QStringLiteral("upper")});
         QuickTransformsRow row;
         row.setClip(f.sensitiveClip(QStringLiteral("secret")));
         row.chipButtons().first()->click();
@@ -166,6 +162,117 @@ private Q_SLOTS:
         QCOMPARE(f.toast(), QStringLiteral("QR code copied"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void facts_data()
+    {
+        QTest::addColumn<QString>("kindRaw");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("text") << "text"
+                              << ""
+                              << "" << QStringList{QStringLiteral("Size=5 characters")};
+        QTest::newRow("unknown kind counts characters")
+            << "hologram"
+            << ""
+            << "" << QStringList{QStringLiteral("Size=5 characters")};
+        QTest::newRow("picture, digits ungrouped")
+            << "image"
+            << ""
+            << "" << QStringList{QStringLiteral("Size=12000 × 30 · 1 kB")};
+        QTest::newRow("file has no size") << "file"
+                                          << ""
+                                          << "" << QStringList();
+        QTest::newRow("language and device")
+            << "code"
+            << "swift"
+            << "Work Laptop"
+            << QStringList{QStringLiteral("Size=5 characters"), QStringLiteral("Language=swift"),
+                           QStringLiteral("Copied on=Work Laptop")};
+        QTest::newRow("screenshot is no language")
+            << "image"
+            << "screenshot"
+            << "" << QStringList{QStringLiteral("Size=12000 × 30 · 1 kB")};
+    }
+
+    void facts()
+    {
+        QFETCH(QString, kindRaw);
+        QFETCH(QString, language);
+        QFETCH(QString, device);
+        QFETCH(QStringList, rows);
+        DetailFixture f;
+        const ClipItem clip = f.add(QStringLiteral("hello"), [&](ClipItem &c) {
+            c.kindRaw = kindRaw;
+            c.language = language;
+            c.deviceName = device;
+            c.useCount = 0;
+            c.imageWidth = 12000;
+            c.imageHeight = 30;
+            c.byteCount = 1234;
+        });
+        const QList<QPair<QString, QString>> facts = ClipInfoGrid::facts(clip);
+        QStringList labels;
+        QStringList shown;
+        for (const auto &[label, value] : facts) {
+            labels << label;
+            if (label != QLatin1String("Created") && label != QLatin1String("Last used") &&
+                label != QLatin1String("Used"))
+                shown << label + QLatin1Char('=') + value;
+        }
+        QCOMPARE(
+            labels.mid(0, 3),
+            (QStringList{QStringLiteral("Created"), QStringLiteral("Last used"), QStringLiteral("Used")}));
+        QCOMPARE(facts.at(2).second, QStringLiteral("0 times"));
+        QCOMPARE(shown, rows);
+        ClipInfoGrid grid;
+        grid.setClip(clip);
+        QCOMPARE(grid.shownFacts(), facts);
+    }
+
+    void sensitiveSwitch_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("indexing");
+        QTest::newRow("unlocked") << false << true << true;
+        QTest::newRow("unlocked, indexing off") << false << true << false;
+        QTest::newRow("locked, refused") << true << false << true;
+        QTest::newRow("locked, granted") << true << true << true;
+    }
+
+    // Marking needs nothing; unmarking shows the content, so a locked clip asks first and springs back when
+    // refused. The search index follows the mark.
+    void sensitiveSwitch()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, granted);
+        QFETCH(bool, indexing);
+        DetailFixture f;
+        f.lockSensitive(locked);
+        f.defaults->setValue(QStringLiteral("spotlightIndex"), indexing);
+        const ClipItem clip = f.add(QStringLiteral("card number"));
+        const QString key = uuidText(clip.id);
+        ClipInfoGrid grid;
+        grid.setClip(clip);
+        QVERIFY(!grid.sensitiveSwitch()->isChecked());
+        grid.sensitiveSwitch()->click();
+        QVERIFY(f.service->item(clip.id)->isSensitive);
+        QVERIFY(f.index.deletedIds().contains(key));
+        QVERIFY(f.auth.pendingReasons().isEmpty());
+
+        grid.sensitiveSwitch()->click();
+        if (locked) {
+            QCOMPARE(f.auth.pendingReasons().size(), 1);
+            QVERIFY(grid.sensitiveSwitch()->isChecked());
+            QVERIFY(f.service->item(clip.id)->isSensitive);
+            f.answerPrompt(granted);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(grid.sensitiveSwitch()->isChecked(), !granted);
+        QCOMPARE(f.service->item(clip.id)->isSensitive, !granted);
+        QCOMPARE(f.index.contains(key), granted && indexing);
     }
 
     void copiedTextOfASensitiveClipIsConcealed()

@@ -61,13 +61,6 @@ void clickRow(TransformPickerView &picker, int row, bool onStar = false)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void setFavourites(DetailFixture &f, const QStringList &ids)
-{
-    SyncedPrefs prefs = f.settings->prefs();
-    prefs.favoriteTransforms = ids;
-    f.settings->setPrefs(prefs);
-}
-
 } // namespace
 
 class TestTransformPicker : public QObject
@@ -88,7 +81,7 @@ private Q_SLOTS:
             QVERIFY(picker.isStarred(id));
         }
         // Without favourites or scripts only the categories remain, in their order.
-        setFavourites(f, {});
+        f.setFavourites({});
         QStringList categories;
         for (const QString &category : TextTransform::categories())
             categories << TextTransform::categoryTitle(category);
@@ -100,7 +93,7 @@ private Q_SLOTS:
         DetailFixture f;
         const UserTransform script = f.userTransform(QStringLiteral("Shout"), QStringLiteral("input + '!'"));
         TransformPickerView picker(std::nullopt);
-        setFavourites(f, {QStringLiteral("gone-transform"), QStringLiteral("upper")});
+        f.setFavourites({QStringLiteral("gone-transform"), QStringLiteral("upper")});
         QCOMPARE(transformIds(picker.rows(), QStringLiteral("Favorites")),
                  QStringList{QStringLiteral("upper")});
 
@@ -131,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QStringList, after);
         DetailFixture f;
-        setFavourites(f, {QStringLiteral("trim"), QStringLiteral("upper"), QStringLiteral("lower")});
+        f.setFavourites({QStringLiteral("trim"), QStringLiteral("upper"), QStringLiteral("lower")});
         TransformPickerView picker(std::nullopt);
         picker.toggleFavorite(id);
         picker.toggleFavorite(id);
