@@ -3,6 +3,7 @@
 #include "libraryfixture.h"
 
 #include "capture/pastestack.h"
+#include "library/ui/clipcontextmenu.h"
 #include "library/ui/clipgridview.h"
 #include "library/ui/daterangebutton.h"
 #include "library/ui/daterangechip.h"
@@ -503,6 +504,32 @@ private Q_SLOTS:
         QVERIFY(content->selection().isEmpty());
         QTRY_COMPARE(f.stored(), 0);
         QVERIFY(!f.toasts->message());
+    }
+
+    void contextMenuInTheLibrary()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(kConfirmSingle, false);
+        const ClipItem rich = f.text(QStringLiteral("rich"), 0, [](ClipItem &c) {
+            c.kindRaw = QStringLiteral("richText");
+            c.sourceApp = QStringLiteral("Editor");
+            c.sourceBundleID = QStringLiteral("org.editor");
+        });
+        auto content = makeContent(f);
+        ClipContextMenu *menu = content->contextMenuFor(byText(*content, QStringLiteral("rich")));
+        // No paste items here; everything else the clip allows.
+        QVERIFY(!menu->findAction(QStringLiteral("paste")));
+        QVERIFY(!menu->findAction(QStringLiteral("pastePlain")));
+        for (const char *name :
+             {"copy", "copyPlain", "transformSubmenu", "boardSubmenu", "details", "neverSave"})
+            QVERIFY2(menu->findAction(QString::fromLatin1(name)), name);
+        // Details opens the inspector; Delete… deletes as the card's button does.
+        menu->findAction(QStringLiteral("details"))->trigger();
+        QCOMPARE(content->inspectedID(), rich.id);
+        QVERIFY(content->isInspectorShown());
+        menu->findAction(QStringLiteral("delete"))->trigger();
+        QCOMPARE(f.toasts->messageText(), QStringLiteral("Clip deleted"));
+        QVERIFY(!f.service->item(rich.id));
     }
 
     void viewMenuItems()

@@ -4,8 +4,8 @@
 #include "model/pinboard.h"
 
 #include <QFuture>
-#include <QObject>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>

@@ -9,10 +9,10 @@
 #include "library/librarystore.h"
 #include "library/pagingmode.h"
 #include "library/ui/clearconfirmation.h"
+#include "library/ui/clipcontextmenu.h"
 #include "library/ui/clipgridview.h"
 #include "library/ui/daterangebutton.h"
 #include "library/ui/daterangechip.h"
-#include "library/ui/libraryclipmenu.h"
 #include "library/ui/librarynotifications.h"
 #include "library/ui/loadmorefooter.h"
 #include "library/ui/pagerbar.h"
@@ -641,19 +641,25 @@ void LibraryContent::showTransformPicker(const ClipItem &clip)
     picker->open();
 }
 
-void LibraryContent::showContextMenu(const ClipItem &clip, const QPoint &globalPos)
+ClipContextMenu *LibraryContent::contextMenuFor(const ClipItem &clip)
 {
-    LibraryClipActions actions;
-    actions.open = [this](const ClipItem &c) {
+    // The Library offers no paste.
+    ClipActionHandlers handlers;
+    handlers.open = [this](const ClipItem &c) {
         inspect(c);
     };
-    actions.transform = [this](const ClipItem &c) {
+    handlers.transform = [this](const ClipItem &c) {
         showTransformPicker(c);
     };
-    actions.remove = [this](const ClipItem &c) {
+    handlers.remove = [this](const ClipItem &c) {
         requestDelete(c);
     };
-    QMenu *menu = LibraryClipMenu::build(clip, m_boards, m_scripts, actions, this);
+    return new ClipContextMenu(clip, m_boards, m_scripts, handlers, nullptr, this);
+}
+
+void LibraryContent::showContextMenu(const ClipItem &clip, const QPoint &globalPos)
+{
+    ClipContextMenu *menu = contextMenuFor(clip);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPos);
 }
@@ -706,8 +712,9 @@ void LibraryContent::copyAllCombined()
         return;
     }
     // A sensitive part is used only once the lock allows it, and is written concealed.
-    LockManager::shared()->confirmIfSensitive(*sensitive, this, [text, message](bool granted) {
-        if (granted)
+    QPointer<LibraryContent> self(this);
+    ClipActions::whenAllowed(*sensitive, [self, text, message](const ClipItem &) {
+        if (self)
             ClipActions::copyTextWithToast(text, message, true);
     });
 }

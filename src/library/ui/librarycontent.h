@@ -18,6 +18,7 @@
 #include <optional>
 
 class ClearConfirmation;
+class ClipContextMenu;
 class ClipGridView;
 class ClipListModel;
 class ClipService;
@@ -94,6 +95,8 @@ public:
     std::optional<QUuid> neighbourClipID(const ClipItem &clip) const;
     void performSelectionDelete();
     void showTransformPicker(const ClipItem &clip);
+    // The clip's context menu as the grid shows it (owned by the content).
+    ClipContextMenu *contextMenuFor(const ClipItem &clip);
 
     // The selection's actions.
     void selectAll();
