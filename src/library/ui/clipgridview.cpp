@@ -387,3 +387,8 @@ void ClipGridView::contextMenuEvent(QContextMenuEvent *event)
     if (const ClipItem *clip = m_model && index.isValid() ? m_model->clipAt(index.row()) : nullptr)
         Q_EMIT clipContextMenu(*clip, event->globalPos());
 }
+
+ClipListModel *ClipGridView::clipModel() const
+{
+    return m_model;
+}

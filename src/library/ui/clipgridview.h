@@ -35,7 +35,7 @@ public:
     ~ClipGridView() override;
 
     void setClipModel(ClipListModel *model);
-    ClipListModel *clipModel() const { return m_model; }
+    ClipListModel *clipModel() const;
     ClipCard *cardDelegate() const { return m_card; }
     ClipRow *rowDelegate() const { return m_row; }
 
