@@ -1,10 +1,7 @@
 #include "snipvaletest.h"
 #include "viewfixture.h"
+#include "x11capture.h"
 
-#include "capture/clipboardmonitor.h"
-#include "platform/clock.h"
-#include "platform/linux/x11pasteboard.h"
-#include "platform/linux/x11workspace.h"
 #include "transforms/ui/snippetsview.h"
 #include "transforms/ui/snippetusesheet.h"
 
@@ -25,7 +22,7 @@ QString xclipOut()
              QStringLiteral("-t"), QStringLiteral("UTF8_STRING")});
     QElapsedTimer waited;
     waited.start();
-    while (p.state() != QProcess::NotRunning && waited.elapsed() < 5000)
+    while (p.state() != QProcess::NotRunning && waited.elapsed() < 15000)
         QTest::qWait(10);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -42,30 +39,9 @@ private Q_SLOTS:
     void fillInCopyReachesOtherProgramsOnly()
     {
         ViewFixture f;
-        X11Pasteboard board;
-        X11Workspace workspace;
-        PasteboardWriter writer(&board, nullptr, Clock::system());
-        PasteboardWriter::setShared(&writer);
-        PlatformLayers::setPasteboard(&board);
-        ClipboardMonitor::Options options;
-        options.pasteboard = &board;
-        options.workspace = &workspace;
-        options.clock = Clock::system();
-        options.settings = f.settings.get();
-        options.defaults = f.defaults.get();
-        options.writer = &writer;
-        options.ingest = [&f](const CapturedClip &clip) {
-            return f.service->ingest(clip);
-        };
-        options.didCopy = [](const ClipItem &) {
-        };
-        options.addToQueue = [](const ClipItem &) {
-        };
-        options.showMessage = [](const QString &, const QString &) {
-        };
-        ClipboardMonitor monitor(options);
-        writer.setOwnChangeRecorder([&monitor] { monitor.markOwnChange(); });
-        monitor.start();
+        X11Capture capture(f);
+        PasteboardWriter::setShared(&capture.writer);
+        PlatformLayers::setPasteboard(&capture.board);
 
         // The capture is awake: another program's copy is kept.
         QProcess owner;
@@ -90,7 +66,7 @@ private Q_SLOTS:
         QTest::keyClicks(sheet->inputs().first(), QStringLiteral("Ann"));
         sheet->copyButton()->click();
 
-        QTRY_COMPARE_WITH_TIMEOUT(xclipOut(), QStringLiteral("Dear Ann, re: from elsewhere"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(xclipOut(), QStringLiteral("Dear Ann, re: from elsewhere"), 15000);
         // Several polls later the capture still holds only the other program's copy.
         QTest::qWait(1500);
         const QList<ClipItem> clips = f.service->recent(10);

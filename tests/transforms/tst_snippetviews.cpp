@@ -309,11 +309,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
-        const QStringList all{"Address", "New Snippet", "Code"};
+        const QStringList all{"Address", "New Snippet", "Code", "Été"};
         QTest::newRow("empty") << "" << all;
         QTest::newRow("spaces only") << "   " << all;
         QTest::newRow("surrounding spaces and tabs") << " \taddr  " << QStringList{"Address"};
         QTest::newRow("letter case") << "CODE" << QStringList{"Code"};
+        QTest::newRow("letter case beyond ASCII") << "ÉTÉ" << QStringList{"Été"};
+        QTest::newRow("ASCII search, accented body") << "cafe" << QStringList{};
+        QTest::newRow("accented body, any case") << "CAFÉ AU" << QStringList{"Été"};
         QTest::newRow("body") << "main st" << QStringList{"Address"};
         QTest::newRow("stored default name") << "new snip" << QStringList{"New Snippet"};
         QTest::newRow("shown default name") << "nouvel" << QStringList{"New Snippet"};
@@ -330,6 +333,7 @@ private Q_SLOTS:
         f.storeSnippet(QStringLiteral("Address"), QStringLiteral("12 Main St"), 0);
         f.storeSnippet(QStringLiteral("New Snippet"), QStringLiteral("Hello"), 1);
         f.storeSnippet(QStringLiteral("Code"), QStringLiteral("int main() {}"), 1);
+        f.storeSnippet(QStringLiteral("Été"), QStringLiteral("Café AU LAIT"), 2);
         SnippetsView view(QString(), f.service.get());
         view.setSearch(search);
         QCoreApplication::removeTranslator(&translator);

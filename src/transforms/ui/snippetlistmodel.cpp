@@ -5,6 +5,34 @@
 
 #include <QHash>
 
+namespace {
+
+// Lower case as QString::toLower gives it; ASCII texts, the most common by far, take a quick path, since
+// 10,000 bodies are lowered each time the page opens.
+QString lowered(const QString &text)
+{
+    const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = begin + text.size();
+    const char16_t *upper = end;
+    for (const char16_t *c = begin; c != end; ++c) {
+        if (*c >= 0x80)
+            return text.toLower();
+        if (upper == end && *c >= u'A' && *c <= u'Z')
+            upper = c;
+    }
+    if (upper == end)
+        return text;
+    QString result = text;
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (qsizetype i = upper - begin; i < result.size(); ++i) {
+        if (out[i] >= u'A' && out[i] <= u'Z')
+            out[i] += u'a' - u'A';
+    }
+    return result;
+}
+
+} // namespace
+
 SnippetListModel::SnippetListModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
@@ -22,7 +50,7 @@ QString SnippetListModel::searchKey(const QString &search)
         ++start;
     while (end > start && blank(search.at(end - 1)))
         --end;
-    return search.mid(start, end - start).toLower();
+    return lowered(search.mid(start, end - start));
 }
 
 QString SnippetListModel::bodyPreview(const QString &body)
@@ -38,9 +66,9 @@ SnippetListModel::Entry SnippetListModel::entryFor(const Snippet &snippet)
     Entry entry;
     entry.snippet = snippet;
     entry.display = DefaultNames::display(snippet.name);
-    entry.lowerName = snippet.name.toLower();
-    entry.lowerDisplay = entry.display == snippet.name ? QString() : entry.display.toLower();
-    entry.lowerBody = snippet.body.toLower();
+    entry.lowerName = lowered(snippet.name);
+    entry.lowerDisplay = entry.display == snippet.name ? QString() : lowered(entry.display);
+    entry.lowerBody = lowered(snippet.body);
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #include "app/appfont.h"
 #include "app/symbols.h"
 #include "app/theme.h"
+#include "transforms/ui/rowtexts.h"
 #include "transforms/ui/sheetform.h"
 #include "transforms/ui/snippetlistmodel.h"
 
@@ -122,12 +123,9 @@ void SnippetRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    RowTexts::drawBackground(painter, opt);
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    // The row's background, selection and focus as the style draws them, without its text.
-    opt.text.clear();
-    opt.icon = QIcon();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -135,9 +133,7 @@ void SnippetRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect row = option.rect.adjusted(kMargin, kPadding, -kMargin, -kPadding);
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &palette = option.palette;
-    const QColor primary = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    QColor secondary = primary;
-    secondary.setAlphaF(0.62);
+    const QColor primary = RowTexts::ink(option).primary;
 
     // Icon: the symbol in white on the accent's gradient.
     const QRect icon(rtl ? row.right() - kIcon + 1 : row.left(), row.top() + (row.height() - kIcon) / 2,
@@ -197,26 +193,11 @@ void SnippetRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int start = rtl ? trailing : icon.right() + 1 + kSpacing;
     const int end = rtl ? icon.left() - kSpacing : trailing;
     const int width = qMax(0, end - start);
-    const QFont name = nameFont();
     const QFont preview = previewFont();
-    const QFontMetrics nameMetrics(name);
-    const QFontMetrics previewMetrics(preview);
-    const QStringList lines = wrapped(index.data(SnippetListModel::BodyPreviewRole).toString(), preview,
-                                      width, kPreviewLines);
-    const int textHeight = nameMetrics.height() + kTextSpacing +
-        int(lines.size()) * previewMetrics.lineSpacing();
-    int y = row.top() + (row.height() - textHeight) / 2;
-    const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    painter->setFont(name);
-    painter->setPen(primary);
-    painter->drawText(QRect(start, y, width, nameMetrics.height()), align,
-                      nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
-    y += nameMetrics.height() + kTextSpacing;
-    painter->setFont(preview);
-    painter->setPen(secondary);
-    for (const QString &line : lines) {
-        painter->drawText(QRect(start, y, width, previewMetrics.lineSpacing()), align, line);
-        y += previewMetrics.lineSpacing();
-    }
+    RowTexts::drawBlock(
+        painter, QRect(start, row.top(), width, row.height()), option, nameFont(),
+        index.data(Qt::DisplayRole).toString(), preview,
+        wrapped(index.data(SnippetListModel::BodyPreviewRole).toString(), preview, width, kPreviewLines),
+        kTextSpacing);
     painter->restore();
 }

@@ -14,20 +14,16 @@
 #include "transforms/ui/snippetusesheet.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListView>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 SnippetsView::SnippetsView(const QString &search, ClipService *service, QWidget *parent)
-    : QWidget(parent)
-    , m_service(service)
+    : RecordPage(service, parent)
     , m_model(new SnippetListModel(this))
     , m_delegate(new SnippetRowDelegate(this))
     , m_pages(new QStackedWidget(this))
@@ -62,7 +58,6 @@ SnippetsView::SnippetsView(const QString &search, ClipService *service, QWidget 
     m_list->setMouseTracking(true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->installEventFilter(this);
     m_list->setAccessibleName(tr("Snippets"));
     m_pages->addWidget(m_empty);
     m_pages->addWidget(m_list);
@@ -76,28 +71,24 @@ SnippetsView::SnippetsView(const QString &search, ClipService *service, QWidget 
             useSnippet(m_model->snippetAt(index.row()));
     });
     connect(m_list, &QListView::customContextMenuRequested, this, &SnippetsView::showMenu);
-    connect(this->service(), &ClipService::revisionChanged, this, &SnippetsView::scheduleReload);
+    // The keyboard reaches what a click and the menu do: Return uses, Delete asks to delete.
+    handleRowKeys(
+        m_list,
+        [this] {
+            if (const auto snippet = currentSnippet())
+                useSnippet(*snippet);
+        },
+        [this] {
+            if (const auto snippet = currentSnippet())
+                requestDeleteSnippet(*snippet);
+        });
+    followStore();
 
     m_model->setSearch(search);
     reload();
 }
 
 SnippetsView::~SnippetsView() = default;
-
-QDialog *SnippetsView::currentSheet() const
-{
-    return m_sheet;
-}
-
-QMessageBox *SnippetsView::currentConfirmation() const
-{
-    return m_confirmation;
-}
-
-ClipService *SnippetsView::service() const
-{
-    return m_service ? m_service : ClipService::shared();
-}
 
 QString SnippetsView::search() const
 {
@@ -122,20 +113,8 @@ bool SnippetsView::showsEmptyState() const
     return m_pages->currentWidget() == m_empty;
 }
 
-void SnippetsView::scheduleReload()
-{
-    // A burst of changes (a capture, an import) reads the store once.
-    if (std::exchange(m_reloadPending, true))
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (m_reloadPending)
-            reload();
-    });
-}
-
 void SnippetsView::reload()
 {
-    m_reloadPending = false;
     const std::optional<Snippet> current = currentSnippet();
     const int scroll = m_list->verticalScrollBar()->value();
     m_model->setSnippets(service()->mainContext()->fetchSnippets().value_or(QList<Snippet>()));
@@ -158,16 +137,6 @@ std::optional<Snippet> SnippetsView::currentSnippet() const
     if (!index.isValid())
         return std::nullopt;
     return m_model->snippetAt(index.row());
-}
-
-void SnippetsView::openSheet(QDialog *sheet)
-{
-    if (m_sheet)
-        m_sheet->close();
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
-    m_sheet = sheet;
-    sheet->open();
 }
 
 void SnippetsView::createSnippet()
@@ -204,12 +173,10 @@ void SnippetsView::requestDeleteSnippet(const Snippet &snippet)
         service()->markChanged(true);
         return;
     }
-    if (m_confirmation)
-        m_confirmation->close();
     m_toDelete = snippet;
-    m_confirmation = openDeleteConfirmation(
+    setConfirmation(openDeleteConfirmation(
         this, tr("Delete the snippet “%1”?").arg(DefaultNames::display(snippet.name)), tr("Delete Snippet"),
-        [this, snippet] { deleteSnippet(snippet); }, [this] { m_toDelete.reset(); });
+        [this, snippet] { deleteSnippet(snippet); }, [this] { m_toDelete.reset(); }));
 }
 
 void SnippetsView::deleteSnippet(const Snippet &snippet)
@@ -225,38 +192,16 @@ void SnippetsView::showMenu(const QPoint &position)
     if (!index.isValid())
         return;
     const Snippet snippet = m_model->snippetAt(index.row());
-    const QColor color = palette().color(QPalette::WindowText);
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(Symbols::icon(QStringLiteral("doc.on.doc"), color), tr("Use"), this,
-                    [this, snippet] { useSnippet(snippet); });
-    menu->addAction(Symbols::icon(QStringLiteral("pencil"), color), tr("Edit…"), this,
-                    [this, snippet] { editSnippet(snippet); });
-    menu->addAction(Symbols::icon(QStringLiteral("trash"), color), tr("Delete…"), this,
-                    [this, snippet] { requestDeleteSnippet(snippet); });
-    menu->popup(m_list->viewport()->mapToGlobal(position));
-}
-
-bool SnippetsView::eventFilter(QObject *watched, QEvent *event)
-{
-    // The keyboard reaches what a click and the context menu do: Return uses, Delete asks to delete.
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const std::optional<Snippet> current = currentSnippet();
-        if (current && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                useSnippet(*current);
-                return true;
-            case Qt::Key_Delete:
-            case Qt::Key_Backspace:
-                requestDeleteSnippet(*current);
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    popupMenu(m_list, position,
+              {{QStringLiteral("doc.on.doc"), tr("Use"),
+                [this, snippet] {
+                    useSnippet(snippet);
+                }},
+               {QStringLiteral("pencil"), tr("Edit…"),
+                [this, snippet] {
+                    editSnippet(snippet);
+                }},
+               {QStringLiteral("trash"), tr("Delete…"), [this, snippet] {
+                    requestDeleteSnippet(snippet);
+                }}});
 }

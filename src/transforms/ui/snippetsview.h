@@ -3,16 +3,13 @@
 #include "model/snippet.h"
 #include "transforms/snippets.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "transforms/ui/recordpage.h"
 
 #include <optional>
 
 class ClipService;
 class ContentUnavailableView;
-class QDialog;
 class QListView;
-class QMessageBox;
 class QStackedWidget;
 class QToolButton;
 class SnippetListModel;
@@ -22,7 +19,7 @@ class SnippetRowDelegate;
 // snippets are made, edited, deleted and used. Using one copies its expanded text: at once when it asks for
 // no field, through the fill-in sheet when it does. The list re-reads the store when it changes. Main
 // thread.
-class SnippetsView : public QWidget
+class SnippetsView : public RecordPage
 {
     Q_OBJECT
 public:
@@ -52,25 +49,14 @@ public:
     ContentUnavailableView *emptyState() const { return m_empty; }
     bool showsEmptyState() const;
     QToolButton *newButton() const { return m_new; }
-    // The sheet or the confirmation open now, if any.
-    QDialog *currentSheet() const;
-    QMessageBox *currentConfirmation() const;
     std::optional<Snippet> toDelete() const { return m_toDelete; }
 
-    // Reads the store again now (it also does so by itself after every change).
-    void reload();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reload() override;
 
 private:
-    ClipService *service() const;
-    void scheduleReload();
     void showMenu(const QPoint &position);
-    void openSheet(QDialog *sheet);
     std::optional<Snippet> currentSnippet() const;
 
-    ClipService *m_service;
     SnippetContext m_context;
     SnippetListModel *m_model;
     SnippetRowDelegate *m_delegate;
@@ -78,8 +64,5 @@ private:
     ContentUnavailableView *m_empty;
     QListView *m_list;
     QToolButton *m_new;
-    QPointer<QDialog> m_sheet;
-    QPointer<QMessageBox> m_confirmation;
     std::optional<Snippet> m_toDelete;
-    bool m_reloadPending = false;
 };

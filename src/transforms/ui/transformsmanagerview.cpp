@@ -16,15 +16,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,8 +48,7 @@ public:
 } // namespace
 
 TransformsManagerView::TransformsManagerView(ClipService *service, ScriptRunner *runner, QWidget *parent)
-    : QWidget(parent)
-    , m_service(service)
+    : RecordPage(service, parent)
     , m_runner(runner)
     , m_intro(new QLabel(this))
     , m_userSection(new QGroupBox(tr("Your Transforms"), this))
@@ -92,7 +88,6 @@ TransformsManagerView::TransformsManagerView(ClipService *service, ScriptRunner 
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setMouseTracking(true);
-    m_list->installEventFilter(this);
     m_list->setAccessibleName(tr("Your Transforms"));
     m_new->setText(tr("New Transform"));
     m_new->setIcon(Symbols::icon(QStringLiteral("plus.circle.fill"), palette().color(QPalette::ButtonText)));
@@ -132,27 +127,19 @@ TransformsManagerView::TransformsManagerView(ClipService *service, ScriptRunner 
     });
     connect(m_builtins, &QTreeWidget::itemExpanded, this, &TransformsManagerView::fitHeights);
     connect(m_builtins, &QTreeWidget::itemCollapsed, this, &TransformsManagerView::fitHeights);
-    connect(service ? service : ClipService::shared(), &ClipService::revisionChanged, this,
-            &TransformsManagerView::scheduleReload);
+    handleRowKeys(
+        m_list,
+        [this] {
+            const QModelIndex current = m_list->currentIndex();
+            if (current.isValid() && current.row() < m_transforms.size())
+                openEditor(m_transforms[current.row()]);
+        },
+        [this] { deleteAtOffsets(selectedRows()); });
+    followStore();
     reload();
 }
 
 TransformsManagerView::~TransformsManagerView() = default;
-
-QDialog *TransformsManagerView::currentSheet() const
-{
-    return m_sheet;
-}
-
-QMessageBox *TransformsManagerView::currentConfirmation() const
-{
-    return m_confirmation;
-}
-
-ClipService *TransformsManagerView::service() const
-{
-    return m_service ? m_service : ClipService::shared();
-}
 
 void TransformsManagerView::fillBuiltins()
 {
@@ -182,19 +169,8 @@ void TransformsManagerView::fitHeights()
     m_list->setVisible(m_model->rowCount() > 0);
 }
 
-void TransformsManagerView::scheduleReload()
-{
-    if (std::exchange(m_reloadPending, true))
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (m_reloadPending)
-            reload();
-    });
-}
-
 void TransformsManagerView::reload()
 {
-    m_reloadPending = false;
     const QList<UserTransform> transforms = service()->mainContext()->fetchTransforms().value_or(
         QList<UserTransform>());
     if (transforms == m_transforms && m_model->rowCount() == transforms.size()) {
@@ -238,16 +214,6 @@ QSet<int> TransformsManagerView::selectedRows() const
     return rows;
 }
 
-void TransformsManagerView::openSheet(QDialog *sheet)
-{
-    if (m_sheet)
-        m_sheet->close();
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
-    m_sheet = sheet;
-    sheet->open();
-}
-
 void TransformsManagerView::openEditor(const UserTransform &transform)
 {
     openSheet(new UserTransformEditor(transform, service(), m_runner, this));
@@ -270,13 +236,11 @@ void TransformsManagerView::deleteTransform(const UserTransform &transform)
         removeRecord(transform);
         return;
     }
-    if (m_confirmation)
-        m_confirmation->close();
     m_toDelete = transform;
-    m_confirmation = openDeleteConfirmation(
+    setConfirmation(openDeleteConfirmation(
         this, tr("Delete the transform “%1”?").arg(DefaultNames::display(transform.name)),
         tr("Delete Transform"), [this, transform] { confirmDelete(transform); },
-        [this] { m_toDelete.reset(); });
+        [this] { m_toDelete.reset(); }));
 }
 
 void TransformsManagerView::deleteAtOffsets(const QSet<int> &rows)
@@ -301,35 +265,12 @@ void TransformsManagerView::showMenu(const QPoint &position)
     if (!index.isValid() || index.row() >= m_transforms.size())
         return;
     const UserTransform transform = m_transforms[index.row()];
-    const QColor color = palette().color(QPalette::WindowText);
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(Symbols::icon(QStringLiteral("pencil"), color), tr("Edit…"), this,
-                    [this, transform] { openEditor(transform); });
-    menu->addAction(Symbols::icon(QStringLiteral("trash"), color), tr("Delete…"), this,
-                    [this, transform] { deleteTransform(transform); });
-    menu->popup(m_list->viewport()->mapToGlobal(position));
-}
-
-bool TransformsManagerView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (m_list->currentIndex().isValid() && m_list->currentIndex().row() < m_transforms.size())
-                    openEditor(m_transforms[m_list->currentIndex().row()]);
-                return true;
-            case Qt::Key_Delete:
-            case Qt::Key_Backspace:
-                deleteAtOffsets(selectedRows());
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    popupMenu(m_list, position,
+              {{QStringLiteral("pencil"), tr("Edit…"),
+                [this, transform] {
+                    openEditor(transform);
+                }},
+               {QStringLiteral("trash"), tr("Delete…"), [this, transform] {
+                    deleteTransform(transform);
+                }}});
 }

@@ -2,19 +2,17 @@
 
 #include "model/usertransform.h"
 
+#include "transforms/ui/recordpage.h"
+
 #include <QList>
-#include <QPointer>
 #include <QSet>
-#include <QWidget>
 
 #include <optional>
 
 class ClipService;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QListView;
-class QMessageBox;
 class QPushButton;
 class QStandardItemModel;
 class QTreeWidget;
@@ -23,7 +21,7 @@ class ScriptRunner;
 // The transforms page of the settings: the user's own transforms, to open, make and delete, and the
 // built-ins by category, read-only, so that the user sees what exists before writing a script. The list
 // re-reads the store when it changes. Main thread.
-class TransformsManagerView : public QWidget
+class TransformsManagerView : public RecordPage
 {
     Q_OBJECT
 public:
@@ -48,27 +46,17 @@ public:
     QPushButton *newButton() const { return m_new; }
     QGroupBox *builtinSection() const { return m_builtinSection; }
     QTreeWidget *builtinTree() const { return m_builtins; }
-    QDialog *currentSheet() const;
-    QMessageBox *currentConfirmation() const;
     std::optional<UserTransform> toDelete() const { return m_toDelete; }
 
-    // Reads the store again now (it also does so by itself after every change).
-    void reload();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reload() override;
 
 private:
-    ClipService *service() const;
-    void scheduleReload();
     void fillBuiltins();
     void fitHeights();
     void showMenu(const QPoint &position);
-    void openSheet(QDialog *sheet);
     void removeRecord(const UserTransform &transform);
     QSet<int> selectedRows() const;
 
-    ClipService *m_service;
     ScriptRunner *m_runner;
     QList<UserTransform> m_transforms;
     QLabel *m_intro;
@@ -78,8 +66,5 @@ private:
     QPushButton *m_new;
     QGroupBox *m_builtinSection;
     QTreeWidget *m_builtins;
-    QPointer<QDialog> m_sheet;
-    QPointer<QMessageBox> m_confirmation;
     std::optional<UserTransform> m_toDelete;
-    bool m_reloadPending = false;
 };

@@ -3,8 +3,8 @@
 #include "app/appfont.h"
 #include "app/symbols.h"
 #include "app/theme.h"
+#include "transforms/ui/rowtexts.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -26,7 +26,7 @@ UserTransformRowDelegate::~UserTransformRowDelegate() = default;
 QSize UserTransformRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     const int text = QFontMetrics(option.font).height() + kTextSpacing +
-        QFontMetrics(AppFont::font(TextStyle::Caption)).height();
+        QFontMetrics(AppFont::font(TextStyle::Caption)).lineSpacing();
     return {240, qMax(text, kGlyph) + 2 * kVertical};
 }
 
@@ -35,18 +35,12 @@ void UserTransformRowDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    opt.text.clear();
-    opt.icon = QIcon();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    RowTexts::drawBackground(painter, opt);
 
     painter->save();
     const bool rtl = option.direction == Qt::RightToLeft;
     const bool selected = option.state & QStyle::State_Selected;
-    const QColor primary = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    QColor secondary = primary;
-    secondary.setAlphaF(0.62);
+    const QColor primary = RowTexts::ink(option).primary;
     QColor tertiary = primary;
     tertiary.setAlphaF(0.35);
     const QRect row = option.rect.adjusted(kMargin, kVertical, -kMargin, -kVertical);
@@ -82,22 +76,9 @@ void UserTransformRowDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 
     const int start = rtl ? chevronFrame.right() + 1 + kSpacing : iconFrame.right() + 1 + kSpacing;
     const int end = rtl ? iconFrame.left() - kSpacing : chevronFrame.left() - kSpacing;
-    const int width = qMax(0, end - start);
-    const QFont nameFont = option.font;
-    const QFont languageFont = AppFont::font(TextStyle::Caption);
-    const QFontMetrics nameMetrics(nameFont);
-    const QFontMetrics languageMetrics(languageFont);
-    const int textHeight = nameMetrics.height() + kTextSpacing + languageMetrics.height();
-    int y = row.top() + (row.height() - textHeight) / 2;
-    const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    painter->setFont(nameFont);
-    painter->setPen(primary);
-    painter->drawText(QRect(start, y, width, nameMetrics.height()), align,
-                      nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, width));
-    y += nameMetrics.height() + kTextSpacing;
-    painter->setFont(languageFont);
-    painter->setPen(secondary);
-    painter->drawText(QRect(start, y, width, languageMetrics.height()), align,
-                      languageMetrics.elidedText(index.data(LanguageRole).toString(), Qt::ElideRight, width));
+    RowTexts::drawBlock(painter, QRect(start, row.top(), qMax(0, end - start), row.height()), option,
+                        option.font, index.data(Qt::DisplayRole).toString(),
+                        AppFont::font(TextStyle::Caption), {index.data(LanguageRole).toString()},
+                        kTextSpacing);
     painter->restore();
 }
