@@ -212,7 +212,23 @@ void PanelClipList::scrollToSelection(const std::optional<QUuid> &id)
 {
     if (!id)
         return;
-    const int row = m_model->rowOf(*id);
+    // Measured once the list has its size and its rows are laid out: a selection made while the panel is
+    // being built would otherwise centre the card in a viewport that is about to grow.
+    QPointer<PanelClipList> self(this);
+    const QUuid target = *id;
+    QMetaObject::invokeMethod(
+        this,
+        [self, target] {
+            if (self && self->m_panel->selectedID() == target)
+                self->centreOn(target);
+        },
+        Qt::QueuedConnection);
+}
+
+void PanelClipList::centreOn(const QUuid &id)
+{
+    m_view->layoutNow();
+    const int row = m_model->rowOf(id);
     if (row < 0)
         return;
     const QRect cell = m_view->visualRect(m_model->index(row));

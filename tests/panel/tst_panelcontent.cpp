@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -86,10 +87,10 @@ private Q_SLOTS:
             QTest::qWait(20);
         }
         QCOMPARE(f.root()->chipFilters(),
-                 (QList<LibraryFilter>{LibraryFilter::all(), LibraryFilter::pinned(),
-                                       LibraryFilter::pinboard(one.idText()), LibraryFilter::pinboard(two.idText()),
-                                       LibraryFilter::group(ClipGroup::Text),
-                                       LibraryFilter::group(ClipGroup::Links)}));
+                 (QList<LibraryFilter>{
+                     LibraryFilter::all(), LibraryFilter::pinned(), LibraryFilter::pinboard(one.idText()),
+                     LibraryFilter::pinboard(two.idText()), LibraryFilter::group(ClipGroup::Text),
+                     LibraryFilter::group(ClipGroup::Links)}));
         // A board colour that is no colour still draws.
         f.model()->setFilter(LibraryFilter::pinboard(two.idText()));
         QVERIFY(!f.root()->grab().isNull());
@@ -181,6 +182,26 @@ private Q_SLOTS:
         QCOMPARE(list->cardSize().width(), list->width() - 28);
         QVERIFY(!list->cardRect(f.model()->visible.first().id).isEmpty());
         QVERIFY(!f.root()->grab().isNull());
+    }
+
+    // The list opens at its start; a selection moved later brings its card to the middle.
+    void theSelectedCardIsCentred()
+    {
+        PanelFixture f;
+        QStringList texts;
+        for (int i = 0; i < 12; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        PanelClipList *list = f.root()->clipList();
+        QScrollBar *bar = list->view()->horizontalScrollBar();
+        QApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        const QUuid sixth = f.model()->visible.at(6).id;
+        f.model()->setSelectedID(sixth);
+        QTRY_VERIFY(std::abs(list->cardRect(sixth).center().x() -
+                             list->view()->viewport()->geometry().center().x()) <= 2);
     }
 
     void theThirtyFifthCardAsksForMore()
