@@ -185,13 +185,44 @@ private Q_SLOTS:
         waitHidden();
     }
 
-    void theHotKeyAgainHides()
+    // With a second target active, the choice lands there, not in the first; the hot key again hides the
+    // panel and gives the keyboard back to the second.
+    void theWindowThatHadTheKeyboardGetsThePaste()
     {
-        activateTarget();
+        QProcess second;
+        QByteArray secondText;
+        second.start(QStringLiteral(SNIPVALE_PASTE_TARGET), {});
+        QVERIFY(second.waitForStarted());
+        connect(&second, &QProcess::readyReadStandardOutput, this,
+                [&] { secondText += second.readAllStandardOutput(); });
+        QTRY_VERIFY_WITH_TIMEOUT(secondText.contains("ready"), 10000);
+        QString b;
+        const auto findSecond = [&] {
+            for (const QByteArray &id :
+                 run({"xdotool", "search", "--onlyvisible", "--name", "snipvale-paste-target"}).split('\n')) {
+                if (!id.trimmed().isEmpty() && QString::fromLatin1(id.trimmed()) != m_targetWindow)
+                    b = QString::fromLatin1(id.trimmed());
+            }
+            return !b.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(findSecond(), 5000);
+        QVERIFY(!b.isEmpty() && b != m_targetWindow);
+        run({"xdotool", "windowactivate", "--sync", b});
+        const QByteArray firstBefore = m_targetText;
+
+        showPanel();
+        key(QStringLiteral("Return"));
+        waitHidden();
+        QTRY_VERIFY_WITH_TIMEOUT(secondText.contains("three"), 5000);
+        QCOMPARE(m_targetText, firstBefore);
+        QCOMPARE(activeWindow(), b);
+
         showPanel();
         key(QStringLiteral("shift+super+v"));
         waitHidden();
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_targetWindow, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), b, 5000);
+        second.kill();
+        second.waitForFinished(5000);
     }
 
     void cleanupTestCase()
