@@ -66,8 +66,9 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setWrapping(false);
     m_view->setResizeMode(QListView::Adjust);
-    m_view->setLayoutMode(QListView::Batched);
-    m_view->setBatchSize(200);
+    // In one pass: a layout in batches starts again from the first row whenever a page is appended, and the
+    // scroll bar shrinks to the rows laid out so far, throwing the reader back.
+    m_view->setLayoutMode(QListView::SinglePass);
     ClipCard::prepareView(m_view);
     // The hover bar's Transform opens the Library, where the transforms are; its Delete asks first.
     m_delegate->setOnTransform([this](const ClipItem &) {

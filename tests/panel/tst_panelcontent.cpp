@@ -204,6 +204,30 @@ private Q_SLOTS:
                              list->view()->viewport()->geometry().center().x()) <= 2);
     }
 
+    // Scrolling on through pages as they are appended: the list never throws the reader back, and the
+    // whole history comes in.
+    void scrollingKeepsItsPlaceAsPagesArrive()
+    {
+        PanelFixture f;
+        QStringList texts;
+        for (int i = 0; i < 400; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        QScrollBar *bar = f.root()->clipList()->view()->horizontalScrollBar();
+        int previous = 0;
+        for (int step = 0;
+             step < 3000 && !(f.root()->store()->items().size() == 400 && bar->value() == bar->maximum());
+             ++step) {
+            bar->setValue(bar->value() + 180);
+            QApplication::processEvents();
+            QVERIFY2(bar->value() >= previous,
+                     qPrintable(QStringLiteral("back from %1 to %2").arg(previous).arg(bar->value())));
+            previous = bar->value();
+        }
+        QCOMPARE(f.root()->store()->items().size(), 400);
+    }
+
     void theThirtyFifthCardAsksForMore()
     {
         PanelFixture f;
