@@ -143,8 +143,7 @@ void benchDetail(DetailFixture &f)
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
-        auto *view = new ItemDetailView(
-            text, [] {}, false);
+        auto *view = new ItemDetailView(text, nullptr, false);
         PaintWatch watch(view->preview()->textView()->viewport());
         view->resize(460, 900);
         view->show();
@@ -188,15 +187,14 @@ void benchDetail(DetailFixture &f)
         emptyPreviewCaches();
         QElapsedTimer timer;
         timer.start();
-        auto *view = new ItemDetailView(
-            picture, [] {}, false);
-        PaintWatch watch(view->viewport());
+        auto *view = new ItemDetailView(picture, nullptr, false);
+        auto *image = view->preview()->findChild<FullImageView *>();
+        PaintWatch watch(image ? static_cast<QWidget *>(image) : view);
         view->resize(460, 900);
         view->show();
         if (!watch.wait())
             out() << "  the picture detail was never painted\n";
         firstPaint.add(timer.nsecsElapsed() / 1e6);
-        auto *image = view->preview()->findChild<FullImageView *>();
         QElapsedTimer stall;
         double worst = 0;
         while (image && !image->hasFullPicture() && timer.elapsed() < 20'000) {

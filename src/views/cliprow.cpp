@@ -72,12 +72,18 @@ QString ClipRow::rowTitle(const ClipItem &clip, bool maskSensitive, bool sensiti
     return ClipKinds::title(clipKindOf(clip));
 }
 
-QString ClipRow::rowTitle(const ClipItem &clip)
+bool ClipRow::hidesClip(const ClipItem &clip)
 {
     if (!clip.isSensitive)
-        return rowTitle(clip, false, false);
-    return rowTitle(clip, SettingsStore::shared()->prefs().maskSensitive,
-                    LockManager::shared()->isLocked(LockScope::Sensitive));
+        return false;
+    return SettingsStore::shared()->prefs().maskSensitive ||
+        LockManager::shared()->isLocked(LockScope::Sensitive);
+}
+
+QString ClipRow::rowTitle(const ClipItem &clip)
+{
+    const bool hidden = hidesClip(clip);
+    return rowTitle(clip, hidden, hidden);
 }
 
 QString ClipRow::rowSubtitle(const ClipItem &clip, const QDateTime &now)
@@ -169,7 +175,8 @@ void ClipRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const
                               QStringLiteral("pin.fill"), markOrange(colors.dark), size);
         trailing -= size + 12;
     }
-    if (clipKindOf(clip) == ClipKind::Image) {
+    // A hidden clip's picture would give away what its title hides.
+    if (clipKindOf(clip) == ClipKind::Image && !hidesClip(clip)) {
         const PreviewPictures pictures = ClipCard::rowPictures(index);
         if (!pictures.picture.isNull()) {
             const QRectF frame(trailing - 52, centre - 17, 52, 34);

@@ -28,6 +28,8 @@ public:
 
     // "Sensitive: hidden" while the clip is to be hidden, else its one-line title, else its kind's title.
     static QString rowTitle(const ClipItem &clip, bool maskSensitive, bool sensitiveLocked);
+    // Whether the shared settings and lock hide a sensitive clip: its title and its picture.
+    static bool hidesClip(const ClipItem &clip);
     // The same, from the shared settings and lock.
     static QString rowTitle(const ClipItem &clip);
     // Source, age and summary joined by " · ".

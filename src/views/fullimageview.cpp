@@ -59,7 +59,7 @@ void FullImageView::start()
             return;
         using namespace PreviewDecoding;
         decodeField(PictureSource::of(self->m_item), Field::Image, kFullBound)
-            .then(QCoreApplication::instance(), [self, run](std::optional<QImage> full) {
+            .then(qApp, [self, run](std::optional<QImage> full) {
                 if (!self || self->m_run != run || !full || full->isNull())
                     return;
                 self->m_full = full;
@@ -71,18 +71,17 @@ void FullImageView::start()
         renderFull();
         return;
     }
-    // On the application object, not this view: a view gone before its picture must not abort the answer.
-    loadClipThumbnail(m_item).then(QCoreApplication::instance(),
-                                   [self, run, renderFull](std::optional<QImage> thumb) {
-                                       if (!self || self->m_run != run)
-                                           return;
-                                       if (thumb && !self->m_full) {
-                                           self->m_thumb = thumb;
-                                           self->update();
-                                           Q_EMIT self->pictureChanged();
-                                       }
-                                       renderFull();
-                                   });
+    // Continued on the application object: the view may be gone by then.
+    loadClipThumbnail(m_item).then(qApp, [self, run, renderFull](std::optional<QImage> thumb) {
+        if (!self || self->m_run != run)
+            return;
+        if (thumb && !self->m_full) {
+            self->m_thumb = thumb;
+            self->update();
+            Q_EMIT self->pictureChanged();
+        }
+        renderFull();
+    });
 }
 
 void FullImageView::paintEvent(QPaintEvent *)

@@ -56,6 +56,17 @@ const char *const kTitleProperty = "fullTitle";
 const QColor kDestructiveRed(255, 59, 48);
 const QColor kSaveGreen(52, 199, 89);
 
+// A long text is laid out for the width it is shown at: until the view is on screen, its preview shows the
+// clip without its text, so that the text is not laid out twice.
+ClipItem previewed(const ClipItem &clip, bool deferText)
+{
+    if (!deferText || clip.text.size() <= ClipPreview::kSmallTextLimit)
+        return clip;
+    ClipItem shown = clip;
+    shown.text.clear();
+    return shown;
+}
+
 bool isTextual(const ClipItem &clip)
 {
     return ClipKinds::isTextual(clipKindOf(clip));
@@ -144,7 +155,7 @@ ItemDetailView::ItemDetailView(const ClipItem &item, std::function<void()> onClo
     , m_title(new QLabel)
     , m_subtitle(new QLabel)
     , m_previewPages(new QStackedWidget)
-    , m_preview(new ClipPreview(item, true, false))
+    , m_preview(new ClipPreview(previewed(item, true), true, false))
     , m_editor(new QPlainTextEdit)
     , m_copy(new QPushButton)
     , m_plain(new QPushButton)
@@ -319,9 +330,10 @@ void ItemDetailView::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
     // Once per shown clip: the clip service decides whether its picture is read for text and QR codes.
-    if (!m_scanned) {
-        m_scanned = true;
+    if (!m_appeared) {
+        m_appeared = true;
         ClipService::shared()->scanIfNeeded(m_item);
+        m_preview->setItem(m_item);
     }
     fitSecondaryRow();
 }
@@ -375,7 +387,7 @@ void ItemDetailView::refresh()
     m_reveal->setToolTip(revealHelp);
     m_reveal->setAccessibleName(revealHelp);
 
-    m_preview->setItem(m_item);
+    m_preview->setItem(previewed(m_item, !m_appeared));
     m_preview->setReveal(m_revealed);
     const int minimum = kind == ClipKind::Image ? kImagePreviewMinimum : kPreviewMinimum;
     m_preview->setMinimumHeight(minimum);

@@ -100,7 +100,8 @@ private:
     QList<UserTransform> m_userTransforms;
     bool m_editing = false;
     bool m_revealed = false;
-    bool m_scanned = false;
+    // Shown once: the picture scan has been asked for and the preview holds the whole text.
+    bool m_appeared = false;
     bool m_closed = false;
 
     QWidget *m_appSquare;

@@ -6,7 +6,6 @@
 #include "views/previewdecoding.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace {
 
@@ -50,8 +49,8 @@ void PreviewPictureState::await(const std::shared_ptr<PreviewPictureState> &stat
 {
     const std::weak_ptr<PreviewPictureState> weak = state;
     const quint64 generation = ((*state).*slot).generation;
-    // Continued on the application object: a context that is gone when the picture arrives would abort
-    // the continuation instead of skipping it.
+    // The application object carries the continuation: one bound to a view that has gone meanwhile would
+    // never run, and Qt asserts on it.
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
     future.then(QCoreApplication::instance(),

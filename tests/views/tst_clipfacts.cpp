@@ -9,6 +9,8 @@
 #include "views/cliplabels.h"
 #include "views/clippreview.h"
 #include "views/cliprow.h"
+#include "views/colorswatch.h"
+#include "views/fileclippreview.h"
 #include "views/lrucache.h"
 #include "views/metacache.h"
 #include "views/softbadge.h"
@@ -255,6 +257,59 @@ private Q_SLOTS:
         QCOMPARE(ViewPaint::textColorOn(QColor(0x75, 0x75, 0x75)), QColor(Qt::white));
         QCOMPARE(ViewPaint::textColorOn(QColor(Qt::yellow)), QColor::fromRgbF(0, 0, 0, 0.82f));
         QCOMPARE(ViewPaint::textColorOn(QColor(20, 40, 120)), QColor(Qt::white));
+    }
+
+    void fileLayouts_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("more");
+        QTest::newRow("card of 4") << 4 << false << 4 << QString();
+        QTest::newRow("card of 7") << 7 << false << 4 << "+ 3 more";
+        QTest::newRow("detail of 60") << 60 << true << 50 << QString();
+    }
+
+    void fileLayouts()
+    {
+        QFETCH(int, files);
+        QFETCH(bool, large);
+        QFETCH(int, rows);
+        QFETCH(QString, more);
+        QStringList paths;
+        for (int i = 0; i < files; ++i)
+            paths << QStringLiteral("/home/a/notes-%1.txt").arg(i);
+        const ClipItem clip = clipOf("file", paths.join(u'\n'), [&](ClipItem &c) { c.fileCount = files; });
+        QCOMPARE(FileClipPreview::listedNames(clip, large).size(), rows);
+        QCOMPARE(FileClipPreview::listedNames(clip, large).first(), QStringLiteral("notes-0.txt"));
+        QCOMPARE(FileClipPreview::moreLine(clip, large), more);
+        // Text documents without a stored preview go straight to the list.
+        QVERIFY(!FileClipPreview::mayShowPicture(clip));
+    }
+
+    // A picture second in line, its extension in capitals, is the one shown, captioned by the first file.
+    void fileLayoutPicksTheFirstPicture()
+    {
+        ViewFixture fixture;
+        const QString picture = fixture.dir.filePath(QStringLiteral("b.PNG"));
+        QVERIFY(filled(30, 20).save(picture, "PNG"));
+        const ClipItem clip = clipOf("file", fixture.dir.filePath(QStringLiteral("a.pdf")) + u'\n' + picture,
+                                     [](ClipItem &c) { c.fileCount = 2; });
+        QCOMPARE(FileClipPreview::firstImageFilePath(clip), std::optional<QString>(picture));
+        QCOMPARE(FileClipPreview::pictureCaption(clip), QStringLiteral("a.pdf + 1 more"));
+        QCOMPARE(awaitResult(FileClipPreview::loadPicture(clip, false))->size(), QSize(30, 20));
+        // A stored preview without file names is captioned "Image".
+        const ClipItem stored = clipOf("file", "", [](ClipItem &c) { c.thumbData = encoded(filled(8, 8)); });
+        QVERIFY(FileClipPreview::mayShowPicture(stored));
+        QCOMPARE(FileClipPreview::pictureCaption(stored), QStringLiteral("Image"));
+    }
+
+    void swatchColours()
+    {
+        QCOMPARE(ColorSwatch::swatchColor(QStringLiteral("  #FF0000\n")), QColor(Qt::red));
+        QCOMPARE(ColorSwatch::swatchColor(QStringLiteral("not a colour")), QColor(0x8E, 0x8E, 0x93));
+        QCOMPARE(ColorSwatch::minimumSwatchHeight(false), 60.0);
+        QCOMPARE(ColorSwatch::minimumSwatchHeight(true), 140.0);
     }
 
     // Both limits hold at once, the least recently used leaves first, and an entry too big for the cost

@@ -112,6 +112,15 @@ private Q_SLOTS:
         QCOMPARE(view->isEditing(), textual);
     }
 
+    void longTextIsShownOnScreen()
+    {
+        DetailFixture f;
+        const QString text = QString(5000, QLatin1Char('a'));
+        Shown shown(f.add(text));
+        QCOMPARE(shown.view->preview()->textView()->toPlainText(), text);
+        QCOMPARE(shown.view->preview()->item().text, text);
+    }
+
     void copyAndPlain()
     {
         DetailFixture f;
