@@ -66,8 +66,9 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setWrapping(false);
     m_view->setResizeMode(QListView::Adjust);
-    m_view->setLayoutMode(QListView::Batched);
-    m_view->setBatchSize(200);
+    // In one pass: a layout in batches starts again from the first row whenever a page is appended, and the
+    // scroll bar shrinks to the rows laid out so far, throwing the reader back.
+    m_view->setLayoutMode(QListView::SinglePass);
     ClipCard::prepareView(m_view);
     // The hover bar's Transform opens the Library, where the transforms are; its Delete asks first.
     m_delegate->setOnTransform([this](const ClipItem &) {
@@ -212,7 +213,23 @@ void PanelClipList::scrollToSelection(const std::optional<QUuid> &id)
 {
     if (!id)
         return;
-    const int row = m_model->rowOf(*id);
+    // Measured once the list has its size and its rows are laid out: a selection made while the panel is
+    // being built would otherwise centre the card in a viewport that is about to grow.
+    QPointer<PanelClipList> self(this);
+    const QUuid target = *id;
+    QMetaObject::invokeMethod(
+        this,
+        [self, target] {
+            if (self && self->m_panel->selectedID() == target)
+                self->centreOn(target);
+        },
+        Qt::QueuedConnection);
+}
+
+void PanelClipList::centreOn(const QUuid &id)
+{
+    m_view->layoutNow();
+    const int row = m_model->rowOf(id);
     if (row < 0)
         return;
     const QRect cell = m_view->visualRect(m_model->index(row));

@@ -30,6 +30,8 @@ public:
     using QListView::QListView;
 
     void setInsets(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
+    // Lays out rows whose layout is still pending.
+    void layoutNow() { executeDelayedItemsLayout(); }
 
 Q_SIGNALS:
     void geometriesUpdated();
@@ -93,6 +95,7 @@ private:
     void applyLayout();
     void noticeVisibleCards();
     void scrollToSelection(const std::optional<QUuid> &id);
+    void centreOn(const QUuid &id);
 
     PanelModel *m_panel;
     Actions m_actions;

@@ -441,8 +441,9 @@ void PanelRootView::askDelete()
     QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("confirmDelete"));
     box->setDefaultButton(QMessageBox::Cancel);
-    connect(remove, &QPushButton::clicked, this, [this] {
-        if (m_deleteTarget)
+    // The box says which button ended it before it finishes, and finishing forgets the clip asked about.
+    connect(box, &QMessageBox::buttonClicked, this, [this, remove](QAbstractButton *button) {
+        if (button == remove && m_deleteTarget)
             performDelete(*m_deleteTarget);
     });
     connect(box, &QDialog::finished, this, [this] { m_deleteTarget.reset(); });
