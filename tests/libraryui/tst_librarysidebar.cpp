@@ -128,6 +128,17 @@ private Q_SLOTS:
         sidebar.list()->setCurrentIndex(hits.constFirst());
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(*sidebar.selection(), LibraryFilter::pinboard(idText(work)));
+
+        // Typing or arrows onto a section header choose nothing; the chosen row stays marked.
+        const QModelIndex header = sidebar.list()
+                                       ->model()
+                                       ->match(sidebar.list()->model()->index(0, 0), Qt::DisplayRole,
+                                               QStringLiteral("Types"))
+                                       .value(0);
+        QVERIFY(header.isValid());
+        sidebar.list()->setCurrentIndex(header);
+        QTRY_COMPARE(sidebar.list()->currentIndex().siblingAtColumn(0), hits.constFirst());
+        QCOMPARE(chosen.count(), 1);
     }
 
     void deviceSymbols_data()

@@ -139,8 +139,6 @@ public:
 
 Q_SIGNALS:
     void titleChanged(const QString &title);
-    // The user changed the view from here (never so far, kept for the screen's binding).
-    void filterChanged(const LibraryFilter &filter);
 
 private:
     void buildStore();

@@ -101,6 +101,8 @@ LibrarySidebar::LibrarySidebar(const std::optional<LibraryFilter> &selection, QW
                 const int index = current.siblingAtColumn(0).data(kRowRole).toInt() - 1;
                 if (index >= 0 && index < m_rows.size())
                     choose(m_rows[index].filter);
+                else // a section header is never the chosen row
+                    QTimer::singleShot(0, this, &LibrarySidebar::markSelection);
             });
     connect(m_list, &QTreeView::customContextMenuRequested, this, [this](const QPoint &pos) {
         const int index = m_list->indexAt(pos).siblingAtColumn(0).data(kRowRole).toInt() - 1;
