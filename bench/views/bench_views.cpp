@@ -163,8 +163,8 @@ struct ScrollFigures
     double longestArrivalStallMs = 0;
 };
 
-// Scrolls down by a few rows per frame until `rows` rows have passed, one repaint per step, then waits at a
-// fresh place for its pictures to arrive.
+// Scrolls down by a sixth of the view per frame until `rows` rows have passed, one turn of the event loop
+// (which paints) per step, then waits at the place reached for its pictures to arrive.
 ScrollFigures scrollThrough(QListView *view, int rows)
 {
     ScrollFigures figures;
@@ -183,12 +183,13 @@ ScrollFigures scrollThrough(QListView *view, int rows)
     const int frame = std::max(1, view->viewport()->height() / 6);
     meter.start();
     for (int value = 0; value <= target; value += frame) {
-        bar->setValue(value);
+        // As a user's scroll goes: the view moves what it has drawn and paints the strip that comes in, on
+        // the next turn of the event loop.
         QElapsedTimer t;
         t.start();
-        view->viewport()->repaint();
-        meter.account(t.nsecsElapsed());
+        bar->setValue(value);
         QCoreApplication::processEvents();
+        meter.account(t.nsecsElapsed());
     }
     figures.longestStallMs = meter.stopMs();
     // The place reached has asked for its pictures: the stall while they come in.
@@ -269,6 +270,7 @@ double memoryAfterPictures(const QString &folder)
     drain(200);
     malloc_trim(0);
     const double idle = rssMiB();
+    double after = 0;
     {
         ClipListModel model(&library);
         QListView view;
@@ -292,10 +294,10 @@ double memoryAfterPictures(const QString &folder)
         }
         PreviewDecoding::pool()->waitForDone();
         drain(500);
+        // Measured with the grid still up: what it and the caches hold after the scroll.
+        malloc_trim(0);
+        after = rssMiB();
     }
-    drain(200);
-    malloc_trim(0);
-    const double after = rssMiB();
     ClipService::setShared(nullptr);
     return after - idle;
 }

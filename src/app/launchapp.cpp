@@ -15,6 +15,7 @@
 #include "capture/ui/screenmessagepanel.h"
 #include "model/defaults.h"
 #include "model/legacyimport.h"
+#include "panel/panelcontroller.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -77,6 +78,12 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     LockManagerShellLock lock(installLock(nullptr));
     ShellLock::setShared(&lock);
 
+    // The history panel's controller; its window is made at the first showing and goes before the
+    // application object does.
+    PanelController panel;
+    PanelController::setShared(&panel);
+    ShellPanel::setShared(&panel);
+
     // 4: the delegate, and with it the tray icon's controller (installed at launch step 7).
     RealLaunchServices services(&app);
     AppDelegate delegate(&services);
@@ -94,6 +101,8 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
             hooks.launched(&delegate);
     });
     const int status = app.exec();
+    ShellPanel::setShared(nullptr);
+    PanelController::setShared(nullptr);
     ShellLock::setShared(nullptr);
     ScreenMessage::shared()->setPresenter(nullptr);
     delete screenMessage;

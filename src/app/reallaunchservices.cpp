@@ -6,6 +6,7 @@
 #include "app/updatesettingssection.h"
 #include "backup/backupservice.h"
 #include "backup/legacyclipimport.h"
+#include "capture/boardhotkeys.h"
 #include "capture/clipactions.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/feedbackcenter.h"
@@ -15,6 +16,7 @@
 #include "clips/spotlightindex.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
+#include "library/ui/installlibrarywindow.h"
 #include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpservice.h"
@@ -25,6 +27,7 @@
 #include "model/settingsstore.h"
 #include "model/syncmonitor.h"
 #include "model/viewprefssync.h"
+#include "panel/panelcontroller.h"
 #include "platform/clock.h"
 #include "platform/linux/feedupdater.h"
 #include "platform/linux/localsearchindex.h"
@@ -80,6 +83,7 @@ void RealLaunchServices::createClipService()
     LibrarySources::setShared(
         {clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
     LibraryStats::shared();
+    installLibraryWindow();
 
     if (!Defaults::standard()->loadError().isEmpty())
         tellUser(Defaults::standard()->loadError());
@@ -181,8 +185,13 @@ void RealLaunchServices::createFeedbackCenter()
 
 void RealLaunchServices::registerGlobalHotKeys(const HotKeyTargets &targets)
 {
+    // The queue and a board's hot key go through the history panel: the queue's pick is the panel's, and a
+    // board's hot key shows the panel on that board.
     PasteStack::shared()->setHooks(
-        {{}, [](const ClipItem &clip) { ClipActions::chooseClip(clip, false); }, {}, {}});
+        {{}, [](const ClipItem &clip) { PanelController::shared()->chooseClip(clip, false); }, {}, {}});
+    BoardHotKeys::shared()->setShowBoard([](const QString &boardId) {
+        PanelController::shared()->showPanel(LibraryFilter::pinboard(boardId));
+    });
     HotKeySettings::shared()->setTargets(targets);
     HotKeySettings::shared()->registerGlobalHotKeys();
 }

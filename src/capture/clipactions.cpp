@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+
 namespace ClipActions {
 
 namespace {
@@ -39,19 +41,40 @@ void toast(const QString &text, const QString &symbol, bool isError = false)
     ToastCenter::shared()->showToast(text, symbol, isError);
 }
 
-void confirmThen(const ClipItem &clip, std::function<void()> go)
+// Runs go once the gate lets the clip be used. An answer that comes later, after a prompt, finds the clip as
+// it is then: changed, go gets the stored record; gone, nothing happens.
+void confirmThen(const ClipItem &clip, std::function<void(const ClipItem &current)> go,
+                 std::function<void()> refused = {})
 {
     if (!clip.isSensitive || !gate()) {
-        go();
+        go(clip);
         return;
     }
-    gate()(clip, [go = std::move(go)](bool allowed) {
-        if (allowed)
-            go();
+    auto waited = std::make_shared<bool>(false);
+    gate()(clip, [clip, waited, go = std::move(go), refused = std::move(refused)](bool allowed) {
+        if (!allowed) {
+            if (refused)
+                refused();
+            return;
+        }
+        if (!*waited) {
+            go(clip);
+            return;
+        }
+        if (const std::optional<ClipItem> current = ClipService::shared()->item(clip.id))
+            go(*current);
+        else if (refused)
+            refused();
     });
+    *waited = true;
 }
 
 } // namespace
+
+void whenAllowed(const ClipItem &clip, std::function<void(const ClipItem &current)> use)
+{
+    confirmThen(clip, std::move(use));
+}
 
 void setSensitiveGate(SensitiveGate g)
 {
@@ -66,10 +89,12 @@ void setTransformRunner(TransformRunner r)
 void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
                        std::function<void(bool copied)> done)
 {
-    const auto copy = [clip, plainText, showToast, done] {
-        PasteboardWriter::shared()->writeClip(clip, plainText);
-        ClipItem used = clip;
-        ClipService::shared()->markUsed(used);
+    const auto copy = [plainText, showToast, done](const ClipItem &current) {
+        PasteboardWriter::shared()->writeClip(current, plainText);
+        // The use is counted on the stored record, never on a copy a view held for a while.
+        ClipService *service = ClipService::shared();
+        if (std::optional<ClipItem> used = service->item(current.id))
+            service->markUsed(*used);
         if (showToast) {
             toast(plainText ? QCoreApplication::translate("ClipActions", "Copied as plain text")
                             : QCoreApplication::translate("ClipActions", "Copied"),
@@ -78,14 +103,8 @@ void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
         if (done)
             done(true);
     };
-    if (!clip.isSensitive || !gate()) {
-        copy();
-        return;
-    }
-    gate()(clip, [copy, done](bool allowed) {
-        if (allowed)
-            copy();
-        else if (done)
+    confirmThen(clip, copy, [done] {
+        if (done)
             done(false);
     });
 }
@@ -116,9 +135,9 @@ void togglePin(ClipItem &clip)
           QStringLiteral("pin.fill"));
 }
 
-void runTransformOnClip(const ClipItem &clip, const QString &transformId, bool saveAsNew)
+void runTransformOnClip(const ClipItem &original, const QString &transformId, bool saveAsNew)
 {
-    confirmThen(clip, [clip, transformId, saveAsNew] {
+    confirmThen(original, [transformId, saveAsNew](const ClipItem &clip) {
         if (!runner()) {
             toast(QCoreApplication::translate("ClipActions", "This transform is not available."),
                   QStringLiteral("exclamationmark.triangle.fill"), true);
@@ -146,6 +165,17 @@ void runTransformOnClip(const ClipItem &clip, const QString &transformId, bool s
     });
 }
 
+bool deleteClipWithToast(const ClipItem &clip)
+{
+    ClipService *service = ClipService::shared();
+    const std::optional<ClipItem> current = service->item(clip.id);
+    if (!current)
+        return false;
+    service->remove(*current);
+    toast(QCoreApplication::translate("ClipActions", "Clip deleted"), QStringLiteral("trash"));
+    return true;
+}
+
 void ignoreApp(const QString &bundleId, const QString &appName)
 {
     SettingsStore *settings = SettingsStore::shared();
@@ -159,9 +189,9 @@ void ignoreApp(const QString &bundleId, const QString &appName)
           QStringLiteral("nosign"));
 }
 
-void chooseClip(const ClipItem &clip, bool plainText)
+void chooseClip(const ClipItem &original, bool plainText)
 {
-    confirmThen(clip, [clip, plainText] {
+    confirmThen(original, [plainText](const ClipItem &clip) {
         copyClipWithToast(clip, plainText, false);
         if (FeedbackCenter *feedback = FeedbackCenter::shared())
             feedback->didPaste(clip);

@@ -16,6 +16,9 @@ namespace ClipActions {
 // lock exists every clip may be used.
 using SensitiveGate = std::function<void(const ClipItem &clip, std::function<void(bool allowed)> answer)>;
 void setSensitiveGate(SensitiveGate gate);
+// Runs use with the clip once the gate allows it (at once for a clip that is not sensitive). When the answer
+// had to wait for the user, use gets the clip as stored by then, and nothing runs when it is gone.
+void whenAllowed(const ClipItem &clip, std::function<void(const ClipItem &current)> use);
 
 // Runs a transform id ("upper", "user:<uuid>") on a text, off the main thread; installed by the script
 // runner at start-up. Until then no transform is available.
@@ -28,7 +31,9 @@ struct TransformOutcome
 using TransformRunner = std::function<QFuture<TransformOutcome>(const QString &id, const QString &text)>;
 void setTransformRunner(TransformRunner runner);
 
-// done, when given, learns whether the clip was written: false when a sensitive clip was not confirmed.
+// done, when given, learns whether the clip was written: false when a sensitive clip was not confirmed, or
+// was deleted while its confirmation was asked for. After such a wait the clip is read again, and the
+// stored record is what is written and counted.
 void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
                        std::function<void(bool copied)> done = {});
 // concealed: the text comes from a sensitive clip, so it is written with the concealed markers and wiped
@@ -37,6 +42,10 @@ void copyTextWithToast(const QString &text, const QString &message, bool conceal
 void togglePin(ClipItem &clip);
 void runTransformOnClip(const ClipItem &clip, const QString &transformId, bool saveAsNew);
 void ignoreApp(const QString &bundleId, const QString &appName);
+// Deletes the stored clip with this clip's id and says "Clip deleted". A clip that is already gone (its
+// deletion waited for a confirmation meanwhile) is left alone: nothing is deleted or shown, and the
+// answer is false.
+bool deleteClipWithToast(const ClipItem &clip);
 
 // The pick that ends in a paste (the Clip Queue's paste-next, until the history panel takes it over):
 // copies the clip back, reports the paste, then presses Ctrl+V 0.09 s later when pasting on selection is on

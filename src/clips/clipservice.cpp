@@ -1139,12 +1139,19 @@ qint64 ClipService::count(const LibraryFilter &filter, bool includePinned) const
 QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter,
                                                const std::optional<ClipDateRange> &range, bool includePinned)
 {
+    return tryMatchingIDs(filter, range, includePinned).then([](const std::optional<QList<QUuid>> &ids) {
+        return ids.value_or(QList<QUuid>());
+    });
+}
+
+QFuture<std::optional<QList<QUuid>>> ClipService::tryMatchingIDs(const LibraryFilter &filter,
+                                                                 const std::optional<ClipDateRange> &range,
+                                                                 bool includePinned)
+{
     saveNow();
     const ClipQuery query = LibraryStore::fetchDescriptor(filter, range, includePinned);
     const auto store = m_store;
-    return futureInBackground(nullptr, [store, query] {
-        return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>());
-    });
+    return futureInBackground(nullptr, [store, query] { return store->newContext()->fetchClipIds(query); });
 }
 
 void ClipService::markUsed(ClipItem &clip)

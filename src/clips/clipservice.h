@@ -126,6 +126,10 @@ public:
     // pending changes are saved.
     QFuture<QList<QUuid>> matchingIDs(const LibraryFilter &filter, const std::optional<ClipDateRange> &range,
                                       bool includePinned);
+    // The same, telling a read that failed (none) from a view with no clips (an empty list).
+    QFuture<std::optional<QList<QUuid>>> tryMatchingIDs(const LibraryFilter &filter,
+                                                        const std::optional<ClipDateRange> &range,
+                                                        bool includePinned);
     void markUsed(ClipItem &clip);
     QFuture<void> deleteItems(const QList<QUuid> &ids);
     void unpinAll();

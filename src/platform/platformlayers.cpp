@@ -8,6 +8,7 @@
 #include "platform/linux/keychainsecretstore.h"
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/logindsessionevents.h"
+#include "platform/linux/portalmotionpreference.h"
 #include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
@@ -30,6 +31,7 @@ KeySynth *g_keySynth = nullptr;
 SessionEvents *g_sessionEvents = nullptr;
 IntentService *g_intentService = nullptr;
 SecretStore *g_secretStore = nullptr;
+MotionPreference *g_motionPreference = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -192,6 +194,18 @@ SecretStore *secretStore()
 void setSecretStore(SecretStore *store)
 {
     g_secretStore = store;
+}
+
+MotionPreference *motionPreference()
+{
+    if (!g_motionPreference)
+        g_motionPreference = new PortalMotionPreference;
+    return g_motionPreference;
+}
+
+void setMotionPreference(MotionPreference *preference)
+{
+    g_motionPreference = preference;
 }
 
 } // namespace PlatformLayers

@@ -11,6 +11,7 @@ class Sounds;
 class Pasteboard;
 class Workspace;
 class KeySynth;
+class MotionPreference;
 class SessionEvents;
 class SecretStore;
 
@@ -54,5 +55,7 @@ IntentService *intentService();
 void setIntentService(IntentService *intents);
 SecretStore *secretStore();
 void setSecretStore(SecretStore *store);
+MotionPreference *motionPreference();
+void setMotionPreference(MotionPreference *preference);
 
 } // namespace PlatformLayers

@@ -422,9 +422,16 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
                                 ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.07), 1);
 }
 
-void ClipCard::paintClassic(QPainter *painter, const QRectF &card, const ClipItem &clip, const RowData &row,
+void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const RowData &row,
                             const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    // Every card but the selected one is drawn slightly smaller about its centre, so the selected one stands
+    // out. The frame shrinks, not the painter: a scaled painter gives up the cached glyphs and pixmaps and
+    // makes each card several times dearer to draw.
+    // Whole pixels keep the fills on their fast road.
+    const qreal insetX = row.selected ? 0 : std::round(full.width() * 0.015 / 2);
+    const qreal insetY = row.selected ? 0 : std::round(full.height() * 0.015 / 2);
+    const QRectF card = full.adjusted(insetX, insetY, -insetX, -insetY);
     const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
     const bool rtl = option.direction == Qt::RightToLeft;
     const bool marked = row.selected || row.multiSelected;
@@ -432,12 +439,6 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &card, const ClipIte
     const QColor text = ViewPaint::textColorOn(tint);
 
     painter->save();
-    if (!row.selected) {
-        // Every card but the selected one is drawn slightly smaller, so the selected one stands out.
-        painter->translate(card.center());
-        painter->scale(0.985, 0.985);
-        painter->translate(-card.center());
-    }
     const QColor shadow = QColor::fromRgbF(0, 0, 0, colors.dark ? 0.35f : 0.1f);
     if (row.selected)
         ViewPaint::drawShadow(painter, card, kCorner, shadow, 10, {0, 4});

@@ -95,7 +95,7 @@ public:
 private:
     void paintSoft(QPainter *painter, const QRectF &card, const ClipItem &clip, const RowData &row,
                    const QStyleOptionViewItem &option, const QModelIndex &index, bool hovering) const;
-    void paintClassic(QPainter *painter, const QRectF &card, const ClipItem &clip, const RowData &row,
+    void paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const RowData &row,
                       const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintFooter(QPainter *painter, const QRectF &footer, const ClipItem &clip, bool classic,
                      const QColor &secondary) const;

@@ -54,6 +54,20 @@ struct LaidOut
     qreal height = 0;
 };
 
+// Borders drawn once per size, width and colour: stroking a rounded outline is the dearest step of a cell.
+PixmapCache &borderCache()
+{
+    static PixmapCache cache(64, 24 * 1024 * 1024);
+    return cache;
+}
+
+// One-line texts cut to a width, by font, width and text.
+LruCache<QString, QString> &elidedCache()
+{
+    static LruCache<QString, QString> cache(2000, 0);
+    return cache;
+}
+
 LruCache<QString, LaidOut> &textCache()
 {
     static LruCache<QString, LaidOut> cache(500, 600'000);
@@ -261,14 +275,49 @@ QPainterPath roundedRect(const QRectF &rect, qreal radius)
 
 void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QColor &color, qreal width)
 {
+    if (color.alpha() == 0 || rect.isEmpty() || width <= 0)
+        return;
     const qreal half = width / 2;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(color, width));
-    painter->drawRoundedRect(rect.adjusted(half, half, -half, -half), std::max<qreal>(0, radius - half),
-                             std::max<qreal>(0, radius - half));
-    painter->restore();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Drawn at a whole pixel, with the rect's fraction of a pixel inside the picture, so that the cached
+    // border lands where a stroke would.
+    const QPointF origin(std::floor(rect.left()), std::floor(rect.top()));
+    const QPointF fraction(std::round((rect.left() - origin.x()) * 4) / 4,
+                           std::round((rect.top() - origin.y()) * 4) / 4);
+    const QSize size(int(std::ceil(rect.width() + fraction.x())) + 1,
+                     int(std::ceil(rect.height() + fraction.y())) + 1);
+    const QString key = QStringLiteral("%1x%2|%3,%4|%5|%6|%7|%8|%9")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(fraction.x())
+                            .arg(fraction.y())
+                            .arg(rect.width())
+                            .arg(radius)
+                            .arg(width)
+                            .arg(colorKey(color))
+                            .arg(dpr);
+    QPixmap border;
+    if (auto hit = borderCache().object(key)) {
+        border = *hit;
+    } else {
+        QImage image(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(color, width));
+            const QRectF inner(fraction.x(), fraction.y(), rect.width(), rect.height());
+            p.drawRoundedRect(inner.adjusted(half, half, -half, -half), std::max<qreal>(0, radius - half),
+                              std::max<qreal>(0, radius - half));
+        }
+        border = QPixmap::fromImage(image);
+        border.setDevicePixelRatio(dpr);
+        borderCache().insert(key, border, pixmapCost(border));
+    }
+    painter->drawPixmap(origin, border);
 }
 
 void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
@@ -422,7 +471,12 @@ QString elided(const QString &text, const QFont &font, qreal width)
             c == QChar::ParagraphSeparator || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
     }
-    return QFontMetricsF(font).elidedText(line, Qt::ElideRight, width);
+    const QString key = font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + line;
+    if (auto hit = elidedCache().object(key))
+        return *hit;
+    const QString cut = QFontMetricsF(font).elidedText(line, Qt::ElideRight, width);
+    elidedCache().insert(key, cut, 0);
+    return cut;
 }
 
 qreal lineHeight(const QFont &font)
@@ -436,6 +490,8 @@ void emptyCaches()
     shadowCache().clear();
     scaledCache().clear();
     textCache().clear();
+    borderCache().clear();
+    elidedCache().clear();
 }
 
 } // namespace ViewPaint

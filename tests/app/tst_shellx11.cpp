@@ -196,7 +196,8 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !run({"xdotool", "search", "--onlyvisible", "--name", "^Snipvale$"}).trimmed().isEmpty(), 10000);
+            !run({"xdotool", "search", "--onlyvisible", "--name", "^All Clips — "}).trimmed().isEmpty(),
+            10000);
         QCOMPARE(m_app.state(), QProcess::Running);
     }
 

@@ -366,6 +366,43 @@ private Q_SLOTS:
         QCOMPARE(model.pictures(row).picture.size(), QSize(40, 30));
     }
 
+    void cachedBorders_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("whole pixels") << QRectF(10, 10, 120, 80) << 1.0;
+        QTest::newRow("fractions") << QRectF(10.5, 7.25, 120, 80.5) << 2.5;
+    }
+
+    // A border drawn from the cache has the pixels of the stroke it stands for, the first time and after.
+    void cachedBorders()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(qreal, width);
+        ViewPaint::emptyCaches();
+        const QColor color(20, 120, 200, 200);
+        const auto canvas = [] {
+            QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage stroked = canvas();
+        {
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(color, width));
+            const qreal half = width / 2;
+            painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), 16 - half, 16 - half);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage cached = canvas();
+            QPainter painter(&cached);
+            ViewPaint::strokeInside(&painter, rect, 16, color, width);
+            painter.end();
+            QCOMPARE(cached, stroked);
+        }
+    }
+
     // Ages move on once a minute without anything else changing.
     void minuteRefresh()
     {

@@ -1,0 +1,394 @@
+#include "library/ui/clipgridview.h"
+
+#include "app/appfont.h"
+#include "capture/toastcenter.h"
+#include "views/clipcard.h"
+#include "views/cliplistmodel.h"
+#include "views/cliprow.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+ClipGridView::ClipGridView(QWidget *parent)
+    : QAbstractItemView(parent)
+{
+    setObjectName(QStringLiteral("clipGrid"));
+    m_card = new ClipCard(this);
+    m_row = new ClipRow(this);
+    setItemDelegate(m_card);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+    ClipCard::prepareView(this);
+    m_scroll = new QVariantAnimation(this);
+    m_scroll->setDuration(kScrollMs);
+    m_scroll->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_scroll, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { verticalScrollBar()->setValue(value.toInt()); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (const ClipItem *clip = m_model ? m_model->clipAt(index.row()) : nullptr)
+            Q_EMIT clipClicked(*clip, QGuiApplication::keyboardModifiers());
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (const ClipItem *clip = m_model ? m_model->clipAt(index.row()) : nullptr)
+            Q_EMIT clipDoubleClicked(*clip);
+    });
+}
+
+ClipGridView::~ClipGridView() = default;
+
+void ClipGridView::setClipModel(ClipListModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &ClipGridView::doItemsLayout);
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { doItemsLayout(); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ClipGridView::doItemsLayout);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ClipGridView::doItemsLayout);
+    }
+    doItemsLayout();
+}
+
+int ClipGridView::cardHeight(CardSize size)
+{
+    switch (size) {
+    case CardSize::Compact:
+        return 150;
+    case CardSize::Large:
+        return 226;
+    case CardSize::Comfortable:
+        break;
+    }
+    return 178;
+}
+
+void ClipGridView::setListMode(bool list)
+{
+    if (m_listMode == list)
+        return;
+    m_listMode = list;
+    setItemDelegate(cellDelegate());
+    doItemsLayout();
+}
+
+void ClipGridView::setCardSize(CardSize size)
+{
+    if (m_cardSize == size)
+        return;
+    m_cardSize = size;
+    doItemsLayout();
+}
+
+QAbstractItemDelegate *ClipGridView::cellDelegate() const
+{
+    return m_listMode ? static_cast<QAbstractItemDelegate *>(m_row) : m_card;
+}
+
+void ClipGridView::setScrollToTopToken(qint64 token)
+{
+    const bool first = !m_token.has_value();
+    if (!first && *m_token == token)
+        return;
+    m_token = token;
+    if (first)
+        return;
+    m_scroll->stop();
+    m_scroll->setStartValue(verticalScrollBar()->value());
+    m_scroll->setEndValue(0);
+    m_scroll->start();
+}
+
+void ClipGridView::setFooter(QWidget *footer)
+{
+    if (m_footer == footer)
+        return;
+    if (m_footer)
+        m_footer->hide();
+    m_footer = footer;
+    m_footerVisible = false;
+    if (footer) {
+        footer->setParent(viewport());
+        footer->show();
+    }
+    doItemsLayout();
+}
+
+void ClipGridView::doItemsLayout()
+{
+    relayout();
+    QAbstractItemView::doItemsLayout();
+}
+
+void ClipGridView::relayout()
+{
+    const int rows = m_model ? m_model->rowCount() : 0;
+    m_rects.resize(rows);
+    m_headerOf.resize(rows);
+    m_sectionCount.clear();
+    const int width = std::max(1, viewport()->width() - 2 * kInsetX);
+    const int minimum = CardSizes::minimumWidth(m_cardSize);
+    m_columns = std::max(1, (width + kGridSpacing) / (minimum + kGridSpacing));
+    const int columnWidth = std::max(1, (width - (m_columns - 1) * kGridSpacing) / m_columns);
+    const int height = cardHeight(m_cardSize);
+    m_card->setCardSize(QSize(columnWidth, height));
+
+    int y = kInsetY;
+    int column = 0;
+    int header = -1;
+    bool anyInSection = false;
+    int rowBottom = y;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int listHeight = rows > 0 && m_model
+        ? m_row->sizeHint(option, m_model->index(m_model->isHeader(0) && rows > 1 ? 1 : 0)).height()
+        : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (m_model->isHeader(row)) {
+            if (anyInSection || header >= 0)
+                y = rowBottom + kSectionSpacing;
+            header = row;
+            m_rects[row] = QRect(kInsetX, y, width, kHeaderHeight);
+            m_headerOf[row] = row;
+            m_sectionCount[row] = 0;
+            y += kHeaderHeight + kListSpacing;
+            rowBottom = y;
+            column = 0;
+            anyInSection = false;
+            continue;
+        }
+        m_headerOf[row] = header;
+        if (header >= 0)
+            ++m_sectionCount[header];
+        if (m_listMode) {
+            if (anyInSection)
+                y = rowBottom + kListSpacing;
+            m_rects[row] = QRect(kInsetX, y, width, listHeight);
+            rowBottom = y + listHeight;
+        } else {
+            if (column == m_columns) {
+                column = 0;
+                y = rowBottom + kGridSpacing;
+            }
+            const int x = kInsetX + column * (columnWidth + kGridSpacing);
+            m_rects[row] = QRect(x, y, columnWidth, height);
+            rowBottom = y + height;
+            ++column;
+        }
+        anyInSection = true;
+    }
+    m_contentHeight = rows > 0 ? rowBottom : kInsetY;
+    if (m_footer) {
+        if (rows > 0)
+            m_contentHeight += kSectionSpacing;
+        m_contentHeight += m_footer->sizeHint().height();
+    }
+    m_contentHeight += kInsetY;
+    updateGeometries();
+    viewport()->update();
+}
+
+void ClipGridView::updateGeometries()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, m_contentHeight - viewport()->height()));
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(40);
+    placeFooter();
+}
+
+void ClipGridView::placeFooter()
+{
+    if (!m_footer)
+        return;
+    const int height = m_footer->sizeHint().height();
+    const int top = m_contentHeight - kInsetY - height - verticalOffset();
+    m_footer->setGeometry(kInsetX, top, std::max(1, viewport()->width() - 2 * kInsetX), height);
+    const bool visible = m_footer->geometry().intersects(viewport()->rect()) && isVisible();
+    if (visible != m_footerVisible) {
+        m_footerVisible = visible;
+        Q_EMIT footerVisibilityChanged(visible);
+    }
+}
+
+void ClipGridView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractItemView::resizeEvent(event);
+    relayout();
+}
+
+void ClipGridView::scrollContentsBy(int, int)
+{
+    placeFooter();
+    viewport()->update();
+}
+
+int ClipGridView::verticalOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+QRect ClipGridView::itemRect(int row) const
+{
+    return row >= 0 && row < m_rects.size() ? m_rects[row] : QRect();
+}
+
+QRect ClipGridView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return {};
+    return itemRect(index.row()).translated(0, -verticalOffset());
+}
+
+int ClipGridView::firstRowBelow(int y) const
+{
+    // The rects' bottoms grow with the row, except within one line of cards, where they are equal.
+    auto it = std::lower_bound(m_rects.cbegin(), m_rects.cend(), y,
+                               [](const QRect &rect, int value) { return rect.bottom() < value; });
+    return int(it - m_rects.cbegin());
+}
+
+QModelIndex ClipGridView::indexAt(const QPoint &point) const
+{
+    if (!m_model)
+        return {};
+    const QPoint at = point + QPoint(0, verticalOffset());
+    for (int row = firstRowBelow(at.y()); row < m_rects.size() && m_rects[row].top() <= at.y(); ++row) {
+        if (m_rects[row].contains(at))
+            return m_model->index(row);
+    }
+    return {};
+}
+
+void ClipGridView::scrollTo(const QModelIndex &index, ScrollHint)
+{
+    const QRect rect = itemRect(index.row());
+    if (rect.isNull())
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    if (rect.top() < bar->value())
+        bar->setValue(rect.top() - kInsetY);
+    else if (rect.bottom() > bar->value() + viewport()->height())
+        bar->setValue(rect.bottom() - viewport()->height() + kInsetY);
+}
+
+QModelIndex ClipGridView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+{
+    return currentIndex();
+}
+
+QStyleOptionViewItem ClipGridView::cellOption(int row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(m_model->index(row));
+    return option;
+}
+
+QString ClipGridView::pinnedHeaderTitle() const
+{
+    if (!m_model || m_rects.isEmpty())
+        return {};
+    const int top = verticalOffset();
+    const int row = std::min<int>(firstRowBelow(top), m_rects.size() - 1);
+    const int header = m_headerOf.value(row, -1);
+    if (header < 0 || m_rects[header].top() >= top)
+        return {};
+    return m_model->index(header).data(ClipListModel::SectionTitleRole).toString();
+}
+
+void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) const
+{
+    const QModelIndex index = m_model->index(row);
+    const QString title = index.data(ClipListModel::SectionTitleRole).toString();
+    if (title.isEmpty())
+        return;
+    painter->save();
+    QColor bar = palette().color(QPalette::Window);
+    bar.setAlphaF(0.94);
+    painter->fillRect(rect, bar);
+    QRect inner = rect.adjusted(4, 6, -4, -6);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QImage icon = appIcon(index.data(ClipListModel::SectionBundleIDRole).toString());
+    int x = 0;
+    if (!icon.isNull()) {
+        const QRect iconRect = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                                   QSize(18, 18), inner);
+        painter->drawImage(iconRect, icon);
+        x = 18 + 8;
+    }
+    const QFont titleFont = AppFont::font(TextStyle::Subheadline, FontWeight::Semibold);
+    const QFont countFont = AppFont::font(TextStyle::Caption);
+    QRect textRect = rtl ? inner.adjusted(0, 0, -x, 0) : inner.adjusted(x, 0, 0, 0);
+    painter->setFont(titleFont);
+    painter->setPen(palette().color(QPalette::WindowText));
+    QRect used;
+    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title, &used);
+    textRect = rtl ? textRect.adjusted(0, 0, -(used.width() + 8), 0)
+                   : textRect.adjusted(used.width() + 8, 0, 0, 0);
+    painter->setFont(countFont);
+    painter->setPen(palette().color(QPalette::PlaceholderText));
+    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                      QString::number(m_sectionCount.value(row)));
+    painter->restore();
+}
+
+void ClipGridView::paintEvent(QPaintEvent *event)
+{
+    if (!m_model)
+        return;
+    QPainter painter(viewport());
+    const int top = verticalOffset();
+    const QRect visible = event->rect().translated(0, top);
+    QAbstractItemDelegate *delegate = cellDelegate();
+    const QModelIndex hover = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+                                                       : QModelIndex();
+    for (int row = firstRowBelow(visible.top());
+         row < m_rects.size() && m_rects[row].top() <= visible.bottom(); ++row) {
+        const QRect rect = m_rects[row].translated(0, -top);
+        if (m_model->isHeader(row)) {
+            paintHeader(&painter, rect, row);
+            continue;
+        }
+        QStyleOptionViewItem option = cellOption(row);
+        option.rect = rect;
+        if (hover.isValid() && hover.row() == row)
+            option.state |= QStyle::State_MouseOver;
+        delegate->paint(&painter, option, m_model->index(row));
+    }
+    // The header of the section under the top edge stays there, pushed up by the next one.
+    const int row = m_rects.isEmpty() ? -1 : std::min<int>(firstRowBelow(top), m_rects.size() - 1);
+    const int header = row >= 0 ? m_headerOf.value(row, -1) : -1;
+    if (header >= 0 && m_rects[header].top() < top) {
+        int y = 0;
+        for (int next = row; next < m_rects.size(); ++next) {
+            if (m_model->isHeader(next) && next != header) {
+                y = std::min(0, m_rects[next].top() - top - kHeaderHeight - kListSpacing);
+                break;
+            }
+            if (m_rects[next].top() - top > kHeaderHeight * 2)
+                break;
+        }
+        paintHeader(&painter, QRect(kInsetX, y, m_rects[header].width(), kHeaderHeight), header);
+    }
+}
+
+void ClipGridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (const ClipItem *clip = m_model && index.isValid() ? m_model->clipAt(index.row()) : nullptr)
+        Q_EMIT clipContextMenu(*clip, event->globalPos());
+}
+
+ClipListModel *ClipGridView::clipModel() const
+{
+    return m_model;
+}

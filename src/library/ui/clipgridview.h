@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/clipitem.h"
+#include "views/cardsize.h"
+
+#include <QAbstractItemView>
+#include <QPointer>
+#include <QSet>
+#include <QVector>
+
+#include <optional>
+
+class ClipCard;
+class ClipListModel;
+class ClipRow;
+class QVariantAnimation;
+
+// The scrolling body of the Library: the clips of a ClipListModel, section by section, as cards in as many
+// equal columns as fit or as a list of rows, each titled section under a header that stays at the top while
+// its clips scroll by, and a footer widget after the last section. Only the cells in sight are drawn. What a
+// click, a double click or a context menu means is the owner's; the view only reports them.
+class ClipGridView : public QAbstractItemView
+{
+    Q_OBJECT
+public:
+    static constexpr int kInsetX = 16;
+    static constexpr int kInsetY = 12;
+    static constexpr int kSectionSpacing = 20;
+    static constexpr int kGridSpacing = 14;
+    static constexpr int kListSpacing = 8;
+    static constexpr int kHeaderHeight = 30;
+    static constexpr int kScrollMs = 250;
+
+    explicit ClipGridView(QWidget *parent = nullptr);
+    ~ClipGridView() override;
+
+    void setClipModel(ClipListModel *model);
+    ClipListModel *clipModel() const;
+    ClipCard *cardDelegate() const { return m_card; }
+    ClipRow *rowDelegate() const { return m_row; }
+
+    void setListMode(bool list);
+    bool listMode() const { return m_listMode; }
+    void setCardSize(CardSize size);
+    CardSize cardSize() const { return m_cardSize; }
+    static int cardHeight(CardSize size);
+
+    // Every new value scrolls to the top (animated); the first one and repeats do not.
+    void setScrollToTopToken(qint64 token);
+    // Placed after the last section; not owned until set (then a child of the viewport).
+    void setFooter(QWidget *footer);
+    QWidget *footer() const { return m_footer; }
+
+    int columnCount() const { return m_columns; }
+    // The header drawn at the top while its section scrolls below it; empty when none.
+    QString pinnedHeaderTitle() const;
+    QRect itemRect(int row) const;
+
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+
+Q_SIGNALS:
+    void clipClicked(const ClipItem &clip, Qt::KeyboardModifiers modifiers);
+    void clipDoubleClicked(const ClipItem &clip);
+    void clipContextMenu(const ClipItem &clip, const QPoint &globalPos);
+    // The footer came into sight or went out of it.
+    void footerVisibilityChanged(bool visible);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QRect &, QItemSelectionModel::SelectionFlags) override { }
+    QRegion visualRegionForSelection(const QItemSelection &) const override { return {}; }
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+public:
+    void doItemsLayout() override;
+
+private:
+    void relayout();
+    void placeFooter();
+    QStyleOptionViewItem cellOption(int row) const;
+    // The first row whose rect reaches below y (rects are in layout order, top to bottom).
+    int firstRowBelow(int y) const;
+    void paintHeader(QPainter *painter, const QRect &rect, int row) const;
+    QAbstractItemDelegate *cellDelegate() const;
+
+    QPointer<ClipListModel> m_model;
+    ClipCard *m_card;
+    ClipRow *m_row;
+    bool m_listMode = false;
+    CardSize m_cardSize = CardSize::Comfortable;
+    QVector<QRect> m_rects;
+    // For each row, the row of its section's header, or -1.
+    QVector<int> m_headerOf;
+    // For each header row, the clips in its section.
+    QHash<int, int> m_sectionCount;
+    int m_contentHeight = 0;
+    int m_columns = 1;
+    std::optional<qint64> m_token;
+    QPointer<QWidget> m_footer;
+    bool m_footerVisible = false;
+    QVariantAnimation *m_scroll = nullptr;
+};

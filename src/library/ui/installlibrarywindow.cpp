@@ -1,0 +1,9 @@
+#include "library/ui/installlibrarywindow.h"
+
+#include "app/windowmanager.h"
+#include "library/ui/libraryscreen.h"
+
+void installLibraryWindow()
+{
+    WindowManager::shared()->setLibraryFactory([] { return new LibraryScreen; });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the Library window's root the Library screen.
+void installLibraryWindow();

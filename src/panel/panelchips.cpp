@@ -1,0 +1,268 @@
+#include "panel/panelchips.h"
+
+#include "app/appfont.h"
+#include "app/symbols.h"
+#include "app/theme.h"
+#include "capture/toastcenter.h"
+#include "clips/colorsyntax.h"
+#include "library/librarystats.h"
+#include "model/clipkind.h"
+#include "model/defaultnames.h"
+#include "model/uuidtext.h"
+#include "panel/panelmodel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kChipPadX = 10;
+constexpr int kChipPadY = 6;
+constexpr int kAppPad = 5;
+constexpr int kAppIcon = 18;
+constexpr int kSymbolSize = 13;
+constexpr int kPlusPad = 7;
+constexpr int kPlusSize = 11;
+constexpr int kSpacing = 6;
+constexpr int kDividerHeight = 16;
+
+const QColor kOrange(255, 149, 0);
+const QColor kPink(255, 45, 85);
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+QFont chipFont()
+{
+    return AppFont::font(12, FontWeight::Medium);
+}
+
+} // namespace
+
+namespace PanelChips {
+
+QList<LibraryFilter> chipFilters(const QList<Pinboard> &boards, const StatsSnapshot &stats)
+{
+    QList<LibraryFilter> filters{LibraryFilter::all(), LibraryFilter::pinned()};
+    for (const Pinboard &board : boards)
+        filters << LibraryFilter::pinboard(uuidText(board.id));
+    for (ClipGroup group : ClipGroups::all()) {
+        if (LibraryStats::groupCount(group, stats.groups) >= 1)
+            filters << LibraryFilter::group(group);
+    }
+    if (stats.screenshots >= 1)
+        filters << LibraryFilter::screenshots();
+    return filters;
+}
+
+QList<AppEntry> topApps(const StatsSnapshot &stats)
+{
+    return stats.apps.mid(0, kTopApps);
+}
+
+} // namespace PanelChips
+
+PanelChip::PanelChip(const QString &title, const QString &symbol, const QColor &color, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_title(title)
+    , m_symbol(symbol)
+    , m_color(color)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setText(title);
+    setAccessibleName(title);
+}
+
+PanelChip::PanelChip(const QImage &appIcon, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_appIcon(appIcon)
+    , m_app(true)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PanelChip::~PanelChip() = default;
+
+void PanelChip::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QSize PanelChip::sizeHint() const
+{
+    if (m_app)
+        return QSize(kAppIcon + 2 * kAppPad, kAppIcon + 2 * kAppPad);
+    if (m_title.isEmpty())
+        return QSize(kPlusSize + 2 * kPlusPad, kPlusSize + 2 * kPlusPad);
+    const QFontMetrics metrics(chipFont());
+    return QSize(kChipPadX * 2 + kSymbolSize + 4 + metrics.horizontalAdvance(m_title),
+                 kChipPadY * 2 + std::max(kSymbolSize, metrics.height()));
+}
+
+void PanelChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = palette().color(QPalette::WindowText);
+    const QColor accent = Theme::accentColor();
+    const QRectF area = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const qreal radius = area.height() / 2;
+    const qreal dpr = devicePixelRatioF();
+
+    if (m_app) {
+        painter.setPen(m_selected ? QPen(accent, 1.5) : Qt::NoPen);
+        painter.setBrush(m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
+        painter.drawRoundedRect(area, radius, radius);
+        const QRect iconRect((width() - kAppIcon) / 2, (height() - kAppIcon) / 2, kAppIcon, kAppIcon);
+        if (!m_appIcon.isNull())
+            painter.drawImage(iconRect, m_appIcon);
+        else
+            painter.drawPixmap(iconRect, Symbols::tinted(QStringLiteral("app.fill"), primary, kAppIcon, dpr));
+        return;
+    }
+    if (m_title.isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(primary, 0.07));
+        painter.drawEllipse(area);
+        const QRect iconRect((width() - kPlusSize) / 2, (height() - kPlusSize) / 2, kPlusSize, kPlusSize);
+        painter.drawPixmap(iconRect, Symbols::tinted(m_symbol, primary, kPlusSize, dpr));
+        return;
+    }
+    const QColor ink = m_selected ? QColor(Qt::white) : primary;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_selected ? m_color : withAlpha(primary, 0.07));
+    painter.drawRoundedRect(area, radius, radius);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int symbolX = rtl ? width() - kChipPadX - kSymbolSize : kChipPadX;
+    painter.drawPixmap(QRect(symbolX, (height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize),
+                       Symbols::tinted(m_symbol, ink, kSymbolSize, dpr));
+    painter.setFont(chipFont());
+    painter.setPen(ink);
+    const QRect textRect = rtl
+        ? QRect(kChipPadX, 0, width() - 2 * kChipPadX - kSymbolSize - 4, height())
+        : QRect(kChipPadX + kSymbolSize + 4, 0, width() - 2 * kChipPadX - kSymbolSize - 4, height());
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, m_title);
+}
+
+PanelChipStrip::PanelChipStrip(PanelModel *model, QWidget *parent)
+    : QScrollArea(parent)
+    , m_model(model)
+    , m_row(new QWidget)
+    , m_layout(new QHBoxLayout(m_row))
+{
+    setObjectName(QStringLiteral("chipStrip"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+    m_row->setAutoFillBackground(false);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(kSpacing);
+    setWidget(m_row);
+    connect(model, &PanelModel::filterChanged, this, &PanelChipStrip::updateSelection);
+    rebuild();
+}
+
+PanelChipStrip::~PanelChipStrip() = default;
+
+void PanelChipStrip::setSources(const QList<Pinboard> &boards, const StatsSnapshot &stats)
+{
+    if (boards == m_boards && stats == m_stats && !m_chips.isEmpty())
+        return;
+    m_boards = boards;
+    m_stats = stats;
+    rebuild();
+}
+
+void PanelChipStrip::addChip(PanelChip *chip, const LibraryFilter &filter, bool toggles)
+{
+    m_chips << chip;
+    m_targets << filter;
+    m_layout->addWidget(chip, 0, Qt::AlignVCenter);
+    PanelModel *model = m_model;
+    connect(chip, &QAbstractButton::clicked, this, [model, chip, filter, toggles] {
+        // Only an app chip toggles: pressed while selected it goes back to all clips.
+        model->setFilter(toggles && chip->isSelected() ? LibraryFilter::all() : filter);
+    });
+}
+
+void PanelChipStrip::addDivider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFixedHeight(kDividerHeight);
+    line->setObjectName(QStringLiteral("chipDivider"));
+    m_layout->addWidget(line, 0, Qt::AlignVCenter);
+    ++m_dividers;
+}
+
+void PanelChipStrip::rebuild()
+{
+    while (QLayoutItem *item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_chips.clear();
+    m_targets.clear();
+    m_dividers = 0;
+    const QColor accent = Theme::accentColor();
+
+    addChip(new PanelChip(tr("All"), QStringLiteral("tray.full.fill"), accent), LibraryFilter::all(), false);
+    addChip(new PanelChip(tr("Pinned"), QStringLiteral("pin.fill"), kOrange), LibraryFilter::pinned(), false);
+    for (const Pinboard &board : std::as_const(m_boards)) {
+        const QColor color = colorFromText(board.colorHex).value_or(accent);
+        addChip(new PanelChip(DefaultNames::display(board.name), board.symbol, color),
+                LibraryFilter::pinboard(uuidText(board.id)), false);
+    }
+    auto *plus = new PanelChip(QString(), QStringLiteral("plus"), QColor());
+    plus->setObjectName(QStringLiteral("newBoard"));
+    plus->setToolTip(tr("New board"));
+    plus->setAccessibleName(tr("New board"));
+    connect(plus, &QAbstractButton::clicked, this, &PanelChipStrip::newBoardRequested);
+    m_layout->addWidget(plus, 0, Qt::AlignVCenter);
+    m_newBoard = plus;
+    addDivider();
+
+    for (ClipGroup group : ClipGroups::all()) {
+        if (LibraryStats::groupCount(group, m_stats.groups) < 1)
+            continue;
+        addChip(new PanelChip(ClipGroups::title(group), ClipGroups::symbol(group), ClipGroups::tint(group)),
+                LibraryFilter::group(group), false);
+    }
+    if (m_stats.screenshots >= 1) {
+        addChip(new PanelChip(tr("Screenshots"), QStringLiteral("camera.viewfinder"), kPink),
+                LibraryFilter::screenshots(), false);
+    }
+    const QList<AppEntry> apps = PanelChips::topApps(m_stats);
+    if (!apps.isEmpty())
+        addDivider();
+    for (const AppEntry &app : apps) {
+        auto *chip = new PanelChip(appIcon(app.bundleID));
+        chip->setToolTip(DefaultNames::display(app.name));
+        chip->setAccessibleName(DefaultNames::display(app.name));
+        addChip(chip, LibraryFilter::app(app.name), true);
+    }
+    m_layout->addStretch(1);
+    setFixedHeight(m_row->sizeHint().height());
+    updateSelection();
+}
+
+void PanelChipStrip::updateSelection()
+{
+    const LibraryFilter current = m_model->filter();
+    for (qsizetype i = 0; i < m_chips.size(); ++i)
+        m_chips.at(i)->setSelected(m_targets.at(i) == current);
+}

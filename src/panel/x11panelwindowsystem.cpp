@@ -1,0 +1,158 @@
+#include "panel/x11panelwindowsystem.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template<typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
+
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
+    return reply ? reply->atom : XCB_NONE;
+}
+
+// Source indication 2 (a pager): the window manager carries out the request as the user's own.
+constexpr uint32_t kPagerSource = 2;
+
+} // namespace
+
+X11PanelWindowSystem::X11PanelWindowSystem()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    m_connection = x11->connection();
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    if (!screens.rem) {
+        m_connection = nullptr;
+        return;
+    }
+    m_root = screens.data->root;
+    qApp->installNativeEventFilter(this);
+}
+
+X11PanelWindowSystem::~X11PanelWindowSystem()
+{
+    if (m_connection && qApp)
+        qApp->removeNativeEventFilter(this);
+}
+
+bool X11PanelWindowSystem::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+        m_userTime = reinterpret_cast<const xcb_key_press_event_t *>(event)->time;
+        break;
+    case XCB_BUTTON_PRESS:
+        m_userTime = reinterpret_cast<const xcb_button_press_event_t *>(event)->time;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void X11PanelWindowSystem::prepare(QWidget *window)
+{
+    if (!m_connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    // Qt merges these with the states of its own when it maps the window.
+    const xcb_atom_t states[] = {
+        internAtom(m_connection, "_NET_WM_STATE_ABOVE"),
+        internAtom(m_connection, "_NET_WM_STATE_STICKY"),
+        internAtom(m_connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+        internAtom(m_connection, "_NET_WM_STATE_SKIP_PAGER"),
+    };
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, internAtom(m_connection, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 4, states);
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, internAtom(m_connection, "_NET_WM_DESKTOP"),
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    if (m_userTime != XCB_CURRENT_TIME) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id,
+                            internAtom(m_connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1,
+                            &m_userTime);
+    }
+    xcb_flush(m_connection);
+}
+
+xcb_window_t X11PanelWindowSystem::activeWindow() const
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection,
+                               xcb_get_property(m_connection, 0, m_root,
+                                                internAtom(m_connection, "_NET_ACTIVE_WINDOW"),
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &free);
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_NONE;
+    xcb_window_t window;
+    memcpy(&window, xcb_get_property_value(reply.get()), 4);
+    return window;
+}
+
+void X11PanelWindowSystem::requestActivation(xcb_window_t window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = internAtom(m_connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = kPagerSource;
+    event.data.data32[1] = m_userTime;
+    event.data.data32[2] = XCB_NONE;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
+}
+
+void X11PanelWindowSystem::takeKeyboard(QWidget *window, bool remember)
+{
+    window->raise();
+    window->activateWindow();
+    if (!m_connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    if (remember) {
+        const xcb_window_t active = activeWindow();
+        m_previous = active != id ? active : XCB_NONE;
+    }
+    requestActivation(id);
+}
+
+void X11PanelWindowSystem::returnKeyboard(QWidget *window)
+{
+    if (!m_connection || m_previous == XCB_NONE)
+        return;
+    // A click into another window already moved the keyboard there: leave it.
+    if (activeWindow() != xcb_window_t(window->winId()))
+        return;
+    requestActivation(m_previous);
+}
+
+bool X11PanelWindowSystem::hasCompositor() const
+{
+    if (!m_connection)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screen);
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, internAtom(m_connection, name.constData())),
+            nullptr),
+        &free);
+    return owner && owner->owner != XCB_NONE;
+}

@@ -1,0 +1,400 @@
+#include "snipvalewidgettest.h"
+
+#include "libraryfixture.h"
+
+#include "capture/toastcenter.h"
+#include "library/ui/clipgridview.h"
+#include "library/ui/daterangebutton.h"
+#include "library/ui/daterangechip.h"
+#include "library/ui/loadmorefooter.h"
+#include "library/ui/pagerbar.h"
+#include "views/cliplistmodel.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <ctime>
+
+namespace {
+
+QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min, s, ms));
+}
+
+// Many clips in one save, the newest first, a minute apart.
+void addMany(LibraryFixture &f, int count, std::function<void(ClipItem &, int)> edit = {})
+{
+    for (int i = 0; i < count; ++i) {
+        ClipItem clip;
+        clip.text = QStringLiteral("clip %1").arg(i);
+        clip.createdAt = clip.lastUsedAt = f.clock.now().addSecs(-60 * i);
+        clip.contentHash = clip.text;
+        clip.byteCount = clip.text.size();
+        if (edit)
+            edit(clip, i);
+        f.service->mainContext()->insert(clip);
+    }
+    f.service->saveNow();
+}
+
+} // namespace
+
+class TestLibraryParts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Presets are local days: one zone with daylight saving for every run.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+
+    void presetsCoverWholeLocalDays_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        const QDateTime june = local(2026, 6, 10, 15, 30);
+        QTest::newRow("today") << june << "presetToday" << QDate(2026, 6, 10) << QDate(2026, 6, 10);
+        QTest::newRow("yesterday") << june << "presetYesterday" << QDate(2026, 6, 9) << QDate(2026, 6, 9);
+        QTest::newRow("7 days") << june << "preset7" << QDate(2026, 6, 4) << QDate(2026, 6, 10);
+        QTest::newRow("30 days") << june << "preset30" << QDate(2026, 5, 12) << QDate(2026, 6, 10);
+        QTest::newRow("yesterday, spring forward")
+            << local(2026, 3, 30, 0, 30) << "presetYesterday" << QDate(2026, 3, 29) << QDate(2026, 3, 29);
+        QTest::newRow("yesterday, fall back")
+            << local(2026, 10, 26, 23, 50) << "presetYesterday" << QDate(2026, 10, 25) << QDate(2026, 10, 25);
+    }
+
+    void presetsCoverWholeLocalDays()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, preset);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        FakeClock clock(now.toUTC());
+        DateRangeButton button(nullptr, &clock);
+        button.openPopup();
+        QVERIFY(button.isPopupShown());
+        QSignalSpy chosen(&button, &DateRangeButton::rangeChosen);
+        button.popup()->findChild<QPushButton *>(preset)->click();
+        QVERIFY(!button.isPopupShown());
+        QCOMPARE(chosen.count(), 1);
+        const ClipDateRange range = *button.range();
+        QCOMPARE(range.first, first.startOfDay());
+        // The last millisecond of the last day: a clip of its last second is still in.
+        QCOMPARE(range.second, last.addDays(1).startOfDay().addMSecs(-1));
+        QCOMPARE(range.first.time(), QTime(0, 0));
+        QCOMPARE(range.second.toLocalTime().time(), QTime(23, 59, 59, 999));
+    }
+
+    void pickedDaysInEitherOrder()
+    {
+        FakeClock clock(local(2026, 6, 10, 9).toUTC());
+        DateRangeButton button(nullptr, &clock);
+        button.openPopup();
+        QVERIFY(!button.clearButton()->isEnabled());
+        QCOMPARE(button.fromEdit()->maximumDate(), QDate(2026, 6, 10));
+        button.fromEdit()->setDate(QDate(2026, 6, 20)); // after today: refused
+        QCOMPARE(button.fromEdit()->date(), QDate(2026, 6, 10));
+        button.fromEdit()->setDate(QDate(2026, 6, 8));
+        button.toEdit()->setDate(QDate(2026, 6, 3));
+        button.popup()->findChild<QPushButton *>(QStringLiteral("applyRange"))->click();
+        QCOMPARE(*button.range(), DateRangeButton::wholeDays(local(2026, 6, 3), local(2026, 6, 8)));
+        QCOMPARE(button.range()->first, local(2026, 6, 3));
+
+        // Opened again, the pickers show the range's days, and Clear is there.
+        button.fromEdit()->setDate(QDate(2026, 1, 1));
+        button.openPopup();
+        QCOMPARE(button.fromEdit()->date(), QDate(2026, 6, 3));
+        QCOMPARE(button.toEdit()->date(), QDate(2026, 6, 8));
+        QVERIFY(button.clearButton()->isEnabled());
+        button.clearButton()->click();
+        QVERIFY(!button.range());
+        QVERIFY(!button.isPopupShown());
+    }
+
+    void chipSaysWhichDays()
+    {
+        const ClipDateRange one = DateRangeButton::wholeDays(local(2026, 6, 10, 12), local(2026, 6, 10, 13));
+        const ClipDateRange week = DateRangeButton::wholeDays(local(2026, 6, 4), local(2026, 6, 10));
+        const QString day = DateRangeChip::dayText(QDate(2026, 6, 10));
+        QVERIFY(day.contains(QStringLiteral("2026")));
+        QVERIFY(!day.contains(QLatin1Char(':')));
+        QCOMPARE(DateRangeChip::textFor(one), QStringLiteral("Showing clips from %1").arg(day));
+        QCOMPARE(
+            DateRangeChip::textFor(week),
+            QStringLiteral("Showing clips from %1 – %2").arg(DateRangeChip::dayText(QDate(2026, 6, 4)), day));
+        bool cleared = false;
+        DateRangeChip chip([&] { cleared = true; });
+        chip.setRange(one);
+        chip.clearButton()->click();
+        QVERIFY(cleared);
+    }
+
+    void lastSecondOfTheDayIsListed()
+    {
+        LibraryFixture f;
+        f.clock.setNow(local(2026, 6, 11, 8).toUTC());
+        const QDate day(2026, 6, 10);
+        const ClipItem late = f.text(QStringLiteral("late"), 0, [&](ClipItem &c) {
+            c.createdAt = c.lastUsedAt = QDateTime(day, QTime(23, 59, 59, 600));
+        });
+        f.text(QStringLiteral("next day"), 0,
+               [&](ClipItem &c) { c.lastUsedAt = day.addDays(1).startOfDay(); });
+        LibraryStore store(f.sources, LibraryFilter::all());
+        store.setDateRange(DateRangeButton::wholeDays(day.startOfDay(), day.startOfDay()));
+        f.pass();
+        QTRY_COMPARE(store.total(), 1);
+        QCOMPARE(store.items().constFirst().id, late.id);
+    }
+
+    void pagerArrowsAndMenu_data()
+    {
+        QTest::addColumn<int>("clips");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("backEnabled");
+        QTest::addColumn<bool>("forwardEnabled");
+        QTest::addColumn<int>("menuPages");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("empty") << 0 << 0 << false << false << 1 << "Page 1 of 1";
+        QTest::newRow("single page") << 1 << 0 << false << false << 1 << "Page 1 of 1";
+        QTest::newRow("first of three") << 3 << 0 << false << true << 3 << "Page 1 of 3";
+        QTest::newRow("last of three") << 3 << 2 << true << false << 3 << "Page 3 of 3";
+        QTest::newRow("250 pages") << 250 << 1 << true << true << 200 << "Page 2 of 250";
+    }
+
+    void pagerArrowsAndMenu()
+    {
+        QFETCH(int, clips);
+        QFETCH(int, page);
+        QFETCH(bool, backEnabled);
+        QFETCH(bool, forwardEnabled);
+        QFETCH(int, menuPages);
+        QFETCH(QString, label);
+        LibraryFixture f;
+        addMany(f, clips);
+        LibraryStore store(f.sources, LibraryFilter::all(), 1, PagingMode::Pages);
+        f.pass();
+        QTRY_COMPARE(store.total(), clips);
+        store.goToPage(page);
+        f.pass();
+        PagerBar bar(&store);
+        QCOMPARE(bar.firstButton()->isEnabled(), backEnabled);
+        QCOMPARE(bar.previousButton()->isEnabled(), backEnabled);
+        QCOMPARE(bar.nextButton()->isEnabled(), forwardEnabled);
+        QCOMPARE(bar.lastButton()->isEnabled(), forwardEnabled);
+        QCOMPARE(bar.pageMenuButton()->text(), label);
+        QCOMPARE(bar.totalText(), QStringLiteral("%1 clips").arg(clips));
+        bar.fillMenu();
+        QCOMPARE(bar.pageMenu()->actions().size(), menuPages);
+        QCOMPARE(bar.pageMenu()->actions().constFirst()->text(), QStringLiteral("Page 1"));
+        if (forwardEnabled) {
+            bar.lastButton()->click();
+            f.pass();
+            QCOMPARE(store.page(), clips - 1);
+            QCOMPARE(bar.pageMenuButton()->text(), QStringLiteral("Page %1 of %1").arg(clips));
+        }
+    }
+
+    void footerLoadsWhileInSight()
+    {
+        LibraryFixture f;
+        addMany(f, 35);
+        LibraryStore store(f.sources, LibraryFilter::all(), 10, PagingMode::Scroll);
+        f.pass();
+        QTRY_COMPARE(store.items().size(), 10);
+        LoadMoreFooter footer(&store, nullptr, &f.clock);
+        QVERIFY(footer.loadButton()->isVisibleTo(&footer));
+        QCOMPARE(footer.shownText(), QStringLiteral("Showing 10 of 35"));
+
+        // In sight: the next slice 0.12 s later, and again once that one arrived.
+        footer.setOnScreen(true);
+        f.clock.advance(LoadMoreFooter::kAutoLoadDelayMs - 1);
+        QCOMPARE(store.items().size(), 10);
+        f.clock.advance(1);
+        QTRY_COMPARE(store.items().size(), 20);
+        QVERIFY(footer.isLoadPending());
+
+        // Out of sight before the wait ends: nothing more.
+        footer.setOnScreen(false);
+        f.clock.advance(1000);
+        f.settle();
+        QCOMPARE(store.items().size(), 20);
+
+        // A click loads at once; once all are in, no button and no load is waiting.
+        footer.loadButton()->click();
+        QTRY_COMPARE(store.items().size(), 30);
+        footer.setOnScreen(true);
+        f.clock.advance(LoadMoreFooter::kAutoLoadDelayMs);
+        QTRY_COMPARE(store.items().size(), 35);
+        QVERIFY(!footer.loadButton()->isVisibleTo(&footer));
+        QVERIFY(!footer.isLoadPending());
+        QCOMPARE(footer.shownText(), QStringLiteral("Showing 35 of 35"));
+    }
+
+    void gridColumnsHeadersAndScrolling()
+    {
+        LibraryFixture f;
+        addMany(f, 30, [](ClipItem &c, int i) {
+            c.sourceApp = i < 20 ? QStringLiteral("Editor") : QStringLiteral("Browser");
+        });
+        LibraryStore store(f.sources, LibraryFilter::all(), 30, PagingMode::Pages);
+        f.pass();
+        QTRY_COMPARE(store.items().size(), 30);
+        ClipListModel model(&store, nullptr, &f.clock);
+        model.setGroupBy(GroupBy::App);
+        ClipGridView grid;
+        grid.setClipModel(&model);
+        grid.resize(900, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // 870 - 32 insets: three columns of at least 270 with 14 between them.
+        const int width = grid.viewport()->width() - 2 * ClipGridView::kInsetX;
+        QCOMPARE(grid.columnCount(), (width + 14) / (270 + 14));
+        grid.resize(200, 500);
+        QCOMPARE(grid.columnCount(), 1);
+        grid.resize(900, 500);
+        QCOMPARE(grid.itemRect(1).height(), ClipGridView::cardHeight(CardSize::Comfortable));
+        QCOMPARE(grid.pinnedHeaderTitle(), QString());
+
+        // Scrolled into the first section, its header stays at the top.
+        grid.verticalScrollBar()->setValue(400);
+        QCOMPARE(grid.pinnedHeaderTitle(), QStringLiteral("Editor"));
+
+        // A new token scrolls back up; the same token again does nothing.
+        grid.setScrollToTopToken(0);
+        grid.verticalScrollBar()->setValue(400);
+        grid.setScrollToTopToken(0);
+        QTest::qWait(ClipGridView::kScrollMs + 50);
+        QCOMPARE(grid.verticalScrollBar()->value(), 400);
+        grid.setScrollToTopToken(1);
+        QTRY_COMPARE(grid.verticalScrollBar()->value(), 0);
+
+        // A click reports the clip under the pointer with the modifiers held.
+        QSignalSpy clicked(&grid, &ClipGridView::clipClicked);
+        const QRect cell = grid.visualRect(model.index(model.rowOf(store.items().at(3).id)));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center() + QPoint(0, 20));
+        QTRY_COMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).value<ClipItem>().id, store.items().at(3).id);
+
+        // Rows instead of cards: one per line; no titles, no headers.
+        grid.setListMode(true);
+        QVERIFY(grid.itemRect(2).top() > grid.itemRect(1).top());
+        model.setGroupBy(GroupBy::None);
+        QVERIFY(!model.isHeader(0));
+        QCOMPARE(grid.itemRect(0).top(), ClipGridView::kInsetY);
+    }
+
+    void clearAsksThenDeletesTheView_data()
+    {
+        QTest::addColumn<bool>("includePinned");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("keep pinned")
+            << false
+            << "Pinned clips are kept. This also removes them from your other devices "
+               "and can't be undone."
+            << qint64(1);
+        QTest::newRow("include pinned")
+            << true
+            << "Pinned clips in this view are deleted too. This also removes them from "
+               "your other devices and can't be undone."
+            << qint64(0);
+    }
+
+    void clearAsksThenDeletesTheView()
+    {
+        QFETCH(bool, includePinned);
+        QFETCH(QString, message);
+        QFETCH(qint64, left);
+        LibraryFixture f;
+        f.text(QStringLiteral("a"));
+        f.text(QStringLiteral("b"));
+        f.text(QStringLiteral("pinned"), 0, [](ClipItem &c) { c.pinboardID = QStringLiteral("B1"); });
+        QWidget host;
+        QList<LibraryFilter> cleared;
+        ClearConfirmation clear(&host, [&](const LibraryFilter &filter) { cleared << filter; });
+        QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("All Clips"), includePinned));
+        QMessageBox *box = clear.dialog();
+        QVERIFY(box);
+        const int count = includePinned ? 3 : 2;
+        QCOMPARE(box->text(), QStringLiteral("Delete %1 clips from “All Clips”?").arg(count));
+        QCOMPARE(box->informativeText(), message);
+        QVERIFY(buttonOf(box, QStringLiteral("Delete %1 Clips").arg(count)));
+
+        // Cancelled: nothing goes, and the same item asks again.
+        box->reject();
+        QTRY_VERIFY(!clear.request());
+        QCOMPARE(f.stored(), 3);
+        QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("All Clips"), includePinned));
+        buttonOf(clear.dialog(), QStringLiteral("Delete %1 Clips").arg(count))->click();
+        QVERIFY(!clear.request());
+        QTRY_COMPARE(cleared.size(), 1);
+        QCOMPARE(cleared.constFirst(), LibraryFilter::all());
+        QCOMPARE(f.stored(), left);
+    }
+
+    void clearWithoutConfirmationAndItsFailures()
+    {
+        LibraryFixture f;
+        f.text(QStringLiteral("a"));
+        f.text(QStringLiteral("b"));
+        f.defaults->setValue(QStringLiteral("confirmDeleteBulk"), false);
+        QWidget host;
+        int cleared = 0;
+        ClearConfirmation clear(&host, [&](const LibraryFilter &) { ++cleared; });
+
+        // Nothing on boards: nothing to delete, said in a toast.
+        QVERIFY(!clear.raise(LibraryFilter::pinned(), QStringLiteral("Pinned"), true));
+        QCOMPARE(f.toasts->messageText(), QStringLiteral("Nothing to delete in “Pinned”"));
+        QVERIFY(!f.toasts->isError());
+
+        // The ids can't be read: an error, nothing deleted, the host not told.
+        ClearConfirmation::setIdSource([](const LibraryFilter &, bool) {
+            return QtFuture::makeReadyFuture(std::optional<QList<QUuid>>());
+        });
+        QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("All Clips"), false));
+        QVERIFY(!clear.dialog());
+        f.settle();
+        QTRY_COMPARE(f.toasts->messageText(),
+                     QStringLiteral("Couldn't read the clips of “All Clips”. Nothing was deleted."));
+        QVERIFY(f.toasts->isError());
+        QCOMPARE(f.stored(), 2);
+        QCOMPARE(cleared, 0);
+
+        // Read: deleted at once, no dialog.
+        ClearConfirmation::setIdSource({});
+        QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("All Clips"), false));
+        QVERIFY(!clear.dialog());
+        QTRY_COMPARE(cleared, 1);
+        QCOMPARE(f.stored(), 0);
+    }
+
+    void boardDeletionAsks()
+    {
+        LibraryFixture f;
+        const Pinboard board = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
+                                                      QStringLiteral("#12A37F"));
+        QWidget host;
+        QList<QUuid> deleted;
+        BoardDeleteConfirmation confirmation(&host, [&](const Pinboard &b) { deleted << b.id; });
+        confirmation.setBoard(board);
+        QCOMPARE(confirmation.dialog()->text(), QStringLiteral("Delete the board “Work”?"));
+        QCOMPARE(confirmation.dialog()->informativeText(),
+                 QStringLiteral("Its clips are kept but unpinned, on all your devices."));
+        buttonOf(confirmation.dialog(), QStringLiteral("Delete Board"))->click();
+        QCOMPARE(deleted, QList<QUuid>{board.id});
+        QVERIFY(!confirmation.board());
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestLibraryParts)
+#include "tst_libraryparts.moc"

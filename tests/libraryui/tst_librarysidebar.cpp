@@ -1,0 +1,289 @@
+#include "snipvalewidgettest.h"
+
+#include "libraryfixture.h"
+
+#include "library/ui/librarysidebar.h"
+
+#include <QMenu>
+#include <QTreeView>
+
+namespace {
+
+QStringList rowTexts(const LibrarySidebar &sidebar)
+{
+    QStringList out;
+    for (const LibrarySidebar::Row &row : sidebar.rows())
+        out << row.text;
+    return out;
+}
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList out;
+    if (!menu)
+        return out;
+    for (QAction *action : menu->actions())
+        out << action->text();
+    return out;
+}
+
+QAction *menuItem(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QString idText(const Pinboard &board)
+{
+    return board.id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+class TestLibrarySidebar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyStore()
+    {
+        LibraryFixture f;
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        QCOMPARE(rowTexts(sidebar), (QStringList{"All Clips", "Today", "Pinned", "Snippets"}));
+        QCOMPARE(sidebar.headers(), (QStringList{"Boards", "Types"}));
+        QVERIFY(sidebar.newBoardButton());
+        QCOMPARE(sidebar.newBoardButton()->toolTip(), QStringLiteral("New board"));
+        for (const LibrarySidebar::Row &row : sidebar.rows())
+            QCOMPARE(row.count, 0);
+        QVERIFY(!sidebar.menuFor(LibraryFilter::snippets(), &sidebar));
+    }
+
+    void sectionsFollowTheStatistics()
+    {
+        LibraryFixture f;
+        const Pinboard work = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("briefcase"),
+                                                     QStringLiteral("not a colour"));
+        f.text(QStringLiteral("pinned"), 0, [&](ClipItem &c) { c.pinboardID = idText(work); });
+        // 25 apps, the most recently used first.
+        for (int i = 0; i < 25; ++i) {
+            f.text(QStringLiteral("from app %1").arg(i), (i + 1) * 1000, [i](ClipItem &c) {
+                c.sourceApp = QStringLiteral("App %1").arg(i);
+                c.kindRaw = i % 2 ? QStringLiteral("link") : QStringLiteral("code");
+                c.deviceName = i % 2 ? QStringLiteral("mac mini") : QStringLiteral("Anna’s iPhone");
+            });
+        }
+        f.text(QStringLiteral("secret"), 90'000, [](ClipItem &c) { c.isSensitive = true; });
+        f.text(QStringLiteral("shot"), 91'000, [](ClipItem &c) {
+            c.kindRaw = QStringLiteral("image");
+            c.language = QStringLiteral("screenshot");
+        });
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        QCOMPARE(sidebar.headers(), (QStringList{"Boards", "Types", "Apps", "Devices"}));
+        QCOMPARE(sidebar.row(LibraryFilter::all())->count, 28);
+        QCOMPARE(sidebar.row(LibraryFilter::pinboard(idText(work)))->text, QStringLiteral("Work"));
+        QCOMPARE(sidebar.row(LibraryFilter::pinboard(idText(work)))->count, 1);
+
+        // Types: only groups with clips, in case order, then Screenshots.
+        QStringList types;
+        QList<qint64> apps;
+        QStringList appNames, devices;
+        for (const LibrarySidebar::Row &row : sidebar.rows()) {
+            if (row.kind == LibrarySidebar::RowKind::Group ||
+                row.kind == LibrarySidebar::RowKind::Screenshots)
+                types << row.text;
+            if (row.kind == LibrarySidebar::RowKind::App)
+                appNames << row.text;
+            if (row.kind == LibrarySidebar::RowKind::Device)
+                devices << row.text + QLatin1Char(':') + row.symbol;
+        }
+        QCOMPARE(types, (QStringList{"Text", "Links", "Images", "Code", "Screenshots"}));
+        QCOMPARE(appNames.size(), LibrarySidebar::kMaxApps);
+        QCOMPARE(appNames.constFirst(), QStringLiteral("App 0"));
+        QCOMPARE(appNames.constLast(), QStringLiteral("App 19"));
+        QCOMPARE(sidebar.row(LibraryFilter::app(QStringLiteral("App 0")))->symbol,
+                 QStringLiteral("app.fill"));
+        // Sorted by plain comparison: upper case before lower case.
+        QCOMPARE(devices, (QStringList{"Anna’s iPhone:iphone", "mac mini:laptopcomputer"}));
+        QCOMPARE(sidebar.row(LibraryFilter::sensitive())->count, 1);
+        QCOMPARE(rowTexts(sidebar).constLast(), QStringLiteral("Sensitive"));
+
+        // A copy from a 26th app puts it first and drops the twentieth.
+        f.text(QStringLiteral("newest"), 0, [](ClipItem &c) { c.sourceApp = QStringLiteral("App 25"); });
+        f.refreshStats();
+        QTRY_COMPARE(sidebar.row(LibraryFilter::all())->count, 29);
+        QVERIFY(sidebar.row(LibraryFilter::app(QStringLiteral("App 25"))));
+        QVERIFY(!sidebar.row(LibraryFilter::app(QStringLiteral("App 19"))));
+
+        // Choosing a board row selects its filter.
+        QSignalSpy chosen(&sidebar, &LibrarySidebar::selectionChosen);
+        const QModelIndexList hits = sidebar.list()->model()->match(sidebar.list()->model()->index(0, 0),
+                                                                    Qt::DisplayRole, QStringLiteral("Work"),
+                                                                    1, Qt::MatchRecursive);
+        QCOMPARE(hits.size(), 1);
+        sidebar.list()->setCurrentIndex(hits.constFirst());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(*sidebar.selection(), LibraryFilter::pinboard(idText(work)));
+
+        // Typing or arrows onto a section header choose nothing; the chosen row stays marked.
+        const QModelIndex header = sidebar.list()
+                                       ->model()
+                                       ->match(sidebar.list()->model()->index(0, 0), Qt::DisplayRole,
+                                               QStringLiteral("Types"))
+                                       .value(0);
+        QVERIFY(header.isValid());
+        sidebar.list()->setCurrentIndex(header);
+        QTRY_COMPARE(sidebar.list()->currentIndex().siblingAtColumn(0), hits.constFirst());
+        QCOMPARE(chosen.count(), 1);
+    }
+
+    void deviceSymbols_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("ipad") << "Kim's iPad"
+                              << "ipad";
+        QTest::newRow("upper case") << "IPHONE 15"
+                                    << "iphone";
+        QTest::newRow("both") << "iPhone or iPad"
+                              << "ipad";
+        QTest::newRow("computer") << "workstation"
+                                  << "laptopcomputer";
+    }
+
+    void deviceSymbols()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, symbol);
+        QCOMPARE(LibrarySidebar::deviceSymbol(name), symbol);
+    }
+
+    void rowMenus()
+    {
+        LibraryFixture f;
+        const Pinboard work = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
+                                                     QStringLiteral("#FF0000"));
+        f.text(QStringLiteral("a"), 0, [](ClipItem &c) {
+            c.sourceApp = QStringLiteral("Editor");
+            c.sourceBundleID = QStringLiteral("org.editor");
+            c.deviceName = QStringLiteral("one");
+        });
+        f.text(QStringLiteral("b"), 10, [](ClipItem &c) {
+            c.sourceApp = QStringLiteral("Tool");
+            c.deviceName = QStringLiteral("two");
+            c.isSensitive = true;
+        });
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::all(), &sidebar)),
+                 (QStringList{"Clear History (Keep Pinned)…", "Delete Everything Including Pinned…"}));
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::today(), &sidebar)),
+                 QStringList{"Delete Today’s Clips…"});
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::pinned(), &sidebar)),
+                 (QStringList{"Unpin All", "Delete All Pinned Clips…"}));
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::pinboard(idText(work)), &sidebar)),
+                 (QStringList{"Edit…", "Delete All Clips in This Board…", "Delete Board…"}));
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::group(ClipGroup::Text), &sidebar)),
+                 QStringList{"Delete All Text…"});
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::app(QStringLiteral("Editor")), &sidebar)),
+                 (QStringList{"Never Save Clips from Editor", "Delete All Clips from Editor…"}));
+        // No bundle id: only the delete item.
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::app(QStringLiteral("Tool")), &sidebar)),
+                 QStringList{"Delete All Clips from Tool…"});
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::device(QStringLiteral("two")), &sidebar)),
+                 QStringList{"Delete All Clips from two…"});
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::sensitive(), &sidebar)),
+                 QStringList{"Delete All Sensitive Clips…"});
+        f.defaults->setValue(QStringLiteral("confirmDeleteSingle"), false);
+        QCOMPARE(menuTexts(sidebar.menuFor(LibraryFilter::pinboard(idText(work)), &sidebar)).constLast(),
+                 QStringLiteral("Delete Board"));
+
+        // Never save: the toast also when the app is already ignored.
+        QMenu *menu = sidebar.menuFor(LibraryFilter::app(QStringLiteral("Editor")), &sidebar);
+        menuItem(menu, QStringLiteral("Never Save Clips from Editor"))->trigger();
+        menuItem(menu, QStringLiteral("Never Save Clips from Editor"))->trigger();
+        QCOMPARE(f.settings->prefs().ignoredBundleIDs.count(QStringLiteral("org.editor")), 1);
+        QCOMPARE(f.toasts->messageText(),
+                 QStringLiteral("Editor is now ignored. Undo it in Settings › Privacy."));
+    }
+
+    void clearsMoveOffViewsTheyEmpty()
+    {
+        LibraryFixture f;
+        const Pinboard work = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
+                                                     QStringLiteral("#FF0000"));
+        f.text(QStringLiteral("pinned"), 0, [&](ClipItem &c) {
+            c.pinboardID = idText(work);
+            c.sourceApp = QStringLiteral("Editor");
+        });
+        f.text(QStringLiteral("from editor"), 10,
+               [](ClipItem &c) { c.sourceApp = QStringLiteral("Editor"); });
+        f.text(QStringLiteral("plain"), 20);
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::app(QStringLiteral("Editor")), nullptr, f.stats.get(),
+                               f.service.get());
+        QSignalSpy chosen(&sidebar, &LibrarySidebar::selectionChosen);
+
+        // An app's clips, pinned ones kept: the sidebar moves to All Clips.
+        sidebar.requestClear(LibraryFilter::app(QStringLiteral("Editor")), QStringLiteral("Editor"), false);
+        QCOMPARE(sidebar.clearConfirmation()->dialog()->text(),
+                 QStringLiteral("Delete 1 clips from “Editor”?"));
+        buttonOf(sidebar.clearConfirmation()->dialog(), QStringLiteral("Delete 1 Clips"))->click();
+        QTRY_COMPARE(chosen.count(), 1);
+        QCOMPARE(*sidebar.selection(), LibraryFilter::all());
+        QCOMPARE(f.stored(), 2);
+
+        // All Clips keeping pinned: stays on All Clips; with only pinned clips left it counts none.
+        f.defaults->setValue(QStringLiteral("confirmDeleteBulk"), false);
+        sidebar.requestClear(LibraryFilter::all(), QStringLiteral("All Clips"), false);
+        QTRY_COMPARE(f.stored(), 1);
+        f.settle();
+        sidebar.requestClear(LibraryFilter::all(), QStringLiteral("All Clips"), false);
+        QCOMPARE(f.toasts->messageText(), QStringLiteral("Nothing to delete in “All Clips”"));
+        QCOMPARE(chosen.count(), 1);
+
+        // A board's clips: to All Clips although the board's row stays.
+        sidebar.setSelection(LibraryFilter::pinboard(idText(work)));
+        sidebar.requestClear(LibraryFilter::pinboard(idText(work)), QStringLiteral("Work"), true);
+        QTRY_COMPARE(chosen.count(), 2);
+        QCOMPARE(*sidebar.selection(), LibraryFilter::all());
+        QCOMPARE(f.stored(), 0);
+        QCOMPARE(f.service->boards().size(), 1);
+    }
+
+    void boardDeletionKeepsItsClips()
+    {
+        LibraryFixture f;
+        const Pinboard work = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
+                                                     QStringLiteral("#FF0000"));
+        const Pinboard home = f.service->createBoard(QStringLiteral("Home"), QStringLiteral("house"),
+                                                     QStringLiteral("#00FF00"));
+        const ClipItem clip = f.text(QStringLiteral("on work"), 0,
+                                     [&](ClipItem &c) { c.pinboardID = idText(work); });
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::pinboard(idText(home)), nullptr, f.stats.get(),
+                               f.service.get());
+
+        // Another board than the one shown: the selection stays.
+        sidebar.askDeleteBoard(work);
+        QCOMPARE(sidebar.boardConfirmation()->dialog()->text(), QStringLiteral("Delete the board “Work”?"));
+        buttonOf(sidebar.boardConfirmation()->dialog(), QStringLiteral("Delete Board"))->click();
+        QCOMPARE(*sidebar.selection(), LibraryFilter::pinboard(idText(home)));
+        QCOMPARE(f.service->boards().size(), 1);
+        QCOMPARE(f.service->item(clip.id)->pinboardID, QString());
+
+        // The shown board, without asking: to All Clips first.
+        f.defaults->setValue(QStringLiteral("confirmDeleteSingle"), false);
+        sidebar.askDeleteBoard(home);
+        QVERIFY(!sidebar.boardConfirmation()->dialog());
+        QCOMPARE(*sidebar.selection(), LibraryFilter::all());
+        QVERIFY(f.service->boards().isEmpty());
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestLibrarySidebar)
+#include "tst_librarysidebar.moc"

@@ -1,0 +1,211 @@
+// The Library window of the built executable on a real X server, with xclip as the other application and
+// xdotool as the user: the Library hot key opens it, a typed search narrows it after the pause, Space on a
+// selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
+// before the clips are gone from the store file.
+#include "snipvaletest.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+namespace {
+
+QByteArray run(const QStringList &command, int timeoutMs = 10000)
+{
+    QProcess p;
+    p.start(command.first(), command.mid(1));
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// The id of the first visible window whose title matches, or empty.
+QString window(const QString &title)
+{
+    return QString::fromLatin1(run({QStringLiteral("xdotool"), QStringLiteral("search"),
+                                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+                                   .split('\n')
+                                   .value(0)
+                                   .trimmed());
+}
+
+// The window's client area on the screen; the mouse goes to its corner to learn where that is.
+QRect geometry(const QString &id)
+{
+    QHash<QString, int> values;
+    const auto read = [&values](const QByteArray &shell) {
+        for (const QByteArray &line : shell.split('\n')) {
+            const QList<QByteArray> parts = line.split('=');
+            if (parts.size() == 2)
+                values.insert(QString::fromLatin1(parts[0]), parts[1].toInt());
+        }
+    };
+    read(
+        run({QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}));
+    const int width = values.value(QStringLiteral("WIDTH"));
+    const int height = values.value(QStringLiteral("HEIGHT"));
+    run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+         QStringLiteral("0"), QStringLiteral("0")});
+    read(run({QStringLiteral("xdotool"), QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
+    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), width, height);
+}
+
+void click(const QPoint &at, const QString &modifier = QString())
+{
+    if (!modifier.isEmpty())
+        run({QStringLiteral("xdotool"), QStringLiteral("keydown"), modifier});
+    run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
+         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    if (!modifier.isEmpty())
+        run({QStringLiteral("xdotool"), QStringLiteral("keyup"), modifier});
+}
+
+void key(const QString &keys)
+{
+    run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+QImage screenArea(const QRect &rect)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage();
+}
+
+} // namespace
+
+class TestLibraryX11 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QProcess m_app;
+    QList<QProcess *> m_copies;
+
+    QString store() const
+    {
+        return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+    }
+
+    qint64 storedClips()
+    {
+        qint64 count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(store());
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM clips")) && query.next())
+                    count = query.value(0).toLongLong();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return count;
+    }
+
+    void copy(const QByteArray &text)
+    {
+        auto *xclip = new QProcess(this);
+        xclip->start(QStringLiteral("xclip"),
+                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+        QVERIFY(xclip->waitForStarted());
+        xclip->write(text);
+        xclip->closeWriteChannel();
+        m_copies << xclip;
+        QTest::qWait(900);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString runtime = m_home.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_app.setProcessEnvironment(env);
+        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        QVERIFY(m_app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store()), 15000);
+        QTest::qWait(1500); // the monitor starts after the store
+    }
+
+    void libraryRoad()
+    {
+        copy("alpha one");
+        copy("beta two");
+        copy("gamma three");
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(), 3, 10000);
+
+        // The Library hot key (Super+Alt+L) opens it on All Clips.
+        key(QStringLiteral("super+alt+l"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 15000);
+        const QString library = window(QStringLiteral("^All Clips — 3 clips"));
+        run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), library});
+        const QRect frame = geometry(library);
+
+        // Typing in the search field narrows the list after the pause; the title follows.
+        const QPoint search = frame.topLeft() + QPoint(230 + 120, 37);
+        click(search);
+        run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("beta")});
+        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 1 clips")).isEmpty(), 10000);
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("BackSpace"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 10000);
+
+        // Ctrl-click a card, then Space on the grid: the inspector column opens at the right.
+        const QRect right(frame.right() - 300, frame.top() + 120, 280, 300);
+        const QImage before = screenArea(right);
+        click(frame.topLeft() + QPoint(230 + 120, 160), QStringLiteral("ctrl"));
+        key(QStringLiteral("space"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenArea(right) != before, 5000);
+        key(QStringLiteral("space"));
+
+        // Ctrl+A in the empty search field selects every clip; Delete there asks, and confirming empties
+        // the store file.
+        click(search);
+        key(QStringLiteral("ctrl+a"));
+        QTest::qWait(500);
+        key(QStringLiteral("Delete"));
+        QTest::qWait(1500);
+        QCOMPARE(storedClips(), 3);
+        // Cancel is the default; Tab moves to the destructive button.
+        key(QStringLiteral("shift+Tab"));
+        key(QStringLiteral("space"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(), 0, 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        for (QProcess *xclip : std::as_const(m_copies)) {
+            xclip->kill();
+            xclip->waitForFinished();
+        }
+        if (m_app.state() == QProcess::Running) {
+            ::kill(pid_t(m_app.processId()), SIGTERM);
+            m_app.waitForFinished(15000);
+        }
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestLibraryX11)
+#include "tst_libraryx11.moc"

@@ -1,0 +1,487 @@
+#include "snipvalewidgettest.h"
+
+#include "panelfixture.h"
+
+#include "app/statusmenucontroller.h"
+#include "library/ui/clipcontextmenu.h"
+#include "lock/ui/lockprotected.h"
+#include "panel/capturestatusline.h"
+#include "panel/panelcarddelegate.h"
+#include "panel/panelchips.h"
+#include "panel/panelcliplist.h"
+#include "panel/panelcontrols.h"
+#include "panel/paneldragdata.h"
+#include "panel/panellistmodel.h"
+#include "panel/panelpreviewcard.h"
+#include "views/clippreview.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+ClipContextMenu *openMenuOn(PanelFixture &f, const ClipItem &clip)
+{
+    f.root()->openContextMenu(clip, QPoint(200, 700));
+    const QList<ClipContextMenu *> menus = f.root()->findChildren<ClipContextMenu *>();
+    return menus.isEmpty() ? nullptr : menus.last();
+}
+
+} // namespace
+
+class PanelContentTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // --- chips and empty states ---
+
+    void chipsFollowTheHistory()
+    {
+        PanelFixture f;
+        f.show();
+        // Empty history: All and Pinned only, then the new-board button.
+        QCOMPARE(f.root()->chipFilters(),
+                 (QList<LibraryFilter>{LibraryFilter::all(), LibraryFilter::pinned()}));
+        QCOMPARE(f.root()->chipStrip()->dividerCount(), 1);
+
+        const Pinboard one = f.clips.service->createBoard(QStringLiteral("One"), QStringLiteral("pin.fill"),
+                                                          QStringLiteral("#12A37F"));
+        const Pinboard two = f.clips.service->createBoard(QStringLiteral("Two"), QStringLiteral("pin.fill"),
+                                                          QStringLiteral("not a colour"));
+        f.seed({QStringLiteral("plain words"), QStringLiteral("https://example.org/page")},
+               [](int i, ClipItem &clip) {
+                   if (i == 1)
+                       clip.kindRaw = QStringLiteral("link");
+               });
+        // The statistics behind the kind chips are worked out a moment later.
+        for (int i = 0; i < 100 && f.root()->chipFilters().size() < 6; ++i) {
+            f.clips.clock.advance(250);
+            QTest::qWait(20);
+        }
+        QCOMPARE(f.root()->chipFilters(),
+                 (QList<LibraryFilter>{
+                     LibraryFilter::all(), LibraryFilter::pinned(), LibraryFilter::pinboard(one.idText()),
+                     LibraryFilter::pinboard(two.idText()), LibraryFilter::group(ClipGroup::Text),
+                     LibraryFilter::group(ClipGroup::Links)}));
+        // A board colour that is no colour still draws.
+        f.model()->setFilter(LibraryFilter::pinboard(two.idText()));
+        QVERIFY(!f.root()->grab().isNull());
+    }
+
+    void emptyStatesSayWhy_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("pinnedOnly");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("nothing yet") << QString() << false << QStringLiteral("Nothing here yet")
+                                     << QStringLiteral("doc.on.clipboard");
+        QTest::newRow("a filter") << QString() << true << QStringLiteral("No clips in this view")
+                                  << QStringLiteral("doc.on.clipboard");
+        QTest::newRow("a search") << QStringLiteral("zebra") << false
+                                  << QStringLiteral("No clips match “zebra”")
+                                  << QStringLiteral("magnifyingglass");
+    }
+
+    void emptyStatesSayWhy()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, pinnedOnly);
+        QFETCH(QString, title);
+        QFETCH(QString, symbol);
+        PanelFixture f;
+        if (!query.isEmpty() || pinnedOnly)
+            f.seed({QStringLiteral("something")});
+        f.show();
+        if (pinnedOnly)
+            f.model()->setFilter(LibraryFilter::pinned());
+        f.model()->setQuery(query);
+        f.settleStore();
+        QCOMPARE(f.root()->contentArea()->currentWidget(), f.root()->emptyState());
+        QCOMPARE(f.root()->emptyState()->title(), title);
+        QCOMPARE(f.root()->emptyState()->symbol(), symbol);
+    }
+
+    // --- the list ---
+
+    void badgesCountAcrossSections()
+    {
+        PanelFixture f;
+        PanelListModel model;
+        QList<ClipItem> clips;
+        for (int i = 0; i < 11; ++i) {
+            ClipItem clip = f.clips.seed(QStringLiteral("clip %1").arg(i), qint64(i) * 1000);
+            if (i % 2)
+                clip.kindRaw = QStringLiteral("link");
+            clips << clip;
+        }
+        model.setItems(clips, GroupBy::Kind);
+        // Two sections with a header each; the numbers run on through the second section in list order.
+        QList<int> shortcuts;
+        int headers = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (model.isHeader(row)) {
+                ++headers;
+                QVERIFY(index.data(PanelListModel::SectionCountRole).toInt() > 0);
+                QVERIFY(!(model.flags(index) & Qt::ItemIsDragEnabled));
+                continue;
+            }
+            shortcuts << index.data(ClipListModel::ShortcutIndexRole).toInt();
+        }
+        QCOMPARE(headers, 2);
+        QCOMPARE(shortcuts, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0}));
+        QCOMPARE(model.positions().size(), 11);
+
+        // "none" (and a text that names no arrangement) lists the clips without headers.
+        model.setItems(clips, GroupBy::None);
+        QCOMPARE(model.rowCount(), 11);
+        QCOMPARE(model.index(0).data(ClipListModel::ShortcutIndexRole).toInt(), 1);
+        QVERIFY(!model.index(9).data(ClipListModel::ShortcutIndexRole).isValid());
+    }
+
+    void cardSizesFollowTheEdge()
+    {
+        QCOMPARE(PanelClipList::horizontalCardSize(330), QSize(262, 306));
+        QCOMPARE(PanelClipList::horizontalCardSize(100), QSize(262, 150));
+
+        PanelFixture f;
+        f.seed({QStringLiteral("a"), QStringLiteral("b")});
+        f.defaults()->setValue(QStringLiteral("panelEdge"), QStringLiteral("left"));
+        f.show();
+        PanelClipList *list = f.root()->clipList();
+        QCOMPARE(list->cardSize().height(), PanelClipList::kVerticalCardHeight);
+        QCOMPARE(list->cardSize().width(), list->width() - 28);
+        QVERIFY(!list->cardRect(f.model()->visible.first().id).isEmpty());
+        QVERIFY(!f.root()->grab().isNull());
+    }
+
+    // The list opens at its start; a selection moved later brings its card to the middle.
+    void theSelectedCardIsCentred()
+    {
+        PanelFixture f;
+        QStringList texts;
+        for (int i = 0; i < 12; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        PanelClipList *list = f.root()->clipList();
+        QScrollBar *bar = list->view()->horizontalScrollBar();
+        QApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        const QUuid sixth = f.model()->visible.at(6).id;
+        f.model()->setSelectedID(sixth);
+        QTRY_VERIFY(std::abs(list->cardRect(sixth).center().x() -
+                             list->view()->viewport()->geometry().center().x()) <= 2);
+    }
+
+    // Scrolling on through pages as they are appended: the list never throws the reader back, and the
+    // whole history comes in.
+    void scrollingKeepsItsPlaceAsPagesArrive()
+    {
+        PanelFixture f;
+        QStringList texts;
+        for (int i = 0; i < 400; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        QScrollBar *bar = f.root()->clipList()->view()->horizontalScrollBar();
+        int previous = 0;
+        for (int step = 0;
+             step < 3000 && !(f.root()->store()->items().size() == 400 && bar->value() == bar->maximum());
+             ++step) {
+            bar->setValue(bar->value() + 180);
+            QApplication::processEvents();
+            QVERIFY2(bar->value() >= previous,
+                     qPrintable(QStringLiteral("back from %1 to %2").arg(previous).arg(bar->value())));
+            previous = bar->value();
+        }
+        QCOMPARE(f.root()->store()->items().size(), 400);
+    }
+
+    void theThirtyFifthCardAsksForMore()
+    {
+        PanelFixture f;
+        QStringList texts;
+        for (int i = 0; i < 50; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        LibraryStore *store = f.root()->store();
+        QCOMPARE(store->items().size(), 40);
+        f.root()->clipList()->loadMoreIfNearEnd(store->items().at(33));
+        f.settleStore();
+        QCOMPARE(store->items().size(), 40);
+        f.root()->clipList()->loadMoreIfNearEnd(store->items().at(34));
+        f.settleStore();
+        QTRY_COMPARE(store->items().size(), 50);
+    }
+
+    void dragPayloads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("file: the first only")
+            << QStringLiteral("file") << QStringLiteral("/tmp/a one.txt\n/tmp/b.txt")
+            << QStringLiteral("text/uri-list");
+        QTest::newRow("colour as text")
+            << QStringLiteral("color") << QStringLiteral("#FF8800") << QStringLiteral("text/plain");
+        QTest::newRow("unknown kind as text")
+            << QStringLiteral("hologram") << QStringLiteral("beam me") << QStringLiteral("text/plain");
+        QTest::newRow("picture") << QStringLiteral("image") << QString() << PanelDragData::kPng;
+        QTest::newRow("undecodable picture")
+            << QStringLiteral("image") << QStringLiteral("junk") << PanelDragData::kPng;
+    }
+
+    void dragPayloads()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        PanelFixture f;
+        const bool junk = kind == QLatin1String("image") && !text.isEmpty();
+        const QByteArray png = pngOf(8, 6);
+        const ClipItem clip = f.seed({text}, [&](int, ClipItem &c) {
+                                   c.kindRaw = kind;
+                                   if (kind == QLatin1String("image")) {
+                                       c.text.clear();
+                                       c.imageData = junk ? QByteArray("not a picture") : png;
+                                       c.byteCount = c.imageData->size();
+                                   }
+                               }).first();
+        PanelListModel model;
+        model.setStore(f.clips.service->container());
+        model.setItems({clip}, GroupBy::None);
+        std::unique_ptr<QMimeData> data(model.mimeData({model.index(0)}));
+        QVERIFY(data);
+        QVERIFY(data->formats().contains(format));
+        if (format == QLatin1String("text/uri-list")) {
+            QCOMPARE(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a one.txt"))}));
+        } else if (format == QLatin1String("text/plain")) {
+            QCOMPARE(data->text(), text);
+        } else {
+            // Read only now, when the drop target asks; a picture that cannot be read hands back nothing.
+            const QByteArray dropped = data->data(PanelDragData::kPng);
+            QCOMPARE(dropped.isEmpty(), junk);
+            if (!junk)
+                QCOMPARE(QImage::fromData(dropped).size(), QSize(8, 6));
+        }
+    }
+
+    // The menu's paste passes its plain-text flag on; its delete asks as the Delete key does.
+    void contextMenuPastesAndDeletes()
+    {
+        PanelFixture f;
+        f.keys.setTrusted(true);
+        const QList<ClipItem> seeded = f.seed({QStringLiteral("first"), QStringLiteral("second")},
+                                              [](int i, ClipItem &clip) {
+                                                  if (i == 1) {
+                                                      clip.kindRaw = QStringLiteral("richText");
+                                                      clip.richData = QByteArray("<b>second</b>");
+                                                      clip.richType = QStringLiteral("html");
+                                                  }
+                                              });
+        f.show();
+        ClipContextMenu *menu = openMenuOn(f, seeded.at(1));
+        QVERIFY(menu);
+        QTRY_COMPARE(f.controller->menuTracking(), 1);
+        menu->findAction(QStringLiteral("pastePlain"))->trigger();
+        menu->close();
+        QTRY_COMPARE(f.controller->menuTracking(), 0);
+        QVERIFY(!f.controller->isVisible());
+        QCOMPARE(f.clipboardText(), QStringLiteral("second"));
+        QVERIFY(!f.board.types().contains(QString(PasteboardType::html)));
+
+        f.show();
+        menu = openMenuOn(f, seeded.at(0));
+        menu->findAction(QStringLiteral("delete"))->trigger();
+        menu->close();
+        QVERIFY(f.root()->deleteDialog());
+        QCOMPARE(f.root()->deleteTarget()->id, seeded.at(0).id);
+        f.root()->deleteDialog()->findChild<QPushButton *>(QStringLiteral("confirmDelete"))->click();
+        QTRY_VERIFY(!f.clips.service->item(seeded.at(0).id));
+        QCOMPARE(f.toasts->messageText(), QStringLiteral("Clip deleted"));
+    }
+
+    void moreMenuOpensAndArranges()
+    {
+        PanelFixture f;
+        f.defaults()->setValue(QStringLiteral("panelGroupBy"), QStringLiteral("by-mood"));
+        f.seed({QStringLiteral("a")});
+        f.show();
+        QCOMPARE(f.root()->groupBy(), GroupBy::None);
+        PanelControls *controls = f.root()->controls();
+        controls->rebuildMoreMenu();
+        QMenu *more = controls->moreMenu();
+        QList<QAction *> checked;
+        std::function<void(QMenu *)> collect = [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->menu())
+                    collect(action->menu());
+                else if (action->isChecked())
+                    checked << action;
+            }
+        };
+        collect(more);
+        QVERIFY(checked.isEmpty());
+
+        QAction *shortcuts = actionNamed(more, QStringLiteral("Keyboard Shortcuts…"));
+        QAction *settings = actionNamed(more, QStringLiteral("Settings…"));
+        QVERIFY(shortcuts && settings);
+        shortcuts->trigger();
+        QCOMPARE(f.settingsOpened, (QList<std::optional<QString>>{QStringLiteral("shortcuts")}));
+        f.show();
+        controls->rebuildMoreMenu();
+        actionNamed(controls->moreMenu(), QStringLiteral("Settings…"))->trigger();
+        QCOMPARE(f.settingsOpened.size(), 2);
+        QCOMPARE(f.settingsOpened.at(1), std::nullopt);
+    }
+
+    // --- capture status line ---
+
+    void captureStatusText_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<qint64>("agoSeconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("paused beats a capture")
+            << true << qint64(30) << QStringLiteral("Monitoring is paused");
+        QTest::newRow("waiting") << false << qint64(-1)
+                                 << QStringLiteral("Last capture: waiting for the first copy");
+        QTest::newRow("a capture") << false << qint64(0) << QStringLiteral("Last capture: ") + relativeAge(0);
+    }
+
+    void captureStatusText()
+    {
+        QFETCH(bool, paused);
+        QFETCH(qint64, agoSeconds);
+        QFETCH(QString, text);
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        const std::optional<QDateTime> last = agoSeconds < 0
+            ? std::nullopt
+            : std::optional<QDateTime>(now.addSecs(-agoSeconds));
+        QCOMPARE(CaptureStatusLine::captureStatusText(paused, last, now), text);
+    }
+
+    void restartWarningForTenMinutes()
+    {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+        QVERIFY(CaptureStatusLine::restartWarning(now.addSecs(-600), now));
+        QVERIFY(!CaptureStatusLine::restartWarning(now.addSecs(-601), now));
+        QVERIFY(!CaptureStatusLine::restartWarning(now.addSecs(5), now));
+        QVERIFY(!CaptureStatusLine::restartWarning(std::nullopt, now));
+    }
+
+    // --- preview ---
+
+    void previewIsAtMost760Wide()
+    {
+        PanelFixture f;
+        f.seed({QStringLiteral("a long text to look at")});
+        f.show();
+        f.model()->setPreviewing(true);
+        PanelPreviewCard *card = f.root()->previewCard();
+        QTRY_VERIFY(card->isVisible());
+        card->resize(1420, 330);
+        QCOMPARE(card->card()->width(), 760);
+        card->resize(500, 330);
+        QCOMPARE(card->card()->width(), 500 - 48);
+        QCOMPARE(card->preview()->isLarge(), true);
+        QCOMPARE(card->titleText(), ClipKinds::title(ClipKind::Text));
+    }
+
+    void sensitivePreviewAsksOncePerClip()
+    {
+        PanelFixture f;
+        f.defaults()->setValue(kLockSensitiveKey, true);
+        f.seed({QStringLiteral("secret one"), QStringLiteral("plain"), QStringLiteral("secret two")},
+               [](int i, ClipItem &clip) { clip.isSensitive = i != 1; });
+        f.show();
+        f.model()->setPreviewing(true);
+        QTRY_VERIFY(f.root()->previewCard()->isVisible());
+        QCOMPARE(f.auth.evaluations(), 1);
+        QCOMPARE(f.root()->previewCard()->preview()->mask(), ClipPreview::Mask::Locked);
+        f.auth.finish(OwnerAuth::Outcome::Cancelled);
+        // A redraw of the same clip asks nothing; the plain clip asks nothing; back on a sensitive one,
+        // again.
+        f.model()->setSelectedID(f.model()->visible.first().id);
+        QCOMPARE(f.auth.evaluations(), 1);
+        f.model()->setSelectedID(f.model()->visible.at(1).id);
+        QCOMPARE(f.auth.evaluations(), 1);
+        f.model()->setSelectedID(f.model()->visible.at(2).id);
+        QCOMPARE(f.auth.evaluations(), 2);
+        f.auth.finish(OwnerAuth::Outcome::Success);
+        QTRY_COMPARE(f.root()->previewCard()->preview()->mask(), ClipPreview::Mask::None);
+    }
+
+    void nothingShowsUnderTheHistoryLock()
+    {
+        PanelFixture f;
+        f.defaults()->setValue(kLockHistoryKey, true);
+        f.seed({QStringLiteral("hidden")});
+        f.show();
+        QVERIFY(f.root()->lockCover()->isCovered());
+        f.model()->setPreviewing(true);
+        QApplication::processEvents();
+        QVERIFY(!f.root()->previewCard()->isVisible());
+    }
+
+    // Settings and clips no part of the panel knows still show the panel's fallbacks.
+    void badInputStillShows()
+    {
+        PanelFixture f;
+        f.defaults()->setValue(QStringLiteral("panelEdge"), QStringLiteral("diagonal"));
+        f.defaults()->setValue(QStringLiteral("panelGroupBy"), 42);
+        f.seed({QStringLiteral("odd"), QString()}, [](int i, ClipItem &clip) {
+            if (i == 0) {
+                clip.kindRaw = QStringLiteral("hologram");
+            } else {
+                clip.kindRaw = QStringLiteral("image");
+                clip.imageData = QByteArray("\x89PNG broken");
+                clip.byteCount = clip.imageData->size();
+            }
+        });
+        f.show();
+        QCOMPARE(f.model()->edge(), PanelEdge::Bottom);
+        QCOMPARE(f.root()->groupBy(), GroupBy::None);
+        QCOMPARE(f.model()->visible.size(), 2);
+        QVERIFY(!f.root()->grab().isNull());
+        f.model()->setPreviewing(true);
+        QVERIFY(!f.root()->grab().isNull());
+        f.model()->setSelectedID(f.model()->visible.at(1).id);
+        QVERIFY(!f.root()->grab().isNull());
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(PanelContentTest)
+#include "tst_panelcontent.moc"
