@@ -357,7 +357,7 @@ void ClipPreview::refresh()
     }
     auto *painted = static_cast<PaintedPage *>(m_painted);
     QWidget *content = shownMask == Mask::None ? pageForKind() : nullptr;
-    if (content == m_text || content == m_code) {
+    if (content && (content == m_text || content == m_code)) {
         auto *view = static_cast<QPlainTextEdit *>(content);
         const QString text = limitedText(m_item.text, true);
         // Setting the same text again would lose the reader's place and selection.
