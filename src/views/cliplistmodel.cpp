@@ -221,6 +221,13 @@ PreviewPictures ClipListModel::pictures(int row) const
 
 void ClipListModel::pictureArrived(const QUuid &id)
 {
+    // The state now holds a picture: it counts against the states' budget from here on.
+    if (auto state = m_pictures.object(id)) {
+        const PreviewPictures held = (*state)->held();
+        m_pictures.insert(id, *state,
+                          qint64(held.picture.width()) * held.picture.height() * 4 +
+                              qint64(held.icon.width()) * held.icon.height() * 4);
+    }
     for (int row : m_rowsById.values(id))
         Q_EMIT dataChanged(index(row), index(row), {PicturesRole});
 }

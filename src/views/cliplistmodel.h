@@ -44,8 +44,11 @@ public:
     Q_ENUM(Role)
 
     static constexpr qint64 kMinuteMs = 60'000;
-    // How many clips keep their picture state; more than any screen shows at once.
+    // How many clips keep their picture state, more than any screen shows at once, and how much of their
+    // pictures they may hold beyond what the shared caches hold anyway: the states of clips scrolled past
+    // let go of their pictures first.
     static constexpr qsizetype kPictureStates = 512;
+    static constexpr qint64 kPictureStateBytes = 48 * 1024 * 1024;
 
     // Follows store's items (store may be null: the host sets clips itself). clock drives the minute
     // refresh; null: the platform's.
@@ -115,5 +118,6 @@ private:
     std::optional<QUuid> m_selected;
     QSet<QUuid> m_multiSelected;
     bool m_shortcuts = false;
-    mutable LruCache<QUuid, std::shared_ptr<PreviewPictureState>> m_pictures{kPictureStates, 0};
+    mutable LruCache<QUuid, std::shared_ptr<PreviewPictureState>> m_pictures{kPictureStates,
+                                                                             kPictureStateBytes};
 };

@@ -32,6 +32,18 @@ QString PreviewPictureState::fileTaskKey(const ClipItem &clip, bool large)
         (large ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+PreviewPictures PreviewPictureState::held() const
+{
+    PreviewPictures out;
+    for (const Slot *slot : {&m_image, &m_file, &m_hero}) {
+        if (slot->picture && !slot->picture->isNull())
+            out.picture = *slot->picture;
+    }
+    if (m_icon.picture)
+        out.icon = *m_icon.picture;
+    return out;
+}
+
 bool PreviewPictureState::begin(Slot &slot, const QString &key)
 {
     if (slot.started && slot.key == key)

@@ -37,6 +37,9 @@ public:
     static PreviewPictures pictures(const std::shared_ptr<PreviewPictureState> &state, const ClipItem &clip,
                                     bool large, QObject *context, Changed changed);
 
+    // The pictures this state holds of its own (not those it finds in the caches).
+    PreviewPictures held() const;
+
     // The key a file preview's loading runs under: it starts again when a stored preview is added later.
     static QString fileTaskKey(const ClipItem &clip, bool large);
 
