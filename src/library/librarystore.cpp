@@ -1,6 +1,6 @@
 #include "library/librarystore.h"
 
-#include "library/searchscan.h"
+#include "library/storeconnection.h"
 #include "model/clipkind.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
@@ -8,9 +8,64 @@
 #include "model/storesaver.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
-#include <QSet>
+#include <QPointer>
 #include <QtConcurrent>
+
+#include <algorithm>
+
+namespace {
+
+// The kind groups as one expression, so that a group's clips are read in list order from one index (the
+// store's clips_group index is made on the same expression; the texts must stay equal).
+const QString kGroupExpression = QStringLiteral(
+    "(CASE kindRaw WHEN 'text' THEN 'text' WHEN 'richText' THEN 'text' WHEN 'link' THEN 'links'"
+    " WHEN 'image' THEN 'images' WHEN 'file' THEN 'files' WHEN 'code' THEN 'code' WHEN 'color' THEN 'colors'"
+    " WHEN 'email' THEN 'contacts' WHEN 'phone' THEN 'contacts' END)");
+
+QString placeholders(qsizetype n)
+{
+    QString marks;
+    marks.reserve(n * 2);
+    for (qsizetype i = 0; i < n; ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return marks;
+}
+
+// The keys of the list order from row values read as rowid, lastUsedAt, id.
+std::optional<ListKey> keyOf(const QVariantList &row)
+{
+    return ListKey::make(row.value(1).toLongLong(), row.value(2).toString().toUtf8(),
+                         row.value(0).toLongLong());
+}
+
+QList<SearchHit> mergeHits(const QList<SearchHit> &kept, const QSet<qint64> &changed, QList<SearchHit> fresh)
+{
+    QList<SearchHit> out;
+    out.reserve(kept.size() + fresh.size());
+    QList<SearchHit> rest;
+    rest.reserve(kept.size());
+    for (const SearchHit &hit : kept) {
+        if (!changed.contains(hit.key.row))
+            rest.append(hit);
+    }
+    std::sort(fresh.begin(), fresh.end(), hitListedBefore);
+    std::merge(rest.begin(), rest.end(), fresh.begin(), fresh.end(), std::back_inserter(out),
+               hitListedBefore);
+    return out;
+}
+
+QList<QUuid> idsOf(const QList<SearchHit> &hits)
+{
+    QList<QUuid> ids;
+    ids.reserve(hits.size());
+    for (const SearchHit &hit : hits)
+        ids.append(hit.id);
+    return ids;
+}
+
+} // namespace
 
 LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &filter,
                            std::optional<qint64> pageSizeOverride, std::optional<PagingMode> modeOverride,
@@ -20,7 +75,6 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     , m_filter(filter)
     , m_pageSizeOverride(pageSizeOverride)
     , m_modeOverride(modeOverride)
-    , m_scan(&LibraryStore::defaultScan)
 {
     if (!m_sources.clock)
         m_sources.clock = Clock::system();
@@ -39,6 +93,7 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
         connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] { m_reloadTimer->start(); });
     }
     reload();
+    startListBuild();
 }
 
 LibraryStore::LibraryStore(const LibraryFilter &filter, std::optional<qint64> pageSizeOverride,
@@ -51,6 +106,8 @@ LibraryStore::~LibraryStore()
     // A scan still running stops at its next clip; its result has nowhere to go.
     if (m_scanFlag)
         m_scanFlag->cancel();
+    if (m_followFlag)
+        m_followFlag->cancel();
 }
 
 ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
@@ -65,16 +122,10 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
 {
     ClipQuery q;
     switch (filter.filterCase()) {
-    case LibraryFilter::Case::Group: {
-        QStringList marks;
-        QVariantList kinds;
-        for (ClipKind kind : ClipGroups::kinds(filter.clipGroup())) {
-            marks << QStringLiteral("?");
-            kinds << ClipKinds::raw(kind);
-        }
-        q.andWhere(QStringLiteral("kindRaw IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), kinds);
+    case LibraryFilter::Case::Group:
+        // The same clips as "kindRaw is one of the group's kinds", in the form its index is made on.
+        q.andWhere(kGroupExpression + QStringLiteral(" = ?"), {ClipGroups::raw(filter.clipGroup())});
         break;
-    }
     case LibraryFilter::Case::App:
         q.andWhere(QStringLiteral("sourceApp = ?"), {filter.payload()});
         break;
@@ -95,7 +146,8 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
         q.andWhere(QStringLiteral("isSensitive <> 0"));
         break;
     case LibraryFilter::Case::Screenshots:
-        q.andWhere(QStringLiteral("language = ?"), {QStringLiteral("screenshot")});
+        // Written out rather than bound, so that the store's index of screenshots serves it.
+        q.andWhere(QStringLiteral("language = 'screenshot'"));
         break;
     case LibraryFilter::Case::All:
     case LibraryFilter::Case::Snippets:
@@ -112,15 +164,22 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
 qint64 LibraryStore::pageSize() const
 {
     if (m_pageSizeOverride)
-        return std::max<qint64>(1, *m_pageSizeOverride);
+        return std::clamp<qint64>(*m_pageSizeOverride, 1, kMaxPageSize);
     const Defaults *defaults = m_sources.defaults ? m_sources.defaults : Defaults::standard();
     const qint64 stored = defaults->integer(QStringLiteral("libPageSize")).value_or(0);
-    return stored < 1 ? kDefaultPageSize : stored;
+    return stored < 1 ? kDefaultPageSize : std::min(stored, kMaxPageSize);
 }
 
 PagingMode LibraryStore::mode() const
 {
     return m_modeOverride ? *m_modeOverride : PagingModes::current(m_sources.defaults);
+}
+
+std::optional<QList<QUuid>> LibraryStore::matchIDs() const
+{
+    if (!m_result)
+        return std::nullopt;
+    return m_result->ids;
 }
 
 qint64 LibraryStore::pageCount() const
@@ -164,6 +223,246 @@ void LibraryStore::setSearching(bool searching)
     Q_EMIT searchingChanged(searching);
 }
 
+qint64 LibraryStore::dayStart() const
+{
+    if (m_filter.filterCase() != LibraryFilter::Case::Today)
+        return 0;
+    return m_sources.clock->now().toLocalTime().date().startOfDay().toMSecsSinceEpoch();
+}
+
+// Following the store -------------------------------------------------------------------------------------
+
+StoreConnection *LibraryStore::logConnection()
+{
+    if (!m_log && m_sources.store)
+        m_log = std::make_unique<StoreConnection>(m_sources.store->path());
+    return m_log && m_log->isOpen() ? m_log.get() : nullptr;
+}
+
+std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
+{
+    // The log is read on a connection of its own, which sees only what was saved: with changes of the
+    // main context still unsaved it would tell too little.
+    if (!m_sources.mainContext || m_sources.mainContext->hasChanges())
+        return std::nullopt;
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return std::nullopt;
+    StoreConnection::Statement q(*connection,
+                                 "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    if (!q.bindInt(1, seq))
+        return std::nullopt;
+    Changes changes;
+    changes.newest = seq;
+    bool failed = false;
+    while (q.next(&failed)) {
+        const qint64 number = q.integer(0);
+        // The numbers have no gaps; a gap means the log was cut past what this list last saw.
+        if (number != changes.newest + 1)
+            return std::nullopt;
+        changes.newest = number;
+        changes.rows.append(q.integer(1));
+    }
+    if (failed)
+        return std::nullopt;
+    std::sort(changes.rows.begin(), changes.rows.end());
+    changes.rows.erase(std::unique(changes.rows.begin(), changes.rows.end()), changes.rows.end());
+    return changes;
+}
+
+void LibraryStore::dropList()
+{
+    ++m_listGeneration;
+    m_list.reset();
+    m_rowCache.clear();
+    m_idCache.clear();
+}
+
+void LibraryStore::startListBuild()
+{
+    if (!m_sources.store)
+        return;
+    dropList();
+    const quint64 generation = m_listGeneration;
+    const auto store = m_sources.store;
+    const LibraryFilter filter = m_filter;
+    const auto range = m_dateRange;
+    const QDateTime now = m_sources.clock->now();
+    const qint64 day = dayStart();
+    m_listBuilding = true;
+    auto *watcher = new QFutureWatcher<std::optional<KeyList>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        const auto list = watcher->result();
+        watcher->deleteLater();
+        if (generation != m_listGeneration)
+            return;
+        m_listBuilding = false;
+        if (!list)
+            return;
+        m_list = *list;
+        Q_EMIT listReady();
+    });
+    watcher->setFuture(QtConcurrent::run([store, filter, range, now, day]() -> std::optional<KeyList> {
+        StoreConnection connection(store->path());
+        if (!connection.begin())
+            return std::nullopt;
+        KeyList list;
+        list.dayStart = day;
+        const auto seq = connection.newestChange();
+        if (!seq)
+            return std::nullopt;
+        list.changeSeq = *seq;
+        const ClipQuery descriptor = fetchDescriptor(filter, range, true, now);
+        StoreConnection::Statement q(
+            connection,
+            QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
+                .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+        if (!q.bind(descriptor.bindings))
+            return std::nullopt;
+        bool failed = false;
+        while (q.next(&failed)) {
+            const auto key = ListKey::make(q.integer(1), q.utf8(2), q.integer(0));
+            if (!key)
+                return std::nullopt; // an id not in the standard form: the store is read afresh instead
+            list.keys.push_back(*key);
+        }
+        if (failed)
+            return std::nullopt;
+        return list;
+    }));
+}
+
+bool LibraryStore::syncList()
+{
+    if (!m_list || !m_sources.mainContext)
+        return false;
+    if (m_list->dayStart != dayStart()) {
+        // A new day: "today" means other clips now.
+        startListBuild();
+        return false;
+    }
+    const auto changes = changesSince(m_list->changeSeq);
+    if (!changes) {
+        if (!m_sources.mainContext->hasChanges())
+            startListBuild();
+        return false;
+    }
+    if (!changes->rows.isEmpty()) {
+        const QSet<qint64> changed(changes->rows.begin(), changes->rows.end());
+        const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
+        std::vector<ListKey> entering;
+        QSet<QUuid> changedIds;
+        for (qsizetype start = 0; start < changes->rows.size(); start += ClipFetch::kIdBatch) {
+            const QList<qint64> chunk = changes->rows.mid(start, ClipFetch::kIdBatch);
+            QVariantList values(chunk.begin(), chunk.end());
+            const QString inRows = QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) +
+                QLatin1Char(')');
+            ClipQuery all;
+            all.andWhere(inRows, values);
+            const auto ids = m_sources.mainContext->fetchClipColumns({QStringLiteral("id")}, all);
+            ClipQuery listed = descriptor;
+            listed.sort = ClipQuery::Sort::None;
+            listed.andWhere(inRows, values);
+            const auto rows = m_sources.mainContext->fetchClipColumns(
+                {QStringLiteral("rowid"), QStringLiteral("lastUsedAt"), QStringLiteral("id")}, listed);
+            if (!ids || !rows) {
+                startListBuild();
+                return false;
+            }
+            for (const QVariantList &row : *ids)
+                changedIds.insert(QUuid::fromString(row.value(0).toString()));
+            for (const QVariantList &row : *rows) {
+                const auto key = keyOf(row);
+                if (!key) {
+                    dropList();
+                    return false;
+                }
+                entering.push_back(*key);
+            }
+        }
+        std::vector<ListKey> &keys = m_list->keys;
+        keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                  [&](const ListKey &k) { return changed.contains(k.row); }),
+                   keys.end());
+        std::sort(entering.begin(), entering.end(), listedBefore);
+        std::vector<ListKey> merged;
+        merged.reserve(keys.size() + entering.size());
+        std::merge(keys.begin(), keys.end(), entering.begin(), entering.end(), std::back_inserter(merged),
+                   listedBefore);
+        keys.swap(merged);
+        for (qint64 row : changes->rows)
+            m_rowCache.remove(row);
+        for (auto it = m_idCache.begin(); it != m_idCache.end();) {
+            if (changed.contains(it->rowId) || changedIds.contains(it.key()))
+                it = m_idCache.erase(it);
+            else
+                ++it;
+        }
+    }
+    m_list->changeSeq = changes->newest;
+    return true;
+}
+
+QList<ClipItem> LibraryStore::fetchRows(const std::vector<qint64> &rows, bool onlyThese)
+{
+    QHash<qint64, ClipItem> found;
+    QList<qint64> missing;
+    for (qint64 row : rows) {
+        const auto it = m_rowCache.constFind(row);
+        if (it != m_rowCache.constEnd())
+            found.insert(row, *it);
+        else
+            missing.append(row);
+    }
+    for (qsizetype start = 0; start < missing.size(); start += ClipFetch::kIdBatch) {
+        const QList<qint64> chunk = missing.mid(start, ClipFetch::kIdBatch);
+        ClipQuery q;
+        q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
+                   QVariantList(chunk.begin(), chunk.end()));
+        for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
+            found.insert(clip.rowId, clip);
+    }
+    QList<ClipItem> clips;
+    clips.reserve(qsizetype(rows.size()));
+    for (qint64 row : rows) {
+        const auto it = found.constFind(row);
+        if (it != found.constEnd())
+            clips.append(*it);
+    }
+    // Only the clips shown are kept.
+    if (onlyThese)
+        m_rowCache = found;
+    else
+        m_rowCache.insert(found);
+    return clips;
+}
+
+QList<ClipItem> LibraryStore::fetchIds(const QList<QUuid> &ids)
+{
+    QList<QUuid> missing;
+    QSet<QUuid> asked;
+    for (const QUuid &id : ids) {
+        if (!m_idCache.contains(id) && !asked.contains(id)) {
+            missing.append(id);
+            asked.insert(id);
+        }
+    }
+    // The clip of an id is the one the fetch by ids gives, as when nothing is kept.
+    for (const ClipItem &clip : fetchClipsByIDs(missing, m_sources.mainContext))
+        m_idCache.insert(clip.id, clip);
+    QList<ClipItem> clips;
+    clips.reserve(ids.size());
+    for (const QUuid &id : ids) {
+        const auto it = m_idCache.constFind(id);
+        if (it != m_idCache.constEnd())
+            clips.append(*it);
+    }
+    return clips;
+}
+
+// Loading --------------------------------------------------------------------------------------------------
+
 void LibraryStore::reload()
 {
     ModelContext *context = m_sources.mainContext;
@@ -172,8 +471,12 @@ void LibraryStore::reload()
     QList<ClipItem> items;
     qint64 total = 0;
     qint64 page = m_page;
-    if (m_matchIDs) {
-        total = m_matchIDs->size();
+    if (m_result) {
+        // Without a list in step, what is kept by id may be out of date.
+        if (!syncList())
+            m_idCache.clear();
+        const QList<QUuid> &ids = m_result->ids;
+        total = ids.size();
         qsizetype from = 0;
         qsizetype to = 0;
         if (pages) {
@@ -183,10 +486,35 @@ void LibraryStore::reload()
         } else {
             to = qsizetype(std::min(m_loaded, total));
         }
-        items = uniqueByID(fetchClipsByIDs(m_matchIDs->mid(from, to - from), context));
+        const QList<QUuid> slice = ids.mid(from, to - from);
+        items = uniqueByID(fetchIds(slice));
+        // Only the clips shown are kept.
+        QSet<QUuid> shown(slice.begin(), slice.end());
+        for (auto it = m_idCache.begin(); it != m_idCache.end();)
+            it = shown.contains(it.key()) ? std::next(it) : m_idCache.erase(it);
+    } else if (syncList()) {
+        const std::vector<ListKey> &keys = m_list->keys;
+        total = qint64(keys.size());
+        qint64 from = 0;
+        qint64 to = 0;
+        if (pages) {
+            page = clampedPage(total, size);
+            from = std::min(page * size, total);
+            to = std::min((page + 1) * size, total);
+        } else {
+            to = std::min(std::max(m_loaded, size), total);
+        }
+        std::vector<qint64> rows;
+        rows.reserve(size_t(to - from));
+        for (qint64 i = from; i < to; ++i)
+            rows.push_back(keys[size_t(i)].row);
+        items = uniqueByID(fetchRows(rows, true));
     } else if (context) {
-        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
-        total = context->countClips(q).value_or(0);
+        m_rowCache.clear();
+        m_idCache.clear();
+        const QDateTime now = m_sources.clock->now();
+        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, now);
+        total = countClipsOf(context, m_filter, m_dateRange, true, now).value_or(0);
         if (pages) {
             page = clampedPage(total, size);
             q.limited(size, page * size);
@@ -225,22 +553,32 @@ void LibraryStore::loadMore()
         return;
     const qint64 size = pageSize();
     m_loaded += size;
-    if (m_matchIDs) {
+    if (m_result) {
         reload();
         return;
     }
     if (!m_sources.mainContext)
         return;
-    ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
-    q.limited(size, m_items.size());
-    const auto fetched = m_sources.mainContext->fetchClips(q);
-    if (!fetched)
-        return;
+    QList<ClipItem> fetched;
+    if (syncList()) {
+        const std::vector<ListKey> &keys = m_list->keys;
+        std::vector<qint64> rows;
+        for (qint64 i = m_items.size(); i < std::min<qint64>(m_items.size() + size, qint64(keys.size())); ++i)
+            rows.push_back(keys[size_t(i)].row);
+        fetched = fetchRows(rows, false);
+    } else {
+        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
+        q.limited(size, m_items.size());
+        const auto page = m_sources.mainContext->fetchClips(q);
+        if (!page)
+            return;
+        fetched = *page;
+    }
     QSet<QUuid> listed;
     for (const ClipItem &clip : std::as_const(m_items))
         listed.insert(clip.id);
     QList<ClipItem> fresh;
-    for (const ClipItem &clip : *fetched) {
+    for (const ClipItem &clip : std::as_const(fetched)) {
         if (!listed.contains(clip.id))
             fresh.append(clip);
     }
@@ -253,7 +591,9 @@ void LibraryStore::setFilter(const LibraryFilter &filter)
     if (filter == m_filter)
         return;
     m_filter = filter;
+    dropList();
     restart();
+    startListBuild();
 }
 
 void LibraryStore::setSearch(const QString &search)
@@ -271,7 +611,9 @@ void LibraryStore::setDateRange(const std::optional<ClipDateRange> &range)
     if (range == m_dateRange)
         return;
     m_dateRange = range;
+    dropList();
     restart();
+    startListBuild();
 }
 
 void LibraryStore::restart()
@@ -283,11 +625,19 @@ void LibraryStore::restart()
 
 void LibraryStore::onStoreChanged()
 {
-    const bool hadResult = m_matchIDs.has_value();
+    const bool hadResult = m_result.has_value();
     reload();
-    if (hadResult)
+    if (!hadResult || m_result->partial)
+        return; // a scan under way catches up with the change when it ends
+    if (m_result->hits && !m_customScan)
+        followResult();
+    else {
+        ++m_rescans;
         runSearch(false, false);
+    }
 }
+
+// Searching ------------------------------------------------------------------------------------------------
 
 void LibraryStore::runSearch(bool debounce, bool markSearching)
 {
@@ -295,10 +645,15 @@ void LibraryStore::runSearch(bool debounce, bool markSearching)
     m_searchTimer->stop();
     if (m_scanFlag)
         m_scanFlag->cancel();
+    if (m_followFlag)
+        m_followFlag->cancel();
+    m_followFlag.reset();
+    m_following = false;
+    m_followAgain = false;
     const QString query = m_search.trimmed();
     if (query.isEmpty()) {
         m_scanFlag.reset();
-        m_matchIDs.reset();
+        m_result.reset();
         setSearching(false);
         reload();
         return;
@@ -318,28 +673,203 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
     if (generation != m_generation || !flag || flag->isCancelled())
         return;
     ScanRequest request{m_sources.store, m_filter, m_dateRange, query, m_sources.clock->now()};
-    ScanFunction scan = m_scan;
     // The watcher belongs to this store: when the store goes first, the result is never delivered.
-    auto *watcher = new QFutureWatcher<std::optional<QList<QUuid>>>(this);
+    auto *watcher = new QFutureWatcher<std::pair<std::optional<SearchScanResult>, bool>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, flag] {
-        const auto result = watcher->result();
+        const auto [result, keyed] = watcher->result();
         watcher->deleteLater();
-        finishScan(generation, flag, result);
+        finishScan(generation, flag, result, keyed);
     });
-    watcher->setFuture(QtConcurrent::run(
-        [scan = std::move(scan), request = std::move(request), flag] { return scan(request, *flag); }));
+    if (m_customScan) {
+        ScanFunction scan = m_customScan;
+        watcher->setFuture(QtConcurrent::run([scan = std::move(scan), request = std::move(request), flag] {
+            const auto ids = scan(request, *flag);
+            std::optional<SearchScanResult> result;
+            if (ids) {
+                result.emplace();
+                for (const QUuid &id : *ids)
+                    result->hits.append(SearchHit{ListKey{}, id, {}});
+            }
+            return std::make_pair(result, false);
+        }));
+        return;
+    }
+    SearchScanOptions options;
+    // A search the user is waiting for shows its first page as soon as it is known.
+    if (m_searching) {
+        options.headSize = mode() == PagingMode::Pages ? pageSize() : std::max(m_loaded, pageSize());
+        const QPointer<LibraryStore> self(this);
+        options.onHead = [self, generation, flag](const QList<SearchHit> &head) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, flag, head] {
+                    if (self)
+                        self->showHead(generation, flag, head);
+                },
+                Qt::QueuedConnection);
+        };
+    }
+    watcher->setFuture(QtConcurrent::run([request = std::move(request), flag, options] {
+        return std::make_pair(scanSearch(request.store, request.filter, request.range, request.query, *flag,
+                                         request.now, options),
+                              true);
+    }));
+}
+
+void LibraryStore::showHead(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
+                            const QList<SearchHit> &head)
+{
+    if (generation != m_generation || flag->isCancelled() || !m_searching)
+        return;
+    Result result;
+    result.query = m_pendingQuery;
+    result.ids = idsOf(head);
+    result.partial = true;
+    m_result = result;
+    reload();
 }
 
 void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
-                              const std::optional<QList<QUuid>> &result)
+                              const std::optional<SearchScanResult> &scan, bool keyed)
 {
     // Only the newest search may show its result.
     if (generation != m_generation || flag->isCancelled())
         return;
     // A scan that failed for any other reason shows no clips until the next search or store change.
-    m_matchIDs = result.value_or(QList<QUuid>());
+    Result result;
+    result.query = m_pendingQuery;
+    result.now = m_sources.clock->now();
+    if (scan) {
+        result.ids = idsOf(scan->hits);
+        result.changeSeq = scan->changeSeq;
+        result.tolerant = scan->tolerant;
+        const bool allKeyed = std::all_of(scan->hits.begin(), scan->hits.end(),
+                                          [](const SearchHit &h) { return h.oddId.isEmpty(); });
+        if (keyed && allKeyed)
+            result.hits = scan->hits;
+    }
+    m_result = result;
     setSearching(false);
     reload();
+    // Whatever changed while the scan ran is matched now.
+    if (m_result->hits)
+        followResult();
+}
+
+void LibraryStore::followResult()
+{
+    if (m_following) {
+        m_followAgain = true;
+        return;
+    }
+    if (!m_result || !m_result->hits || !m_sources.store)
+        return;
+    m_following = true;
+    m_followAgain = false;
+    m_followFlag = std::make_shared<CancelFlag>();
+    const auto flag = m_followFlag;
+    const quint64 generation = m_generation;
+    const auto store = m_sources.store;
+    const LibraryFilter filter = m_filter;
+    const auto range = m_dateRange;
+    const QString query = m_result->query;
+    const QDateTime now = m_result->now;
+    const qint64 from = m_result->changeSeq;
+    const bool tolerant = m_result->tolerant;
+
+    struct Outcome
+    {
+        bool known = false;
+        qint64 newest = 0;
+        QList<qint64> rows;
+        QList<SearchHit> plain;
+        QList<SearchHit> fuzzy;
+    };
+    auto *watcher = new QFutureWatcher<std::optional<Outcome>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, flag] {
+        const auto outcome = watcher->result();
+        watcher->deleteLater();
+        if (generation != m_generation || flag->isCancelled() || !m_result || !m_result->hits)
+            return;
+        m_following = false;
+        const ParsedSearch parsed = ParsedSearch::parse(m_result->query);
+        // A new day changes what "today" holds; then, and when the log cannot tell, the search runs again.
+        const bool sameDay = m_filter.filterCase() != LibraryFilter::Case::Today ||
+            m_result->now.toLocalTime().date() == m_sources.clock->now().toLocalTime().date();
+        if (!outcome || !outcome->known || !sameDay) {
+            ++m_rescans;
+            runSearch(false, false);
+            return;
+        }
+        if (!outcome->rows.isEmpty()) {
+            const QSet<qint64> changed(outcome->rows.begin(), outcome->rows.end());
+            QList<SearchHit> hits;
+            bool tolerantNow = m_result->tolerant;
+            if (!m_result->tolerant) {
+                hits = mergeHits(*m_result->hits, changed, outcome->plain);
+                // With no plain match left, the search would try tolerant matching over everything.
+                if (hits.isEmpty() && parsed.wantsTolerantPass()) {
+                    ++m_rescans;
+                    runSearch(false, false);
+                    return;
+                }
+            } else if (!outcome->plain.isEmpty()) {
+                // A plain match now exists: the tolerant result gives way to it.
+                hits = mergeHits({}, changed, outcome->plain);
+                tolerantNow = false;
+            } else {
+                hits = mergeHits(*m_result->hits, changed, outcome->fuzzy);
+            }
+            for (auto it = m_idCache.begin(); it != m_idCache.end();)
+                it = changed.contains(it->rowId) ? m_idCache.erase(it) : std::next(it);
+            m_result->hits = hits;
+            m_result->ids = idsOf(hits);
+            m_result->tolerant = tolerantNow;
+        }
+        m_result->changeSeq = outcome->newest;
+        if (!outcome->rows.isEmpty())
+            reload();
+        Q_EMIT resultFollowed();
+        if (m_followAgain)
+            followResult();
+    });
+    watcher->setFuture(QtConcurrent::run([=]() -> std::optional<Outcome> {
+        Outcome outcome;
+        {
+            StoreConnection connection(store->path());
+            StoreConnection::Statement q(connection,
+                                         "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+            if (!q.bindInt(1, from))
+                return std::nullopt;
+            outcome.newest = from;
+            bool failed = false;
+            while (q.next(&failed)) {
+                if (q.integer(0) != outcome.newest + 1)
+                    return outcome; // cut past what the result saw: not known
+                outcome.newest = q.integer(0);
+                outcome.rows.append(q.integer(1));
+            }
+            if (failed)
+                return std::nullopt;
+        }
+        outcome.known = true;
+        if (outcome.rows.isEmpty())
+            return outcome;
+        std::sort(outcome.rows.begin(), outcome.rows.end());
+        outcome.rows.erase(std::unique(outcome.rows.begin(), outcome.rows.end()), outcome.rows.end());
+        const ParsedSearch parsed = ParsedSearch::parse(query);
+        const auto plain = matchRows(store, filter, range, parsed, outcome.rows, false, *flag, now);
+        if (!plain)
+            return std::nullopt;
+        outcome.plain = *plain;
+        if (tolerant && plain->isEmpty()) {
+            const auto fuzzy = matchRows(store, filter, range, parsed, outcome.rows, true, *flag, now);
+            if (!fuzzy)
+                return std::nullopt;
+            outcome.fuzzy = *fuzzy;
+        }
+        return outcome;
+    }));
 }
 
 std::optional<QList<QUuid>> LibraryStore::defaultScan(const ScanRequest &request, const CancelFlag &flag)

@@ -3,6 +3,7 @@
 #include "model/clipkind.h"
 #include "model/defaultnames.h"
 #include "model/graphemes.h"
+#include "model/searchfold.h"
 #include "model/textutil.h"
 
 #include <QHash>
@@ -259,7 +260,39 @@ ParsedSearch ParsedSearch::parse(const QString &query)
             parsed.terms << token;
         }
     }
+    parsed.m_parsedTerms = parsed.terms;
+    for (const QString &term : std::as_const(parsed.terms))
+        parsed.m_foldedTerms << SearchFold::fold(term);
+    parsed.m_parsedApps = parsed.apps;
+    for (const QString &app : std::as_const(parsed.apps))
+        parsed.m_foldedApps << SearchFold::fold(app);
     return parsed;
+}
+
+namespace {
+
+// The folded forms made at parse time, or made afresh when the list was changed since.
+QStringList foldedList(const QStringList &now, const QStringList &parsed, const QStringList &folded)
+{
+    if (now.constData() == parsed.constData() && now.size() == parsed.size())
+        return folded;
+    QStringList out;
+    out.reserve(now.size());
+    for (const QString &s : now)
+        out << SearchFold::fold(s);
+    return out;
+}
+
+} // namespace
+
+QStringList ParsedSearch::foldedTerms() const
+{
+    QStringList out;
+    for (const QString &term : foldedList(terms, m_parsedTerms, m_foldedTerms)) {
+        if (!term.isEmpty())
+            out << term;
+    }
+    return out;
 }
 
 bool ParsedSearch::wantsTolerantPass() const
@@ -269,7 +302,7 @@ bool ParsedSearch::wantsTolerantPass() const
     return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return Graphemes::count(t) > 2; });
 }
 
-bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
+bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget) const
 {
     if (badRegex)
         return false;
@@ -284,23 +317,26 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     if (!kinds.isEmpty() && !kinds.contains(clip.kindRaw))
         return false;
     if (!apps.isEmpty()) {
-        const QString a = clip.sourceApp.toLower();
-        const QString b = DefaultNames::display(clip.sourceApp).toLower();
-        for (const QString &app : apps) {
+        const QString a = SearchFold::fold(clip.sourceApp);
+        const QString b = SearchFold::fold(DefaultNames::display(clip.sourceApp));
+        for (const QString &app : foldedList(apps, m_parsedApps, m_foldedApps)) {
             if (!a.contains(app) && !b.contains(app))
                 return false;
         }
     }
-    if (regex)
-        return regex->findIn(Graphemes::prefix(clip.searchText(), kRegexWindow));
+    if (regex) {
+        const QString window = Graphemes::prefix(clip.searchText(), kRegexWindow);
+        return budget ? regex->findIn(window, *budget) : regex->findIn(window);
+    }
     if (terms.isEmpty())
         return true;
 
-    // ASCII fields and an ASCII term need no lowercasing or normalising, and a term without a line break
-    // cannot match across the line breaks that join the fields: each field is searched as it is.
+    // ASCII fields and an ASCII term need no folding, and a term without a line break cannot match across
+    // the line breaks that join the fields: each field is searched as it is.
     const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) &&
         QtPrivate::isAscii(QStringView(clip.title)) && QtPrivate::isAscii(QStringView(clip.ocrText)) &&
         QtPrivate::isAscii(QStringView(clip.sourceApp));
+    const QStringList folded = foldedList(terms, m_parsedTerms, m_foldedTerms);
     QString haystack;
     bool haystackReady = false;
     QHash<QString, char32_t> interned;
@@ -309,9 +345,11 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     bool wordWindowReady = false;
     bool startWindowReady = false;
     ClusterKeys termChars;
-    for (const QString &rawTerm : terms) {
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        const QString &rawTerm = terms.at(t);
         if (rawTerm.isEmpty())
             continue;
+        const QString &term = folded.at(t);
         if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
             if (clip.text.contains(rawTerm, Qt::CaseInsensitive) ||
                 clip.title.contains(rawTerm, Qt::CaseInsensitive) ||
@@ -322,10 +360,9 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
                 return false;
         }
         if (!haystackReady) {
-            haystack = clip.searchText().toLower().normalized(QString::NormalizationForm_C);
+            haystack = SearchFold::fold(clip.searchText());
             haystackReady = true;
         }
-        const QString term = rawTerm.normalized(QString::NormalizationForm_C);
         if (haystack.contains(term))
             continue;
         if (!fuzzy)

@@ -1,7 +1,9 @@
 #include "library/searchscan.h"
 
 #include "library/librarystore.h"
-#include "model/modelcontext.h"
+#include "library/searchindexstatus.h"
+#include "library/storeconnection.h"
+#include "model/clipsearchindex.h"
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
@@ -9,6 +11,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -16,115 +20,337 @@ namespace {
 // for its spans never waits for a thread that it holds.
 Q_GLOBAL_STATIC(QThreadPool, g_spanPool)
 
-// Reading does not get faster beyond a few threads (the SQLite allocator is shared), and the rest of the
+// Reading does not get faster beyond a few threads (the engine's allocator is shared), and the rest of the
 // machine, the main thread among it, needs cores too.
 const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
-
-struct Hit
-{
-    qint64 lastUsedAt;
-    QString idText;
-    qint64 row;
-    QUuid id;
-};
-
-// The list order of the descriptor: lastUsedAt, then id, then row, all newest first.
-bool listOrder(const Hit &a, const Hit &b)
-{
-    if (a.lastUsedAt != b.lastUsedAt)
-        return a.lastUsedAt > b.lastUsedAt;
-    if (a.idText != b.idText)
-        return a.idText > b.idText;
-    return a.row > b.row;
-}
-
-using Span = ClipRowSpan;
+// Below this many clips to match, the whole scan is about as quick as looking for its first page.
+constexpr qsizetype kHeadThreshold = 2'000;
+// The walk for the first page gives up after this many clips: matches are then rare, and the scan itself
+// will not take long either.
+constexpr qint64 kHeadVisitLimit = 20'000;
+// A span is worth a thread of its own from this many rows on.
+constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 
 // What the matcher reads, and the keys of the list order.
-const QStringList kScanColumns{
-    QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
-    QStringLiteral("text"),      QStringLiteral("title"),      QStringLiteral("ocrText"),
-    QStringLiteral("sourceApp"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
-    QStringLiteral("language"),  QStringLiteral("kindRaw")};
+const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
+                            "isSensitive, language, kindRaw";
 
-// Reads one span of rows in row order, in batches, and gives its matches (unordered) or nothing when the
-// flag stopped it or the store failed.
-std::optional<QList<Hit>> scanSpan(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
-                                   const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy, Span span)
+QByteArray whereOf(const ClipQuery &descriptor)
 {
-    auto context = store->newContext();
-    if (!context->isOpen())
-        return std::nullopt;
-    QList<Hit> hits;
-    // Copied rather than made afresh for each row: a new record draws a random id.
-    const ClipItem blank;
-    ClipItem clip = blank;
-    qint64 after = span.first - 1;
-    for (;;) {
-        if (flag.isCancelled())
-            return std::nullopt;
-        ClipQuery batch = descriptor;
-        batch.sort = ClipQuery::Sort::None;
-        batch.andWhere(QStringLiteral("clips.rowid > ? AND clips.rowid <= ?"), {after, span.last});
-        batch.limited(SearchScan::kBatch);
-        const auto rows = context->fetchClipColumns(kScanColumns, batch);
-        if (!rows)
-            return std::nullopt;
-        for (const QVariantList &row : *rows) {
-            // The step of searchScanStep, with the id read only for a clip that matched.
-            if (flag.isCancelled())
-                return std::nullopt;
-            const qint64 rowId = row.at(0).toLongLong();
-            after = std::max(after, rowId);
-            clip.text = row.at(3).toString();
-            clip.title = row.at(4).toString();
-            clip.ocrText = row.at(5).toString();
-            clip.sourceApp = row.at(6).toString();
-            clip.pinboardID = row.at(7).toString();
-            clip.isSensitive = row.at(8).toLongLong() != 0;
-            clip.language = row.at(9).toString();
-            clip.kindRaw = row.at(10).toString();
-            if (parsed.matches(clip, fuzzy)) {
-                const QString idText = row.at(2).toString();
-                hits.append({row.at(1).toLongLong(), idText, rowId, QUuid::fromString(idText)});
-            }
-        }
-        if (rows->size() < SearchScan::kBatch)
-            return hits;
-    }
+    return descriptor.where.isEmpty() ? QByteArray("1")
+                                      : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-std::optional<QList<QUuid>> runPass(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
-                                    const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy,
-                                    const QList<Span> &spans)
+// Reads the matcher's fields of the current row into a clip.
+void fill(const StoreConnection::Statement &q, ClipItem &clip)
+{
+    clip.text = q.text(3);
+    clip.title = q.text(4);
+    clip.ocrText = q.text(5);
+    clip.sourceApp = q.text(6);
+    clip.pinboardID = q.text(7);
+    clip.isSensitive = q.integer(8) != 0;
+    clip.language = q.text(9);
+    clip.kindRaw = q.text(10);
+}
+
+SearchHit hitOf(const StoreConnection::Statement &q)
+{
+    const QByteArrayView idText = q.utf8(2);
+    SearchHit hit;
+    const qint64 row = q.integer(0);
+    const qint64 lastUsedAt = q.integer(1);
+    if (const auto key = ListKey::make(lastUsedAt, idText, row)) {
+        hit.key = *key;
+        hit.id = key->id();
+    } else {
+        hit.key = ListKey{lastUsedAt, 0, 0, row};
+        hit.oddId = idText.toByteArray();
+        hit.id = QUuid::fromString(QString::fromUtf8(hit.oddId));
+        // An empty text still sorts by its bytes; it must not look like a standard id.
+        hit.oddId.prepend('\0');
+    }
+    return hit;
+}
+
+QByteArray idBytes(const SearchHit &hit)
+{
+    if (!hit.oddId.isEmpty())
+        return hit.oddId.mid(1);
+    return uuidText(hit.key.id()).toLatin1();
+}
+
+// What one pass needs; shared by its threads, which only read it.
+struct Pass
+{
+    QString path;
+    ClipQuery descriptor;
+    QByteArray where;
+    const ParsedSearch *parsed;
+    const CancelFlag *flag;
+    const SearchBudget *budget;
+    bool fuzzy;
+};
+
+using Hits = QList<SearchHit>;
+
+// One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
+// record draws a random id.
+bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip)
+{
+    fill(q, clip);
+    return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
+}
+
+// Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
+// can be passed over.
+std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    StoreConnection::Statement q(connection,
+                                 QByteArray("SELECT ")
+                                     .append(kColumns)
+                                     .append(" FROM clips WHERE ")
+                                     .append(pass.where)
+                                     .append(" AND clips.rowid BETWEEN ? AND ?"));
+    if (!q.bind(pass.descriptor.bindings) || !q.bindInt(int(pass.descriptor.bindings.size()) + 1, first) ||
+        !q.bindInt(int(pass.descriptor.bindings.size()) + 2, last))
+        return std::nullopt;
+    Hits hits;
+    ClipItem clip;
+    bool failed = false;
+    while (q.next(&failed)) {
+        if (pass.flag->isCancelled())
+            return std::nullopt;
+        if (takes(pass, q, clip))
+            hits.append(hitOf(q));
+    }
+    if (failed || pass.budget->ranOut())
+        return std::nullopt;
+    return hits;
+}
+
+// The given rows (those of them that are still in the filter), one lookup each.
+std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizetype count)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    StoreConnection::Statement q(connection,
+                                 QByteArray("SELECT ")
+                                     .append(kColumns)
+                                     .append(" FROM clips WHERE ")
+                                     .append(pass.where)
+                                     .append(" AND clips.rowid = ?"));
+    const int rowParameter = int(pass.descriptor.bindings.size()) + 1;
+    if (!q.bind(pass.descriptor.bindings))
+        return std::nullopt;
+    Hits hits;
+    ClipItem clip;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (pass.flag->isCancelled())
+            return std::nullopt;
+        q.rewind();
+        if (!q.bindInt(rowParameter, rows[i]))
+            return std::nullopt;
+        bool failed = false;
+        if (q.next(&failed)) {
+            if (takes(pass, q, clip))
+                hits.append(hitOf(q));
+        } else if (failed) {
+            return std::nullopt;
+        }
+    }
+    if (pass.budget->ranOut())
+        return std::nullopt;
+    return hits;
+}
+
+// The first want matches in list order, walking the list from its top; nothing when they are not found
+// within the walk's limit, when the walk was told to stop, or on failure.
+std::optional<Hits> walkHead(const Pass &pass, const std::vector<qint64> *candidates, qsizetype want,
+                             const std::atomic<bool> &stop)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    StoreConnection::Statement q(connection,
+                                 QByteArray("SELECT ")
+                                     .append(kColumns)
+                                     .append(" FROM clips WHERE ")
+                                     .append(pass.where)
+                                     .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+    if (!q.bind(pass.descriptor.bindings))
+        return std::nullopt;
+    Hits hits;
+    ClipItem clip;
+    qint64 visited = 0;
+    while (q.next()) {
+        if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed) || ++visited > kHeadVisitLimit)
+            return std::nullopt;
+        if (candidates && !std::binary_search(candidates->begin(), candidates->end(), q.integer(0)))
+            continue;
+        if (takes(pass, q, clip)) {
+            hits.append(hitOf(q));
+            if (hits.size() >= want)
+                return hits;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Plan
+{
+    qint64 changeSeq = 0;
+    // Set: only these rows (ascending) can match. Unset: every row from firstRow to lastRow is read.
+    std::optional<std::vector<qint64>> candidates;
+    qint64 firstRow = 0;
+    qint64 lastRow = -1;
+};
+
+// The rows the index names for the terms, read in the plan's snapshot; nothing when the index cannot be
+// used for them (the pass then reads every row).
+std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
+                                                 const std::shared_ptr<ModelStore> &store)
+{
+    if (parsed.regex || parsed.badRegex)
+        return std::nullopt;
+    // A term with a line break can reach across two fields; the index knows each field alone.
+    QStringList terms;
+    for (const QString &term : parsed.foldedTerms()) {
+        if (!term.contains(QLatin1Char('\n')))
+            terms << term;
+    }
+    const auto expression = ClipSearchIndex::candidateExpression(terms);
+    if (!expression)
+        return std::nullopt;
+    if (!SearchIndexStatus::isReady(*store)) {
+        SearchIndexStatus::ensure(store);
+        return std::nullopt;
+    }
+    StoreConnection::Statement through(connection,
+                                       "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
+    if (!through.next() || through.integer(0) != ClipSearchIndex::kComplete) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    StoreConnection::Statement q(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
+    if (!q.bindBytes(1, *expression)) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::vector<qint64> rows;
+    bool failed = false;
+    while (q.next(&failed))
+        rows.push_back(q.integer(0));
+    if (failed) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const ParsedSearch &parsed,
+                             bool useIndex)
+{
+    StoreConnection connection(store->path());
+    if (!connection.begin())
+        return std::nullopt;
+    Plan plan;
+    const auto seq = connection.newestChange();
+    if (!seq)
+        return std::nullopt;
+    plan.changeSeq = *seq;
+    if (useIndex)
+        plan.candidates = candidateRows(connection, parsed, store);
+    StoreConnection::Statement bounds(connection,
+                                      "SELECT ifnull(min(rowid), 0), ifnull(max(rowid), -1) FROM clips");
+    if (!bounds.next())
+        return std::nullopt;
+    plan.firstRow = bounds.integer(0);
+    plan.lastRow = bounds.integer(1);
+    return plan;
+}
+
+std::optional<Hits> runPass(const Pass &pass, const Plan &plan, const SearchScanOptions &options)
 {
     QThreadPool *pool = g_spanPool();
-    pool->setMaxThreadCount(kMaxSpans);
-    QList<QFuture<std::optional<QList<Hit>>>> futures;
-    for (const Span &span : spans)
-        futures << QtConcurrent::run(
-            pool, [&, span] { return scanSpan(store, descriptor, parsed, flag, fuzzy, span); });
-    QList<Hit> hits;
+    pool->setMaxThreadCount(kMaxSpans + 1);
+
+    QList<QFuture<std::optional<Hits>>> parts;
+    if (plan.candidates) {
+        const std::vector<qint64> &rows = *plan.candidates;
+        const qsizetype total = qsizetype(rows.size());
+        const qsizetype chunks = std::clamp<qsizetype>(total / kMinSpanRows, 1, kMaxSpans);
+        const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
+        for (qsizetype from = 0; from < total; from += step) {
+            const qsizetype count = std::min(step, total - from);
+            parts << QtConcurrent::run(pool, [&pass, &rows, from, count] {
+                return scanListedRows(pass, rows.data() + from, count);
+            });
+        }
+    } else if (plan.lastRow >= plan.firstRow) {
+        const qint64 total = plan.lastRow - plan.firstRow + 1;
+        const qint64 spans = std::clamp<qint64>(total / kMinSpanRows, 1, kMaxSpans);
+        const qint64 step = (total + spans - 1) / spans;
+        for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
+            const qint64 to = std::min(plan.lastRow, from + step - 1);
+            parts << QtConcurrent::run(pool, [&pass, from, to] { return scanRows(pass, from, to); });
+        }
+    }
+
+    // The first page, looked for along the list while the spans read everything.
+    std::atomic<bool> passDone{false};
+    QFuture<std::optional<Hits>> head;
+    const qint64 toMatch = plan.candidates ? qint64(plan.candidates->size())
+                                           : plan.lastRow - plan.firstRow + 1;
+    if (options.onHead && options.headSize > 0 && toMatch > kHeadThreshold) {
+        const std::vector<qint64> *candidates = plan.candidates ? &*plan.candidates : nullptr;
+        const qsizetype want = options.headSize;
+        head = QtConcurrent::run(pool, [&pass, candidates, want, &passDone, &options] {
+            auto found = walkHead(pass, candidates, want, passDone);
+            if (found && !passDone.load())
+                options.onHead(*found);
+            return found;
+        });
+    }
+
+    Hits hits;
     bool failed = false;
-    for (auto &future : futures) {
-        const auto part = future.result();
-        if (!part)
+    for (auto &part : parts) {
+        const auto found = part.result();
+        if (!found)
             failed = true;
         else
-            hits.append(*part);
+            hits.append(*found);
     }
+    passDone = true;
+    if (head.isValid())
+        head.waitForFinished();
     if (failed)
         return std::nullopt;
-    // The spans were read in row order; the result is in list order.
-    std::sort(hits.begin(), hits.end(), listOrder);
-    QList<QUuid> ids;
-    ids.reserve(hits.size());
-    for (const Hit &hit : std::as_const(hits))
-        ids.append(hit.id);
-    return ids;
+    std::sort(hits.begin(), hits.end(), hitListedBefore);
+    return hits;
 }
 
 } // namespace
+
+bool hitListedBefore(const SearchHit &a, const SearchHit &b)
+{
+    if (a.oddId.isEmpty() && b.oddId.isEmpty())
+        return listedBefore(a.key, b.key);
+    if (a.key.lastUsedAt != b.key.lastUsedAt)
+        return a.key.lastUsedAt > b.key.lastUsedAt;
+    const QByteArray x = idBytes(a);
+    const QByteArray y = idBytes(b);
+    if (x != y)
+        return x > y;
+    return a.key.row > b.key.row;
+}
 
 bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
                     QList<QUuid> &matches, bool fuzzy)
@@ -136,30 +362,74 @@ bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSe
     return true;
 }
 
+std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &store,
+                                           const LibraryFilter &filter,
+                                           const std::optional<ClipDateRange> &range, const QString &query,
+                                           const CancelFlag &flag, const QDateTime &now,
+                                           const SearchScanOptions &options)
+{
+    if (!store || flag.isCancelled())
+        return std::nullopt;
+    const ParsedSearch parsed = ParsedSearch::parse(query);
+    const auto plan = makePlan(store, parsed, options.useIndex);
+    if (!plan)
+        return std::nullopt;
+    SearchScanResult result;
+    result.changeSeq = plan->changeSeq;
+    result.usedIndex = plan->candidates.has_value();
+    // A refused expression matches nothing.
+    if (parsed.badRegex)
+        return result;
+
+    const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
+    const SearchBudget budget(&flag, options.regexBudgetMs);
+    Pass pass{store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, false};
+    auto hits = runPass(pass, *plan, options);
+    if (hits && hits->isEmpty() && parsed.wantsTolerantPass()) {
+        // Tolerant matching can take a clip in which no term occurs: every clip of the filter is read.
+        Plan everything = *plan;
+        everything.candidates.reset();
+        pass.fuzzy = true;
+        hits = runPass(pass, everything, SearchScanOptions{});
+        result.tolerant = true;
+    }
+    if (!hits || flag.isCancelled())
+        return std::nullopt;
+    result.hits = *hits;
+    return result;
+}
+
 std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
                                         const CancelFlag &flag, const QDateTime &now)
 {
+    const auto result = scanSearch(store, filter, range, query, flag, now);
+    if (!result)
+        return std::nullopt;
+    QList<QUuid> ids;
+    ids.reserve(result->hits.size());
+    for (const SearchHit &hit : result->hits)
+        ids.append(hit.id);
+    return ids;
+}
+
+std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &store,
+                                          const LibraryFilter &filter,
+                                          const std::optional<ClipDateRange> &range,
+                                          const ParsedSearch &parsed, const QList<qint64> &rows, bool fuzzy,
+                                          const CancelFlag &flag, const QDateTime &now)
+{
     if (!store)
         return std::nullopt;
-    const ParsedSearch parsed = ParsedSearch::parse(query);
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
-
-    QList<Span> spans;
-    {
-        auto context = store->newContext();
-        if (!context->isOpen())
-            return std::nullopt;
-        const auto cut = clipRowSpans(context.get(), kMaxSpans, SearchScan::kBatch * 4);
-        if (!cut)
-            return std::nullopt;
-        if (cut->isEmpty())
-            return QList<QUuid>();
-        spans = *cut;
-    }
-
-    auto matches = runPass(store, descriptor, parsed, flag, false, spans);
-    if (matches && matches->isEmpty() && parsed.wantsTolerantPass())
-        matches = runPass(store, descriptor, parsed, flag, true, spans);
-    return matches;
+    const SearchBudget budget(&flag);
+    const Pass pass{store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, fuzzy};
+    std::vector<qint64> sorted(rows.begin(), rows.end());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    auto hits = scanListedRows(pass, sorted.data(), qsizetype(sorted.size()));
+    if (!hits || flag.isCancelled())
+        return std::nullopt;
+    std::sort(hits->begin(), hits->end(), hitListedBefore);
+    return hits;
 }

@@ -1,5 +1,6 @@
 #include "model/modelstore.h"
 
+#include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ void configureEngineOnce()
 {
     static const bool done = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        ClipSearchIndex::registerWithEngine();
         return true;
     }();
     Q_UNUSED(done);
@@ -214,6 +216,10 @@ bool ModelStore::initialise(QString *error)
                 if (!q.exec(QString::fromLatin1(statement)))
                     return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
             }
+            // Version 2: the search's candidate index, the change log and the list indexes.
+            QString indexError;
+            if (!ClipSearchIndex::prepareSchema(db, &indexError))
+                return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, indexError));
             if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
                 return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
             qint64 maxRow = 0;

@@ -12,7 +12,7 @@ class ModelContext;
 class ModelStore
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static inline const QString kFileName = QStringLiteral("SnipvaleData.sqlite");
 
     ~ModelStore();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+// Two helpers that the store keeps in step with the clips table by triggers, so that no writer can forget
+// them:
+//
+// - The candidate index: a full-text table over the four searched fields of every clip, made of the
+//   distinct three-character pieces of each field in its search-folded form. A term of three characters
+//   or more can only be found in a clip whose fields hold all of the term's pieces, so the index names a
+//   superset of the clips a term occurs in; the matcher still decides. A field too long to index is
+//   marked instead, and such a clip is always a candidate.
+// - The change log: the row of every clip that was inserted, changed or deleted, numbered in commit
+//   order, so that a list can follow a change of the store by reading only the rows that changed.
+//
+// The index is built row range by row range behind a mark (rows up to the mark are indexed, the triggers
+// keep exactly those in step), so a large store is indexed in the background without holding the write
+// lock for long. It is used only once it is complete and has been checked in this process.
+namespace ClipSearchIndex {
+
+inline constexpr qint64 kComplete = std::numeric_limits<qint64>::max();
+// Fields longer than this (in UTF-8 bytes) are not split into pieces; their clip is always a candidate.
+inline constexpr qsizetype kMaxIndexedBytes = 256 * 1024;
+// The change log keeps the last this many changes; a reader that fell further behind reloads in full.
+inline constexpr qint64 kChangeLogLength = 50'000;
+
+// Makes the index's text splitter known to every connection opened from now on. Call before the first
+// connection to the store is opened; repeated calls do nothing.
+void registerWithEngine();
+
+// The store's schema step for the index, the change log and the list indexes. A store older than the
+// index gets them with nothing indexed yet; a store that has them gets them back when any part is missing
+// or was made by another splitter. Runs inside the open's setup, before other connections exist.
+bool prepareSchema(QSqlDatabase &db, QString *error);
+
+// The rows up to this one are indexed (kComplete: all, including every later one); nothing when the state
+// cannot be read.
+std::optional<qint64> indexedThrough(QSqlDatabase &db);
+// Indexes up to maxRows more rows in one short transaction. Gives true once the index is complete,
+// nothing on failure.
+std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows);
+// Whether the index is sound: the engine's own check of its structure, and one entry per indexed clip.
+bool verify(QSqlDatabase &db);
+// Throws the index away and starts it again from nothing; the triggers are gone first, so a damaged index
+// can never make a write of a clip fail while it is replaced.
+bool reset(QSqlDatabase &db);
+
+// The match expression that names the candidate rows for a set of folded terms: every piece of every
+// term of three characters or more, and every clip with a field too long to index. Nothing when no term
+// is long enough (the caller then reads every clip). Bound as bytes: a piece may hold a lone surrogate,
+// which no text encoding would carry unchanged.
+std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms);
+// The distinct pieces of a folded text, as the index keeps them.
+QList<QByteArray> pieces(const QString &folded);
+
+// The newest change number (0 for none) and the oldest that is still kept.
+struct ChangeLogBounds
+{
+    qint64 oldest = 0;
+    qint64 newest = 0;
+};
+std::optional<ChangeLogBounds> changeLogBounds(QSqlDatabase &db);
+
+} // namespace ClipSearchIndex
