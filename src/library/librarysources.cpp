@@ -1,5 +1,6 @@
 #include "library/librarysources.h"
 
+#include "library/searchindexstatus.h"
 #include "model/modelstore.h"
 #include "platform/clock.h"
 
@@ -24,4 +25,7 @@ const LibrarySources &LibrarySources::shared()
 void LibrarySources::setShared(const LibrarySources &sources)
 {
     sharedSources() = sources;
+    // The search index is checked (and built or mended) in the background from the start, so that the
+    // first search can use it.
+    SearchIndexStatus::ensure(sources.store);
 }

@@ -274,7 +274,9 @@ void LibraryStore::dropList()
 {
     ++m_listGeneration;
     m_list.reset();
-    m_rowCache.clear();
+    m_itemsFromList = false;
+    m_itemIds.clear();
+    m_staleRows.clear();
     m_idCache.clear();
 }
 
@@ -300,6 +302,9 @@ void LibraryStore::startListBuild()
         if (!list)
             return;
         m_list = *list;
+        // From now on the clips shown are taken from the kept list (and reused at the next change).
+        if (!m_result)
+            reload();
         Q_EMIT listReady();
     });
     watcher->setFuture(QtConcurrent::run([store, filter, range, now, day]() -> std::optional<KeyList> {
@@ -392,7 +397,7 @@ bool LibraryStore::syncList()
                    listedBefore);
         keys.swap(merged);
         for (qint64 row : changes->rows)
-            m_rowCache.remove(row);
+            m_staleRows.insert(row);
         for (auto it = m_idCache.begin(); it != m_idCache.end();) {
             if (changed.contains(it->rowId) || changedIds.contains(it.key()))
                 it = m_idCache.erase(it);
@@ -404,19 +409,11 @@ bool LibraryStore::syncList()
     return true;
 }
 
-QList<ClipItem> LibraryStore::fetchRows(const std::vector<qint64> &rows, bool onlyThese)
+QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
 {
     QHash<qint64, ClipItem> found;
-    QList<qint64> missing;
-    for (qint64 row : rows) {
-        const auto it = m_rowCache.constFind(row);
-        if (it != m_rowCache.constEnd())
-            found.insert(row, *it);
-        else
-            missing.append(row);
-    }
-    for (qsizetype start = 0; start < missing.size(); start += ClipFetch::kIdBatch) {
-        const QList<qint64> chunk = missing.mid(start, ClipFetch::kIdBatch);
+    for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
+        const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
         ClipQuery q;
         q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
                    QVariantList(chunk.begin(), chunk.end()));
@@ -424,17 +421,87 @@ QList<ClipItem> LibraryStore::fetchRows(const std::vector<qint64> &rows, bool on
             found.insert(clip.rowId, clip);
     }
     QList<ClipItem> clips;
-    clips.reserve(qsizetype(rows.size()));
+    clips.reserve(rows.size());
     for (qint64 row : rows) {
         const auto it = found.constFind(row);
         if (it != found.constEnd())
             clips.append(*it);
     }
-    // Only the clips shown are kept.
-    if (onlyThese)
-        m_rowCache = found;
-    else
-        m_rowCache.insert(found);
+    return clips;
+}
+
+QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
+{
+    // Both lists run in list order, and a row keeps its place unless it changed: the clips shown already
+    // are taken over in one walk, and only the rest is read.
+    // Taken over by moving when no one else holds the list (copying ten thousand clips costs more than
+    // the rest of a reload).
+    QList<ClipItem> old = m_itemsFromList ? std::move(m_items) : QList<ClipItem>();
+    m_items = QList<ClipItem>();
+    const bool own = old.isDetached();
+    QSet<QUuid> ids = m_itemsFromList ? m_itemIds : QSet<QUuid>();
+    QList<ClipItem> clips;
+    clips.reserve(count);
+    QList<qint64> missing;
+    QList<qsizetype> missingAt;
+    qsizetype p = 0;
+    auto drop = [&](qsizetype at) {
+        ids.remove(old.at(at).id);
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        const ListKey &want = keys[i];
+        while (p < old.size()) {
+            const ClipItem &shown = old.at(p);
+            if (m_staleRows.contains(shown.rowId) ||
+                listedBefore(ListKey::of(shown.lastUsedAt.toMSecsSinceEpoch(), shown.id, shown.rowId),
+                             want)) {
+                drop(p++);
+                continue;
+            }
+            break;
+        }
+        if (p < old.size() && old.at(p).rowId == want.row) {
+            if (own)
+                clips.append(std::move(old[p++]));
+            else
+                clips.append(old.at(p++));
+        } else {
+            missingAt.append(clips.size());
+            missing.append(want.row);
+            clips.append(ClipItem());
+        }
+    }
+    for (; p < old.size(); ++p)
+        drop(p);
+    bool unique = true;
+    if (!missing.isEmpty()) {
+        QHash<qint64, ClipItem> found;
+        for (const ClipItem &clip : fetchRows(missing))
+            found.insert(clip.rowId, clip);
+        QList<qsizetype> vanished;
+        for (qsizetype m = 0; m < missingAt.size(); ++m) {
+            const auto it = found.constFind(missing.at(m));
+            if (it == found.constEnd()) {
+                vanished.append(missingAt.at(m));
+                continue;
+            }
+            clips[missingAt.at(m)] = *it;
+            if (ids.contains(it->id))
+                unique = false;
+            ids.insert(it->id);
+        }
+        for (qsizetype v = vanished.size() - 1; v >= 0; --v)
+            clips.removeAt(vanished.at(v));
+    }
+    if (!unique) {
+        // Two rows of one id: the later one is left out, as a fresh read leaves it out.
+        clips = uniqueByID(clips);
+        ids = QSet<QUuid>();
+        for (const ClipItem &clip : std::as_const(clips))
+            ids.insert(clip.id);
+    }
+    m_itemIds = ids;
+    m_staleRows.clear();
     return clips;
 }
 
@@ -471,6 +538,7 @@ void LibraryStore::reload()
     QList<ClipItem> items;
     qint64 total = 0;
     qint64 page = m_page;
+    bool fromList = false;
     if (m_result) {
         // Without a list in step, what is kept by id may be out of date.
         if (!syncList())
@@ -504,17 +572,26 @@ void LibraryStore::reload()
         } else {
             to = std::min(std::max(m_loaded, size), total);
         }
-        std::vector<qint64> rows;
-        rows.reserve(size_t(to - from));
-        for (qint64 i = from; i < to; ++i)
-            rows.push_back(keys[size_t(i)].row);
-        items = uniqueByID(fetchRows(rows, true));
+        items = clipsOfKeys(keys.data() + from, to - from);
+        fromList = true;
     } else if (context) {
-        m_rowCache.clear();
         m_idCache.clear();
         const QDateTime now = m_sources.clock->now();
         ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, now);
-        total = countClipsOf(context, m_filter, m_dateRange, true, now).value_or(0);
+        // The count of a long filtered list walks an index; while nothing changed it is the one known.
+        std::optional<qint64> newest;
+        if (!context->hasChanges() && logConnection())
+            newest = logConnection()->newestChange();
+        if (newest && m_counted && m_counted->generation == m_listGeneration &&
+            m_counted->changeSeq == *newest && m_counted->dayStart == dayStart()) {
+            total = m_counted->total;
+        } else {
+            const auto counted = countClipsOf(context, m_filter, m_dateRange, true, now);
+            total = counted.value_or(0);
+            m_counted.reset();
+            if (newest && counted)
+                m_counted = Counted{m_listGeneration, *newest, dayStart(), total};
+        }
         if (pages) {
             page = clampedPage(total, size);
             q.limited(size, page * size);
@@ -527,6 +604,11 @@ void LibraryStore::reload()
     if (pages)
         setPage(page);
     m_items = items;
+    m_itemsFromList = fromList;
+    if (!fromList) {
+        m_itemIds.clear();
+        m_staleRows.clear();
+    }
     Q_EMIT itemsChanged();
 }
 
@@ -560,12 +642,22 @@ void LibraryStore::loadMore()
     if (!m_sources.mainContext)
         return;
     QList<ClipItem> fetched;
-    if (syncList()) {
+    if (m_itemsFromList && syncList() && m_staleRows.isEmpty()) {
         const std::vector<ListKey> &keys = m_list->keys;
-        std::vector<qint64> rows;
+        QList<qint64> rows;
         for (qint64 i = m_items.size(); i < std::min<qint64>(m_items.size() + size, qint64(keys.size())); ++i)
-            rows.push_back(keys[size_t(i)].row);
-        fetched = fetchRows(rows, false);
+            rows.append(keys[size_t(i)].row);
+        fetched = fetchRows(rows);
+        QList<ClipItem> fresh;
+        for (const ClipItem &clip : std::as_const(fetched)) {
+            if (!m_itemIds.contains(clip.id)) {
+                fresh.append(clip);
+                m_itemIds.insert(clip.id);
+            }
+        }
+        m_items.append(fresh);
+        Q_EMIT itemsChanged();
+        return;
     } else {
         ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
         q.limited(size, m_items.size());
@@ -583,6 +675,8 @@ void LibraryStore::loadMore()
             fresh.append(clip);
     }
     m_items.append(uniqueByID(fresh));
+    m_itemsFromList = false;
+    m_itemIds.clear();
     Q_EMIT itemsChanged();
 }
 

@@ -167,8 +167,11 @@ private:
     void startListBuild();
     void dropList();
     void followResult();
-    // The clips of these rows, in this order; onlyThese: forget the others kept.
-    QList<ClipItem> fetchRows(const std::vector<qint64> &rows, bool onlyThese);
+    // The clips of these rows, in this order (rows with no clip left out).
+    QList<ClipItem> fetchRows(const QList<qint64> &rows);
+    // The clips of a run of the kept list, without the later of two clips that share an id; the clips
+    // shown already are reused unless their rows changed.
+    QList<ClipItem> clipsOfKeys(const ListKey *keys, qsizetype count);
     QList<ClipItem> fetchIds(const QList<QUuid> &ids);
 
     LibrarySources m_sources;
@@ -199,9 +202,22 @@ private:
     // Moves with every change of filter, range or day; a list read for an older one is dropped.
     quint64 m_listGeneration = 0;
     bool m_listBuilding = false;
-    // The clips last shown, by row and by id, while their rows are unchanged.
-    QHash<qint64, ClipItem> m_rowCache;
+    // items came from the kept list: their ids, and the rows changed since they were read.
+    bool m_itemsFromList = false;
+    QSet<QUuid> m_itemIds;
+    QSet<qint64> m_staleRows;
+    // The clips of a search result last shown, by id, while their rows are unchanged.
     QHash<QUuid, ClipItem> m_idCache;
+
+    // The last count of the filter read from the store, and the state of the store it holds for.
+    struct Counted
+    {
+        quint64 generation = 0;
+        qint64 changeSeq = 0;
+        qint64 dayStart = 0;
+        qint64 total = 0;
+    };
+    std::optional<Counted> m_counted;
 
     std::unique_ptr<StoreConnection> m_log;
     bool m_following = false;

@@ -44,6 +44,16 @@ struct ListKey
         return ListKey{lastUsedAt, parts[0], parts[1], row};
     }
 
+    // The key of a row whose id is known as a value.
+    static ListKey of(qint64 lastUsedAt, const QUuid &id, qint64 row)
+    {
+        quint64 low = 0;
+        for (int i = 0; i < 8; ++i)
+            low = (low << 8) | id.data4[i];
+        return ListKey{lastUsedAt, (quint64(id.data1) << 32) | (quint64(id.data2) << 16) | id.data3, low,
+                       row};
+    }
+
     QUuid id() const
     {
         return QUuid(uint(idHigh >> 32), ushort(idHigh >> 16), ushort(idHigh), uchar(idLow >> 56),

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -32,8 +33,12 @@ public:
     char32_t key(qsizetype i) const { return simple ? char32_t(simpleText[i].unicode()) : keys[i]; }
     bool isWordChar(qsizetype i) const
     {
-        return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]);
+        return simple ? simpleWordChar(simpleText[i].unicode()) : bool(wordChar[i]);
     }
+
+    // QChar::isLetterOrNumber for the characters of a simple text, looked up.
+    static bool simpleWordChar(char16_t c) { return kSimpleWordChars[c]; }
+    static const std::array<bool, 0x300> kSimpleWordChars;
 
     void split(QStringView text, qsizetype maxCount, QHash<QString, char32_t> &interned)
     {
@@ -75,6 +80,13 @@ public:
         }
     }
 };
+
+const std::array<bool, 0x300> ClusterKeys::kSimpleWordChars = [] {
+    std::array<bool, 0x300> t{};
+    for (char16_t u = 0; u < 0x300; ++u)
+        t[u] = QChar(u).isLetterOrNumber();
+    return t;
+}();
 
 template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
 {
@@ -132,11 +144,79 @@ bool isSubsequence(const std::vector<char32_t> &needle, const ClusterKeys &hay, 
     return true;
 }
 
+// Whether the optimal-string-alignment distance of a and b is at most k. Only the cells within k of the
+// diagonal are worked out: a way through the table that costs at most k never leaves that band, so the
+// answer is the one the whole table gives.
+template<typename A, typename B> bool osaWithin(const A *a, qsizetype n, const B *b, qsizetype m, int k)
+{
+    if (std::abs(n - m) > k)
+        return false;
+    if (n == 0 || m == 0)
+        return std::max(n, m) <= k;
+    constexpr int kFar = 1 << 20;
+    constexpr qsizetype kInline = 64;
+    std::array<int, 3 * kInline> inlineRows;
+    std::vector<int> heapRows;
+    const qsizetype stride = m + 2 > kInline ? m + 2 : kInline;
+    int *cells = inlineRows.data();
+    if (m + 2 > kInline) {
+        heapRows.resize(3 * stride);
+        cells = heapRows.data();
+    }
+    int *twoUp = cells;
+    int *up = cells + stride;
+    int *row = cells + 2 * stride;
+    // The first row reads row 0 up to column k + 1; the second reads it again as the row two up.
+    for (qsizetype j = 0; j <= std::min<qsizetype>(m + 1, k + 1); ++j)
+        up[j] = j <= k ? int(j) : kFar;
+    for (qsizetype i = 1; i <= n; ++i) {
+        const qsizetype lo = std::max<qsizetype>(1, i - k);
+        const qsizetype hi = std::min<qsizetype>(m, i + k);
+        row[0] = i <= k ? int(i) : kFar;
+        row[lo - 1] = lo - 1 == 0 ? row[0] : kFar;
+        int smallest = row[0];
+        for (qsizetype j = lo; j <= hi; ++j) {
+            int best = std::min(up[j] + 1, row[j - 1] + 1);
+            best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
+            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                best = std::min(best, twoUp[j - 2] + 1);
+            row[j] = best;
+            smallest = std::min(smallest, best);
+        }
+        if (hi + 1 <= m + 1)
+            row[hi + 1] = kFar;
+        if (smallest > k)
+            return false;
+        int *oldest = twoUp;
+        twoUp = up;
+        up = row;
+        row = oldest;
+    }
+    return up[m] <= k;
+}
+
 bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &window, int k)
 {
     const qsizetype n = term.size();
     const qsizetype size = window.size();
-    std::vector<char32_t> word;
+    if (window.simple) {
+        const char16_t *text = reinterpret_cast<const char16_t *>(window.simpleText.utf16());
+        qsizetype i = 0;
+        while (i < size) {
+            if (!ClusterKeys::simpleWordChar(text[i])) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < size && ClusterKeys::simpleWordChar(text[j]))
+                ++j;
+            const qsizetype len = j - i;
+            if (len >= n - k && len <= n + k && osaWithin(term.data(), n, text + i, len, k))
+                return true;
+            i = j;
+        }
+        return false;
+    }
     qsizetype i = 0;
     while (i < size) {
         if (!window.isWordChar(i)) {
@@ -147,16 +227,54 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
         while (j < size && window.isWordChar(j))
             ++j;
         const qsizetype len = j - i;
-        if (len >= n - k && len <= n + k) {
-            word.resize(len);
-            for (qsizetype w = 0; w < len; ++w)
-                word[w] = window.key(i + w);
-            if (osaDistance(term.data(), n, word.data(), len, k) <= k)
-                return true;
-        }
+        if (len >= n - k && len <= n + k && osaWithin(term.data(), n, window.keys.data() + i, len, k))
+            return true;
         i = j;
     }
     return false;
+}
+
+// The clip's search text in its folded form. ASCII fields, the usual case, are lower-cased and joined in
+// one pass.
+QString foldedSearchText(const ClipItem &clip)
+{
+    const QStringView parts[] = {clip.text, clip.title, clip.ocrText, clip.sourceApp};
+    qsizetype size = 3;
+    bool ascii = true;
+    for (QStringView part : parts) {
+        size += part.size();
+        ascii = ascii && QtPrivate::isAscii(part);
+    }
+    if (!ascii)
+        return SearchFold::fold(clip.searchText());
+    QString out(size, Qt::Uninitialized);
+    char16_t *at = reinterpret_cast<char16_t *>(out.data());
+    bool first = true;
+    for (QStringView part : parts) {
+        if (!first)
+            *at++ = u'\n';
+        first = false;
+        // Four characters at a time: in each 16-bit lane below 0x80, adding 0x3F sets bit 7 from 'A' on
+        // and adding 0x25 sets it from '[' on, so their difference marks the capitals.
+        const char16_t *from = reinterpret_cast<const char16_t *>(part.utf16());
+        qsizetype left = part.size();
+        while (left >= 4) {
+            quint64 x;
+            std::memcpy(&x, from, 8);
+            const quint64 upper = ((x + 0x003F003F003F003FULL) & ~(x + 0x0025002500250025ULL)) &
+                0x0080008000800080ULL;
+            x |= upper >> 2;
+            std::memcpy(at, &x, 8);
+            at += 4;
+            from += 4;
+            left -= 4;
+        }
+        for (; left > 0; --left, ++from) {
+            const char16_t u = *from;
+            *at++ = (u >= u'A' && u <= u'Z') ? char16_t(u | 0x20) : u;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -331,14 +449,8 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget 
     if (terms.isEmpty())
         return true;
 
-    // ASCII fields and an ASCII term need no folding, and a term without a line break cannot match across
-    // the line breaks that join the fields: each field is searched as it is.
-    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) &&
-        QtPrivate::isAscii(QStringView(clip.title)) && QtPrivate::isAscii(QStringView(clip.ocrText)) &&
-        QtPrivate::isAscii(QStringView(clip.sourceApp));
     const QStringList folded = foldedList(terms, m_parsedTerms, m_foldedTerms);
-    QString haystack;
-    bool haystackReady = false;
+    const QString haystack = foldedSearchText(clip);
     QHash<QString, char32_t> interned;
     ClusterKeys wordWindow;
     ClusterKeys startWindow;
@@ -346,23 +458,9 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget 
     bool startWindowReady = false;
     ClusterKeys termChars;
     for (qsizetype t = 0; t < terms.size(); ++t) {
-        const QString &rawTerm = terms.at(t);
-        if (rawTerm.isEmpty())
+        if (terms.at(t).isEmpty())
             continue;
         const QString &term = folded.at(t);
-        if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
-            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.title.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.ocrText.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
-                continue;
-            if (!fuzzy)
-                return false;
-        }
-        if (!haystackReady) {
-            haystack = SearchFold::fold(clip.searchText());
-            haystackReady = true;
-        }
         if (haystack.contains(term))
             continue;
         if (!fuzzy)

@@ -3,6 +3,7 @@
 #include "model/clipsearchindex.h"
 #include "model/modelstore.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -50,12 +51,20 @@ Registry &registry()
     return r;
 }
 
+// Set at quit: a build under way stops after its current step, so that its connection is closed before
+// the program ends.
+std::atomic<bool> g_stopping{false};
+
 QThreadPool *maintenancePool()
 {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
         p->setMaxThreadCount(1);
         p->setThreadPriority(QThread::LowPriority);
+        qAddPostRoutine([] {
+            g_stopping = true;
+            maintenancePool()->waitForDone();
+        });
         return p;
     }();
     return pool;
@@ -78,6 +87,8 @@ bool makeReady(QSqlDatabase &db)
                     return true;
                 break;
             }
+            if (g_stopping)
+                return false;
             QThread::msleep(kPauseMs);
         }
         // Damaged, or made in a way this build cannot use: start it again from nothing.

@@ -7,6 +7,7 @@
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -20,11 +21,9 @@ namespace {
 // for its spans never waits for a thread that it holds.
 Q_GLOBAL_STATIC(QThreadPool, g_spanPool)
 
-// Reading does not get faster beyond a few threads (the engine's allocator is shared), and the rest of the
-// machine, the main thread among it, needs cores too.
-const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
-// Below this many clips to match, the whole scan is about as quick as looking for its first page.
-constexpr qsizetype kHeadThreshold = 2'000;
+// Half the machine's cores, at most eight: the rest of the machine, the main thread among it, needs cores
+// too, and beyond that reading the store gains little.
+const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 8);
 // The walk for the first page gives up after this many clips: matches are then rare, and the scan itself
 // will not take long either.
 constexpr qint64 kHeadVisitLimit = 20'000;
@@ -83,6 +82,7 @@ QByteArray idBytes(const SearchHit &hit)
 // What one pass needs; shared by its threads, which only read it.
 struct Pass
 {
+    const ModelStore *store;
     QString path;
     ClipQuery descriptor;
     QByteArray where;
@@ -170,30 +170,65 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
 
 // The first want matches in list order, walking the list from its top; nothing when they are not found
 // within the walk's limit, when the walk was told to stop, or on failure.
-std::optional<Hits> walkHead(const Pass &pass, const std::vector<qint64> *candidates, qsizetype want,
-                             const std::atomic<bool> &stop)
+std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic<bool> &stop,
+                             const std::atomic<const std::vector<qint64> *> &candidates)
 {
     StoreConnection connection(pass.path);
     if (!connection.begin())
         return std::nullopt;
-    StoreConnection::Statement q(connection,
-                                 QByteArray("SELECT ")
-                                     .append(kColumns)
-                                     .append(" FROM clips WHERE ")
-                                     .append(pass.where)
-                                     .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
-    if (!q.bind(pass.descriptor.bindings))
+    // The list order comes from an index alone; a clip is read only when it may match.
+    StoreConnection::Statement order(connection,
+                                     QByteArray("SELECT clips.rowid FROM clips WHERE ")
+                                         .append(pass.where)
+                                         .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+    StoreConnection::Statement row(
+        connection, QByteArray("SELECT ").append(kColumns).append(" FROM clips WHERE clips.rowid = ?"));
+    if (!order.bind(pass.descriptor.bindings))
         return std::nullopt;
+    // A phrase's piece across a word's edge is rare: until the index names the candidates, the clips that
+    // hold that piece are the only ones read.
+    std::vector<qint64> quick;
+    bool haveQuick = false;
+    if (!pass.parsed->regex && SearchIndexStatus::isReady(*pass.store)) {
+        QStringList terms;
+        for (const QString &term : pass.parsed->foldedTerms()) {
+            if (!term.contains(QLatin1Char('\n')))
+                terms << term;
+        }
+        if (const auto expression = ClipSearchIndex::edgePieceExpression(terms)) {
+            StoreConnection::Statement through(
+                connection, "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
+            StoreConnection::Statement named(connection,
+                                             "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
+            if (through.next() && through.integer(0) == ClipSearchIndex::kComplete &&
+                named.bindBytes(1, *expression)) {
+                bool failed = false;
+                while (named.next(&failed))
+                    quick.push_back(named.integer(0));
+                haveQuick = !failed;
+                std::sort(quick.begin(), quick.end());
+            }
+        }
+    }
     Hits hits;
     ClipItem clip;
-    qint64 visited = 0;
-    while (q.next()) {
-        if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed) || ++visited > kHeadVisitLimit)
+    qint64 read = 0;
+    while (order.next()) {
+        if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed))
             return std::nullopt;
-        if (candidates && !std::binary_search(candidates->begin(), candidates->end(), q.integer(0)))
+        const qint64 rowId = order.integer(0);
+        const std::vector<qint64> *named = candidates.load(std::memory_order_acquire);
+        if (!named && haveQuick)
+            named = &quick;
+        if (named && !std::binary_search(named->begin(), named->end(), rowId))
             continue;
-        if (takes(pass, q, clip)) {
-            hits.append(hitOf(q));
+        if (++read > kHeadVisitLimit)
+            return std::nullopt;
+        row.rewind();
+        if (!row.bindInt(1, rowId) || !row.next())
+            continue;
+        if (takes(pass, row, clip)) {
+            hits.append(hitOf(row));
             if (hits.size() >= want)
                 return hits;
         }
@@ -276,7 +311,7 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     return plan;
 }
 
-std::optional<Hits> runPass(const Pass &pass, const Plan &plan, const SearchScanOptions &options)
+std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
 {
     QThreadPool *pool = g_spanPool();
     pool->setMaxThreadCount(kMaxSpans + 1);
@@ -303,22 +338,6 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan, const SearchScan
         }
     }
 
-    // The first page, looked for along the list while the spans read everything.
-    std::atomic<bool> passDone{false};
-    QFuture<std::optional<Hits>> head;
-    const qint64 toMatch = plan.candidates ? qint64(plan.candidates->size())
-                                           : plan.lastRow - plan.firstRow + 1;
-    if (options.onHead && options.headSize > 0 && toMatch > kHeadThreshold) {
-        const std::vector<qint64> *candidates = plan.candidates ? &*plan.candidates : nullptr;
-        const qsizetype want = options.headSize;
-        head = QtConcurrent::run(pool, [&pass, candidates, want, &passDone, &options] {
-            auto found = walkHead(pass, candidates, want, passDone);
-            if (found && !passDone.load())
-                options.onHead(*found);
-            return found;
-        });
-    }
-
     Hits hits;
     bool failed = false;
     for (auto &part : parts) {
@@ -328,9 +347,6 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan, const SearchScan
         else
             hits.append(*found);
     }
-    passDone = true;
-    if (head.isValid())
-        head.waitForFinished();
     if (failed)
         return std::nullopt;
     std::sort(hits.begin(), hits.end(), hitListedBefore);
@@ -371,26 +387,49 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
     if (!store || flag.isCancelled())
         return std::nullopt;
     const ParsedSearch parsed = ParsedSearch::parse(query);
+    const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
+    const SearchBudget budget(&flag, options.regexBudgetMs);
+    Pass pass{store.get(), store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, false};
+
+    // The first page, looked for along the top of the list from the start while the index is asked and
+    // the pass reads everything: when matches are common it is known long before the pass ends.
+    std::atomic<bool> passDone{false};
+    std::atomic<const std::vector<qint64> *> named{nullptr};
+    QFuture<void> head;
+    if (options.onHead && options.headSize > 0 && !parsed.badRegex) {
+        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
+        head = QtConcurrent::run(g_spanPool(), [&pass, &passDone, &options, &named] {
+            const auto found = walkHead(pass, options.headSize, passDone, named);
+            if (found && !passDone.load())
+                options.onHead(*found);
+        });
+    }
+    const auto finishHead = qScopeGuard([&] {
+        passDone = true;
+        if (head.isValid())
+            head.waitForFinished();
+    });
+
     const auto plan = makePlan(store, parsed, options.useIndex);
     if (!plan)
         return std::nullopt;
     SearchScanResult result;
     result.changeSeq = plan->changeSeq;
     result.usedIndex = plan->candidates.has_value();
+    if (plan->candidates)
+        named.store(&*plan->candidates, std::memory_order_release);
     // A refused expression matches nothing.
     if (parsed.badRegex)
         return result;
 
-    const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
-    const SearchBudget budget(&flag, options.regexBudgetMs);
-    Pass pass{store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, false};
-    auto hits = runPass(pass, *plan, options);
+    auto hits = runPass(pass, *plan);
+    passDone = true;
     if (hits && hits->isEmpty() && parsed.wantsTolerantPass()) {
         // Tolerant matching can take a clip in which no term occurs: every clip of the filter is read.
         Plan everything = *plan;
         everything.candidates.reset();
         pass.fuzzy = true;
-        hits = runPass(pass, everything, SearchScanOptions{});
+        hits = runPass(pass, everything);
         result.tolerant = true;
     }
     if (!hits || flag.isCancelled())
@@ -423,7 +462,8 @@ std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &sto
         return std::nullopt;
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
     const SearchBudget budget(&flag);
-    const Pass pass{store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, fuzzy};
+    const Pass pass{store.get(), store->path(), descriptor, whereOf(descriptor),
+                    &parsed,     &flag,         &budget,    fuzzy};
     std::vector<qint64> sorted(rows.begin(), rows.end());
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());

@@ -162,6 +162,13 @@ bool StoreConnection::Statement::isNull(int column) const
 
 QString StoreConnection::Statement::text(int column) const
 {
+    // ASCII, the usual case, widens as it is, without the engine's conversion (which gives the same).
+    if (sqlite3_column_type(m_statement, column) == SQLITE_TEXT) {
+        const char *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const int length = sqlite3_column_bytes(m_statement, column);
+        if (utf8 && QtPrivate::isAscii(QLatin1StringView(utf8, length)))
+            return length ? QString::fromLatin1(utf8, length) : QString(QLatin1String(""));
+    }
     const void *data = sqlite3_column_text16(m_statement, column);
     const int bytes = sqlite3_column_bytes16(m_statement, column);
     if (!data || bytes <= 0)

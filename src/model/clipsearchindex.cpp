@@ -506,22 +506,69 @@ QList<QByteArray> pieces(const QString &folded)
 
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
 {
+    // Any of a term's pieces names a superset of the clips it occurs in, and every piece asked for costs a
+    // walk over the clips that hold it. A few pieces name nearly as few clips as all of them: those that
+    // reach across a word's edge first (in a phrase they are the rare ones), then pieces spread over the
+    // rest of the term.
+    constexpr size_t kPiecesPerTerm = 5;
+    constexpr qsizetype kPiecesInAll = 10;
     QList<QByteArray> quoted;
+    auto add = [&](const std::vector<char32_t> &points, size_t i) {
+        QByteArray piece = pieceBytes((uint64_t(points[i]) << 42) | (uint64_t(points[i + 1]) << 21) |
+                                      points[i + 2]);
+        piece.replace('"', "\"\"");
+        const QByteArray item = QByteArray(1, '"').append(piece).append('"');
+        if (!quoted.contains(item))
+            quoted << item;
+    };
     for (const QString &term : foldedTerms) {
         // The expression is read up to its first zero byte, so a term holding one cannot be asked for.
         if (term.contains(QChar(0)))
             continue;
-        for (uint64_t key : pieceKeys(term)) {
-            QByteArray piece = pieceBytes(key);
-            piece.replace('"', "\"\"");
-            quoted << QByteArray(1, '"').append(piece).append('"');
+        const std::vector<char32_t> points = codePoints(term);
+        if (points.size() < 3)
+            continue;
+        const size_t count = points.size() - 2;
+        std::vector<size_t> chosen;
+        for (size_t i = 0; i < count && chosen.size() < kPiecesPerTerm; ++i) {
+            const bool edge = !u_isalnum(UChar32(points[i])) || !u_isalnum(UChar32(points[i + 1])) ||
+                !u_isalnum(UChar32(points[i + 2]));
+            if (edge)
+                chosen.push_back(i);
+        }
+        const size_t spread = std::min(count, kPiecesPerTerm) - std::min(chosen.size(), kPiecesPerTerm);
+        for (size_t k = 0; k < spread; ++k)
+            chosen.push_back(spread == 1 ? 0 : k * (count - 1) / (spread - 1));
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (size_t i : chosen) {
+            if (quoted.size() < kPiecesInAll)
+                add(points, i);
         }
     }
     if (quoted.isEmpty())
         return std::nullopt;
-    std::sort(quoted.begin(), quoted.end());
-    quoted.erase(std::unique(quoted.begin(), quoted.end()), quoted.end());
     return QByteArray("(").append(quoted.join(" AND ")).append(") OR \"").append(kLongMarker).append('"');
+}
+
+std::optional<QByteArray> edgePieceExpression(const QList<QString> &foldedTerms)
+{
+    for (const QString &term : foldedTerms) {
+        if (term.contains(QChar(0)))
+            continue;
+        const std::vector<char32_t> points = codePoints(term);
+        for (size_t i = 0; i + 2 < points.size(); ++i) {
+            // The piece that starts with a word's last character, reaching into the next word.
+            if (u_isalnum(UChar32(points[i])) && !u_isalnum(UChar32(points[i + 1])) &&
+                u_isalnum(UChar32(points[i + 2]))) {
+                QByteArray piece = pieceBytes((uint64_t(points[i]) << 42) | (uint64_t(points[i + 1]) << 21) |
+                                              points[i + 2]);
+                piece.replace('"', "\"\"");
+                return QByteArray("\"").append(piece).append("\" OR \"").append(kLongMarker).append('"');
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<ChangeLogBounds> changeLogBounds(QSqlDatabase &db)

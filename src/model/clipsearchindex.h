@@ -56,6 +56,9 @@ bool reset(QSqlDatabase &db);
 // is long enough (the caller then reads every clip). Bound as bytes: a piece may hold a lone surrogate,
 // which no text encoding would carry unchanged.
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms);
+// One piece that reaches across a word's edge inside a term (in a phrase, such a piece is rare), or
+// nothing when no term has one: a quick first cut of the candidates.
+std::optional<QByteArray> edgePieceExpression(const QList<QString> &foldedTerms);
 // The distinct pieces of a folded text, as the index keeps them.
 QList<QByteArray> pieces(const QString &folded);
 
