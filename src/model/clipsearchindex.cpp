@@ -163,6 +163,38 @@ int splitterTokenize(Fts5Tokenizer *, void *context, int flags, const char *text
         return SQLITE_OK;
     if (length > kMaxIndexedBytes)
         return token(context, 0, kLongMarker.constData(), int(kLongMarker.size()), 0, 0);
+    // ASCII, the usual case, folds to its lower case byte by byte; its pieces are read off the bytes.
+    if (QtPrivate::isAscii(QLatin1StringView(text, length))) {
+        if (length < 3)
+            return SQLITE_OK;
+        auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? char(c | 0x20) : c;
+        };
+        // Three 7-bit characters make a 21-bit number; a bit per number tells which were seen, and only
+        // the bits set are cleared again.
+        thread_local std::vector<uint64_t> seen(size_t(1) << 15);
+        std::vector<uint32_t> keys;
+        keys.reserve(size_t(length) - 2);
+        uint32_t key = (uint32_t(uint8_t(lower(text[0]))) << 7) | uint8_t(lower(text[1]));
+        for (int i = 2; i < length; ++i) {
+            key = ((key << 7) | uint8_t(lower(text[i]))) & 0x1FFFFF;
+            uint64_t &word = seen[key >> 6];
+            const uint64_t bit = uint64_t(1) << (key & 63);
+            if (!(word & bit)) {
+                word |= bit;
+                keys.push_back(key);
+            }
+        }
+        for (uint32_t k : keys)
+            seen[k >> 6] = 0;
+        for (uint32_t k : keys) {
+            const char piece[3] = {char(k >> 14), char((k >> 7) & 0x7F), char(k & 0x7F)};
+            const int rc = token(context, 0, piece, 3, 0, length);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        return SQLITE_OK;
+    }
     try {
         const QString folded = SearchFold::fold(
             engineUtf16(reinterpret_cast<const unsigned char *>(text), length));

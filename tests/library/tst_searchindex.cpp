@@ -377,6 +377,39 @@ private Q_SLOTS:
         QVERIFY(s.seed.save());
         QCOMPARE(idsOf(*s.scan(LibraryFilter::all(), query, true)).size(), expected.size() + 1);
     }
+
+    // A search whose matches are common hands over its first page before it ends; that page is the start
+    // of the whole result.
+    void firstPageIsTheStartOfTheResult()
+    {
+        Store s;
+        for (int i = 0; i < 3'000; ++i)
+            s.seed.add(i % 4 ? QStringLiteral("match %1").arg(i) : QStringLiteral("other"),
+                       s.now.addSecs(-i / 3));
+        QVERIFY(s.seed.save());
+        QVERIFY(s.indexReady());
+        bool shown = false;
+        for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+            QList<SearchHit> head;
+            SearchScanOptions options;
+            options.headSize = 40;
+            options.onHead = [&](const QList<SearchHit> &h) {
+                head = h;
+            };
+            CancelFlag flag;
+            const auto result = scanSearch(s.seed.store, LibraryFilter::all(), std::nullopt,
+                                           QStringLiteral("match"), flag, s.now, options);
+            QVERIFY(result);
+            QCOMPARE(result->hits.size(), 2'250);
+            if (head.isEmpty())
+                continue;
+            shown = true;
+            QCOMPARE(head.size(), 40);
+            for (qsizetype i = 0; i < head.size(); ++i)
+                QCOMPARE(head.at(i).key, result->hits.at(i).key);
+        }
+        QVERIFY(shown);
+    }
 };
 
 SNIPVALE_TEST_MAIN(TestSearchIndex)
