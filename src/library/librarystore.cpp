@@ -92,6 +92,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
         // A burst of writes gives one reload, 80 ms after its last change.
         connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] { m_reloadTimer->start(); });
     }
+    // The connection to the change log closes with the application, so that a clean quit leaves no
+    // journal behind even while a view is still open.
+    if (auto *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_log.reset(); });
     reload();
     startListBuild();
 }

@@ -88,6 +88,18 @@ const std::array<bool, 0x300> ClusterKeys::kSimpleWordChars = [] {
     return t;
 }();
 
+// One cell of the optimal-string-alignment table: row i, column j, from the row above and two above.
+template<typename A, typename B>
+inline int osaCell(const A *a, const B *b, qsizetype i, qsizetype j, const int *twoUp, const int *up,
+                   const int *row)
+{
+    int best = std::min(up[j] + 1, row[j - 1] + 1);
+    best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
+    if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        best = std::min(best, twoUp[j - 2] + 1);
+    return best;
+}
+
 template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
 {
     if (std::abs(n - m) > k)
@@ -115,12 +127,8 @@ template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizet
         row[0] = int(i);
         int smallest = row[0];
         for (qsizetype j = 1; j <= m; ++j) {
-            int best = std::min(up[j] + 1, row[j - 1] + 1);
-            best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
-            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, twoUp[j - 2] + 1);
-            row[j] = best;
-            smallest = std::min(smallest, best);
+            row[j] = osaCell(a, b, i, j, twoUp, up, row);
+            smallest = std::min(smallest, row[j]);
         }
         if (smallest > k)
             return k + 1;
@@ -176,12 +184,8 @@ template<typename A, typename B> bool osaWithin(const A *a, qsizetype n, const B
         row[lo - 1] = lo - 1 == 0 ? row[0] : kFar;
         int smallest = row[0];
         for (qsizetype j = lo; j <= hi; ++j) {
-            int best = std::min(up[j] + 1, row[j - 1] + 1);
-            best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
-            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, twoUp[j - 2] + 1);
-            row[j] = best;
-            smallest = std::min(smallest, best);
+            row[j] = osaCell(a, b, i, j, twoUp, up, row);
+            smallest = std::min(smallest, row[j]);
         }
         if (hi + 1 <= m + 1)
             row[hi + 1] = kFar;
@@ -330,6 +334,11 @@ QStringList searchTokens(const QString &text)
 int boundedEditDistance(const QStringList &a, const QStringList &b, int bound)
 {
     return osaDistance(a.constData(), a.size(), b.constData(), b.size(), bound);
+}
+
+bool withinEditDistance(const QStringList &a, const QStringList &b, int bound)
+{
+    return osaWithin(a.constData(), a.size(), b.constData(), b.size(), bound);
 }
 
 ParsedSearch ParsedSearch::parse(const QString &query)

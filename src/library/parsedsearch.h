@@ -60,5 +60,8 @@ std::optional<QString> regexQuery(const QString &query);
 QStringList searchTokens(const QString &text);
 // Optimal-string-alignment distance of two lists of characters, or bound + 1 once it is past the bound.
 int boundedEditDistance(const QStringList &a, const QStringList &b, int bound);
+// boundedEditDistance(a, b, bound) <= bound, worked out on the band of the table that can stay within it
+// (as tolerant matching does).
+bool withinEditDistance(const QStringList &a, const QStringList &b, int bound);
 // The guard that refuses a quantified group holding a quantifier, compiled once.
 const SearchRegex &nestedQuantifierGuard();

@@ -27,6 +27,8 @@ const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 8);
 // The walk for the first page gives up after this many clips: matches are then rare, and the scan itself
 // will not take long either.
 constexpr qint64 kHeadVisitLimit = 20'000;
+// With no more candidates than this, the first page is not looked for apart from the pass.
+constexpr qsizetype kFewCandidates = 2'000;
 // A span is worth a thread of its own from this many rows on.
 constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 
@@ -102,6 +104,16 @@ bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
 }
 
+// The matcher's fields of the filter's clips, narrowed further by the given condition.
+QByteArray selectOfPass(const Pass &pass, const char *condition)
+{
+    return QByteArray("SELECT ")
+        .append(kColumns)
+        .append(" FROM clips WHERE ")
+        .append(pass.where)
+        .append(condition);
+}
+
 // Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
 // can be passed over.
 std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
@@ -109,12 +121,7 @@ std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
     StoreConnection connection(pass.path);
     if (!connection.begin())
         return std::nullopt;
-    StoreConnection::Statement q(connection,
-                                 QByteArray("SELECT ")
-                                     .append(kColumns)
-                                     .append(" FROM clips WHERE ")
-                                     .append(pass.where)
-                                     .append(" AND clips.rowid BETWEEN ? AND ?"));
+    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid BETWEEN ? AND ?"));
     if (!q.bind(pass.descriptor.bindings) || !q.bindInt(int(pass.descriptor.bindings.size()) + 1, first) ||
         !q.bindInt(int(pass.descriptor.bindings.size()) + 2, last))
         return std::nullopt;
@@ -138,12 +145,7 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
     StoreConnection connection(pass.path);
     if (!connection.begin())
         return std::nullopt;
-    StoreConnection::Statement q(connection,
-                                 QByteArray("SELECT ")
-                                     .append(kColumns)
-                                     .append(" FROM clips WHERE ")
-                                     .append(pass.where)
-                                     .append(" AND clips.rowid = ?"));
+    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid = ?"));
     const int rowParameter = int(pass.descriptor.bindings.size()) + 1;
     if (!q.bind(pass.descriptor.bindings))
         return std::nullopt;
@@ -416,8 +418,12 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
     SearchScanResult result;
     result.changeSeq = plan->changeSeq;
     result.usedIndex = plan->candidates.has_value();
-    if (plan->candidates)
+    if (plan->candidates) {
         named.store(&*plan->candidates, std::memory_order_release);
+        // Few candidates: the pass itself ends about as soon as the walk could find a first page.
+        if (qsizetype(plan->candidates->size()) <= kFewCandidates)
+            passDone = true;
+    }
     // A refused expression matches nothing.
     if (parsed.badRegex)
         return result;

@@ -5,6 +5,7 @@
 #include "snipvaletest.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 
@@ -313,6 +314,26 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(boundedEditDistance(chars(a), chars(b), 1), expected);
+    }
+
+    // The band that tolerant matching works out gives the same answer as the whole table, for random
+    // words over a small alphabet (so that near words, swaps and repeats are common).
+    void bandedDistanceAgreesWithTheWholeTable()
+    {
+        QRandomGenerator rng(5);
+        auto word = [&] {
+            QStringList out;
+            const int n = int(rng.bounded(10));
+            for (int i = 0; i < n; ++i)
+                out << QString(QChar(u'a' + int(rng.bounded(3))));
+            return out;
+        };
+        for (int i = 0; i < 20'000; ++i) {
+            const QStringList a = word();
+            const QStringList b = word();
+            const int bound = 1 + int(rng.bounded(2));
+            QCOMPARE(withinEditDistance(a, b, bound), boundedEditDistance(a, b, bound) <= bound);
+        }
     }
 
     void scanOfAStore()
