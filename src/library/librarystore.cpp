@@ -280,6 +280,7 @@ void LibraryStore::dropList()
     m_list.reset();
     m_itemsFromList = false;
     m_itemIds.clear();
+    m_itemKeys.clear();
     m_staleRows.clear();
     m_idCache.clear();
 }
@@ -395,11 +396,17 @@ bool LibraryStore::syncList()
                                   [&](const ListKey &k) { return changed.contains(k.row); }),
                    keys.end());
         std::sort(entering.begin(), entering.end(), listedBefore);
-        std::vector<ListKey> merged;
-        merged.reserve(keys.size() + entering.size());
-        std::merge(keys.begin(), keys.end(), entering.begin(), entering.end(), std::back_inserter(merged),
-                   listedBefore);
-        keys.swap(merged);
+        if (entering.size() <= 16) {
+            // A copy or two: each goes in at its place.
+            for (const ListKey &key : entering)
+                keys.insert(std::lower_bound(keys.begin(), keys.end(), key, listedBefore), key);
+        } else {
+            std::vector<ListKey> merged;
+            merged.reserve(keys.size() + entering.size());
+            std::merge(keys.begin(), keys.end(), entering.begin(), entering.end(), std::back_inserter(merged),
+                       listedBefore);
+            keys.swap(merged);
+        }
         for (qint64 row : changes->rows)
             m_staleRows.insert(row);
         for (auto it = m_idCache.begin(); it != m_idCache.end();) {
@@ -436,75 +443,111 @@ QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
 
 QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
 {
-    // Both lists run in list order, and a row keeps its place unless it changed: the clips shown already
-    // are taken over in one walk, and only the rest is read.
-    // Taken over by moving when no one else holds the list (copying ten thousand clips costs more than
-    // the rest of a reload).
-    QList<ClipItem> old = m_itemsFromList ? std::move(m_items) : QList<ClipItem>();
+    // Both lists run in list order, and a row keeps its place unless it changed: one walk tells which
+    // clips shown already stay and which rows are to be read.
+    const bool reuse = m_itemsFromList && qsizetype(m_itemKeys.size()) == m_items.size();
+    QList<ClipItem> clips = reuse ? std::move(m_items) : QList<ClipItem>();
+    std::vector<ListKey> clipKeys = reuse ? std::move(m_itemKeys) : std::vector<ListKey>();
+    QSet<QUuid> ids = reuse ? std::move(m_itemIds) : QSet<QUuid>();
     m_items = QList<ClipItem>();
-    const bool own = old.isDetached();
-    QSet<QUuid> ids = m_itemsFromList ? m_itemIds : QSet<QUuid>();
-    QList<ClipItem> clips;
-    clips.reserve(count);
-    QList<qint64> missing;
-    QList<qsizetype> missingAt;
+    m_itemKeys.clear();
+    m_itemIds.clear();
+
+    std::vector<qsizetype> dropped; // old positions, ascending
+    std::vector<qsizetype> wanted; // new positions of rows to read, ascending
     qsizetype p = 0;
-    auto drop = [&](qsizetype at) {
-        ids.remove(old.at(at).id);
-    };
+    const qsizetype old = clips.size();
     for (qsizetype i = 0; i < count; ++i) {
         const ListKey &want = keys[i];
-        while (p < old.size()) {
-            const ClipItem &shown = old.at(p);
-            if (m_staleRows.contains(shown.rowId) ||
-                listedBefore(ListKey::of(shown.lastUsedAt.toMSecsSinceEpoch(), shown.id, shown.rowId),
-                             want)) {
-                drop(p++);
-                continue;
-            }
-            break;
-        }
-        if (p < old.size() && old.at(p).rowId == want.row) {
-            if (own)
-                clips.append(std::move(old[p++]));
-            else
-                clips.append(old.at(p++));
-        } else {
-            missingAt.append(clips.size());
-            missing.append(want.row);
-            clips.append(ClipItem());
-        }
+        while (p < old &&
+               (m_staleRows.contains(clipKeys[size_t(p)].row) || listedBefore(clipKeys[size_t(p)], want)))
+            dropped.push_back(p++);
+        if (p < old && clipKeys[size_t(p)].row == want.row)
+            ++p;
+        else
+            wanted.push_back(i);
     }
-    for (; p < old.size(); ++p)
-        drop(p);
+    for (; p < old; ++p)
+        dropped.push_back(p);
+
+    // A copy, a delete or an edit moves a few clips: the list is edited in place. Otherwise (or when
+    // someone else holds the list) it is made anew from the clips kept.
+    static const ClipItem blank; // a new record would draw a random id
+    const bool inPlace = clips.isDetached() && dropped.size() + wanted.size() <= 8;
+    if (inPlace) {
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+            ids.remove(clips.at(*it).id);
+            clips.removeAt(*it);
+            clipKeys.erase(clipKeys.begin() + *it);
+        }
+        for (qsizetype at : wanted) {
+            clips.insert(at, blank);
+            clipKeys.insert(clipKeys.begin() + at, keys[at]);
+        }
+    } else {
+        QList<ClipItem> fresh;
+        fresh.reserve(count);
+        std::vector<ListKey> freshKeys;
+        freshKeys.reserve(size_t(count));
+        size_t d = 0;
+        size_t w = 0;
+        qsizetype q = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (w < wanted.size() && wanted[w] == i) {
+                fresh.append(blank);
+                ++w;
+            } else {
+                while (d < dropped.size() && dropped[d] == q) {
+                    ids.remove(clips.at(q).id);
+                    ++d;
+                    ++q;
+                }
+                fresh.append(clips.isDetached() ? std::move(clips[q]) : clips.at(q));
+                ++q;
+            }
+            freshKeys.push_back(keys[i]);
+        }
+        for (; d < dropped.size(); ++d)
+            ids.remove(clips.at(dropped[d]).id);
+        clips = std::move(fresh);
+        clipKeys = std::move(freshKeys);
+    }
+
     bool unique = true;
-    if (!missing.isEmpty()) {
+    if (!wanted.empty()) {
+        QList<qint64> rows;
+        rows.reserve(qsizetype(wanted.size()));
+        for (qsizetype at : wanted)
+            rows.append(keys[at].row);
         QHash<qint64, ClipItem> found;
-        for (const ClipItem &clip : fetchRows(missing))
+        for (const ClipItem &clip : fetchRows(rows))
             found.insert(clip.rowId, clip);
-        QList<qsizetype> vanished;
-        for (qsizetype m = 0; m < missingAt.size(); ++m) {
-            const auto it = found.constFind(missing.at(m));
-            if (it == found.constEnd()) {
-                vanished.append(missingAt.at(m));
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
+            const auto clip = found.constFind(keys[*it].row);
+            if (clip == found.constEnd()) {
+                // Gone since the list was read: left out, as a fresh read leaves it out.
+                clips.removeAt(*it);
+                clipKeys.erase(clipKeys.begin() + *it);
                 continue;
             }
-            clips[missingAt.at(m)] = *it;
-            if (ids.contains(it->id))
+            clips[*it] = *clip;
+            if (ids.contains(clip->id))
                 unique = false;
-            ids.insert(it->id);
+            ids.insert(clip->id);
         }
-        for (qsizetype v = vanished.size() - 1; v >= 0; --v)
-            clips.removeAt(vanished.at(v));
     }
     if (!unique) {
         // Two rows of one id: the later one is left out, as a fresh read leaves it out.
         clips = uniqueByID(clips);
-        ids = QSet<QUuid>();
-        for (const ClipItem &clip : std::as_const(clips))
+        ids.clear();
+        clipKeys.clear();
+        for (const ClipItem &clip : std::as_const(clips)) {
             ids.insert(clip.id);
+            clipKeys.push_back(ListKey::of(clip.lastUsedAt.toMSecsSinceEpoch(), clip.id, clip.rowId));
+        }
     }
-    m_itemIds = ids;
+    m_itemIds = std::move(ids);
+    m_itemKeys = std::move(clipKeys);
     m_staleRows.clear();
     return clips;
 }
@@ -611,6 +654,7 @@ void LibraryStore::reload()
     m_itemsFromList = fromList;
     if (!fromList) {
         m_itemIds.clear();
+        m_itemKeys.clear();
         m_staleRows.clear();
     }
     Q_EMIT itemsChanged();
@@ -645,42 +689,28 @@ void LibraryStore::loadMore()
     }
     if (!m_sources.mainContext)
         return;
-    QList<ClipItem> fetched;
-    if (m_itemsFromList && syncList() && m_staleRows.isEmpty()) {
-        const std::vector<ListKey> &keys = m_list->keys;
-        QList<qint64> rows;
-        for (qint64 i = m_items.size(); i < std::min<qint64>(m_items.size() + size, qint64(keys.size())); ++i)
-            rows.append(keys[size_t(i)].row);
-        fetched = fetchRows(rows);
-        QList<ClipItem> fresh;
-        for (const ClipItem &clip : std::as_const(fetched)) {
-            if (!m_itemIds.contains(clip.id)) {
-                fresh.append(clip);
-                m_itemIds.insert(clip.id);
-            }
-        }
-        m_items.append(fresh);
-        Q_EMIT itemsChanged();
+    if (syncList()) {
+        // The kept list gives the longer head at once; the clips shown already are reused.
+        reload();
         return;
-    } else {
-        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
-        q.limited(size, m_items.size());
-        const auto page = m_sources.mainContext->fetchClips(q);
-        if (!page)
-            return;
-        fetched = *page;
     }
+    ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
+    q.limited(size, m_items.size());
+    const auto fetched = m_sources.mainContext->fetchClips(q);
+    if (!fetched)
+        return;
     QSet<QUuid> listed;
     for (const ClipItem &clip : std::as_const(m_items))
         listed.insert(clip.id);
     QList<ClipItem> fresh;
-    for (const ClipItem &clip : std::as_const(fetched)) {
+    for (const ClipItem &clip : *fetched) {
         if (!listed.contains(clip.id))
             fresh.append(clip);
     }
     m_items.append(uniqueByID(fresh));
     m_itemsFromList = false;
     m_itemIds.clear();
+    m_itemKeys.clear();
     Q_EMIT itemsChanged();
 }
 

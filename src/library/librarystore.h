@@ -205,6 +205,7 @@ private:
     // items came from the kept list: their ids, and the rows changed since they were read.
     bool m_itemsFromList = false;
     QSet<QUuid> m_itemIds;
+    std::vector<ListKey> m_itemKeys;
     QSet<qint64> m_staleRows;
     // The clips of a search result last shown, by id, while their rows are unchanged.
     QHash<QUuid, ClipItem> m_idCache;

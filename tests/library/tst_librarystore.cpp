@@ -394,10 +394,13 @@ private Q_SLOTS:
         settle();
         sameAsFresh("an edit");
 
+        // A view that keeps a copy of the list keeps it intact.
+        const QList<ClipItem> held = store.items();
         f.seed.context->remove(at(depth - 1));
         f.seed.context->remove(at(2));
         settle();
         sameAsFresh("a delete");
+        QVERIFY(std::all_of(held.begin(), held.end(), [](const ClipItem &c) { return !c.text.isEmpty(); }));
 
         ClipItem pinned = at(depth + 3);
         pinned.pinboardID = QStringLiteral("B");
