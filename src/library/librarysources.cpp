@@ -2,6 +2,7 @@
 
 #include "library/searchindexstatus.h"
 #include "model/modelstore.h"
+#include "model/storesaver.h"
 #include "platform/clock.h"
 
 namespace {
@@ -28,4 +29,12 @@ void LibrarySources::setShared(const LibrarySources &sources)
     // The search index is checked (and built or mended) in the background from the start, so that the
     // first search can use it.
     SearchIndexStatus::ensure(sources.store);
+    // Clips written since are indexed a moment later, off the main thread.
+    if (sources.revision && sources.store) {
+        const std::weak_ptr<ModelStore> store = sources.store;
+        QObject::connect(sources.revision, &StoreSaver::revisionChanged, sources.revision, [store] {
+            if (const auto s = store.lock())
+                SearchIndexStatus::poke(s);
+        });
+    }
 }

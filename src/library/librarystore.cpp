@@ -1,5 +1,6 @@
 #include "library/librarystore.h"
 
+#include "library/searchindexstatus.h"
 #include "library/storeconnection.h"
 #include "model/clipkind.h"
 #include "model/defaults.h"
@@ -90,7 +91,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
             [this] { startScan(m_generation, m_scanFlag, m_pendingQuery); });
     if (m_sources.revision) {
         // A burst of writes gives one reload, 80 ms after its last change.
-        connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] { m_reloadTimer->start(); });
+        connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] {
+            m_reloadTimer->start();
+            SearchIndexStatus::poke(m_sources.store);
+        });
     }
     // The connection to the change log closes with the application, so that a clean quit leaves no
     // journal behind even while a view is still open.

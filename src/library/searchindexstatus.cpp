@@ -26,6 +26,8 @@ struct Entry
     std::weak_ptr<ModelStore> store;
     State state = State::Unknown;
     int failures = 0;
+    // A step for the rows written since is waiting for its thread.
+    bool catchUpQueued = false;
 };
 
 struct Registry
@@ -98,6 +100,27 @@ bool makeReady(QSqlDatabase &db)
     return false;
 }
 
+// Indexes the rows written since the last step, in short steps.
+void catchUp(const std::shared_ptr<ModelStore> &store)
+{
+    const QString name = QStringLiteral("snipvale-index-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(store->path());
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+            while (!g_stopping) {
+                const auto done = ClipSearchIndex::indexMoreRows(db, kRowsPerStep);
+                if (!done || *done)
+                    break;
+                QThread::msleep(kPauseMs);
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 void runMaintenance(std::shared_ptr<ModelStore> store)
 {
     const QString path = store->path();
@@ -167,6 +190,34 @@ void distrust(const std::shared_ptr<ModelStore> &store)
             e.state = State::Unknown;
     }
     ensure(store);
+}
+
+void poke(const std::shared_ptr<ModelStore> &store)
+{
+    if (!store)
+        return;
+    Registry &r = registry();
+    {
+        QMutexLocker locker(&r.lock);
+        Entry &e = r.entry(store.get());
+        if (e.state == State::Unknown) {
+            locker.unlock();
+            ensure(store);
+            return;
+        }
+        if (e.state != State::Ready || e.catchUpQueued)
+            return;
+        e.store = store;
+        e.catchUpQueued = true;
+    }
+    maintenancePool()->start([store] {
+        {
+            Registry &r = registry();
+            QMutexLocker locker(&r.lock);
+            r.entry(store.get()).catchUpQueued = false;
+        }
+        catchUp(store);
+    });
 }
 
 bool waitForIdle(int timeoutMs)

@@ -15,6 +15,8 @@ bool isReady(const ModelStore &store);
 void ensure(const std::shared_ptr<ModelStore> &store);
 // A read of the index failed: it is checked (and rebuilt if need be) before it is used again.
 void distrust(const std::shared_ptr<ModelStore> &store);
+// The store changed: the rows written since are indexed soon, off the writer's thread.
+void poke(const std::shared_ptr<ModelStore> &store);
 // Blocks until no check or build runs; false on timeout.
 bool waitForIdle(int timeoutMs);
 

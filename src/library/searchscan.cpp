@@ -85,6 +85,7 @@ QByteArray idBytes(const SearchHit &hit)
 struct Pass
 {
     const ModelStore *store;
+    std::shared_ptr<ModelStore> owner;
     QString path;
     ClipQuery descriptor;
     QByteArray where;
@@ -172,6 +173,47 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
 
 // The first want matches in list order, walking the list from its top; nothing when they are not found
 // within the walk's limit, when the walk was told to stop, or on failure.
+// The rows the index names for an expression, with the rows written past its mark (not indexed yet, so
+// always candidates), ascending; read in the connection's snapshot. Nothing when the index cannot be used:
+// it failed (then it is checked again), or too many rows wait past the mark (then they are indexed soon).
+std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const QByteArray &expression,
+                                             const std::shared_ptr<ModelStore> &store)
+{
+    constexpr qsizetype kMaxWaiting = 5'000;
+    StoreConnection::Statement through(connection,
+                                       "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
+    if (!through.next()) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    StoreConnection::Statement waiting(connection, "SELECT rowid FROM clips WHERE rowid > ? LIMIT ?");
+    StoreConnection::Statement named(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
+    if (!waiting.bindInt(1, through.integer(0)) || !waiting.bindInt(2, kMaxWaiting + 1) ||
+        !named.bindBytes(1, expression)) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::vector<qint64> rows;
+    bool failed = false;
+    while (waiting.next(&failed))
+        rows.push_back(waiting.integer(0));
+    if (failed)
+        return std::nullopt;
+    if (qsizetype(rows.size()) > kMaxWaiting) {
+        SearchIndexStatus::poke(store);
+        return std::nullopt;
+    }
+    while (named.next(&failed))
+        rows.push_back(named.integer(0));
+    if (failed) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic<bool> &stop,
                              const std::atomic<const std::vector<qint64> *> &candidates)
 {
@@ -198,17 +240,9 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
                 terms << term;
         }
         if (const auto expression = ClipSearchIndex::edgePieceExpression(terms)) {
-            StoreConnection::Statement through(
-                connection, "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
-            StoreConnection::Statement named(connection,
-                                             "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
-            if (through.next() && through.integer(0) == ClipSearchIndex::kComplete &&
-                named.bindBytes(1, *expression)) {
-                bool failed = false;
-                while (named.next(&failed))
-                    quick.push_back(named.integer(0));
-                haveQuick = !failed;
-                std::sort(quick.begin(), quick.end());
+            if (auto rows = namedRows(connection, *expression, pass.owner)) {
+                quick = std::move(*rows);
+                haveQuick = true;
             }
         }
     }
@@ -267,28 +301,7 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
         SearchIndexStatus::ensure(store);
         return std::nullopt;
     }
-    StoreConnection::Statement through(connection,
-                                       "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
-    if (!through.next() || through.integer(0) != ClipSearchIndex::kComplete) {
-        SearchIndexStatus::distrust(store);
-        return std::nullopt;
-    }
-    StoreConnection::Statement q(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
-    if (!q.bindBytes(1, *expression)) {
-        SearchIndexStatus::distrust(store);
-        return std::nullopt;
-    }
-    std::vector<qint64> rows;
-    bool failed = false;
-    while (q.next(&failed))
-        rows.push_back(q.integer(0));
-    if (failed) {
-        SearchIndexStatus::distrust(store);
-        return std::nullopt;
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return namedRows(connection, *expression, store);
 }
 
 std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const ParsedSearch &parsed,
@@ -391,7 +404,8 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
     const ParsedSearch parsed = ParsedSearch::parse(query);
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
     const SearchBudget budget(&flag, options.regexBudgetMs);
-    Pass pass{store.get(), store->path(), descriptor, whereOf(descriptor), &parsed, &flag, &budget, false};
+    Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
+              &parsed,     &flag, &budget,       false};
 
     // The first page, looked for along the top of the list from the start while the index is asked and
     // the pass reads everything: when matches are common it is known long before the pass ends.
@@ -468,8 +482,8 @@ std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &sto
         return std::nullopt;
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
     const SearchBudget budget(&flag);
-    const Pass pass{store.get(), store->path(), descriptor, whereOf(descriptor),
-                    &parsed,     &flag,         &budget,    fuzzy};
+    const Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
+                    &parsed,     &flag, &budget,       fuzzy};
     std::vector<qint64> sorted(rows.begin(), rows.end());
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());

@@ -356,11 +356,7 @@ bool recreateIndex(QSqlQuery &q, QString *error)
     if (!run(q, "DROP TABLE IF EXISTS clip_search", error) || !run(q, kIndexTable, error) ||
         !setState(q, QStringLiteral("splitter"), splitterIdentity(), error))
         return false;
-    // An empty store is indexed completely from the start; a store with clips is indexed in the background.
-    if (!run(q, "SELECT EXISTS (SELECT 1 FROM clips)", error) || !q.next())
-        return false;
-    const bool empty = !q.value(0).toBool();
-    return setState(q, QStringLiteral("indexedThrough"), empty ? kComplete : 0, error) &&
+    return setState(q, QStringLiteral("indexedThrough"), 0, error) &&
         std::all_of(std::begin(kIndexTriggers), std::end(kIndexTriggers),
                     [&](const char *sql) { return run(q, sql, error); });
 }
@@ -450,16 +446,37 @@ std::optional<qint64> indexedThrough(QSqlDatabase &db)
     return ok ? std::optional<qint64>(through) : std::nullopt;
 }
 
+std::optional<qint64> rowsAfterMark(QSqlDatabase &db, qint64 mark)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT count(*) FROM clips WHERE rowid > ?"));
+    q.addBindValue(mark);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
 std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows)
 {
+    // Most calls find nothing new; they take no write lock.
+    {
+        const auto through = indexedThrough(db);
+        if (!through)
+            return std::nullopt;
+        if (*through == kComplete)
+            return true;
+        const auto waiting = rowsAfterMark(db, *through);
+        if (!waiting)
+            return std::nullopt;
+        if (*waiting == 0)
+            return true;
+    }
     Transaction txn(db);
     if (!txn.isOpen())
         return std::nullopt;
     const auto through = indexedThrough(db);
     if (!through)
         return std::nullopt;
-    if (*through == kComplete)
-        return true;
     QSqlQuery &q = txn.query();
     if (!q.exec(QStringLiteral("SELECT max(rowid) FROM clips")) || !q.next())
         return std::nullopt;
@@ -481,13 +498,13 @@ std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows)
         if (!q.exec())
             return std::nullopt;
     }
-    // Every row there is now is indexed: from here on the triggers keep every row, later ones too.
-    const bool complete = upTo >= last;
-    if (!setState(q, QStringLiteral("indexedThrough"), complete ? kComplete : upTo, nullptr))
+    // The rows up to here are indexed now; the triggers keep them in step, and later rows wait for the next
+    // step (searches read them directly meanwhile).
+    if (upTo > *through && !setState(q, QStringLiteral("indexedThrough"), upTo, nullptr))
         return std::nullopt;
     if (!txn.commit())
         return std::nullopt;
-    return complete;
+    return upTo >= last;
 }
 
 bool verify(QSqlDatabase &db)

@@ -19,9 +19,11 @@
 // - The change log: the row of every clip that was inserted, changed or deleted, numbered in commit
 //   order, so that a list can follow a change of the store by reading only the rows that changed.
 //
-// The index is built row range by row range behind a mark (rows up to the mark are indexed, the triggers
-// keep exactly those in step), so a large store is indexed in the background without holding the write
-// lock for long. It is used only once it is complete and has been checked in this process.
+// The index is built row range by row range behind a mark: rows up to the mark are indexed and the
+// triggers keep exactly those in step, while newer rows wait for the next step in the background. So a
+// large store is indexed without holding the write lock for long, and writing a new clip costs no
+// indexing at all. A search reads the few rows past the mark directly. The index is used only once this
+// process has checked it.
 namespace ClipSearchIndex {
 
 inline constexpr qint64 kComplete = std::numeric_limits<qint64>::max();
@@ -42,7 +44,7 @@ bool prepareSchema(QSqlDatabase &db, QString *error);
 // The rows up to this one are indexed (kComplete: all, including every later one); nothing when the state
 // cannot be read.
 std::optional<qint64> indexedThrough(QSqlDatabase &db);
-// Indexes up to maxRows more rows in one short transaction. Gives true once the index is complete,
+// Indexes up to maxRows more rows past the mark in one short transaction. Gives true once no row waits,
 // nothing on failure.
 std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows);
 // Whether the index is sound: the engine's own check of its structure, and one entry per indexed clip.

@@ -309,21 +309,31 @@ private Q_SLOTS:
         QVERIFY(early);
         QCOMPARE(idsOf(*early), expected);
         QVERIFY(s.indexReady());
-        onRawConnection(path, [](QSqlQuery &q) {
-            QVERIFY(
-                q.exec(QStringLiteral("SELECT value FROM clip_index_state WHERE name = 'indexedThrough'")));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toLongLong(), ClipSearchIndex::kComplete);
-        });
+        auto indexedUpToTheLastRow = [&] {
+            bool caughtUp = false;
+            onRawConnection(path, [&](QSqlQuery &q) {
+                QVERIFY(q.exec(QStringLiteral("SELECT (SELECT value FROM clip_index_state WHERE name = "
+                                              "'indexedThrough') >= (SELECT max(rowid) FROM clips)")));
+                QVERIFY(q.next());
+                caughtUp = q.value(0).toBool();
+            });
+            return caughtUp;
+        };
+        QVERIFY(indexedUpToTheLastRow());
         const auto late = s.scan(LibraryFilter::all(), QStringLiteral("οδος"), true);
         QVERIFY(late && late->usedIndex);
         QCOMPARE(idsOf(*late), expected);
-        // New clips are indexed as they are written.
+        // A clip written since is found before it is indexed, and indexed a moment later.
         const ClipItem added = s.seed.add(QStringLiteral("ΟΔΟΣ later"), s.now.addSecs(5));
         QVERIFY(s.seed.save());
+        QVERIFY(!indexedUpToTheLastRow());
         const auto after = s.scan(LibraryFilter::all(), QStringLiteral("οδος"), true);
         QVERIFY(after && after->usedIndex);
         QCOMPARE(idsOf(*after).first(), added.id);
+        SearchIndexStatus::poke(s.seed.store);
+        QVERIFY(SearchIndexStatus::waitForIdle(60'000));
+        QVERIFY(indexedUpToTheLastRow());
+        QCOMPARE(idsOf(*s.scan(LibraryFilter::all(), QStringLiteral("οδος"), true)), idsOf(*after));
     }
 
     // However the index was damaged, it is never trusted: searches read every clip and give the right
