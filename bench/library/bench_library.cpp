@@ -165,7 +165,7 @@ void benchSize(int clips, const QString &folder)
         main->save();
     };
 
-    // Searches: time to the first page of matches, and to the end of the scan.
+    // Searches: time to the first page of matches, and to the end of the scan (medians of three).
     struct Query
     {
         const char *name;
@@ -180,24 +180,35 @@ void benchSize(int clips, const QString &folder)
          "<= 50 ms"},
         {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"}};
     for (const Query &q : queries) {
-        LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
-        qint64 firstPage = -1;
-        QObject::connect(&library, &LibraryStore::itemsChanged, &library, [&] {
-            if (firstPage < 0 && library.matchIDs())
-                firstPage = t.nsecsElapsed();
-        });
-        meter.start();
-        t.restart();
-        library.setSearch(q.text);
-        library.runSearch(false, true);
-        waitFor([&] { return !library.searching(); });
-        const qint64 end = t.nsecsElapsed();
-        const double busy = meter.stopMs();
+        // The median of three runs, each on a store of its own.
+        QList<double> firstPages;
+        QList<double> ends;
+        double busy = 0;
+        qint64 matches = 0;
+        for (int run = 0; run < 3; ++run) {
+            LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+            qint64 firstPage = -1;
+            QObject::connect(&library, &LibraryStore::itemsChanged, &library, [&] {
+                if (firstPage < 0 && library.matchIDs())
+                    firstPage = t.nsecsElapsed();
+            });
+            meter.start();
+            t.restart();
+            library.setSearch(q.text);
+            library.runSearch(false, true);
+            waitFor([&] { return !library.searching(); });
+            ends << ms(t.nsecsElapsed());
+            busy = std::max(busy, meter.stopMs());
+            firstPages << ms(firstPage);
+            matches = library.total();
+        }
+        std::sort(firstPages.begin(), firstPages.end());
+        std::sort(ends.begin(), ends.end());
         row(QString::fromUtf8(q.name),
-            fmt(ms(firstPage)) + QStringLiteral(" (end %1)").arg(ms(end), 0, 'f', 1),
+            fmt(firstPages.at(1)) + QStringLiteral(" (end %1)").arg(ends.at(1), 0, 'f', 1),
             QString::fromLatin1(q.target) +
                 QStringLiteral("   [%1 matches, main thread busy at most %2 ms]")
-                    .arg(library.total())
+                    .arg(matches)
                     .arg(busy, 0, 'f', 1));
     }
 

@@ -199,10 +199,10 @@ std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const 
         rows.push_back(waiting.integer(0));
     if (failed)
         return std::nullopt;
-    if (qsizetype(rows.size()) > kMaxWaiting) {
+    if (!rows.empty())
         SearchIndexStatus::poke(store);
+    if (qsizetype(rows.size()) > kMaxWaiting)
         return std::nullopt;
-    }
     while (named.next(&failed))
         rows.push_back(named.integer(0));
     if (failed) {

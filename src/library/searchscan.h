@@ -59,7 +59,7 @@ struct SearchScanResult
 };
 
 namespace SearchScan {
-// Clips are read in batches of this many.
+// The unit of reading: a span of rows gets a thread of its own from four of these on.
 constexpr qint64 kBatch = 400;
 } // namespace SearchScan
 
@@ -84,7 +84,7 @@ std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store
 
 // What the scan makes of the rows that changed since a result was found: for each row of rows that still
 // exists and now belongs in the result, its hit; the rest do not belong. Plain matching when fuzzy is
-// false. Nothing when cancelled or failed. changeSeq is not used.
+// false. Nothing when cancelled or failed.
 std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &store,
                                           const LibraryFilter &filter,
                                           const std::optional<ClipDateRange> &range,

@@ -463,8 +463,6 @@ std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows)
         const auto through = indexedThrough(db);
         if (!through)
             return std::nullopt;
-        if (*through == kComplete)
-            return true;
         const auto waiting = rowsAfterMark(db, *through);
         if (!waiting)
             return std::nullopt;
@@ -520,8 +518,6 @@ bool verify(QSqlDatabase &db)
     const qint64 entries = q.value(0).toLongLong();
     q.prepare(QStringLiteral("SELECT count(*) FROM clips WHERE rowid <= ?"));
     q.addBindValue(*through);
-    if (*through == kComplete)
-        q.prepare(QStringLiteral("SELECT count(*) FROM clips"));
     if (!q.exec() || !q.next())
         return false;
     return entries == q.value(0).toLongLong();
@@ -543,14 +539,6 @@ bool reset(QSqlDatabase &db)
     }
     Transaction txn(db);
     return txn.isOpen() && recreateIndex(txn.query(), nullptr) && txn.commit();
-}
-
-QList<QByteArray> pieces(const QString &folded)
-{
-    QList<QByteArray> out;
-    for (uint64_t key : pieceKeys(folded))
-        out << pieceBytes(key);
-    return out;
 }
 
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
@@ -618,15 +606,6 @@ std::optional<QByteArray> edgePieceExpression(const QList<QString> &foldedTerms)
         }
     }
     return std::nullopt;
-}
-
-std::optional<ChangeLogBounds> changeLogBounds(QSqlDatabase &db)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT ifnull(min(seq), 0), ifnull(max(seq), 0) FROM clip_changes")) ||
-        !q.next())
-        return std::nullopt;
-    return ChangeLogBounds{q.value(0).toLongLong(), q.value(1).toLongLong()};
 }
 
 } // namespace ClipSearchIndex

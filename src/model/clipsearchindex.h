@@ -5,7 +5,6 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include <limits>
 #include <optional>
 
 // Two helpers that the store keeps in step with the clips table by triggers, so that no writer can forget
@@ -26,7 +25,6 @@
 // process has checked it.
 namespace ClipSearchIndex {
 
-inline constexpr qint64 kComplete = std::numeric_limits<qint64>::max();
 // Fields longer than this (in UTF-8 bytes) are not split into pieces; their clip is always a candidate.
 inline constexpr qsizetype kMaxIndexedBytes = 256 * 1024;
 // The change log keeps the last this many changes; a reader that fell further behind reloads in full.
@@ -41,8 +39,7 @@ void registerWithEngine();
 // or was made by another splitter. Runs inside the open's setup, before other connections exist.
 bool prepareSchema(QSqlDatabase &db, QString *error);
 
-// The rows up to this one are indexed (kComplete: all, including every later one); nothing when the state
-// cannot be read.
+// The mark: the rows up to this one are indexed; nothing when the state cannot be read.
 std::optional<qint64> indexedThrough(QSqlDatabase &db);
 // Indexes up to maxRows more rows past the mark in one short transaction. Gives true once no row waits,
 // nothing on failure.
@@ -53,23 +50,13 @@ bool verify(QSqlDatabase &db);
 // can never make a write of a clip fail while it is replaced.
 bool reset(QSqlDatabase &db);
 
-// The match expression that names the candidate rows for a set of folded terms: every piece of every
-// term of three characters or more, and every clip with a field too long to index. Nothing when no term
-// is long enough (the caller then reads every clip). Bound as bytes: a piece may hold a lone surrogate,
+// The match expression that names the candidate rows for a set of folded terms: a few pieces of each term
+// of three characters or more, and every clip with a field too long to index. Nothing when no term is
+// long enough (the caller then reads every clip). Bound as bytes: a piece may hold a lone surrogate,
 // which no text encoding would carry unchanged.
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms);
 // One piece that reaches across a word's edge inside a term (in a phrase, such a piece is rare), or
 // nothing when no term has one: a quick first cut of the candidates.
 std::optional<QByteArray> edgePieceExpression(const QList<QString> &foldedTerms);
-// The distinct pieces of a folded text, as the index keeps them.
-QList<QByteArray> pieces(const QString &folded);
-
-// The newest change number (0 for none) and the oldest that is still kept.
-struct ChangeLogBounds
-{
-    qint64 oldest = 0;
-    qint64 newest = 0;
-};
-std::optional<ChangeLogBounds> changeLogBounds(QSqlDatabase &db);
 
 } // namespace ClipSearchIndex
