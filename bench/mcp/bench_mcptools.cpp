@@ -1,6 +1,7 @@
 // The AI tools at 50,000 clips, asked through the socket as a client would: median and longest time of
-// search_clips, list_clips and overview, and the longest stretch the main thread was busy meanwhile.
-// Prints figures only.
+// search_clips (words, and a regular expression that matches nothing, so that the scan reads up to its
+// bound), list_clips and overview, and the longest stretch the main thread was busy meanwhile. Prints
+// figures only.
 #include "clips/clipservice.h"
 #include "mcp/aiaccess.h"
 #include "mcp/mcpservice.h"
@@ -34,8 +35,8 @@ namespace {
 
 QTextStream out(stdout);
 constexpr int kClips = 50'000;
-// 45 calls in all: within the host's 60 calls a minute.
-constexpr int kRounds = 15;
+// 56 calls in all: within the host's 60 calls a minute.
+constexpr int kRounds = 14;
 
 // A blocking client on its own thread: one request, one answer line.
 class Client
@@ -164,12 +165,22 @@ int main(int argc, char *argv[])
         double target;
     } tools[] = {
         {"search_clips", R"({"name":"search_clips","arguments":{"query":"kitten rocket 4999"}})", 150},
+        // No target of its own: what counts is that the main thread stays free meanwhile.
+        {"search re:", R"({"name":"search_clips","arguments":{"query":"re:(kit+en|rocket)\\s+zebra"}})", 0},
         {"list_clips", R"({"name":"list_clips","arguments":{"limit":50}})", 20},
         {"overview", R"({"name":"overview","arguments":{}})", 300},
     };
-    QList<Figures> figures(3);
+    constexpr int kTools = int(std::size(tools));
+    QList<Figures> figures(kTools);
 
+    // The same measure with nothing asked first: on a busy machine the main thread waits for a processor now
+    // and then, and that floor is part of every figure below.
     BusyMeter meter;
+    meter.start();
+    QTimer::singleShot(3000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double idle = meter.stopMs();
+
     meter.start();
     std::thread client([&] {
         Client c(mcp.socketPath());
@@ -178,7 +189,7 @@ int main(int argc, char *argv[])
         c.tell(R"({"jsonrpc":"2.0","method":"notifications/initialized"})");
         int id = 2;
         for (int round = 0; round < kRounds; ++round) {
-            for (int t = 0; t < 3; ++t) {
+            for (int t = 0; t < kTools; ++t) {
                 QElapsedTimer timer;
                 timer.start();
                 const QByteArray answer = c.ask(
@@ -196,11 +207,17 @@ int main(int argc, char *argv[])
     const double busy = meter.stopMs();
     mcp.stop();
 
-    for (int t = 0; t < 3; ++t) {
-        out << QString::asprintf("%-14s median %7.1f ms  max %7.1f ms  (target under %.0f ms)\n",
-                                 tools[t].name, figures[t].median(), figures[t].longest(), tools[t].target);
+    for (int t = 0; t < kTools; ++t) {
+        const QString target = tools[t].target > 0
+            ? QString::asprintf("  (target under %.0f ms)", tools[t].target)
+            : QString();
+        out << QString::asprintf("%-14s median %7.1f ms  max %7.1f ms", tools[t].name, figures[t].median(),
+                                 figures[t].longest())
+            << target << '\n';
     }
-    out << QString::asprintf("main thread busy at most %.1f ms at a stretch (target 16 ms)\n", busy);
+    out << QString::asprintf("MCP tool call, main thread at %d clips: busy at most %.1f ms at a stretch "
+                             "(target 16 ms; %.1f ms with no call at all)\n",
+                             kClips, busy, idle);
     Defaults::setStandard(nullptr);
     return 0;
 }

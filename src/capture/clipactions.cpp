@@ -12,7 +12,6 @@
 #include "platform/keysynth.h"
 #include "platform/platformlayers.h"
 #include "platform/sounds.h"
-#include "transforms/texttransform.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -31,20 +30,7 @@ SensitiveGate &gate()
 
 TransformRunner &runner()
 {
-    static TransformRunner instance = [](const QString &id, const QString &text,
-                                         std::function<void(TransformOutcome)> done) {
-        const TextTransform *transform = TextTransform::byId(id);
-        if (!transform) {
-            done({std::nullopt,
-                  QCoreApplication::translate("ClipActions", "This transform is not available."), id});
-            return;
-        }
-        const TransformResult result = transform->apply(text);
-        if (result.isOk())
-            done({result.text(), {}, transform->name()});
-        else
-            done({std::nullopt, result.error().message(), transform->name()});
-    };
+    static TransformRunner instance;
     return instance;
 }
 
@@ -74,13 +60,13 @@ void setSensitiveGate(SensitiveGate g)
 
 void setTransformRunner(TransformRunner r)
 {
-    if (r)
-        runner() = std::move(r);
+    runner() = std::move(r);
 }
 
-void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast)
+void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
+                       std::function<void(bool copied)> done)
 {
-    confirmThen(clip, [clip, plainText, showToast] {
+    const auto copy = [clip, plainText, showToast, done] {
         PasteboardWriter::shared()->writeClip(clip, plainText);
         ClipItem used = clip;
         ClipService::shared()->markUsed(used);
@@ -89,6 +75,18 @@ void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast)
                             : QCoreApplication::translate("ClipActions", "Copied"),
                   kCheck);
         }
+        if (done)
+            done(true);
+    };
+    if (!clip.isSensitive || !gate()) {
+        copy();
+        return;
+    }
+    gate()(clip, [copy, done](bool allowed) {
+        if (allowed)
+            copy();
+        else if (done)
+            done(false);
     });
 }
 
@@ -121,23 +119,30 @@ void togglePin(ClipItem &clip)
 void runTransformOnClip(const ClipItem &clip, const QString &transformId, bool saveAsNew)
 {
     confirmThen(clip, [clip, transformId, saveAsNew] {
-        runner()(transformId, clip.text, [clip, saveAsNew](TransformOutcome outcome) {
-            if (!outcome.text) {
-                toast(outcome.error, QStringLiteral("exclamationmark.triangle.fill"), true);
-                return;
-            }
-            auto copy = [clip, outcome] {
-                PasteboardWriter::shared()->writePlainString(*outcome.text, clip.isSensitive);
-                toast(outcome.displayName + QCoreApplication::translate("ClipActions", " copied"), kCheck);
-            };
-            if (!saveAsNew) {
-                copy();
-                return;
-            }
-            ClipService::shared()
-                ->saveTextAsClip(*outcome.text, clip)
-                .then(ClipService::shared(), [copy](auto) { copy(); });
-        });
+        if (!runner()) {
+            toast(QCoreApplication::translate("ClipActions", "This transform is not available."),
+                  QStringLiteral("exclamationmark.triangle.fill"), true);
+            return;
+        }
+        runner()(transformId, clip.text)
+            .then(QCoreApplication::instance(), [clip, saveAsNew](TransformOutcome outcome) {
+                if (!outcome.text) {
+                    toast(outcome.error, QStringLiteral("exclamationmark.triangle.fill"), true);
+                    return;
+                }
+                auto copy = [clip, outcome] {
+                    PasteboardWriter::shared()->writePlainString(*outcome.text, clip.isSensitive);
+                    toast(outcome.displayName + QCoreApplication::translate("ClipActions", " copied"),
+                          kCheck);
+                };
+                if (!saveAsNew) {
+                    copy();
+                    return;
+                }
+                ClipService::shared()
+                    ->saveTextAsClip(*outcome.text, clip)
+                    .then(ClipService::shared(), [copy](auto) { copy(); });
+            });
     });
 }
 
@@ -162,12 +167,12 @@ void chooseClip(const ClipItem &clip, bool plainText)
             feedback->didPaste(clip);
         const QString symbol = QStringLiteral("doc.on.clipboard");
         if (!Defaults::standard()->boolean(QStringLiteral("pasteOnSelect"), true)) {
-            showHUD(QCoreApplication::translate("ClipActions", "Copied. Press ⌘V."), symbol);
+            showHUD(QCoreApplication::translate("ClipActions", "Copied. Press Ctrl+V."), symbol);
             return;
         }
         if (!PlatformLayers::keySynth()->isTrusted()) {
             showHUD(QCoreApplication::translate(
-                        "ClipActions", "Copied. Press ⌘V. Allow Auto-Paste in Settings to skip this."),
+                        "ClipActions", "Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this."),
                     symbol);
             return;
         }

@@ -17,18 +17,20 @@ namespace ClipActions {
 using SensitiveGate = std::function<void(const ClipItem &clip, std::function<void(bool allowed)> answer)>;
 void setSensitiveGate(SensitiveGate gate);
 
-// Runs a transform id ("upper", "user:<uuid>") on a text. The default knows the built-in transforms.
+// Runs a transform id ("upper", "user:<uuid>") on a text, off the main thread; installed by the script
+// runner at start-up. Until then no transform is available.
 struct TransformOutcome
 {
     std::optional<QString> text; // none on failure
     QString error;
     QString displayName;
 };
-using TransformRunner =
-    std::function<void(const QString &id, const QString &text, std::function<void(TransformOutcome)> done)>;
+using TransformRunner = std::function<QFuture<TransformOutcome>(const QString &id, const QString &text)>;
 void setTransformRunner(TransformRunner runner);
 
-void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast);
+// done, when given, learns whether the clip was written: false when a sensitive clip was not confirmed.
+void copyClipWithToast(const ClipItem &clip, bool plainText, bool showToast,
+                       std::function<void(bool copied)> done = {});
 // concealed: the text comes from a sensitive clip, so it is written with the concealed markers and wiped
 // like the clip itself would be.
 void copyTextWithToast(const QString &text, const QString &message, bool concealed = false);

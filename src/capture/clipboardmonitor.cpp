@@ -266,26 +266,30 @@ void ClipboardMonitor::tick()
     capture(count);
 }
 
+bool ClipboardMonitor::isIgnored(const QStringList &ignored, const std::optional<RunningApp> &app)
+{
+    if (!app)
+        return false;
+    if (!app->bundleId.isEmpty() && ignored.contains(app->bundleId))
+        return true;
+    // An application without a desktop entry (an AppImage, a tarball) is known by its window class alone;
+    // classes are spelled in either case ("KeePassXC", "keepassxc").
+    return std::any_of(app->windowClass.cbegin(), app->windowClass.cend(), [&](const QString &name) {
+        return !name.isEmpty() && ignored.contains(name, Qt::CaseInsensitive);
+    });
+}
+
 void ClipboardMonitor::capture(qint64 changeCount)
 {
     std::optional<RunningApp> front = m_options.workspace ? m_options.workspace->frontmostApp()
                                                           : std::nullopt;
-    const QString bundleId = front ? front->bundleId : QString();
-    const SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
-    if (!bundleId.isEmpty() && prefs.ignoredBundleIDs.contains(bundleId))
+    SyncedPrefs prefs = m_options.settings ? m_options.settings->prefs() : SyncedPrefs();
+    if (isIgnored(prefs.ignoredBundleIDs, front))
         return;
-    std::optional<CapturedClip> clip = PasteboardReader::readPasteboardSnapshot(
-        m_options.pasteboard, prefs, CaptureLimits::maxFileBytes(m_options.defaults));
-    if (!clip)
-        return;
-    if (clip->sourceApp.isEmpty()) {
-        clip->sourceApp = front ? front->name : QString();
-        clip->sourceBundleID = bundleId;
-    }
-    if (clip->kind == ClipKind::Image &&
-        (ScreenshotDetection::isScreenshotToolApp(bundleId) || clip->sourceApp.isEmpty()))
-        clip->isScreenshot = true;
-    m_jobs.push_back({std::move(*clip), changeCount});
+    // A capture that has not begun to read would read just what this one reads: this one replaces it.
+    while (m_jobs.size() > (m_jobRunning ? 1u : 0u))
+        m_jobs.pop_back();
+    m_jobs.push_back({CapturedClip(), changeCount, std::move(front), std::move(prefs)});
     if (!m_jobRunning)
         runNextJob();
 }
@@ -295,7 +299,29 @@ void ClipboardMonitor::runNextJob()
     if (m_jobRunning || m_jobs.empty())
         return;
     m_jobRunning = true;
+    const Job &job = m_jobs.front();
+    PasteboardReader::readPasteboardSnapshot(
+        m_options.pasteboard, job.prefs, CaptureLimits::maxFileBytes(m_options.defaults), this,
+        [this](std::optional<CapturedClip> clip) { snapshotRead(std::move(clip)); });
+}
+
+void ClipboardMonitor::snapshotRead(std::optional<CapturedClip> clip)
+{
     Job &job = m_jobs.front();
+    // The clipboard moved on while it was read: the newer change has a capture of its own.
+    if (!clip || m_options.pasteboard->changeCount() != job.changeCount) {
+        endJob(std::nullopt);
+        return;
+    }
+    const QString bundleId = job.front ? job.front->bundleId : QString();
+    if (clip->sourceApp.isEmpty()) {
+        clip->sourceApp = job.front ? job.front->name : QString();
+        clip->sourceBundleID = bundleId;
+    }
+    if (clip->kind == ClipKind::Image &&
+        (ScreenshotDetection::isScreenshotToolApp(bundleId) || clip->sourceApp.isEmpty()))
+        clip->isScreenshot = true;
+    job.clip = std::move(*clip);
     const std::optional<qint64> limit = CaptureLimits::maxFileBytes(m_options.defaults);
     if (job.clip.sizeCheckURLs && limit) {
         const QList<QUrl> urls = *job.clip.sizeCheckURLs;

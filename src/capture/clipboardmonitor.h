@@ -2,6 +2,8 @@
 
 #include "clips/capturedclip.h"
 #include "clips/ingestresult.h"
+#include "model/syncedprefs.h"
+#include "platform/workspace.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -28,7 +30,10 @@ class Workspace;
 // clip service. It polls the change count (first after 200 ms, then every 350 ms) and polls at once when
 // the backend reports a change; a watchdog on a thread of its own restarts the poll timer when the
 // heartbeat that every poll writes has gone quiet for more than 3 s, except while the machine sleeps and
-// for 10 s after it woke. Captures run one after another. Main thread, but for the watchdog's first test.
+// for 10 s after it woke. Captures run one after another; each reads the clipboard as its first step,
+// without waiting on the owner, and a capture still waiting for its turn when a newer change comes is
+// replaced by the newer one, since it would read the same content. Main thread, but for the watchdog's
+// first test.
 class ClipboardMonitor : public QObject
 {
     Q_OBJECT
@@ -85,6 +90,9 @@ public:
     void markOwnChange();
     void tick();
     bool isStalled() const;
+    // Whether a copy made while this application is in front is left alone: its desktop-file id is in
+    // the list, or, for an application without one, its window class.
+    static bool isIgnored(const QStringList &ignored, const std::optional<RunningApp> &app);
 
     bool isRunning() const { return m_isRunning; }
     bool isPaused() const { return m_isPaused; }
@@ -112,6 +120,9 @@ private:
     {
         CapturedClip clip;
         qint64 changeCount = 0;
+        // The application in front, and the settings, when the change was seen.
+        std::optional<RunningApp> front;
+        SyncedPrefs prefs;
     };
 
     void startPollTimer();
@@ -122,6 +133,7 @@ private:
     void handleWake();
     void capture(qint64 changeCount);
     void runNextJob();
+    void snapshotRead(std::optional<CapturedClip> clip);
     void readPicture();
     void ingestJob();
     void endJob(const std::optional<ClipItem> &stored);

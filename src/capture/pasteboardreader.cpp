@@ -4,6 +4,7 @@
 #include "platform/pasteboard.h"
 
 #include <QSet>
+#include <QtConcurrent>
 
 namespace PasteboardReader {
 
@@ -31,62 +32,154 @@ QList<QUrl> fileUrls(const QByteArray &uriList)
     return urls;
 }
 
-std::optional<CapturedClip> readPasteboardSnapshot(const Pasteboard *board, const SyncedPrefs &prefs,
-                                                   std::optional<qint64> fileLimit)
+namespace {
+
+// No cap on the text itself; a list of file references past this is no honest one.
+constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
+constexpr qint64 kFileListLimit = 64 * 1024 * 1024;
+constexpr qsizetype kDecodeInPlaceLimit = 1024 * 1024;
+
+// One read of the clipboard's content, step by step in the order of precedence.
+struct SnapshotRead
+{
+    Pasteboard *board = nullptr;
+    bool captureFiles = true;
+    bool captureImages = true;
+    std::optional<qint64> fileLimit;
+    QObject *context = nullptr;
+    std::function<void(std::optional<CapturedClip>)> done;
+    QSet<QString> types;
+    CapturedClip clip;
+};
+using Read = std::shared_ptr<SnapshotRead>;
+
+void readPicture(const Read &r)
+{
+    if (!r->captureImages) {
+        r->done(std::nullopt);
+        return;
+    }
+    // Whether the clipboard really holds picture data is decided when the picture is read.
+    r->clip.kind = ClipKind::Image;
+    r->clip.readImageLater = true;
+    r->clip.isScreenshot = !r->types.isEmpty() &&
+        std::all_of(r->types.cbegin(), r->types.cend(), isPictureType);
+    r->done(std::move(r->clip));
+}
+
+void readRich(const Read &r, int step)
+{
+    static const std::pair<QLatin1StringView, const char *> forms[] = {{PasteboardType::html, "html"},
+                                                                       {PasteboardType::rtf, "rtf"}};
+    if (step >= int(std::size(forms))) {
+        r->done(std::move(r->clip));
+        return;
+    }
+    const auto &[type, raw] = forms[step];
+    if (!r->types.contains(type)) {
+        readRich(r, step + 1);
+        return;
+    }
+    // Larger rich forms are left out; the limit stops the transfer, not only the keeping.
+    r->board->requestData(type, kRichTextLimit, r->context, [r, step, raw](std::optional<QByteArray> rich) {
+        if (!rich) {
+            readRich(r, step + 1);
+            return;
+        }
+        r->clip.richData = *rich;
+        r->clip.richType = QString::fromLatin1(raw);
+        r->clip.kind = ClipKind::RichText;
+        r->done(std::move(r->clip));
+    });
+}
+
+void textRead(const Read &r, const QString &text)
+{
+    if (text.isEmpty()) {
+        readPicture(r);
+        return;
+    }
+    r->clip.kind = ClipKind::Text;
+    r->clip.text = text;
+    readRich(r, 0);
+}
+
+void readText(const Read &r)
+{
+    if (!r->types.contains(PasteboardType::string)) {
+        readPicture(r);
+        return;
+    }
+    auto read = [r](std::optional<QByteArray> bytes) {
+        const QByteArray utf8 = bytes.value_or(QByteArray());
+        if (utf8.size() <= kDecodeInPlaceLimit || !r->context) {
+            textRead(r, QString::fromUtf8(utf8));
+            return;
+        }
+        // Decoding a text of many megabytes takes long enough to be felt: it is done on the pool.
+        QtConcurrent::run([utf8] {
+            return QString::fromUtf8(utf8);
+        }).then(r->context, [r](const QString &text) { textRead(r, text); });
+    };
+    r->board->requestData(PasteboardType::string, kUnlimited, r->context, read);
+}
+
+void readFiles(const Read &r)
+{
+    if (!r->types.contains(PasteboardType::fileUrl)) {
+        readText(r);
+        return;
+    }
+    r->board->requestData(PasteboardType::fileUrl, kFileListLimit, r->context,
+                          [r](std::optional<QByteArray> list) {
+                              const QList<QUrl> urls = fileUrls(list.value_or(QByteArray()));
+                              if (urls.isEmpty()) {
+                                  readText(r);
+                                  return;
+                              }
+                              // The text and picture of the same copy are not considered either.
+                              if (!r->captureFiles) {
+                                  r->done(std::nullopt);
+                                  return;
+                              }
+                              if (r->fileLimit)
+                                  r->clip.sizeCheckURLs = urls;
+                              QStringList paths;
+                              for (const QUrl &url : urls)
+                                  paths << url.toLocalFile();
+                              r->clip.kind = ClipKind::File;
+                              r->clip.text = paths.join(QLatin1Char('\n'));
+                              r->clip.fileCount = urls.size();
+                              r->done(std::move(r->clip));
+                          });
+}
+
+} // namespace
+
+void readPasteboardSnapshot(Pasteboard *board, const SyncedPrefs &prefs, std::optional<qint64> fileLimit,
+                            QObject *context, std::function<void(std::optional<CapturedClip>)> done)
 {
     const QStringList typeList = board->types();
     const QSet<QString> types(typeList.cbegin(), typeList.cend());
-    if (types.contains(PasteboardType::autoGenerated) || types.contains(PasteboardType::transient))
-        return std::nullopt;
-    if (prefs.ignoreConcealed && (board->isConcealed() || types.contains(PasteboardType::passwordManager)))
-        return std::nullopt;
-
-    CapturedClip clip;
+    if (types.contains(PasteboardType::autoGenerated) || types.contains(PasteboardType::transient)) {
+        done(std::nullopt);
+        return;
+    }
+    if (prefs.ignoreConcealed && (board->isConcealed() || types.contains(PasteboardType::passwordManager))) {
+        done(std::nullopt);
+        return;
+    }
+    auto read = std::make_shared<SnapshotRead>();
+    read->board = board;
+    read->captureFiles = prefs.captureFiles;
+    read->captureImages = prefs.captureImages;
+    read->fileLimit = fileLimit;
+    read->context = context;
+    read->done = std::move(done);
+    read->types = types;
     if (types.contains(PasteboardType::remoteClipboard))
-        clip.sourceApp = QStringLiteral("Universal Clipboard");
-
-    if (types.contains(PasteboardType::fileUrl)) {
-        const QList<QUrl> urls = fileUrls(board->data(PasteboardType::fileUrl).value_or(QByteArray()));
-        if (!urls.isEmpty()) {
-            if (!prefs.captureFiles)
-                return std::nullopt;
-            if (fileLimit)
-                clip.sizeCheckURLs = urls;
-            QStringList paths;
-            for (const QUrl &url : urls)
-                paths << url.toLocalFile();
-            clip.kind = ClipKind::File;
-            clip.text = paths.join(QLatin1Char('\n'));
-            clip.fileCount = urls.size();
-            return clip;
-        }
-    }
-
-    const QString text = QString::fromUtf8(board->data(PasteboardType::string).value_or(QByteArray()));
-    if (!text.isEmpty()) {
-        clip.kind = ClipKind::Text;
-        clip.text = text;
-        for (const auto &[type, raw] :
-             {std::pair{PasteboardType::html, "html"}, std::pair{PasteboardType::rtf, "rtf"}}) {
-            if (!types.contains(type))
-                continue;
-            const std::optional<QByteArray> rich = board->data(type);
-            if (rich && rich->size() <= kRichTextLimit) {
-                clip.richData = *rich;
-                clip.richType = QString::fromLatin1(raw);
-                clip.kind = ClipKind::RichText;
-                return clip;
-            }
-        }
-        return clip;
-    }
-
-    if (!prefs.captureImages)
-        return std::nullopt;
-    clip.kind = ClipKind::Image;
-    clip.readImageLater = true;
-    clip.isScreenshot = !types.isEmpty() && std::all_of(types.cbegin(), types.cend(), isPictureType);
-    return clip;
+        read->clip.sourceApp = QStringLiteral("Universal Clipboard");
+    readFiles(read);
 }
 
 void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,

@@ -4,6 +4,7 @@
 #include "clips/clipservice.h"
 #include "clips/imagecodec.h"
 #include "model/clipitem.h"
+#include "model/modelcontext.h"
 #include "platform/clock.h"
 #include "platform/keysynth.h"
 #include "platform/pasteboard.h"
@@ -69,10 +70,10 @@ void PasteboardWriter::setShared(PasteboardWriter *writer)
 void PasteboardWriter::writeClip(const ClipItem &stored, bool plainTextOnly)
 {
     ClipItem clip = stored;
-    // Lists hold clips without their large fields; the write needs the picture and the rich form.
-    if (!clip.largeDataLoaded && ClipService::shared()) {
-        if (const auto full = ClipService::shared()->item(clip.id))
-            clip = *full;
+    // Lists and lookups hold clips without their large fields; the write needs the picture and the rich form.
+    if (!clip.largeDataLoaded) {
+        if (ClipService *service = ClipService::shared())
+            service->mainContext()->loadLargeData(clip);
     }
     PasteboardContent content;
     content.currentHostOnly = clip.isSensitive;

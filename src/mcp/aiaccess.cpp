@@ -13,9 +13,10 @@ AIAccess::AIAccess(ClipService *service, MCPService *mcp, IntentService *intents
                                              [mcp] { return mcp->windowDays(); }))
     , m_intents(new ClipIntents(service, this))
 {
-    mcp->host()->setToolRunner([tools = m_tools](const QString &tool, const QJsonObject &arguments) {
-        return tools->run(tool, arguments);
-    });
+    mcp->host()->setToolRunner(
+        [tools = m_tools](const QString &tool, const QJsonObject &arguments, MCPHost::ToolDone done) {
+            tools->run(tool, arguments, std::move(done));
+        });
     if (intents)
         m_intentsOffered = m_intents->registerOn(intents);
 }

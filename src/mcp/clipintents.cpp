@@ -4,9 +4,8 @@
 #include "library/cancelflag.h"
 #include "library/clipfetch.h"
 #include "library/searchscan.h"
+#include "mcp/backgroundread.h"
 #include "mcp/snipvaleshortcuts.h"
-
-#include <QtConcurrent>
 
 namespace {
 
@@ -122,8 +121,9 @@ void ClipIntents::latestClip(const IntentService::Reply &reply)
 {
     if (!passGate(reply))
         return;
-    const QList<ClipItem> usable = usableFirst(m_service->recent(kLatestLook), 1);
-    reply(IntentResult{usable.isEmpty() ? QString() : usable.first().text, {}});
+    readRecent(kLatestLook, 1, [reply](const QList<ClipItem> &usable) {
+        reply(IntentResult{usable.isEmpty() ? QString() : usable.first().text, {}});
+    });
 }
 
 void ClipIntents::searchClips(const QString &query, qint64 limit, const IntentService::Reply &reply)
@@ -171,18 +171,35 @@ void ClipIntents::findIntentClips(const QString &query, qint64 limit, Found done
     const QString trimmed = query.trimmed();
     limit = std::max<qint64>(limit, 0);
     if (trimmed.isEmpty()) {
-        done(usableFirst(m_service->recent(kRecentLook), limit));
+        readRecent(kRecentLook, limit, std::move(done));
         return;
     }
-    // The scan reads on contexts of its own, which see only what was saved.
+    // The scan reads on connections of its own, which see only what was saved.
     m_service->saveNow();
     const auto store = m_service->container();
-    QtConcurrent::run(ClipService::utilityPool(), [store, trimmed] {
-        CancelFlag flag;
-        return scanMatches(store, LibraryFilter::all(), std::nullopt, trimmed, flag).value_or(QList<QUuid>());
-    }).then(this, [this, limit, done = std::move(done)](const QList<QUuid> &ids) {
-        // Unusable matches still take their places among the first few, so a search stays bounded.
-        const QList<ClipItem> clips = fetchClipsByIDs(ids.mid(0, limit * 4), m_service->mainContext());
-        done(usableFirst(clips, limit));
-    });
+    BackgroundRead::run<QList<ClipItem>>(
+        store, this,
+        [store, trimmed, limit](ModelContext *context) {
+            CancelFlag flag;
+            const QList<QUuid> ids = scanMatches(store, LibraryFilter::all(), std::nullopt, trimmed, flag)
+                                         .value_or(QList<QUuid>());
+            // Unusable matches still take their places among the first few, so a search stays bounded.
+            return context ? usableFirst(fetchClipsByIDs(ids.mid(0, limit * 4), context), limit)
+                           : QList<ClipItem>();
+        },
+        std::move(done));
+}
+
+void ClipIntents::readRecent(int look, qint64 limit, Found done)
+{
+    // The reads run on a connection of their own, which sees only what was saved.
+    m_service->saveNow();
+    BackgroundRead::run<QList<ClipItem>>(
+        m_service->container(), this,
+        [look, limit](ModelContext *context) {
+            const ClipQuery recent = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(look);
+            return context ? usableFirst(context->fetchClips(recent).value_or(QList<ClipItem>()), limit)
+                           : QList<ClipItem>();
+        },
+        std::move(done));
 }

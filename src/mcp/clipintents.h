@@ -14,7 +14,7 @@ class HistoryLock;
 
 // The four intents the desktop's automation reaches the history through: the latest clip, a search, a
 // copy of the best match and adding a text. Each passes the gate first; none ever hands out an image, a
-// file or a sensitive clip. Main thread; the store scan of a search runs on a worker with its own context.
+// file or a sensitive clip. Main thread; the store is read on workers with contexts of their own.
 class ClipIntents : public QObject
 {
     Q_OBJECT
@@ -50,8 +50,8 @@ public:
     void copyClip(const QString &query, const IntentService::Reply &reply);
     void addText(const QString &text, const IntentService::Reply &reply);
 
-    // At most limit usable clips matching the search-box text, most recently used first. Answers on the main
-    // thread, possibly before it returns; never fails (a failed read finds nothing).
+    // At most limit usable clips matching the search-box text, most recently used first. Reads off the main
+    // thread and answers on it; never fails (a failed read finds nothing).
     void findIntentClips(const QString &query, qint64 limit, Found done);
 
     static bool isUsable(const ClipItem &clip);
@@ -59,6 +59,8 @@ public:
 private:
     // Answers with the refusal and gives false when the gate is closed.
     bool passGate(const IntentService::Reply &reply) const;
+    // The first limit usable clips among the look most recently used.
+    void readRecent(int look, qint64 limit, Found done);
 
     ClipService *m_service;
     IntentGate m_gate;

@@ -72,11 +72,13 @@ void ClipMCPHost::checkAccess(const MCPClientInfo &client, Verdict done)
     done(std::nullopt);
 }
 
-MCPToolOutcome ClipMCPHost::runTool(const QString &tool, const QJsonObject &arguments)
+void ClipMCPHost::runTool(const QString &tool, const QJsonObject &arguments, ToolDone done)
 {
-    if (!m_runner)
-        return MCPToolOutcome::failure(QStringLiteral("Snipvale cannot read its clips right now."));
-    return m_runner(tool, arguments);
+    if (!m_runner) {
+        done(MCPToolOutcome::failure(QStringLiteral("Snipvale cannot read its clips right now.")));
+        return;
+    }
+    m_runner(tool, arguments, std::move(done));
 }
 
 void ClipMCPHost::recordActivity(const QString &clientName, const QString &tool, const QString &summary,
@@ -102,8 +104,7 @@ QString ClipMCPHost::displayedSummary(const QString &text)
     if (text == kAccessOff)
         return tr("AI access is switched off in Snipvale (Settings > AI Access).");
     if (text == kLocked)
-        return tr(
-            "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
+        return tr("Snipvale is locked. Unlock it with your password in Snipvale, then ask again.");
     if (text == kTooMany)
         return tr("Too many requests. Wait a minute and try again.");
     if (text == kNoClipYet)

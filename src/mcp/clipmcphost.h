@@ -21,13 +21,14 @@ class ClipMCPHost : public QObject, public MCPHost
 {
     Q_OBJECT
 public:
-    // Where the tool bodies plug in; called only for one of the five tool names, after the gates.
-    using ToolRunner = std::function<MCPToolOutcome(const QString &tool, const QJsonObject &arguments)>;
+    // Where the tool bodies plug in; called only for one of the five tool names, after the gates. It answers
+    // through done, on the main thread.
+    using ToolRunner = std::function<void(const QString &tool, const QJsonObject &arguments, ToolDone done)>;
 
     static inline const QString kAccessOff = QStringLiteral(
         "AI access is switched off in Snipvale (Settings > AI Access).");
     static inline const QString kLocked = QStringLiteral(
-        "Snipvale is locked. Unlock it with Touch ID or your password in Snipvale, then ask again.");
+        "Snipvale is locked. Unlock it with your password in Snipvale, then ask again.");
     static inline const QString kTooMany = QStringLiteral("Too many requests. Wait a minute and try again.");
     static inline const QString kNoClipYet = QStringLiteral("There is no shareable clip yet.");
     static inline const QString kNoSuchClip = QStringLiteral("No shareable clip with that id.");
@@ -47,7 +48,7 @@ public:
 
     void authorize(const MCPClientInfo &client, Verdict done) override;
     void checkAccess(const MCPClientInfo &client, Verdict done) override;
-    MCPToolOutcome runTool(const QString &tool, const QJsonObject &arguments) override;
+    void runTool(const QString &tool, const QJsonObject &arguments, ToolDone done) override;
     void recordActivity(const QString &clientName, const QString &tool, const QString &summary,
                         bool ok) override;
 

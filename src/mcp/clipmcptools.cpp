@@ -1,6 +1,7 @@
 #include "mcp/clipmcptools.h"
 
 #include "clips/clipservice.h"
+#include "mcp/backgroundread.h"
 #include "mcp/clipmcphost.h"
 #include "model/clipkind.h"
 #include "model/graphemes.h"
@@ -61,6 +62,43 @@ const QStringList &typeValues()
     return values;
 }
 
+// One tool call on one context, with the moment it was asked at. Any thread.
+class ToolCall
+{
+public:
+    ToolCall(ModelContext *context, const ClipMCPTools::Moment &moment)
+        : m_context(context)
+        , m_moment(moment)
+    { }
+
+    MCPToolOutcome run(const QString &tool, const QJsonObject &arguments) const;
+
+private:
+    struct ScanResult
+    {
+        QList<ClipItem> clips;
+        bool hasMore = false;
+    };
+
+    MCPToolOutcome overview() const;
+    MCPToolOutcome listClips(const QJsonObject &arguments, bool search) const;
+    MCPToolOutcome getClip(const QJsonObject &arguments) const;
+    MCPToolOutcome getLatestClip() const;
+
+    QDateTime windowStart() const;
+    bool isShareable(const ClipItem &clip) const;
+    // Most recently used first; at most kScanBound clips are looked at.
+    ScanResult fetchShareable(const ClipMCPTools::Filter &filter, qint64 offset, qint64 limit) const;
+    QList<Pinboard> boards() const;
+    QHash<QString, QString> boardNames() const;
+    // Nothing when the arguments are acceptable; else the failure text.
+    std::optional<QString> makeFilter(const QJsonObject &arguments, ClipMCPTools::Filter &filter) const;
+    std::optional<qint64> count(const ClipQuery &query) const;
+
+    ModelContext *m_context;
+    ClipMCPTools::Moment m_moment;
+};
+
 } // namespace
 
 bool ClipMCPTools::Filter::matches(const ClipItem &clip) const
@@ -82,13 +120,33 @@ bool ClipMCPTools::Filter::matches(const ClipItem &clip) const
     return true;
 }
 
-ClipMCPTools::ClipMCPTools(ClipService *service, Clock *clock, std::function<qint64()> windowDays)
-    : m_service(service)
+ClipMCPTools::ClipMCPTools(ClipService *service, Clock *clock, std::function<qint64()> windowDays,
+                           QObject *parent)
+    : QObject(parent)
+    , m_service(service)
     , m_clock(clock)
     , m_windowDays(std::move(windowDays))
 { }
 
-MCPToolOutcome ClipMCPTools::run(const QString &tool, const QJsonObject &arguments) const
+ClipMCPTools::~ClipMCPTools() = default;
+
+void ClipMCPTools::run(const QString &tool, const QJsonObject &arguments, MCPHost::ToolDone done)
+{
+    const Moment moment{m_clock->now(), m_windowDays ? m_windowDays() : 30, m_service->lastCapture()};
+    m_service->saveNow();
+    BackgroundRead::run<MCPToolOutcome>(
+        m_service->container(), this,
+        [tool, arguments, moment](ModelContext *context) { return answer(context, tool, arguments, moment); },
+        std::move(done));
+}
+
+MCPToolOutcome ClipMCPTools::answer(ModelContext *context, const QString &tool, const QJsonObject &arguments,
+                                    const Moment &moment)
+{
+    return ToolCall(context, moment).run(tool, arguments);
+}
+
+MCPToolOutcome ToolCall::run(const QString &tool, const QJsonObject &arguments) const
 {
     if (tool == QLatin1String("overview"))
         return overview();
@@ -103,15 +161,19 @@ MCPToolOutcome ClipMCPTools::run(const QString &tool, const QJsonObject &argumen
     return MCPToolOutcome::failure(QStringLiteral("Unknown tool: ") + tool);
 }
 
-QDateTime ClipMCPTools::windowStart() const
+QDateTime ToolCall::windowStart() const
 {
-    const qint64 days = m_windowDays ? m_windowDays() : 30;
-    if (days < 1)
+    if (m_moment.windowDays < 1)
         return QDateTime::fromMSecsSinceEpoch(ClipFetch::kDistantPastMs, Qt::UTC);
-    return m_clock->now().addSecs(-days * 86'400);
+    return m_moment.now.addSecs(-m_moment.windowDays * 86'400);
 }
 
-bool ClipMCPTools::isShareable(const ClipItem &clip) const
+std::optional<qint64> ToolCall::count(const ClipQuery &query) const
+{
+    return m_context ? m_context->countClips(query) : std::nullopt;
+}
+
+bool ToolCall::isShareable(const ClipItem &clip) const
 {
     return !clip.isSensitive && clip.lastUsedAt >= windowStart();
 }
@@ -150,10 +212,15 @@ QString ClipMCPTools::categoryTitle(const QString &kindRaw)
     return ClipGroups::title(ClipKinds::group(*kind));
 }
 
-QHash<QString, QString> ClipMCPTools::boardNames() const
+QList<Pinboard> ToolCall::boards() const
+{
+    return m_context ? m_context->fetchBoards().value_or(QList<Pinboard>()) : QList<Pinboard>();
+}
+
+QHash<QString, QString> ToolCall::boardNames() const
 {
     QHash<QString, QString> names;
-    for (const Pinboard &board : m_service->boards())
+    for (const Pinboard &board : boards())
         names.insert(board.idText(), board.name);
     return names;
 }
@@ -210,15 +277,16 @@ QJsonObject ClipMCPTools::clipRecord(const ClipItem &clip, const QHash<QString, 
     return r;
 }
 
-ClipMCPTools::ScanResult ClipMCPTools::fetchShareable(const Filter &filter, qint64 offset, qint64 limit) const
+ToolCall::ScanResult ToolCall::fetchShareable(const ClipMCPTools::Filter &filter, qint64 offset,
+                                              qint64 limit) const
 {
     ScanResult result;
-    ModelContext *context = m_service->mainContext();
+    ModelContext *context = m_context;
     qint64 skipped = 0;
     qint64 fetched = 0;
     while (true) {
         ClipQuery q = shareableQuery(filter.since);
-        q.sorted(ClipQuery::Sort::RecentFirst).limited(kBatch, fetched);
+        q.sorted(ClipQuery::Sort::RecentFirst).limited(ClipMCPTools::kBatch, fetched);
         const QList<ClipItem> batch = context ? context->fetchClips(q).value_or(QList<ClipItem>())
                                               : QList<ClipItem>();
         if (batch.isEmpty())
@@ -238,12 +306,12 @@ ClipMCPTools::ScanResult ClipMCPTools::fetchShareable(const Filter &filter, qint
         }
         fetched += batch.size();
         // At the bound nothing further is known; a client that follows next_offset must be able to stop.
-        if (batch.size() < kBatch || fetched >= kScanBound)
+        if (batch.size() < ClipMCPTools::kBatch || fetched >= ClipMCPTools::kScanBound)
             return result;
     }
 }
 
-std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Filter &filter) const
+std::optional<QString> ToolCall::makeFilter(const QJsonObject &arguments, ClipMCPTools::Filter &filter) const
 {
     const QJsonValue type = arguments.value(QStringLiteral("type"));
     if (type.isString()) {
@@ -267,10 +335,9 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
     if (board.isString()) {
         const QString value = TextUtil::trimSpacesAndTabs(board.toString());
         if (!value.isEmpty()) {
-            const QList<Pinboard> boards = m_service->boards();
             QSet<QString> ids;
             QStringList names;
-            for (const Pinboard &b : boards) {
+            for (const Pinboard &b : boards()) {
                 names << b.name;
                 if (b.name.compare(value, Qt::CaseInsensitive) == 0)
                     ids.insert(b.idText());
@@ -290,7 +357,7 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
 
     const QJsonValue since = arguments.value(QStringLiteral("since"));
     if (since.isString()) {
-        const auto date = parseDate(since.toString());
+        const auto date = ClipMCPTools::parseDate(since.toString());
         if (!date)
             return kSinceText;
         filter.since = std::max(*date, filter.since);
@@ -299,7 +366,7 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
     const QJsonValue until = arguments.value(QStringLiteral("until"));
     if (until.isString()) {
         // A day given alone stands for the whole of it, as the tool's description promises.
-        const auto date = parseDate(until.toString(), true);
+        const auto date = ClipMCPTools::parseDate(until.toString(), true);
         if (!date)
             return kUntilText;
         filter.until = *date;
@@ -307,9 +374,9 @@ std::optional<QString> ClipMCPTools::makeFilter(const QJsonObject &arguments, Fi
     return std::nullopt;
 }
 
-MCPToolOutcome ClipMCPTools::listClips(const QJsonObject &arguments, bool search) const
+MCPToolOutcome ToolCall::listClips(const QJsonObject &arguments, bool search) const
 {
-    Filter filter;
+    ClipMCPTools::Filter filter;
     filter.since = windowStart();
     QString query;
     if (search) {
@@ -332,7 +399,7 @@ MCPToolOutcome ClipMCPTools::listClips(const QJsonObject &arguments, bool search
     const QHash<QString, QString> boards = boardNames();
     QJsonArray records;
     for (const ClipItem &clip : scan.clips)
-        records.append(clipRecord(clip, boards, kListTextLimit));
+        records.append(ClipMCPTools::clipRecord(clip, boards, ClipMCPTools::kListTextLimit));
 
     QJsonObject payload{{QStringLiteral("clips"), records},
                         {QStringLiteral("count"), records.size()},
@@ -341,44 +408,48 @@ MCPToolOutcome ClipMCPTools::listClips(const QJsonObject &arguments, bool search
     if (scan.hasMore)
         payload.insert(QStringLiteral("next_offset"), offset + records.size());
 
-    const QString summary = search ? tr("%1 clips for “%2”").arg(records.size()).arg(query.left(40))
-                                   : tr("%1 clips listed").arg(records.size());
+    const QString summary = search
+        ? ClipMCPTools::tr("%1 clips for “%2”").arg(records.size()).arg(query.left(40))
+        : ClipMCPTools::tr("%1 clips listed").arg(records.size());
     return MCPToolOutcome::success(payload, summary);
 }
 
-MCPToolOutcome ClipMCPTools::getClip(const QJsonObject &arguments) const
+MCPToolOutcome ToolCall::getClip(const QJsonObject &arguments) const
 {
     static const QRegularExpression uuid(
         QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
     const QJsonValue value = arguments.value(QStringLiteral("id"));
     if (!value.isString() || !uuid.match(value.toString()).hasMatch())
         return MCPToolOutcome::failure(kIdText);
-    const auto clip = m_service->item(QUuid::fromString(value.toString()));
-    if (!clip || !isShareable(*clip))
+    const QList<ClipItem> found = m_context
+        ? m_context->fetchClips(ClipQuery::withId(QUuid::fromString(value.toString())).limited(1))
+              .value_or(QList<ClipItem>())
+        : QList<ClipItem>();
+    if (found.isEmpty() || !isShareable(found.first()))
         return MCPToolOutcome::failure(ClipMCPHost::kNoSuchClip);
     return MCPToolOutcome::success(
-        {{QStringLiteral("clip"), clipRecord(*clip, boardNames(), kFullTextLimit)}}, tr("Opened 1 clip"));
+        {{QStringLiteral("clip"),
+          ClipMCPTools::clipRecord(found.first(), boardNames(), ClipMCPTools::kFullTextLimit)}},
+        ClipMCPTools::tr("Opened 1 clip"));
 }
 
-MCPToolOutcome ClipMCPTools::getLatestClip() const
+MCPToolOutcome ToolCall::getLatestClip() const
 {
-    Filter filter;
+    ClipMCPTools::Filter filter;
     filter.since = windowStart();
     const ScanResult scan = fetchShareable(filter, 0, 1);
     if (scan.clips.isEmpty())
         return MCPToolOutcome::failure(ClipMCPHost::kNoClipYet);
     return MCPToolOutcome::success(
-        {{QStringLiteral("clip"), clipRecord(scan.clips.first(), boardNames(), kFullTextLimit)}},
-        tr("Opened the latest clip"));
+        {{QStringLiteral("clip"),
+          ClipMCPTools::clipRecord(scan.clips.first(), boardNames(), ClipMCPTools::kFullTextLimit)}},
+        ClipMCPTools::tr("Opened the latest clip"));
 }
 
-MCPToolOutcome ClipMCPTools::overview() const
+MCPToolOutcome ToolCall::overview() const
 {
     const QDateTime start = windowStart();
-    ModelContext *context = m_service->mainContext();
-    auto count = [context](const ClipQuery &q) -> std::optional<qint64> {
-        return context ? context->countClips(q) : std::nullopt;
-    };
+    ModelContext *context = m_context;
 
     // One pass over two short columns of the shareable clips gives their number, their kinds and the
     // screenshots: a dozen separate counts would each walk the whole window again.
@@ -414,7 +485,7 @@ MCPToolOutcome ClipMCPTools::overview() const
             continue;
         types.append(QJsonObject{{QStringLiteral("type"), raw},
                                  {QStringLiteral("title"), ClipKinds::title(kind)},
-                                 {QStringLiteral("category"), categoryTitle(raw)},
+                                 {QStringLiteral("category"), ClipMCPTools::categoryTitle(raw)},
                                  {QStringLiteral("count"), n}});
     }
     payload.insert(QStringLiteral("types"), types);
@@ -423,7 +494,7 @@ MCPToolOutcome ClipMCPTools::overview() const
     QHash<QString, qint64> perApp;
     if (context) {
         ClipQuery q = shareableQuery(start);
-        q.sorted(ClipQuery::Sort::RecentFirst).limited(kTopAppsScan);
+        q.sorted(ClipQuery::Sort::RecentFirst).limited(ClipMCPTools::kTopAppsScan);
         for (const QVariantList &row :
              context->fetchClipColumns({QStringLiteral("sourceApp")}, q).value_or(QList<QVariantList>())) {
             const QString app = row.value(0).toString();
@@ -436,22 +507,22 @@ MCPToolOutcome ClipMCPTools::overview() const
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
     QJsonArray topApps;
-    for (qsizetype i = 0; i < apps.size() && i < kTopApps; ++i)
+    for (qsizetype i = 0; i < apps.size() && i < ClipMCPTools::kTopApps; ++i)
         topApps.append(
             QJsonObject{{QStringLiteral("app"), apps[i].first}, {QStringLiteral("clips"), apps[i].second}});
     payload.insert(QStringLiteral("top_apps"), topApps);
 
-    QJsonArray boards;
-    for (const Pinboard &board : m_service->boards()) {
+    QJsonArray boardCounts;
+    for (const Pinboard &board : boards()) {
         ClipQuery q;
         q.andWhere(QStringLiteral("pinboardID = ?"), {board.idText()});
         q.andWhere(QStringLiteral("isSensitive = 0"));
-        boards.append(QJsonObject{{QStringLiteral("name"), board.name},
-                                  {QStringLiteral("clips"), count(q).value_or(0)}});
+        boardCounts.append(QJsonObject{{QStringLiteral("name"), board.name},
+                                       {QStringLiteral("clips"), count(q).value_or(0)}});
     }
-    payload.insert(QStringLiteral("boards"), boards);
+    payload.insert(QStringLiteral("boards"), boardCounts);
 
-    const qint64 days = m_windowDays ? m_windowDays() : 30;
+    const qint64 days = m_moment.windowDays;
     payload.insert(QStringLiteral("history_window"),
                    days < 1 ? QStringLiteral("everything") : QStringLiteral("last %1 days").arg(days));
     payload.insert(QStringLiteral("type_values"), QJsonArray::fromStringList(typeValues()));
@@ -461,13 +532,13 @@ MCPToolOutcome ClipMCPTools::overview() const
         q.sorted(ClipQuery::Sort::RecentFirst).limited(1);
         const auto rows = context->fetchClipColumns({QStringLiteral("lastUsedAt")}, q);
         if (rows && !rows->isEmpty() && !rows->first().isEmpty()) {
-            payload.insert(
-                QStringLiteral("newest_clip_at"),
-                isoText(QDateTime::fromMSecsSinceEpoch(rows->first().first().toLongLong(), Qt::UTC)));
+            payload.insert(QStringLiteral("newest_clip_at"),
+                           ClipMCPTools::isoText(
+                               QDateTime::fromMSecsSinceEpoch(rows->first().first().toLongLong(), Qt::UTC)));
         }
     }
-    if (const auto last = m_service->lastCapture())
-        payload.insert(QStringLiteral("last_capture_at"), isoText(*last));
+    if (m_moment.lastCapture)
+        payload.insert(QStringLiteral("last_capture_at"), ClipMCPTools::isoText(*m_moment.lastCapture));
 
-    return MCPToolOutcome::success(payload, tr("Overview (%1 clips)").arg(shareable));
+    return MCPToolOutcome::success(payload, ClipMCPTools::tr("Overview (%1 clips)").arg(shareable));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "library/parsedsearch.h"
+#include "mcp/mcphost.h"
 #include "mcp/mcptooloutcome.h"
 #include "model/clipitem.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -16,13 +17,16 @@
 
 class ClipService;
 class Clock;
+class ModelContext;
 
 // The bodies of the five read-only AI tools: they read the shareable clips (not sensitive, last used within
-// the history window) through the clip service's main context and answer with JSON clip records. Nothing is
-// ever written. Main thread only; every call builds its window, board names and filter anew.
-class ClipMCPTools
+// the history window) and answer with JSON clip records. Nothing is ever written. A call starts on the main
+// thread, reads the store on a background connection of its own and answers on the main thread, so that no
+// search, however slow its pattern, holds up the app; every call builds its window, board names and filter
+// anew.
+class ClipMCPTools : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(ClipMCPTools)
+    Q_OBJECT
 public:
     static constexpr int kBatch = 300;
     static constexpr int kScanBound = 6000;
@@ -48,29 +52,28 @@ public:
         bool matches(const ClipItem &clip) const;
     };
 
-    struct ScanResult
+    // What a call needs of the app besides the store, taken on the main thread when the call starts.
+    struct Moment
     {
-        QList<ClipItem> clips;
-        bool hasMore = false;
+        QDateTime now;
+        // Below 1: the whole history.
+        qint64 windowDays = 30;
+        std::optional<QDateTime> lastCapture;
     };
 
-    // windowDays gives the setting afresh at every call (below 1: the whole history). service and clock must
-    // outlive the tools.
-    ClipMCPTools(ClipService *service, Clock *clock, std::function<qint64()> windowDays);
+    // windowDays gives the setting afresh at every call. service and clock must outlive the tools.
+    ClipMCPTools(ClipService *service, Clock *clock, std::function<qint64()> windowDays,
+                 QObject *parent = nullptr);
+    ~ClipMCPTools() override;
 
-    // One of "overview", "list_clips", "search_clips", "get_clip", "get_latest_clip".
-    MCPToolOutcome run(const QString &tool, const QJsonObject &arguments) const;
+    // One of "overview", "list_clips", "search_clips", "get_clip", "get_latest_clip". Main thread; saves the
+    // main context's changes so that the background connection sees them, and answers through done on the
+    // main thread (never once the tools are gone).
+    void run(const QString &tool, const QJsonObject &arguments, MCPHost::ToolDone done);
 
-    MCPToolOutcome overview() const;
-    MCPToolOutcome listClips(const QJsonObject &arguments, bool search) const;
-    MCPToolOutcome getClip(const QJsonObject &arguments) const;
-    MCPToolOutcome getLatestClip() const;
-
-    QDateTime windowStart() const;
-    bool isShareable(const ClipItem &clip) const;
-    // Most recently used first; at most kScanBound clips are looked at.
-    ScanResult fetchShareable(const Filter &filter, qint64 offset, qint64 limit) const;
-    QHash<QString, QString> boardNames() const;
+    // The tool itself, on a context of the caller's; any thread. A null context reads as an empty store.
+    static MCPToolOutcome answer(ModelContext *context, const QString &tool, const QJsonObject &arguments,
+                                 const Moment &moment);
 
     static QJsonObject clipRecord(const ClipItem &clip, const QHash<QString, QString> &boardNames,
                                   int textLimit);
@@ -82,9 +85,6 @@ public:
     static std::optional<QDateTime> parseDate(const QString &text, bool endOfDay = false);
 
 private:
-    // Nothing when the arguments are acceptable; else the failure text.
-    std::optional<QString> makeFilter(const QJsonObject &arguments, Filter &filter) const;
-
     ClipService *m_service;
     Clock *m_clock;
     std::function<qint64()> m_windowDays;

@@ -1,5 +1,6 @@
 #include "mcp/mcpbridge.h"
 
+#include "mcp/jsonrpcid.h"
 #include "mcp/mcpsocketserver.h"
 
 #include <QByteArray>
@@ -97,7 +98,7 @@ void readLines(const std::function<void(const QByteArray &line, bool overlong)> 
         const QJsonObject response{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
                                    {QStringLiteral("id"), id},
                                    {QStringLiteral("error"), error}};
-        const QByteArray bytes = QJsonDocument(response).toJson(QJsonDocument::Compact) + '\n';
+        const QByteArray bytes = JsonRpcId::serialize(response, JsonRpcId::numberText(line, id)) + '\n';
         if (!writeOut(bytes.constData(), size_t(bytes.size())))
             quit();
     });

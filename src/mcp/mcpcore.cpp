@@ -1,5 +1,6 @@
 #include "mcp/mcpcore.h"
 
+#include "mcp/jsonrpcid.h"
 #include "mcp/mcphost.h"
 
 #include <QJsonDocument>
@@ -9,7 +10,7 @@
 namespace {
 
 const QString kInstructions = QStringLiteral(
-    "Read-only access to the user's Snipvale clipboard history on this Mac: what they copied, its type "
+    "Read-only access to the user's Snipvale clipboard history on this computer: what they copied, its type "
     "(text, "
     "link, code, image, file, color, email, phone), category, source app, board and time. Sensitive clips "
     "(passwords, keys, cards) are never shared. ");
@@ -55,7 +56,7 @@ QJsonObject listProperties(bool withQuery)
         {QStringLiteral("app"),
          schemaProperty(QStringLiteral("string"),
                         QStringLiteral("Only clips copied from an app whose name contains this "
-                                       "text, e.g. \"Safari\" or \"Xcode\"."))},
+                                       "text, e.g. \"Firefox\" or \"Terminal\"."))},
         {QStringLiteral("board"),
          schemaProperty(QStringLiteral("string"),
                         QStringLiteral("Only clips pinned to the board with this name."))},
@@ -75,7 +76,7 @@ QJsonObject listProperties(bool withQuery)
             QStringLiteral("query"),
             schemaProperty(QStringLiteral("string"),
                            QStringLiteral("Words to look for in the clip text, title, image text (OCR) and "
-                                          "app name. Also understands kind:link app:safari is:pinned "
+                                          "app name. Also understands kind:link app:firefox is:pinned "
                                           "is:screenshot.")));
     }
     return properties;
@@ -113,22 +114,21 @@ MCPCore::~MCPCore() = default;
 
 void MCPCore::handleLine(const QByteArray &line, Reply done)
 {
-    const Respond respond = [done](const QJsonObject &response) {
-        done(serialize(response));
-    };
-
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError || document.isNull()) {
-        respond(jsonRpcError(QJsonValue::Null, -32700, QStringLiteral("Parse error")));
+        done(serialize(jsonRpcError(QJsonValue::Null, -32700, QStringLiteral("Parse error"))));
         return;
     }
     if (!document.isObject()) {
-        respond(jsonRpcError(QJsonValue::Null, -32600, QStringLiteral("Batches are not supported")));
+        done(serialize(jsonRpcError(QJsonValue::Null, -32600, QStringLiteral("Batches are not supported"))));
         return;
     }
     const QJsonObject request = document.object();
     const QJsonValue id = request.value(QStringLiteral("id"));
+    const Respond respond = [done, idText = JsonRpcId::numberText(line, id)](const QJsonObject &response) {
+        done(JsonRpcId::serialize(response, idText));
+    };
     const bool hasId = !id.isUndefined() && !id.isNull();
     const QJsonValue method = request.value(QStringLiteral("method"));
     if (!method.isString()) {
@@ -211,36 +211,45 @@ void MCPCore::handleToolsCall(const QJsonValue &id, const QJsonObject &params, c
         return;
     }
     const QJsonObject arguments = params.value(QStringLiteral("arguments")).toObject();
-    m_host->checkAccess(m_client,
-                        [self = QPointer<MCPCore>(this), id, toolName, arguments,
-                         respond](const std::optional<QString> &refusal) {
-                            if (!self)
-                                return;
-                            MCPHost *host = self->m_host;
-                            const QString clientName = self->m_client.name;
-                            if (refusal) {
-                                host->recordActivity(clientName, toolName, *refusal, false);
-                                respond(resultResponse(id, toolError(*refusal)));
-                                return;
-                            }
-                            MCPToolOutcome outcome = host->runTool(toolName, arguments);
-                            if (!outcome.ok) {
-                                host->recordActivity(clientName, toolName, outcome.message, false);
-                                respond(resultResponse(id, toolError(outcome.message)));
-                                return;
-                            }
-                            outcome.payload.insert(QStringLiteral("notice"), kNotice);
-                            host->recordActivity(clientName, toolName, outcome.summary, true);
-                            const QByteArray text = serialize(outcome.payload);
-                            const QJsonObject result{
-                                {QStringLiteral("content"),
-                                 QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                                                        {QStringLiteral("text"), QString::fromUtf8(text)}}}},
-                                {QStringLiteral("structuredContent"), outcome.payload},
-                                {QStringLiteral("isError"), false},
-                            };
-                            respond(resultResponse(id, result));
-                        });
+    m_host->checkAccess(
+        m_client,
+        [self = QPointer<MCPCore>(this), id, toolName, arguments,
+         respond](const std::optional<QString> &refusal) {
+            if (!self)
+                return;
+            MCPHost *host = self->m_host;
+            const QString clientName = self->m_client.name;
+            if (refusal) {
+                host->recordActivity(clientName, toolName, *refusal, false);
+                respond(resultResponse(id, toolError(*refusal)));
+                return;
+            }
+            host->runTool(toolName, arguments,
+                          [self, host, id, toolName, clientName, respond](const MCPToolOutcome &outcome) {
+                              // The call happened even when its client has gone meanwhile.
+                              host->recordActivity(clientName, toolName,
+                                                   outcome.ok ? outcome.summary : outcome.message,
+                                                   outcome.ok);
+                              if (self)
+                                  respond(toolResult(id, outcome));
+                          });
+        });
+}
+
+QJsonObject MCPCore::toolResult(const QJsonValue &id, MCPToolOutcome outcome)
+{
+    if (!outcome.ok)
+        return resultResponse(id, toolError(outcome.message));
+    outcome.payload.insert(QStringLiteral("notice"), kNotice);
+    const QByteArray text = serialize(outcome.payload);
+    const QJsonObject result{
+        {QStringLiteral("content"),
+         QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                {QStringLiteral("text"), QString::fromUtf8(text)}}}},
+        {QStringLiteral("structuredContent"), outcome.payload},
+        {QStringLiteral("isError"), false},
+    };
+    return resultResponse(id, result);
 }
 
 QJsonObject MCPCore::jsonRpcError(const QJsonValue &id, int code, const QString &message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mcp/mcpclientinfo.h"
+#include "mcp/mcptooloutcome.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -32,8 +33,9 @@ public:
     MCPCore(MCPHost *host, const QString &serverVersion, QObject *parent = nullptr);
     ~MCPCore() override;
 
-    // Handles one line; done runs exactly once, at once or after the host's consent prompt was answered.
-    // A core whose answer is pending when it is destroyed never calls done.
+    // Handles one line; done runs exactly once, at once or once the host's consent prompt was answered or
+    // its tool has read the store. A core whose answer is pending when it is destroyed never calls done.
+    // A numeric id comes back as the client wrote it.
     void handleLine(const QByteArray &line, Reply done);
 
     QString peerIdentity() const { return m_peerIdentity; }
@@ -55,6 +57,8 @@ private:
     using Respond = std::function<void(const QJsonObject &response)>;
     void handleInitialize(const QJsonValue &id, const QJsonObject &params, const Respond &respond);
     void handleToolsCall(const QJsonValue &id, const QJsonObject &params, const Respond &respond);
+    // The result of a tool call: the payload with the notice, twice, or the failure as a tool error.
+    static QJsonObject toolResult(const QJsonValue &id, MCPToolOutcome outcome);
 
     MCPHost *m_host;
     QString m_serverVersion;

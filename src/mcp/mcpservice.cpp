@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -57,8 +58,10 @@ void MCPService::start()
 {
     if (m_server)
         return;
-    auto server = std::make_unique<MCPSocketServer>(m_socketPath, m_peerCheck, [this] { return makeCore(); });
+    auto server = std::make_unique<MCPSocketServer>(
+        m_socketPath, m_peerCheck, [this] { return makeCore(); }, m_clock);
     connect(server.get(), &MCPSocketServer::connectionsChanged, this, &MCPService::setConnections);
+    connect(server.get(), &MCPSocketServer::peerRunsReplacement, this, &MCPService::noteReplacement);
     if (const std::optional<MCPSocketError> error = server->start()) {
         setLastError(error->message);
         setRunning(false);
@@ -159,8 +162,20 @@ QString MCPService::windowLabel(qint64 days)
 
 QString MCPService::serverVersion()
 {
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("1") : version;
+    return QStringLiteral(SNIPVALE_VERSION);
+}
+
+void MCPService::noteReplacement()
+{
+    // Once is enough to tell the user; every such bridge is let in.
+    if (m_replacementNoted)
+        return;
+    m_replacementNoted = true;
+    addActivity(MCPActivityEntry{
+        QUuid::createUuid(), m_clock->now(), QStringLiteral("Snipvale"), QString(),
+        tr("Snipvale was updated while running. AI access accepts connections from the updated app; "
+           "restart Snipvale to finish the update."),
+        true});
 }
 
 void MCPService::setRunning(bool running)

@@ -69,6 +69,7 @@ public:
     void removeAllowedClient(const QString &key);
 
     static QString windowLabel(qint64 days);
+    // The product's version as the build defines it; what "initialize" reports.
     static QString serverVersion();
     QString socketPath() const { return m_socketPath; }
 
@@ -82,6 +83,8 @@ private:
     void setRunning(bool running);
     void setConnections(int connections);
     void setLastError(const QString &error);
+    // A bridge of the program installed over ours was let in.
+    void noteReplacement();
 
     Defaults *m_defaults;
     Clock *m_clock;
@@ -93,4 +96,5 @@ private:
     int m_connections = 0;
     QString m_lastError;
     MCPActivityList m_activity;
+    bool m_replacementNoted = false;
 };

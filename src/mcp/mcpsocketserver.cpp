@@ -1,6 +1,7 @@
 #include "mcp/mcpsocketserver.h"
 
 #include "mcp/mcpcore.h"
+#include "platform/clock.h"
 #include "platform/peercheck.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QMetaObject>
 #include <QUtf8StringView>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -27,25 +29,42 @@ struct MCPSocketServer::Connection
     int fd = -1;
     quint64 serial = 0;
     QString identity;
+    int queueLimit = kDefaultWriteQueueLimit;
     std::thread reader;
     std::thread writer;
 
-    // Shared with the writer thread.
+    // Shared by the reader, the writer and the main thread.
     std::mutex lock;
-    std::condition_variable wake;
-    std::deque<QByteArray> queue;
+    std::condition_variable writerWake;
+    std::condition_variable readerWake;
+    std::deque<QByteArray> incoming; // lines read, not yet handled
+    qsizetype incomingBytes = 0;
+    bool announced = false; // the main thread has been told that lines are waiting
+    std::deque<QByteArray> queue; // answers not yet taken by the writer
+    qsizetype queuedBytes = 0;
+    bool waitingForRoom = false; // no line is handled until the writer has made room
     bool finishing = false; // write what is queued, then end
     bool aborted = false; // end now, dropping what is queued
+    // Bytes the peer has taken: a slow reader makes progress, a stopped one does not.
+    std::atomic<quint64> written{0};
+
+    // Under lock.
+    bool isBacklogged() const
+    {
+        return incomingBytes >= kMaxUnhandledBytes || qsizetype(incoming.size()) >= kMaxUnhandledLines;
+    }
+    bool isFull() const { return int(queue.size()) >= queueLimit || queuedBytes >= kMaxQueuedBytes; }
+    bool hasRoom() const { return int(queue.size()) <= queueLimit / 2 && queuedBytes <= kMaxQueuedBytes / 2; }
 
     // Main thread only.
     std::unique_ptr<MCPCore> core;
-    std::deque<QByteArray> lines;
     bool busy = false;
     bool eof = false;
     bool closing = false;
     bool readerDone = false;
     bool writerDone = false;
     bool finished = false;
+    quint64 stallWatch = 0;
 };
 
 namespace {
@@ -76,11 +95,12 @@ bool isSharedFolder(const QString &folder)
 } // namespace
 
 MCPSocketServer::MCPSocketServer(const QString &socketPath, const PeerCheck *peerCheck, CoreFactory makeCore,
-                                 QObject *parent)
+                                 Clock *clock, QObject *parent)
     : QObject(parent)
     , m_socketPath(socketPath)
     , m_peerCheck(peerCheck)
     , m_makeCore(std::move(makeCore))
+    , m_clock(clock ? clock : Clock::system())
 { }
 
 MCPSocketServer::~MCPSocketServer()
@@ -279,24 +299,31 @@ void MCPSocketServer::acceptLoop(int listenFd, int wakeFd)
             ::close(fd);
             continue;
         }
-        adopt(fd, verdict.identity);
+        adopt(fd, verdict.identity, verdict.replacement);
     }
 }
 
-void MCPSocketServer::adopt(int fd, const QString &identity)
+void MCPSocketServer::adopt(int fd, const QString &identity, bool replacement)
 {
     auto conn = std::make_shared<Connection>();
     conn->fd = fd;
     conn->identity = identity;
     {
         std::lock_guard guard(m_lock);
+        conn->queueLimit = std::max(1, m_writeQueueLimit);
         conn->serial = m_nextSerial++;
         m_conns.emplace(conn->serial, conn);
         conn->reader = std::thread(&MCPSocketServer::readLoop, this, conn);
         conn->writer = std::thread(&MCPSocketServer::writeLoop, this, conn);
     }
     QMetaObject::invokeMethod(
-        this, [this] { reportCount(); }, Qt::QueuedConnection);
+        this,
+        [this, identity, replacement] {
+            reportCount();
+            if (replacement)
+                Q_EMIT peerRunsReplacement(identity);
+        },
+        Qt::QueuedConnection);
 }
 
 void MCPSocketServer::readLoop(MCPSocketServer *server, ConnectionPtr connPtr)
@@ -308,7 +335,15 @@ void MCPSocketServer::readLoop(MCPSocketServer *server, ConnectionPtr connPtr)
     const quint64 serial = conn->serial;
     std::vector<char> buffer(static_cast<size_t>(kReadChunk));
     QByteArray pending;
+    std::vector<QByteArray> lines;
     for (;;) {
+        {
+            // A client far ahead of its answers waits in its own writes until the handler catches up.
+            std::unique_lock guard(conn->lock);
+            conn->readerWake.wait(guard, [conn] { return conn->aborted || !conn->isBacklogged(); });
+            if (conn->aborted)
+                break;
+        }
         const ssize_t count = ::read(conn->fd, buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR)
             continue;
@@ -323,14 +358,28 @@ void MCPSocketServer::readLoop(MCPSocketServer *server, ConnectionPtr connPtr)
         while (newline >= 0) {
             QByteArray line = pending.mid(start, newline - start);
             start = newline + 1;
-            if (!line.isEmpty() && QUtf8StringView(line).isValidUtf8()) {
-                QMetaObject::invokeMethod(
-                    server, [server, serial, line = std::move(line)] { server->lineArrived(serial, line); },
-                    Qt::QueuedConnection);
-            }
+            if (!line.isEmpty() && QUtf8StringView(line).isValidUtf8())
+                lines.push_back(std::move(line));
             newline = pending.indexOf('\n', start);
         }
         pending.remove(0, start);
+        if (lines.empty())
+            continue;
+        bool announce = false;
+        {
+            std::lock_guard guard(conn->lock);
+            for (QByteArray &line : lines) {
+                conn->incomingBytes += line.size();
+                conn->incoming.push_back(std::move(line));
+            }
+            announce = !conn->announced;
+            conn->announced = true;
+        }
+        lines.clear();
+        if (announce) {
+            QMetaObject::invokeMethod(
+                server, [server, serial] { server->linesArrived(serial); }, Qt::QueuedConnection);
+        }
     }
     QMetaObject::invokeMethod(
         server, [server, serial] { server->readerEnded(serial); }, Qt::QueuedConnection);
@@ -344,20 +393,46 @@ void MCPSocketServer::writeLoop(MCPSocketServer *server, ConnectionPtr connPtr)
     bool failed = false;
     std::unique_lock guard(conn->lock);
     for (;;) {
-        conn->wake.wait(guard, [conn] { return conn->aborted || conn->finishing || !conn->queue.empty(); });
+        conn->writerWake.wait(guard,
+                              [conn] { return conn->aborted || conn->finishing || !conn->queue.empty(); });
         if (conn->aborted || conn->queue.empty())
             break;
         const QByteArray line = std::move(conn->queue.front());
         conn->queue.pop_front();
+        conn->queuedBytes -= line.size();
+        const bool roomMade = conn->waitingForRoom && conn->hasRoom();
+        if (roomMade)
+            conn->waitingForRoom = false;
         guard.unlock();
+        if (roomMade) {
+            QMetaObject::invokeMethod(
+                server, [server, serial] { server->pumpLater(serial); }, Qt::QueuedConnection);
+        }
         // A peer that went away loses its answers; the connection closes when its reader sees the end.
         if (!failed)
-            failed = !writeAll(conn->fd, line);
+            failed = !writeCounting(conn, line);
         guard.lock();
     }
     guard.unlock();
     QMetaObject::invokeMethod(
         server, [server, serial] { server->writerEnded(serial); }, Qt::QueuedConnection);
+}
+
+bool MCPSocketServer::writeCounting(Connection *conn, const QByteArray &bytes)
+{
+    // In chunks, so that a slow reader shows its progress while a long answer is on its way.
+    qsizetype offset = 0;
+    while (offset < bytes.size()) {
+        const size_t chunk = size_t(std::min<qsizetype>(bytes.size() - offset, kReadChunk));
+        const ssize_t sent = ::send(conn->fd, bytes.constData() + offset, chunk, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        offset += sent;
+        conn->written += quint64(sent);
+    }
+    return true;
 }
 
 MCPSocketServer::ConnectionPtr MCPSocketServer::find(quint64 serial) const
@@ -367,12 +442,15 @@ MCPSocketServer::ConnectionPtr MCPSocketServer::find(quint64 serial) const
     return it == m_conns.end() ? nullptr : it->second;
 }
 
-void MCPSocketServer::lineArrived(quint64 serial, const QByteArray &line)
+void MCPSocketServer::linesArrived(quint64 serial)
 {
     const ConnectionPtr conn = find(serial);
-    if (!conn || conn->closing)
+    if (!conn)
         return;
-    conn->lines.push_back(line);
+    {
+        std::lock_guard guard(conn->lock);
+        conn->announced = false;
+    }
     pump(conn);
 }
 
@@ -396,21 +474,36 @@ void MCPSocketServer::writerEnded(quint64 serial)
     finish(conn);
 }
 
+void MCPSocketServer::pumpLater(quint64 serial)
+{
+    if (const ConnectionPtr conn = find(serial))
+        pump(conn);
+}
+
 void MCPSocketServer::pump(const ConnectionPtr &conn)
 {
     if (conn->busy || conn->closing)
         return;
-    if (conn->lines.empty()) {
-        closeWhenDone(conn);
-        return;
+    QByteArray line;
+    {
+        std::lock_guard guard(conn->lock);
+        if (conn->waitingForRoom)
+            return;
+        if (!conn->incoming.empty()) {
+            line = std::move(conn->incoming.front());
+            conn->incoming.pop_front();
+            conn->incomingBytes -= line.size();
+            conn->readerWake.notify_one();
+        }
     }
-    handleNext(conn);
+    if (line.isEmpty())
+        closeWhenDone(conn);
+    else
+        handle(conn, line);
 }
 
-void MCPSocketServer::handleNext(const ConnectionPtr &conn)
+void MCPSocketServer::handle(const ConnectionPtr &conn, const QByteArray &line)
 {
-    const QByteArray line = std::move(conn->lines.front());
-    conn->lines.pop_front();
     conn->busy = true;
     if (!conn->core) {
         conn->core = m_makeCore();
@@ -430,59 +523,78 @@ void MCPSocketServer::lineDone(const ConnectionPtr &conn, const std::optional<QB
         send(conn, *response + '\n');
     if (conn->closing)
         return;
-    if (conn->lines.empty()) {
-        closeWhenDone(conn);
-        return;
-    }
     // One line per turn of the event loop, so that a long burst on one connection does not hold up the
     // others or the user interface.
     const quint64 serial = conn->serial;
     QMetaObject::invokeMethod(
-        this,
-        [this, serial] {
-            if (const ConnectionPtr alive = find(serial))
-                pump(alive);
-        },
-        Qt::QueuedConnection);
+        this, [this, serial] { pumpLater(serial); }, Qt::QueuedConnection);
 }
 
 void MCPSocketServer::send(const ConnectionPtr &conn, const QByteArray &line)
 {
+    quint64 progress = 0;
     {
         std::lock_guard guard(conn->lock);
         if (conn->aborted || conn->finishing)
             return;
-        if (int(conn->queue.size()) < m_writeQueueLimit) {
-            conn->queue.push_back(line);
-            conn->wake.notify_one();
+        conn->queue.push_back(line);
+        conn->queuedBytes += line.size();
+        conn->writerWake.notify_one();
+        if (conn->waitingForRoom || !conn->isFull())
             return;
-        }
+        // The client is behind with its reading: its next lines wait until it has caught up.
+        conn->waitingForRoom = true;
+        progress = conn->written;
     }
-    // The client has stopped reading.
-    abort(conn);
+    watchStall(conn->serial, ++conn->stallWatch, progress);
+}
+
+void MCPSocketServer::watchStall(quint64 serial, quint64 generation, quint64 progress)
+{
+    m_clock->singleShot(kStallTimeoutMs, this, [this, serial, generation, progress] {
+        const ConnectionPtr conn = find(serial);
+        if (!conn || conn->stallWatch != generation)
+            return;
+        quint64 now = 0;
+        {
+            std::lock_guard guard(conn->lock);
+            if (!conn->waitingForRoom || conn->aborted)
+                return;
+            now = conn->written;
+        }
+        if (now == progress)
+            abort(conn); // nothing of a full queue taken for a while: the client has stopped reading
+        else
+            watchStall(serial, generation, now);
+    });
 }
 
 void MCPSocketServer::closeWhenDone(const ConnectionPtr &conn)
 {
-    if (!conn->eof || conn->busy || !conn->lines.empty() || conn->closing)
+    if (!conn->eof || conn->busy || conn->closing)
+        return;
+    std::lock_guard guard(conn->lock);
+    if (!conn->incoming.empty())
         return;
     conn->closing = true;
-    std::lock_guard guard(conn->lock);
     conn->finishing = true;
-    conn->wake.notify_one();
+    conn->writerWake.notify_one();
 }
 
 void MCPSocketServer::abort(const ConnectionPtr &conn)
 {
     conn->closing = true;
-    conn->lines.clear();
     {
         std::lock_guard guard(conn->lock);
         if (conn->aborted)
             return;
         conn->aborted = true;
+        conn->incoming.clear();
+        conn->incomingBytes = 0;
         conn->queue.clear();
-        conn->wake.notify_one();
+        conn->queuedBytes = 0;
+        conn->writerWake.notify_one();
+        conn->readerWake.notify_one();
     }
     ::shutdown(conn->fd, SHUT_RDWR);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+class Clock;
 class MCPCore;
 class PeerCheck;
 
@@ -22,7 +23,10 @@ class PeerCheck;
 // each response back as one line. It knows nothing of JSON.
 //
 // Threads: one accept thread; per connection a blocking reader and a writer with a bounded queue, so that a
-// client that stops reading never makes the main thread wait. A connection whose queue is full is closed.
+// client that stops reading never makes the main thread wait. A client may send far ahead of its answers:
+// while its answers fill the queue, its next lines wait (and, far enough ahead, its own writes), and every
+// answer still arrives, in order. Only a client that takes no byte of a full queue for kStallTimeoutMs has
+// stopped reading, and its connection is closed.
 class MCPSocketServer : public QObject
 {
     Q_OBJECT
@@ -33,12 +37,17 @@ public:
     static constexpr qsizetype kMaxBufferedBytes = 4'000'000;
     static constexpr int kBacklog = 8;
     static constexpr int kDefaultWriteQueueLimit = 256;
+    static constexpr qsizetype kMaxQueuedBytes = 4 << 20;
+    static constexpr qint64 kStallTimeoutMs = 30'000;
+    // Lines read and not yet handled, past which the reader waits for the handler.
+    static constexpr qsizetype kMaxUnhandledBytes = 64 << 20;
+    static constexpr qsizetype kMaxUnhandledLines = 100'000;
     static constexpr qsizetype kMaxSocketPathBytes = 100;
 
-    // peerCheck must outlive the server. makeCore runs on the main thread, once per connection, on its first
-    // line.
+    // peerCheck and clock must outlive the server; clock null is the platform's clock. makeCore runs on the
+    // main thread, once per connection, on its first line.
     MCPSocketServer(const QString &socketPath, const PeerCheck *peerCheck, CoreFactory makeCore,
-                    QObject *parent = nullptr);
+                    Clock *clock = nullptr, QObject *parent = nullptr);
     ~MCPSocketServer() override;
 
     // Where the app listens and the bridge connects. It depends only on the home folder and the user id,
@@ -55,7 +64,7 @@ public:
     bool isListening() const;
     int connectionCount() const;
 
-    // Responses waiting to be written before a connection counts as stalled.
+    // Responses waiting to be written before a connection's next line waits; for connections accepted later.
     void setWriteQueueLimit(int limit) { m_writeQueueLimit = limit; }
 
     // Writes every byte, retrying short writes; false as soon as the peer is gone or a write fails.
@@ -66,25 +75,32 @@ public:
 Q_SIGNALS:
     // The number of open connections, after every accept and every close.
     void connectionsChanged(int count);
+    // A peer was let in because it runs the program now installed where ours was started from, which has
+    // replaced our running one (an upgrade while the app runs); identity names the app that started it.
+    void peerRunsReplacement(const QString &identity);
 
 private:
     struct Connection;
     using ConnectionPtr = std::shared_ptr<Connection>;
 
     void acceptLoop(int listenFd, int wakeFd);
-    void adopt(int fd, const QString &identity);
+    void adopt(int fd, const QString &identity, bool replacement);
     static void readLoop(MCPSocketServer *server, ConnectionPtr conn);
     static void writeLoop(MCPSocketServer *server, ConnectionPtr conn);
+    // Writes one answer, counting what the peer takes; false once the peer is gone.
+    static bool writeCounting(Connection *conn, const QByteArray &bytes);
 
     // Main thread.
     ConnectionPtr find(quint64 serial) const;
-    void lineArrived(quint64 serial, const QByteArray &line);
+    void linesArrived(quint64 serial);
     void readerEnded(quint64 serial);
     void writerEnded(quint64 serial);
+    void pumpLater(quint64 serial);
     void pump(const ConnectionPtr &conn);
-    void handleNext(const ConnectionPtr &conn);
+    void handle(const ConnectionPtr &conn, const QByteArray &line);
     void lineDone(const ConnectionPtr &conn, const std::optional<QByteArray> &response);
     void send(const ConnectionPtr &conn, const QByteArray &line);
+    void watchStall(quint64 serial, quint64 generation, quint64 progress);
     void closeWhenDone(const ConnectionPtr &conn);
     void abort(const ConnectionPtr &conn);
     void finish(const ConnectionPtr &conn);
@@ -93,6 +109,7 @@ private:
     const QString m_socketPath;
     const PeerCheck *m_peerCheck;
     CoreFactory m_makeCore;
+    Clock *m_clock;
     int m_writeQueueLimit = kDefaultWriteQueueLimit;
 
     // Guards m_listenFd and m_conns, which the accept thread shares with the main thread.

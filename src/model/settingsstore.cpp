@@ -182,10 +182,17 @@ void SettingsStore::migrateLegacyRules()
     copy.rulesMigrated = true;
     if (SyncedPrefs::isDistantPast(m_prefs.modified)) {
         // A record that was never changed stays unstamped: a stamp would make this device's defaults look
-        // newer than the user's real settings on other machines.
+        // newer than the user's real settings on other machines. Converted rules are kept on this device
+        // only, so that the conversion is done once and the rules keep their ids from one launch to the next.
+        const bool changed = copy.rulesV2 != m_prefs.rulesV2;
         m_stamping = true;
         assign(copy);
         m_stamping = false;
+        if (changed) {
+            const QByteArray bytes = m_prefs.encode();
+            if (!bytes.isEmpty())
+                m_defaults->setValue(kKey, bytes);
+        }
         return;
     }
     assign(copy);

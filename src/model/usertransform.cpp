@@ -1,5 +1,6 @@
 #include "model/usertransform.h"
 
+#include "model/defaultnames.h"
 #include "model/uuidtext.h"
 
 UserTransform::UserTransform()
@@ -30,4 +31,9 @@ void UserTransform::setLanguage(ScriptLanguage language)
 QString UserTransform::transformId() const
 {
     return QStringLiteral("user:") + uuidText(id);
+}
+
+UserScript UserTransform::userScript() const
+{
+    return UserScript{id, DefaultNames::display(name), language(), code};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/scriptlanguage.h"
+#include "transforms/userscript.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,6 +27,9 @@ struct UserTransform
     ScriptLanguage language() const;
     void setLanguage(ScriptLanguage language);
     QString transformId() const;
+    // What the script runner is handed: the id, the shown name (a default name translated), the language
+    // (JavaScript for an unknown one) and the code.
+    UserScript userScript() const;
 
     bool operator==(const UserTransform &other) const = default;
 };

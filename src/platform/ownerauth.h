@@ -16,6 +16,7 @@ public:
         Success,
         Failed,
         Cancelled, // by the user, the system or the application; no message
+        Unavailable, // nothing to authenticate with here (no password, no such account); no message
     };
     Q_ENUM(Outcome)
 
@@ -37,7 +38,8 @@ public:
     using QObject::QObject;
     ~OwnerAuth() override = default;
 
-    // Whether owner authentication can be evaluated at all (e.g. the account has a password to check).
+    // Whether owner authentication can be evaluated at all (e.g. the account has a password to check). A
+    // backend that only finds out while evaluating answers Unavailable then.
     virtual bool isAvailable() const = 0;
     virtual Biometry biometry() const = 0;
     // Asks the owner to authenticate; reason is the localized text the prompt shows.

@@ -71,9 +71,10 @@ struct PasteboardContent
     bool isEmpty() const { return representations.isEmpty(); }
 };
 
-// The system clipboard. Main thread only. The change count rises by exactly one on every change of the
-// content, ours or another app's, and a write or clear has raised it by the time the call returns, so the
-// writer can read the count of its own write right afterwards.
+// The system clipboard. Main thread only. The change count rises by one on every change of the content,
+// ours or another app's (changes in quick succession may be seen as one, the latest), and a write or clear
+// has raised it by the time the call returns, so the writer can read the count of its own write right
+// afterwards.
 class Pasteboard : public QObject
 {
     Q_OBJECT
@@ -88,12 +89,13 @@ public:
     // types alone really means that nothing but a picture was copied.
     virtual QStringList types() const = 0;
     // The data of one type, or nothing when the type is not on offer. Empty data is a valid answer (markers).
-    // Meant for small representations: it may wait for the owner while the caller waits.
+    // Never waits for another application: a backend whose owner answers from another process gives only
+    // what it read together with the types (the password-manager hint); read the rest with requestData().
     virtual std::optional<QByteArray> data(const QString &type) const = 0;
-    // Reads a possibly large representation (a picture) without holding up the main thread where the
-    // backend can. The answer arrives on the main thread in a later turn of the event loop, and is dropped
-    // when context is gone. Data larger than maxBytes is not delivered (nothing), and the backend may stop
-    // the transfer as soon as it knows. The clipboard may have changed meanwhile: compare change counts.
+    // Reads one representation without holding up the main thread. The answer arrives on the main thread
+    // in a later turn of the event loop, and is dropped when context is gone. Data larger than maxBytes is
+    // not delivered (nothing), and the backend stops the transfer as soon as it knows. An owner that does
+    // not answer in time, or a content that changed meanwhile, gives nothing: compare change counts.
     virtual void requestData(const QString &type, qint64 maxBytes, QObject *context,
                              std::function<void(std::optional<QByteArray>)> callback) = 0;
     // Replaces the content with every representation at once; raises the change count by one.

@@ -11,9 +11,10 @@ PeerCheck::Verdict PeerCheck::identifyPeer(int socketFd) const
     const std::optional<Credentials> creds = peerCredentials(socketFd);
     if (!creds || creds->uid != ownUid() || creds->pid <= 0)
         return {};
-    if (!runsOwnExecutable(creds->pid))
+    const Executable executable = executableOf(creds->pid);
+    if (executable == Executable::Other)
         return {};
-    return {true, findClientApp(creds->pid)};
+    return {true, findClientApp(creds->pid), executable == Executable::Installed};
 }
 
 QString PeerCheck::findClientApp(qint64 peerPid) const

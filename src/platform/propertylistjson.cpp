@@ -64,6 +64,14 @@ std::optional<QVariant> fromJson(const QJsonValue &json)
         return QVariant(json.toBool());
     case QJsonValue::String:
         return QVariant(json.toString());
+    case QJsonValue::Double: {
+        // A plain number, as a person or another tool writes it: Qt's reader keeps a whole number within
+        // 64 bits as an integer (5, 5.0, 1e3), every other one as a double.
+        const QVariant number = json.toVariant();
+        if (number.typeId() == QMetaType::LongLong)
+            return QVariant(number.toLongLong());
+        return QVariant(json.toDouble());
+    }
     case QJsonValue::Array: {
         QVariantList list;
         for (const QJsonValue &v : json.toArray()) {

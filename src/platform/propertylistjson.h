@@ -12,6 +12,8 @@
 //
 // Booleans, texts and lists map to JSON as they are; every other value is a one-member object:
 // {"int": "123"}, {"double": 1.5}, {"data": "<base64>"}, {"date": <ms since 1970>}, {"dict": {...}}.
+// A plain JSON number, written by hand or by another tool, reads as an integer when it is whole (5, 5.0)
+// and as a double otherwise (1.5).
 namespace PropertyListJson {
 
 QJsonValue toJson(const QVariant &value);

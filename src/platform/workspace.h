@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,8 @@ struct RunningApp
     QString bundleId; // may be empty when the window names no desktop file
     qint64 pid = 0;
     bool regular = true; // an ordinary windowed application, not a background or panel helper
+    // The window's WM_CLASS: instance and class name. The only name of an app without a desktop entry.
+    QStringList windowClass;
 
     friend bool operator==(const RunningApp &, const RunningApp &) = default;
 };

@@ -2,10 +2,9 @@
 
 #include "clips/icuregex.h"
 #include "model/defaultnames.h"
-#include "model/uuidtext.h"
 #include "rules/rulenumber.h"
 #include "rules/webhooktext.h"
-#include "transforms/texttransform.h"
+#include "transforms/scriptrunner.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -192,16 +191,7 @@ QString durationText(qint64 m)
 
 QString transformDisplayName(const QString &ref, const QList<UserScript> &scripts)
 {
-    if (const TextTransform *t = TextTransform::byId(ref))
-        return t->name();
-    if (ref.startsWith(QLatin1String("user:"))) {
-        const QString idText = ref.mid(5);
-        for (const UserScript &s : scripts) {
-            if (uuidText(s.id) == idText)
-                return s.name;
-        }
-    }
-    return tr("Transform");
+    return ScriptRunner::displayName(ref, scripts);
 }
 
 } // namespace RuleChecks

@@ -23,7 +23,7 @@ QString ruleSummary(const AutomationRule &rule, const QHash<QString, QString> &a
 QString lowercasedForSentence(const QString &label);
 QString durationText(qint64 minutes);
 
-// The name shown for a transform id: a built-in's name, a user script's name, or "Transform".
+// The name shown for a transform id; the same as ScriptRunner::displayName.
 QString transformDisplayName(const QString &transformRef, const QList<UserScript> &scripts);
 
 } // namespace RuleChecks

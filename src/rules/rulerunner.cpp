@@ -16,7 +16,7 @@
 #include "rules/rulenumber.h"
 #include "rules/shortcutsrunner.h"
 #include "rules/webhooksender.h"
-#include "transforms/texttransform.h"
+#include "transforms/scriptrunner.h"
 
 #include <QPromise>
 #include <QtConcurrent>
@@ -26,28 +26,6 @@ namespace {
 bool isPictureOrFile(const QString &kindRaw)
 {
     return kindRaw == QLatin1String("image") || kindRaw == QLatin1String("file");
-}
-
-// What a transform action gives: a new text, nothing to change, or a failure sentence.
-struct TransformOutcome
-{
-    std::optional<QString> text;
-    std::optional<QString> error;
-};
-
-TransformOutcome runTransformNow(const QString &ref, const QString &text)
-{
-    if (ref.startsWith(QLatin1String("user:"))) {
-        // User scripts have no unattended runner here yet; say so rather than skip in silence.
-        return {std::nullopt, RuleRunner::tr("Skipped: user scripts can't run in rules on this system yet.")};
-    }
-    const TextTransform *transform = TextTransform::byId(ref);
-    if (!transform)
-        return {};
-    const TransformResult result = transform->apply(text);
-    if (!result.isOk())
-        return {std::nullopt, result.error().message()};
-    return {result.text(), std::nullopt};
 }
 
 } // namespace
@@ -66,6 +44,8 @@ struct RuleRunner::Pass
     QString currentText;
     std::optional<QString> resultText;
     bool ignore = false;
+    // A matched rule marks the clip sensitive: nothing of this pass may send it out.
+    bool markedSensitive = false;
     QList<RulePending> pending;
     QList<QUuid> waiting;
     QList<UserScript> scripts;
@@ -180,6 +160,7 @@ void RuleRunner::nextRule(std::shared_ptr<Pass> pass)
             pass->waiting.append(rule.id);
         } else if (verdict == Tri::Yes) {
             pass->ignoring = rule.hasAction(RuleActionKind::Ignore);
+            pass->markedSensitive = pass->markedSensitive || rule.hasAction(RuleActionKind::MarkSensitive);
             pass->actionIndex = 0;
             runActions(pass);
             return;
@@ -216,7 +197,7 @@ void RuleRunner::runActions(std::shared_ptr<Pass> pass)
                     : pass->context.text;
                 clip.kind = pass->context.kind;
                 clip.appName = pass->context.appName;
-                clip.isSensitive = pass->context.isSensitive;
+                clip.isSensitive = pass->context.isSensitive || pass->markedSensitive;
                 clip.date = m_services.clock->now();
                 clip.imageData = pass->imageData;
                 clip.fileNames = pass->context.fileNames;
@@ -241,34 +222,33 @@ void RuleRunner::runActions(std::shared_ptr<Pass> pass)
 
 void RuleRunner::runTransform(std::shared_ptr<Pass> pass, const RuleAction &action)
 {
-    const QString ref = action.transformRef;
-    const QString text = pass->currentText;
-    QtConcurrent::run([ref, text]() {
-        return runTransformNow(ref, text);
-    }).then(this, [this, pass, action](TransformOutcome outcome) {
-        const QString ruleName = pass->rules.at(pass->ruleIndex).name;
-        if (outcome.error) {
-            m_services.log->add(ruleName, action, false, *outcome.error);
-            runActions(pass);
-            return;
-        }
-        if (!outcome.text || outcome.text->isEmpty() || *outcome.text == pass->currentText) {
-            runActions(pass);
-            return;
-        }
-        const QString changed = *outcome.text;
-        Analysis::analyzeAsync(changed, pass->detectSensitive)
-            .then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
-                pass->currentText = changed;
-                pass->resultText = changed;
-                pass->context.text = changed;
-                pass->context.kind = analysis.kindRaw;
-                pass->context.language = analysis.language;
-                pass->context.isSensitive = analysis.sensitive;
-                m_services.log->add(ruleName, action, true, tr("Text changed."));
+    ScriptRunner *scripts = m_services.scripts ? m_services.scripts : ScriptRunner::shared();
+    // A script in another language than JavaScript, or an id that names nothing, gives nothing: no change.
+    scripts->runUnattended(action.transformRef, pass->currentText, pass->scripts)
+        .then(this, [this, pass, action](std::optional<TransformResult> outcome) {
+            const QString ruleName = pass->rules.at(pass->ruleIndex).name;
+            if (outcome && !outcome->isOk()) {
+                m_services.log->add(ruleName, action, false, outcome->error().message());
                 runActions(pass);
-            });
-    });
+                return;
+            }
+            if (!outcome || outcome->text().isEmpty() || outcome->text() == pass->currentText) {
+                runActions(pass);
+                return;
+            }
+            const QString changed = outcome->text();
+            Analysis::analyzeAsync(changed, pass->detectSensitive)
+                .then(this, [this, pass, action, changed, ruleName](Analysis analysis) {
+                    pass->currentText = changed;
+                    pass->resultText = changed;
+                    pass->context.text = changed;
+                    pass->context.kind = analysis.kindRaw;
+                    pass->context.language = analysis.language;
+                    pass->context.isSensitive = analysis.sensitive;
+                    m_services.log->add(ruleName, action, true, tr("Text changed."));
+                    runActions(pass);
+                });
+        });
 }
 
 void RuleRunner::finishPass(std::shared_ptr<Pass> pass)
@@ -290,10 +270,30 @@ void RuleRunner::finishPass(std::shared_ptr<Pass> pass)
 void RuleRunner::applyNow(const CaptureRulesResult &result, const ClipItem &stored)
 {
     ClipItem item = stored;
-    for (const RulePending &entry : pendingOf(result))
-        applyAction(entry.action, entry.rule.name, item);
+    applyInOrder(pendingOf(result), item);
     if (item.kindRaw == QLatin1String("image") && !result.waiting.isEmpty())
         m_awaitingOCR.insert(item.id, result.waiting);
+}
+
+void RuleRunner::applyInOrder(const QList<RulePending> &steps, ClipItem &item)
+{
+    // A clip that one rule of the pass calls sensitive is never sent out by another, whichever came first:
+    // at the first Shortcut or webhook, the marks still waiting behind it are applied before its snapshot.
+    bool marksApplied = false;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const RuleAction &action = steps.at(i).action;
+        if (action.kind == RuleActionKind::MarkSensitive && marksApplied)
+            continue;
+        if ((action.kind == RuleActionKind::RunShortcut || action.kind == RuleActionKind::Webhook) &&
+            !marksApplied) {
+            for (qsizetype later = i + 1; later < steps.size(); ++later) {
+                if (steps.at(later).action.kind == RuleActionKind::MarkSensitive)
+                    applyAction(steps.at(later).action, steps.at(later).rule.name, item);
+            }
+            marksApplied = true;
+        }
+        applyAction(action, steps.at(i).rule.name, item);
+    }
 }
 
 void RuleRunner::applyAction(const RuleAction &action, const QString &ruleName, ClipItem &item)
@@ -414,26 +414,38 @@ void RuleRunner::resumeAfterOCR(const ClipItem &clip)
     const QList<AutomationRule> rules = AutomationRule::listFromJson(m_services.settings->prefs().rulesV2);
     ClipItem item = clip;
     const RuleContext context = RuleContext::fromItem(item);
+    // Which rules run is decided before any of them acts, so that every mark of this pass lands before any
+    // of its send-outs.
+    QList<RulePending> steps;
+    std::optional<AutomationRule> ignoring;
     for (const AutomationRule &rule : rules) {
         if (!rule.enabled || !waiting.contains(rule.id))
             continue;
         if (RuleEngine::evaluateGroup(rule.conditions, context) != Tri::Yes)
             continue;
         if (rule.hasAction(RuleActionKind::Ignore)) {
-            m_services.log->add(rule.name, RuleActionKinds::label(RuleActionKind::Ignore), true,
-                                tr("Deleted the clip (the text in the picture matched)."));
-            for (const RuleAction &action : rule.actions) {
-                if (action.kind == RuleActionKind::RunShortcut || action.kind == RuleActionKind::Webhook)
-                    applyAction(action, rule.name, item);
-            }
-            m_services.clips->remove(item);
-            return;
+            ignoring = rule;
+            break;
         }
         for (const RuleAction &action : rule.actions) {
             if (action.kind != RuleActionKind::Ignore && action.kind != RuleActionKind::Transform)
-                applyAction(action, rule.name, item);
+                steps.append(RulePending{rule, action});
         }
         if (rule.stopAfter)
-            return;
+            break;
     }
+    // A rule that deletes the clip applies no mark, but its mark still keeps the clip from leaving. The
+    // copy may reach the store through the other rules' changes; the clip is deleted in this same step.
+    if (ignoring && ignoring->hasAction(RuleActionKind::MarkSensitive))
+        item.isSensitive = true;
+    applyInOrder(steps, item);
+    if (!ignoring)
+        return;
+    m_services.log->add(ignoring->name, RuleActionKinds::label(RuleActionKind::Ignore), true,
+                        tr("Deleted the clip (the text in the picture matched)."));
+    for (const RuleAction &action : ignoring->actions) {
+        if (action.kind == RuleActionKind::RunShortcut || action.kind == RuleActionKind::Webhook)
+            applyAction(action, ignoring->name, item);
+    }
+    m_services.clips->remove(item);
 }

@@ -12,6 +12,7 @@ class AutoDeleteScheduler;
 class ClipService;
 class Clock;
 class RuleLog;
+class ScriptRunner;
 class SettingsStore;
 class WebhookSender;
 
@@ -30,6 +31,8 @@ public:
         WebhookSender *webhooks = nullptr;
         RuleLog *log = nullptr;
         Clock *clock = nullptr;
+        // Runs the transform actions. Null: the shared script runner.
+        ScriptRunner *scripts = nullptr;
     };
 
     explicit RuleRunner(const Services &services, QObject *parent = nullptr);
@@ -41,6 +44,8 @@ public:
     void resumeAfterOCR(const ClipItem &clip) override;
 
     void applyAction(const RuleAction &action, const QString &ruleName, ClipItem &item);
+    // The actions of one pass on the stored clip, in order, but every mark before the first send-out.
+    void applyInOrder(const QList<RulePending> &steps, ClipItem &item);
     void sendOut(const RuleAction &action, const QString &ruleName, const RuleClip &clip);
 
     static RuleContext contextFromCapture(const CapturedClip &clip, ClipKind kind, const QString &language,

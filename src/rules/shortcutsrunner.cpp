@@ -166,7 +166,8 @@ QFuture<RuleOutcome> ShortcutsRunner::runShortcut(const QString &name, const Rul
                                                   const Options &options)
 {
     if (!isExecutableFile(options.tool))
-        return QtFuture::makeReadyFuture(RuleOutcome::failed(tr("Shortcuts is not available on this Mac.")));
+        return QtFuture::makeReadyFuture(
+            RuleOutcome::failed(tr("Shortcuts is not available on this computer.")));
     return QtConcurrent::run(ClipService::utilityPool(), [name, clip, options]() {
         const QString base = options.temporaryBase.isEmpty() ? privateTemporaryFolder()
                                                              : options.temporaryBase;

@@ -9,7 +9,6 @@
 #include "rules/ruleengine.h"
 #include "rules/webhooktext.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -316,9 +315,7 @@ QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString
     call->request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (call->hasBody)
         call->request.setRawHeader("Content-Type", "application/json");
-    const QString version = QCoreApplication::applicationVersion();
-    call->request.setRawHeader("User-Agent",
-                               "Snipvale/" + (version.isEmpty() ? QByteArray("1") : version.toUtf8()));
+    call->request.setRawHeader("User-Agent", QByteArrayLiteral("Snipvale/" SNIPVALE_VERSION));
     readHeaders(call, 0);
     return future;
 }

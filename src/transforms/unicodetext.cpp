@@ -207,6 +207,19 @@ QString nfc(QStringView text)
     return U_FAILURE(status) ? text.toString() : fromIcu(result);
 }
 
+namespace {
+
+// A nonspacing mark is an accent unless its script builds syllables with it: the vowel signs, viramas,
+// nuktas, bindus and tone marks of Devanagari, Thai, Tibetan and their kin are parts of the letters, and a
+// word loses its spelling without them.
+bool isAccentMark(UChar32 c)
+{
+    return u_charType(c) == U_NON_SPACING_MARK &&
+        u_getIntPropertyValue(c, UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_OTHER;
+}
+
+} // namespace
+
 QString removeMarks(QStringView text)
 {
     if (isAscii(text))
@@ -222,12 +235,18 @@ QString removeMarks(QStringView text)
     icu::UnicodeString kept;
     kept.getBuffer(decomposed.length());
     kept.releaseBuffer(0);
+    bool dropped = false;
     for (int32_t i = 0; i < decomposed.length();) {
         const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) != U_NON_SPACING_MARK)
+        if (isAccentMark(c))
+            dropped = true;
+        else
             kept.append(c);
         i += U16_LENGTH(c);
     }
+    // A text without accents comes back as it was, not in another normal form.
+    if (!dropped)
+        return text.toString();
     const icu::UnicodeString composed = nfcNormalizer->normalize(kept, status);
     return U_FAILURE(status) ? fromIcu(kept) : fromIcu(composed);
 }

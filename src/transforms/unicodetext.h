@@ -28,9 +28,10 @@ QString capitalizedWord(QStringView word);
 QString title(QStringView text);
 
 QString nfc(QStringView text);
-// Canonical decomposition with every nonspacing mark dropped, composed again.
+// Canonical decomposition with every accent dropped, composed again. Marks that are parts of a letter
+// (the vowel signs and viramas of Devanagari and its kin) stay.
 QString removeMarks(QStringView text);
-// Case-folded and without diacritics.
+// Case-folded and without accents.
 QString foldCaseAndMarks(QStringView text);
 
 // blanks: tab and space separators.

@@ -70,6 +70,8 @@ private Q_SLOTS:
         copy.closeWriteChannel();
         QTest::qWait(1500);
 
+        // A process that already ended has no id, and kill(0) would end this whole process group.
+        QVERIFY2(app.state() == QProcess::Running, "the application ended early");
         ::kill(pid_t(app.processId()), SIGTERM);
         QVERIFY(app.waitForFinished(15000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);

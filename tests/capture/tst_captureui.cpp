@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(triggered.count(), 1);
         QVERIFY(f.recorder->isRecording());
         QVERIFY(f.hint->isVisibleTo(f.recorder));
-        QCOMPARE(f.hint->text(), QStringLiteral("Add ⌃ or ⌥ (or ⌘⇧)"));
+        QCOMPARE(f.hint->text(), QStringLiteral("Add Ctrl or Alt (or Shift+Super)"));
         QCOMPARE(f.writes, 0);
 
         // Escape keeps the combination; the hint stays until the next recording starts.

@@ -2,12 +2,19 @@
 
 #include "capture/clipboardmonitor.h"
 #include "capture/pasteboardwriter.h"
+#include "clips/clipservice.h"
+#include "clips/imagerecognition.h"
+#include "clips/spotlightindex.h"
 #include "model/clipitem.h"
 #include "model/defaults.h"
+#include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
+#include "platform/fake/fakebarcodereader.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
+#include "platform/fake/fakesearchindex.h"
+#include "platform/fake/faketextrecognizer.h"
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
 #include "platform/linux/xtestkeysynth.h"
@@ -19,7 +26,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QPromise>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -71,12 +80,89 @@ void setUtf8Property(QWidget *window, const char *name, const QByteArray &value)
     free(utf8Reply);
 }
 
+// WM_CLASS of a window of ours: instance and class name.
+QStringList windowClass(QWidget *window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    auto *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+        nullptr);
+    if (!reply)
+        return {};
+    const QList<QByteArray> parts = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                               xcb_get_property_value_length(reply))
+                                        .split('\0');
+    free(reply);
+    QStringList names;
+    for (const QByteArray &part : parts) {
+        if (!part.isEmpty())
+            names << QString::fromLocal8Bit(part);
+    }
+    return names;
+}
+
 void runTool(const QStringList &args)
 {
     QProcess p;
     p.start(args.first(), args.mid(1));
     p.waitForFinished(5000);
 }
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The longest the main thread went without a turn of its event loop while the meter ran.
+class MainThreadGaps
+{
+public:
+    MainThreadGaps()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// The test helper that owns the clipboard as told (silent, in bursts, serving large data).
+class ClipOwner
+{
+public:
+    explicit ClipOwner(const QStringList &args)
+    {
+        m_process.start(QStringLiteral(SNIPVALE_CLIP_OWNER), args);
+    }
+    ~ClipOwner()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    int count(const QString &prefix)
+    {
+        m_seen += m_process.readAllStandardOutput();
+        const QStringList lines = QString::fromUtf8(m_seen).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return int(std::count_if(lines.cbegin(), lines.cend(),
+                                 [&](const QString &l) { return l.startsWith(prefix); }));
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_seen;
+};
 
 } // namespace
 
@@ -153,10 +239,7 @@ private Q_SLOTS:
 
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = pngOf(image);
         xclipIn(png, QStringLiteral("image/png"));
         QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 2, 2000);
         QCOMPARE(m_ingested[1].kind, ClipKind::Image);
@@ -273,10 +356,7 @@ private Q_SLOTS:
     {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        const QByteArray png = pngOf(image);
         ClipItem clip;
         clip.kindRaw = QStringLiteral("image");
         clip.imageData = png;
@@ -322,27 +402,184 @@ private Q_SLOTS:
         QCOMPARE(m_ingested.size(), copyMeanwhile ? 1 : 0); // neither the write nor the wipe is captured
     }
 
+    void ownerThatNeverAnswersHoldsNothingUp()
+    {
+        MainThreadGaps gaps;
+        ClipOwner silent({QStringLiteral("silent")});
+        QTRY_COMPARE_WITH_TIMEOUT(silent.count(QStringLiteral("request ")), 1, 5000);
+        // Past the reader's deadline, and a few polls more.
+        QTest::qWait(XcbSelectionReader::kDefaultTimeoutMs + 800);
+        QCOMPARE(silent.count(QStringLiteral("request ")), 1); // given up on after its first request
+        QVERIFY(m_ingested.isEmpty());
+        xclipIn("after the silent owner");
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 3000);
+        QCOMPARE(m_ingested[0].text, QStringLiteral("after the silent owner"));
+        // Waiting on an owner used to stop the main thread for five seconds a request.
+        QVERIFY2(gaps.longestMs() < 2500, qPrintable(QString::number(gaps.longestMs())));
+    }
+
+    void largeCopiesAreReadOffTheMainThread_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("megabytes");
+        QTest::newRow("picture of 20 MB") << QStringLiteral("image/png") << 20;
+        QTest::newRow("text of 60 MB") << QStringLiteral("UTF8_STRING") << 60;
+    }
+
+    void largeCopiesAreReadOffTheMainThread()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, megabytes);
+        const bool picture = target == QLatin1String("image/png");
+        QByteArray payload;
+        if (picture) {
+            // A PNG reader stops at the end chunk; the size is what counts here.
+            payload = pngOf(QImage(2, 2, QImage::Format_RGB32));
+            QRandomGenerator rng(7);
+            QByteArray filler(megabytes * 1024 * 1024, Qt::Uninitialized);
+            for (char &b : filler)
+                b = char(rng.bounded(256));
+            payload += filler;
+        } else {
+            payload = QByteArray("a line of copied text, ").repeated(megabytes * 1024 * 1024 / 23);
+        }
+        QFile file(m_dir.filePath(QStringLiteral("large")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(payload);
+        file.close();
+        MainThreadGaps gaps;
+        ClipOwner owner({QStringLiteral("serve"), QString::number(256 * 1024), target, file.fileName()});
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 20000);
+        if (picture) {
+            QCOMPARE(m_ingested[0].kind, ClipKind::Image);
+            QVERIFY(m_ingested[0].imageData == payload);
+        } else {
+            QCOMPARE(m_ingested[0].kind, ClipKind::Text);
+            QCOMPARE(m_ingested[0].text.size(), payload.size());
+        }
+        QVERIFY(owner.count(QStringLiteral("sent ")) > megabytes * 4); // it came in INCR pieces
+        QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
+        m_ingested.clear();
+    }
+
+    void lastCopyOfABurstIsStored_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("intervalMs");
+        for (int run = 1; run <= 3; ++run)
+            QTest::addRow("20 copies, 3 ms apart, run %d", run) << 20 << 3;
+        QTest::newRow("400 copies, 1 ms apart") << 400 << 1;
+    }
+
+    void lastCopyOfABurstIsStored()
+    {
+        QFETCH(int, copies);
+        QFETCH(int, intervalMs);
+        ClipOwner burst({QStringLiteral("burst"), QString::number(copies), QString::number(intervalMs),
+                         QStringLiteral("burst ")});
+        QTRY_COMPARE_WITH_TIMEOUT(burst.count(QStringLiteral("burst done")), 1, 10000);
+        const QString last = QStringLiteral("burst %1").arg(copies - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ingested.isEmpty() && m_ingested.last().text == last, 3000);
+        QTest::qWait(700);
+        QCOMPARE(m_ingested.last().text, last);
+        // Whatever was stored on the way came in the order it was copied.
+        int previous = -1;
+        for (const CapturedClip &clip : std::as_const(m_ingested)) {
+            const int index = clip.text.section(QLatin1Char(' '), 1).toInt();
+            QVERIFY2(index > previous, qPrintable(clip.text));
+            previous = index;
+        }
+    }
+
+    void storedClipIsWrittenBackWhole()
+    {
+        FakeSearchIndex index;
+        Spotlight::setIndex(&index);
+        FakeTextRecognizer text;
+        FakeBarcodeReader barcodes;
+        ImageRecognition recognition(&text, &barcodes);
+        ClipService::Options options;
+        options.store = ModelStore::openFile(m_dir.filePath(QStringLiteral("write-back/SnipvaleData.sqlite")),
+                                             nullptr);
+        options.settings = m_settings;
+        options.clock = Clock::system();
+        options.recognition = &recognition;
+        auto service = std::make_unique<ClipService>(options);
+        ClipService::setShared(service.get());
+        // Stored, then looked up as every caller of the writer does: without the large fields.
+        auto storeAndLookUp = [&](const CapturedClip &clip) -> ClipItem {
+            QFuture<std::optional<IngestResult>> stored = service->ingest(clip);
+            if (!QTest::qWaitFor([&] { return stored.isFinished(); }, 5000) || !stored.result())
+                return {};
+            return service->item(stored.result()->item.id).value_or(ClipItem());
+        };
+
+        QImage picture(12, 9, QImage::Format_RGB32);
+        picture.fill(QColor(10, 200, 30));
+        CapturedClip image;
+        image.kind = ClipKind::Image;
+        image.imageData = pngOf(picture);
+        const ClipItem imageClip = storeAndLookUp(image);
+        QVERIFY(!imageClip.largeDataLoaded);
+        m_writer->writeClip(imageClip, false);
+        QImage back;
+        QVERIFY(back.loadFromData(xclipOut(QStringLiteral("image/png")), "PNG"));
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
+        QVERIFY(back.loadFromData(xclipOut(QStringLiteral("image/tiff")), "TIFF"));
+        QCOMPARE(back.size(), picture.size());
+
+        CapturedClip rich;
+        rich.kind = ClipKind::RichText;
+        rich.text = QStringLiteral("bold and plain");
+        rich.richData = QByteArray("<b>bold</b> and plain");
+        rich.richType = QStringLiteral("html");
+        const ClipItem richClip = storeAndLookUp(rich);
+        QVERIFY(!richClip.largeDataLoaded);
+        m_writer->writeClip(richClip, false);
+        QCOMPARE(xclipOut(QStringLiteral("text/html")), QByteArray("<b>bold</b> and plain"));
+        QCOMPARE(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("bold and plain"));
+
+        QTest::qWait(500);
+        QVERIFY(m_ingested.isEmpty()); // our own writes
+        ClipService::setShared(nullptr);
+        service.reset();
+        Spotlight::setIndex(nullptr);
+    }
+
+    void copyFromIgnoredAppIsSkipped_data()
+    {
+        QTest::addColumn<bool>("byClass");
+        QTest::newRow("by desktop-file id") << false;
+        QTest::newRow("by window class, no desktop entry") << true;
+    }
+
     void copyFromIgnoredAppIsSkipped()
     {
-        SyncedPrefs prefs = m_settings->prefs();
-        prefs.ignoredBundleIDs << QStringLiteral("org.example.Vault");
-        m_settings->setPrefs(prefs);
+        QFETCH(bool, byClass);
+        const SyncedPrefs before = m_settings->prefs();
         QWidget window;
         window.setWindowTitle(QStringLiteral("vault"));
         window.resize(200, 100);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        setUtf8Property(&window, "_GTK_APPLICATION_ID", "org.example.Vault");
+        QString ignored = QStringLiteral("org.example.Vault");
+        if (byClass)
+            ignored = windowClass(&window).value(1).toUpper(); // classes match in any case
+        else
+            setUtf8Property(&window, "_GTK_APPLICATION_ID", "org.example.Vault");
+        SyncedPrefs prefs = before;
+        prefs.ignoredBundleIDs << ignored;
+        m_settings->setPrefs(prefs);
         runTool(
             {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
-        QTRY_VERIFY_WITH_TIMEOUT(m_workspace->frontmostApp() &&
-                                     m_workspace->frontmostApp()->bundleId ==
-                                         QStringLiteral("org.example.Vault"),
+        QTRY_VERIFY_WITH_TIMEOUT(m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(),
                                  3000);
+        QCOMPARE(m_workspace->frontmostApp()->bundleId, byClass ? QString() : ignored);
         xclipIn("from the vault");
         QTest::qWait(800);
         QVERIFY(m_ingested.isEmpty());
         window.hide();
+        m_settings->setPrefs(before);
     }
 
     void windowWithoutAppIdIsFoundByItsClass()
@@ -352,34 +589,33 @@ private Q_SLOTS:
         window.resize(200, 100);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *c = x11->connection();
-        auto *reply = xcb_get_property_reply(
-            c,
-            xcb_get_property(c, 0, xcb_window_t(window.winId()), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
-            nullptr);
-        QVERIFY(reply);
-        const QList<QByteArray> wmClass = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                                                     xcb_get_property_value_length(reply))
-                                              .split('\0');
-        free(reply);
+        const QStringList wmClass = windowClass(&window);
+        QCOMPARE(wmClass.size(), 2);
+        X11Workspace workspace;
+        runTool(
+            {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() && workspace.frontmostApp()->pid == getpid(), 3000);
+        // No entry names the window yet: it is known by its class alone.
+        QCOMPARE(workspace.frontmostApp()->bundleId, QString());
+        QCOMPARE(workspace.frontmostApp()->windowClass, wmClass);
+        QCOMPARE(workspace.frontmostApp()->name, wmClass.value(1));
+        // An entry installed while we run is found without a restart, in a folder made meanwhile too.
         const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        QDir(apps).removeRecursively();
+        QTest::qWait(200);
         QDir().mkpath(apps);
         QFile desktop(apps + QStringLiteral("/org.example.Classed.desktop"));
         QVERIFY(desktop.open(QIODevice::WriteOnly));
         desktop.write("[Desktop Entry]\nType=Application\nName=Classed, the test\nStartupWMClass=" +
-                      wmClass.value(1) + "\n[Desktop Action other]\nName=Not this\n");
+                      wmClass.value(1).toUtf8() + "\n[Desktop Action other]\nName=Not this\n");
         desktop.close();
-        X11Workspace workspace;
-        runTool(
-            {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
         QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() &&
                                      workspace.frontmostApp()->bundleId ==
                                          QStringLiteral("org.example.Classed"),
                                  3000);
         QCOMPARE(workspace.frontmostApp()->name, QStringLiteral("Classed, the test"));
         desktop.remove();
-        QCOMPARE(workspace.frontmostApp()->pid, qint64(getpid()));
+        QTRY_COMPARE_WITH_TIMEOUT(workspace.frontmostApp()->bundleId, QString(), 3000);
         window.hide();
     }
 

@@ -13,6 +13,8 @@
 #include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/fakesearchindex.h"
+#include "transforms/installscriptrunner.h"
+#include "transforms/scriptrunner.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +33,7 @@ struct Fixture
     std::unique_ptr<ClipService> service;
     std::unique_ptr<PasteboardWriter> writer;
     std::unique_ptr<ToastCenter> toasts;
+    std::unique_ptr<ScriptRunner> scripts;
 
     Fixture()
     {
@@ -51,12 +54,16 @@ struct Fixture
         PasteboardWriter::setShared(writer.get());
         toasts = std::make_unique<ToastCenter>(&clock);
         ToastCenter::setShared(toasts.get());
+        scripts = std::make_unique<ScriptRunner>(ScriptRunner::Options{defaults.get(), &clock});
+        ClipActions::setTransformRunner(clipActionsTransformRunner(scripts.get()));
     }
 
     ~Fixture()
     {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+        ClipActions::setTransformRunner({});
+        scripts.reset();
         ToastCenter::setShared(nullptr);
         PasteboardWriter::setShared(nullptr);
         ClipService::setShared(nullptr);
@@ -80,6 +87,8 @@ struct Fixture
     }
 
     QString toast() const { return toasts->messageText(); }
+    // Transforms run off the main thread; their toast comes back in a later turn.
+    void waitForToast() { QTRY_VERIFY(!toasts->messageText().isEmpty()); }
 };
 
 } // namespace
@@ -144,6 +153,7 @@ private Q_SLOTS:
         Fixture f;
         const ClipItem clip = f.stored(QStringLiteral("abc"), true);
         ClipActions::runTransformOnClip(clip, QStringLiteral("upper"), false);
+        f.waitForToast();
         QCOMPARE(QString::fromUtf8(*f.board.data(PasteboardType::string)), QStringLiteral("ABC"));
         QVERIFY(f.board.isConcealed());
         QVERIFY(f.toast().endsWith(QStringLiteral(" copied")));
@@ -157,6 +167,7 @@ private Q_SLOTS:
         const ClipItem clip = f.stored(QStringLiteral("not json"), false);
         const qint64 before = f.board.changeCount();
         ClipActions::runTransformOnClip(clip, QStringLiteral("json-pretty"), false);
+        f.waitForToast();
         QVERIFY(f.toasts->isError());
         QCOMPARE(f.board.changeCount(), before);
     }

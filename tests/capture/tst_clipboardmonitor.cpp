@@ -137,6 +137,23 @@ private Q_SLOTS:
         QCOMPARE(f.copied.size(), 1);
     }
 
+    void burstOfCopiesEndsWithItsLastStored()
+    {
+        Fixture f;
+        f.monitor->start();
+        for (int i = 0; i < 20; ++i) {
+            f.board.simulateCopyText(QStringLiteral("copy %1").arg(i));
+            // Each change comes while the capture of the one before is still reading.
+            QCoreApplication::processEvents();
+        }
+        f.settle();
+        f.poll(2);
+        QVERIFY(!f.ingested.isEmpty());
+        QCOMPARE(f.ingested.last().text, QStringLiteral("copy 19"));
+        // A capture whose content was replaced before it was read stores nothing.
+        QVERIFY2(f.ingested.size() < 20, qPrintable(QString::number(f.ingested.size())));
+    }
+
     void copyWhilePausedStaysConsumed()
     {
         Fixture f;
@@ -171,22 +188,42 @@ private Q_SLOTS:
         QVERIFY(f.ingested.isEmpty());
     }
 
-    void ignoredAppIsSkipped()
+    void ignoredApps_data()
     {
+        QTest::addColumn<QString>("bundleId");
+        QTest::addColumn<QStringList>("windowClass");
+        QTest::addColumn<bool>("captured");
+        QTest::newRow("desktop-file id")
+            << QStringLiteral("org.keepassxc.KeePassXC") << QStringList{"keepassxc", "KeePassXC"} << false;
+        QTest::newRow("no desktop entry, by class")
+            << QString() << QStringList{"bitwarden-appimage", "Bitwarden"} << false;
+        QTest::newRow("no desktop entry, by instance")
+            << QString() << QStringList{"keepassxc", "Keepassxc-x86_64"} << false;
+        QTest::newRow("an entry of its own, ignored class")
+            << QStringLiteral("appimagekit_1f2e-Bitwarden") << QStringList{"bitwarden", "Bitwarden"} << false;
+        QTest::newRow("ids match exactly")
+            << QStringLiteral("org.KeePassXC.keepassxc") << QStringList() << true;
+        QTest::newRow("another app") << QStringLiteral("org.example.Editor")
+                                     << QStringList{"editor", "Editor"} << true;
+        QTest::newRow("no name at all") << QString() << QStringList() << true;
+    }
+
+    void ignoredApps()
+    {
+        QFETCH(QString, bundleId);
+        QFETCH(QStringList, windowClass);
+        QFETCH(bool, captured);
         Fixture f;
         f.monitor->start();
-        f.workspace.setFrontmostApp(
-            RunningApp{QStringLiteral("KeePassXC"), QStringLiteral("org.keepassxc.KeePassXC"), 42, true});
+        RunningApp app{QStringLiteral("Front"), bundleId, 42, true, windowClass};
+        f.workspace.setFrontmostApp(app);
         f.board.simulateCopyText(QStringLiteral("hunter2"));
         f.poll();
-        QVERIFY(f.ingested.isEmpty());
-        f.workspace.setFrontmostApp(
-            RunningApp{QStringLiteral("Editor"), QStringLiteral("org.example.Editor"), 43, true});
-        f.board.simulateCopyText(QStringLiteral("note"));
-        f.poll();
-        QCOMPARE(f.ingested.size(), 1);
-        QCOMPARE(f.ingested.first().sourceApp, QStringLiteral("Editor"));
-        QCOMPARE(f.ingested.first().sourceBundleID, QStringLiteral("org.example.Editor"));
+        QCOMPARE(f.ingested.size(), captured ? 1 : 0);
+        if (captured) {
+            QCOMPARE(f.ingested.first().sourceApp, QStringLiteral("Front"));
+            QCOMPARE(f.ingested.first().sourceBundleID, bundleId);
+        }
     }
 
     void markers_data()

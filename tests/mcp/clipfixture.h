@@ -15,11 +15,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFuture>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct ClipFixture
 {
@@ -88,3 +91,39 @@ template<typename T> inline T awaitFuture(QFuture<T> future)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return future.result();
 }
+
+// Waits for an answer that a callback puts into answer; stops the test run when none comes.
+template<typename T> inline T awaitAnswer(const std::optional<T> &answer, const char *who)
+{
+    QDeadlineTimer deadline(20000);
+    while (!answer && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!answer)
+        qFatal("%s never answered", who);
+    return *answer;
+}
+
+// Holds every thread of a pool until opened (at the latest when the gate goes), so that work queued on the
+// pool meanwhile waits: what a caller does before that work has run shows.
+class PoolGate
+{
+public:
+    explicit PoolGate(QThreadPool *pool)
+        : m_threads(pool->maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            pool->start([gate = m_gate] { gate->acquire(); });
+    }
+    ~PoolGate() { open(); }
+    void open()
+    {
+        if (!std::exchange(m_open, true))
+            m_gate->release(m_threads);
+    }
+
+private:
+    // Shared with the held threads, which may still be leaving acquire() when the gate is gone.
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    int m_threads;
+    bool m_open = false;
+};

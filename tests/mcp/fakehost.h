@@ -7,7 +7,8 @@
 #include <QPair>
 #include <QStringList>
 
-// A host whose answers the test sets; it can hold an authorisation back to stand for an open consent prompt.
+// A host whose answers the test sets; it can hold an authorisation back to stand for an open consent prompt,
+// and a tool call to stand for a slow read of the store.
 class FakeHost final : public MCPHost
 {
 public:
@@ -24,10 +25,13 @@ public:
         checked.append(client);
         done(accessRefusal);
     }
-    MCPToolOutcome runTool(const QString &tool, const QJsonObject &arguments) override
+    void runTool(const QString &tool, const QJsonObject &arguments, ToolDone done) override
     {
         toolCalls.append({tool, arguments});
-        return outcome;
+        if (holdTools)
+            heldTools.append(std::move(done));
+        else
+            done(outcome);
     }
     void recordActivity(const QString &clientName, const QString &tool, const QString &summary,
                         bool ok) override
@@ -42,11 +46,20 @@ public:
         if (!held.isEmpty())
             held.takeFirst()(refusal);
     }
+    // Answers the oldest held tool call with the outcome.
+    void finishTool()
+    {
+        if (!heldTools.isEmpty())
+            heldTools.takeFirst()(outcome);
+    }
 
     std::optional<QString> authorizeRefusal;
     std::optional<QString> accessRefusal;
     bool holdAuthorize = false;
     QList<Verdict> held;
+    // A tool that is still reading the store.
+    bool holdTools = false;
+    QList<ToolDone> heldTools;
     MCPToolOutcome outcome = MCPToolOutcome::success(QJsonObject{{QStringLiteral("count"), 0}},
                                                      QStringLiteral("0 clips listed"));
     QList<MCPClientInfo> authorized;

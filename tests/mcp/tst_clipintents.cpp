@@ -4,6 +4,7 @@
 #include "fakehistorylock.h"
 
 #include "mcp/aiaccess.h"
+#include "mcp/backgroundread.h"
 #include "mcp/clipintents.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpservice.h"
@@ -32,12 +33,7 @@ class TestClipIntents : public QObject
         std::optional<IntentResult> answer;
         if (!desktop->invoke(id, arguments, [&](const IntentResult &r) { answer = r; }))
             qFatal("no such intent");
-        QDeadlineTimer deadline(10000);
-        while (!answer && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!answer)
-            qFatal("the intent never answered");
-        return *answer;
+        return awaitAnswer(answer, "the intent");
     }
     qint64 clipCount() { return f->service->mainContext()->countClips(ClipQuery()).value_or(-1); }
 
@@ -184,6 +180,24 @@ private Q_SLOTS:
         QVERIFY(run(ClipIntents::kSearchClips, {}).isError());
     }
 
+    // The intents read the store off the main thread, as the AI tools do.
+    void readsOffTheMainThread()
+    {
+        f->seed(QStringLiteral("hello"));
+        PoolGate gate(BackgroundRead::pool());
+        std::optional<IntentResult> latest;
+        std::optional<IntentResult> found;
+        desktop->invoke(ClipIntents::kLatestClip, {}, [&](const IntentResult &r) { latest = r; });
+        desktop->invoke(ClipIntents::kSearchClips, {{"query", "hell"}},
+                        [&](const IntentResult &r) { found = r; });
+        QTest::qWait(50);
+        QVERIFY(!latest && !found);
+        gate.open();
+        QTRY_VERIFY(latest && found);
+        QCOMPARE(latest->value.toString(), QStringLiteral("hello"));
+        QCOMPARE(found->value.toStringList(), QStringList{"hello"});
+    }
+
     void copyClip()
     {
         f->seed(QStringLiteral("older"), kMinute);
@@ -237,9 +251,12 @@ private Q_SLOTS:
         QCOMPARE(offered.shortcuts().size(), 4);
 
         f->seed(QStringLiteral("hello"));
-        const MCPToolOutcome latest = mcp.host()->runTool(QStringLiteral("get_latest_clip"), {});
-        QVERIFY(latest.ok);
-        QCOMPARE(latest.payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
+        std::optional<MCPToolOutcome> latest;
+        mcp.host()->runTool(QStringLiteral("get_latest_clip"), {},
+                            [&](const MCPToolOutcome &o) { latest = o; });
+        QTRY_VERIFY(latest);
+        QVERIFY(latest->ok);
+        QCOMPARE(latest->payload[QStringLiteral("clip")][QStringLiteral("text")].toString(),
                  QStringLiteral("hello"));
 
         FakeHistoryLock shared;

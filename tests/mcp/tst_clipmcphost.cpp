@@ -239,13 +239,18 @@ private Q_SLOTS:
     void toolRunner()
     {
         Fixture f;
-        QVERIFY(!f.host->runTool(QStringLiteral("overview"), {}).ok);
-        f.host->setToolRunner([](const QString &tool, const QJsonObject &) {
-            return MCPToolOutcome::success({{QStringLiteral("tool"), tool}}, QStringLiteral("done"));
+        std::optional<MCPToolOutcome> outcome;
+        const auto keep = [&](const MCPToolOutcome &o) {
+            outcome = o;
+        };
+        f.host->runTool(QStringLiteral("overview"), {}, keep);
+        QVERIFY(outcome && !outcome->ok);
+        f.host->setToolRunner([](const QString &tool, const QJsonObject &, const MCPHost::ToolDone &done) {
+            done(MCPToolOutcome::success({{QStringLiteral("tool"), tool}}, QStringLiteral("done")));
         });
-        const MCPToolOutcome outcome = f.host->runTool(QStringLiteral("overview"), {});
-        QVERIFY(outcome.ok);
-        QCOMPARE(outcome.payload.value(QStringLiteral("tool")).toString(), QStringLiteral("overview"));
+        f.host->runTool(QStringLiteral("overview"), {}, keep);
+        QVERIFY(outcome->ok);
+        QCOMPARE(outcome->payload.value(QStringLiteral("tool")).toString(), QStringLiteral("overview"));
     }
 
     void settings()

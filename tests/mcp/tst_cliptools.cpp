@@ -2,6 +2,7 @@
 
 #include "clipfixture.h"
 
+#include "mcp/backgroundread.h"
 #include "mcp/clipmcptools.h"
 #include "model/uuidtext.h"
 
@@ -31,7 +32,13 @@ class TestClipTools : public QObject
     qint64 windowDays = 30;
     std::unique_ptr<ClipMCPTools> tools;
 
-    MCPToolOutcome call(const QString &tool, const QJsonObject &a = {}) { return tools->run(tool, a); }
+    // Asks as the host does and waits for the answer, which comes from the background read.
+    MCPToolOutcome call(const QString &tool, const QJsonObject &a = {})
+    {
+        std::optional<MCPToolOutcome> outcome;
+        tools->run(tool, a, [&](const MCPToolOutcome &o) { outcome = o; });
+        return awaitAnswer(outcome, "the tool");
+    }
     QStringList texts(const MCPToolOutcome &o)
     {
         QStringList out;
@@ -197,6 +204,28 @@ private Q_SLOTS:
                           ? QStringLiteral("shot")
                           : v[QStringLiteral("text")].toString());
         QCOMPARE(found, expected);
+    }
+
+    // The search reads on a background connection with the library's matcher: until that has run, the tool
+    // has not answered, and the app goes on meanwhile.
+    void searchRunsOffTheMainThread()
+    {
+        for (int i = 0; i < 40; ++i)
+            f->seed(QString(200, QLatin1Char('a')) + (i % 4 ? QStringLiteral("b") : QStringLiteral("c")) +
+                        QString::number(i),
+                    i * kMinute);
+        PoolGate gate(BackgroundRead::pool());
+        std::optional<MCPToolOutcome> outcome;
+        tools->run(QStringLiteral("search_clips"), args("{'query':'re:a+c','limit':50}"),
+                   [&](const MCPToolOutcome &o) { outcome = o; });
+        QTest::qWait(50);
+        QVERIFY(!outcome);
+        gate.open();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome, 20000);
+        QVERIFY(outcome->ok);
+        QCOMPARE(outcome->payload[QStringLiteral("count")].toInt(), 10);
+        QVERIFY(texts(*outcome).first().endsWith(QStringLiteral("c0")));
+        QVERIFY(texts(*outcome).last().endsWith(QStringLiteral("c36")));
     }
 
     void noBoardsListsNone()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <poll.h>
@@ -88,6 +89,17 @@ public:
         return ended;
     }
 
+    // Reads until count more bytes have arrived; false when they do not come within timeoutMs.
+    bool readAtLeast(qsizetype count, int timeoutMs = 10000)
+    {
+        const qsizetype target = buffer.size() + count;
+        QElapsedTimer timer;
+        timer.start();
+        while (buffer.size() < target && !ended && timer.elapsed() <= timeoutMs)
+            fill(10);
+        return buffer.size() >= target;
+    }
+
     int fd;
     QByteArray buffer;
     bool ended = false;
@@ -123,12 +135,19 @@ class TestMCPSocketServer : public QObject
         return m_dir.path() + QLatin1Char('/') + name + QStringLiteral("/mcp.sock");
     }
 
-    std::unique_ptr<MCPSocketServer> makeServer(const QString &socketPath, const PeerCheck *peers = nullptr)
+    std::unique_ptr<MCPSocketServer> makeServer(const QString &socketPath, const PeerCheck *peers = nullptr,
+                                                Clock *clock = nullptr)
     {
-        auto server = std::make_unique<MCPSocketServer>(socketPath, peers ? peers : &m_peers, [this] {
-            return std::make_unique<MCPCore>(&m_host, QStringLiteral("4.2"));
-        });
+        auto server = std::make_unique<MCPSocketServer>(
+            socketPath, peers ? peers : &m_peers,
+            [this] { return std::make_unique<MCPCore>(&m_host, QStringLiteral("4.2")); }, clock);
         return server;
+    }
+
+    static QByteArray toolCall(int id)
+    {
+        return "{\"id\":" + QByteArray::number(id) +
+            ",\"method\":\"tools/call\",\"params\":{\"name\":\"overview\"}}\n";
     }
 
     // A bridge: this very test executable started with --mcp, so that the peer check sees our executable.
@@ -136,7 +155,11 @@ class TestMCPSocketServer : public QObject
     {
         if (!environment.isEmpty())
             process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mcp")});
+        startBridge(process, QCoreApplication::applicationFilePath());
+    }
+    static void startBridge(QProcess &process, const QString &executable)
+    {
+        process.start(executable, {QStringLiteral("--mcp")});
         QVERIFY(process.waitForStarted());
     }
 
@@ -328,25 +351,106 @@ private Q_SLOTS:
         QCOMPARE(m_host.authorized.first().identity, QStringLiteral("/opt/Claude/claude"));
     }
 
+    // A client that stops reading is closed once a full queue has gone untouched for a while, and only then;
+    // one that reads slowly keeps its connection and gets every answer.
+    void stalledClientIsClosed_data()
+    {
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("slow") << true;
+    }
     void stalledClientIsClosed()
     {
+        QFETCH(bool, reads);
         m_host.outcome = MCPToolOutcome::success(
             {{QStringLiteral("blob"), QString(1 << 20, QLatin1Char('b'))}}, QStringLiteral("big"));
-        auto server = makeServer(path(QStringLiteral("stall")));
+        FakeClock clock;
+        auto server = makeServer(path(QStringLiteral("stall")), nullptr, &clock);
         server->setWriteQueueLimit(2);
         QVERIFY(!server->start());
-        Client stalled(path(QStringLiteral("stall")));
+        Client client(path(QStringLiteral("stall")));
         Client healthy(path(QStringLiteral("stall")));
         QByteArray burst = kInitialize + '\n';
         for (int i = 0; i < 12; ++i)
-            burst += "{\"id\":" + QByteArray::number(10 + i) +
-                ",\"method\":\"tools/call\",\"params\":{\"name\":\"overview\"}}\n";
-        stalled.send(burst);
-        // It never reads; its answers pile up until its queue is full, and then it is closed.
-        QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 1, 20000);
-        healthy.send(ping(1) + '\n');
-        QCOMPARE(healthy.line(), pong(1));
-        QVERIFY(stalled.waitForEnd(20000));
+            burst += toolCall(10 + i);
+        client.send(burst);
+        // Its answers fill the queue; its later lines wait, and the wait is watched.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.activeTimerCount() > 0, 20000);
+        QVERIFY(m_host.toolCalls.size() < 12);
+        clock.advance(MCPSocketServer::kStallTimeoutMs - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(server->connectionCount(), 2);
+
+        if (!reads) {
+            // The first look may still see the last bytes that went out; the next one sees none.
+            for (int round = 0; round < 3 && !client.ended; ++round) {
+                clock.advance(MCPSocketServer::kStallTimeoutMs);
+                client.waitForEnd(500);
+            }
+            QVERIFY(client.waitForEnd(20000));
+            QTRY_COMPARE(server->connectionCount(), 1);
+            healthy.send(ping(1) + '\n');
+            QCOMPARE(healthy.line(), pong(1));
+            return;
+        }
+        for (int round = 0; round < 4; ++round) {
+            // More than the socket holds, so the server has seen some of it go.
+            QVERIFY(client.readAtLeast(512 * 1024));
+            clock.advance(MCPSocketServer::kStallTimeoutMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(server->connectionCount(), 2);
+        }
+        const std::optional<QByteArray> first = client.line();
+        QVERIFY(first && first->startsWith("{\"id\":1,"));
+        for (int i = 0; i < 12; ++i) {
+            const std::optional<QByteArray> answer = client.line(20000);
+            QVERIFY2(answer, qPrintable(QString::number(i)));
+            QVERIFY(answer->startsWith(QByteArray("{\"id\":" + QByteArray::number(10 + i) + ',')));
+        }
+        QCOMPARE(m_host.toolCalls.size(), 12);
+    }
+
+    // A client that sends all its requests before it reads any answer gets every one of them, in order.
+    void pipelinedClientGetsEveryAnswer()
+    {
+        m_host.outcome = MCPToolOutcome::success({{QStringLiteral("blob"), QString(8000, QLatin1Char('p'))}},
+                                                 QStringLiteral("some"));
+        auto server = makeServer(path(QStringLiteral("pipeline")));
+        server->setWriteQueueLimit(16);
+        QVERIFY(!server->start());
+        Client client(path(QStringLiteral("pipeline")));
+        constexpr int kRequests = 400;
+        QByteArray requests = kInitialize + '\n';
+        for (int i = 0; i < kRequests; ++i)
+            requests += i % 2 ? ping(100 + i) + '\n' : toolCall(100 + i);
+        client.send(requests);
+        QVERIFY(client.line()->startsWith("{\"id\":1,"));
+        for (int i = 0; i < kRequests; ++i) {
+            const std::optional<QByteArray> answer = client.line(20000);
+            QVERIFY2(answer, qPrintable(QStringLiteral("answer %1 of %2").arg(i).arg(kRequests)));
+            const QByteArray id = QByteArray("{\"id\":" + QByteArray::number(100 + i) + ',');
+            QVERIFY2(answer->startsWith(id), answer->left(40).constData());
+        }
+        QCOMPARE(server->connectionCount(), 1);
+    }
+
+    // While a tool reads the store, its connection's later lines wait for it, and other clients are served.
+    void slowToolKeepsTheOrder()
+    {
+        m_host.holdTools = true;
+        auto server = makeServer(path(QStringLiteral("slow")));
+        QVERIFY(!server->start());
+        Client asking(path(QStringLiteral("slow")));
+        Client other(path(QStringLiteral("slow")));
+        asking.send(kInitialize + '\n' + toolCall(2) + ping(3) + '\n');
+        QVERIFY(asking.line()->startsWith("{\"id\":1,"));
+        QTRY_COMPARE(m_host.heldTools.size(), 1);
+        other.send(ping(4) + '\n');
+        QCOMPARE(other.line(), pong(4));
+        QCOMPARE(asking.line(200), std::nullopt);
+        m_host.finishTool();
+        QVERIFY(asking.line()->startsWith("{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"content\""));
+        QCOMPARE(asking.line(), pong(3));
     }
 
     void peerRefused_data()
@@ -404,7 +508,8 @@ private Q_SLOTS:
         bridge.write("{\"jsonrpc\":\"2.0\",\"method\":\"notifications/initialized\"}\n");
         bridge.write("{\"id\":null,\"method\":\"ping\"}\n");
         bridge.write("{\"id\":\n[1]\n");
-        bridge.write("{\"id\":\"x\",\"method\":\"tools/list\"}");
+        bridge.write("{\"id\":\"x\",\"method\":\"tools/list\"}\n");
+        bridge.write("{\"id\":18446744073709551617,\"method\":\"ping\"}");
         bridge.closeWriteChannel();
         QVERIFY(waitForExit(bridge));
         QCOMPARE(bridge.exitStatus(), QProcess::NormalExit);
@@ -415,7 +520,8 @@ private Q_SLOTS:
             "app and switch on Settings > AI Access.\"}";
         QCOMPARE(bridge.readAllStandardOutput(),
                  "{" + error + ",\"id\":1,\"jsonrpc\":\"2.0\"}\n{" + error +
-                     ",\"id\":\"x\",\"jsonrpc\":\"2.0\"}\n");
+                     ",\"id\":\"x\",\"jsonrpc\":\"2.0\"}\n{" + error +
+                     ",\"id\":18446744073709551617,\"jsonrpc\":\"2.0\"}\n");
     }
 
     void bridgeThroughService()
@@ -445,6 +551,17 @@ private Q_SLOTS:
         const QList<QByteArray> lines = bridge.readAllStandardOutput().split('\n');
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("{\"id\":1,\"jsonrpc\":\"2.0\",\"result\":{\"capabilities\""));
+        // The version the clients hear is the one the project file gives.
+        QFile project(qEnvironmentVariable("SNIPVALE_SOURCE_DIR") + QStringLiteral("/CMakeLists.txt"));
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch declared = QRegularExpression(
+                                                     QStringLiteral(R"(project\(Snipvale VERSION ([0-9.]+))"))
+                                                     .match(QString::fromUtf8(project.readAll()));
+        QVERIFY(declared.hasMatch());
+        QCOMPARE(QJsonDocument::fromJson(lines.at(
+                     0))[QStringLiteral("result")][QStringLiteral("serverInfo")][QStringLiteral("version")]
+                     .toString(),
+                 declared.captured(1));
         QCOMPARE(lines.at(1),
                  "{\"id\":2,\"jsonrpc\":\"2.0\",\"result\":{\"tools\":" +
                      QJsonDocument(MCPCore::toolCatalog()).toJson(QJsonDocument::Compact) + "}}");
@@ -473,6 +590,73 @@ private Q_SLOTS:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!QFileInfo::exists(MCPSocketServer::socketPath()));
         QCOMPARE(service.connections(), 0);
+    }
+
+    // A package upgrade replaces our executable while the app runs: bridges of the program now installed are
+    // let in, and the activity list says so once.
+    void upgradedWhileRunning()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
+        const QString program = QFileInfo(root.path()).canonicalFilePath() + QStringLiteral("/bin/snipvale");
+        // What stands for the running app: a small program started from the install path. Its code does not
+        // matter, only its file does.
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), program));
+        QProcess running;
+        running.start(program, {QStringLiteral("60")});
+        QVERIFY(running.waitForStarted());
+        const QString image = QStringLiteral("/proc/%1/exe").arg(running.processId());
+        ProcPeerCheck peers(image);
+        QCOMPARE(peers.installPath(), program);
+
+        // The upgrade puts the new file beside the old one and renames it over it. The new one is this test,
+        // which can be a bridge; linked rather than copied, since it is large.
+        const QByteArray fresh = QFile::encodeName(program + QStringLiteral(".new"));
+        if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                   fresh.constData()) != 0)
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), QFile::decodeName(fresh)));
+        QCOMPARE(::rename(fresh.constData(), QFile::encodeName(program).constData()), 0);
+        // Made after the upgrade, the check still finds where the app was installed.
+        QCOMPARE(ProcPeerCheck(image).installPath(), program);
+        QCOMPARE(peers.executableOf(running.processId()), PeerCheck::Executable::Own);
+
+        Defaults defaults(m_dir.path() + QStringLiteral("/defaults-upgrade"));
+        defaults.setValue(MCPService::kEnabledKey, true);
+        defaults.setValue(MCPService::kAskKey, false);
+        FakeClock clock;
+        MCPService service(&defaults, &clock, &peers, MCPSocketServer::socketPath());
+        service.start();
+        QVERIFY(service.isRunning());
+
+        const auto answer = [&program] {
+            QProcess bridge;
+            startBridge(bridge, program);
+            bridge.write(ping(7) + '\n');
+            bridge.closeWriteChannel();
+            waitForExit(bridge);
+            return bridge.readAllStandardOutput();
+        };
+        QCOMPARE(answer(), pong(7) + '\n');
+        QTRY_COMPARE(service.activity().size(), 1);
+        const MCPActivityEntry note = service.activity().first();
+        QCOMPARE(note.client, QStringLiteral("Snipvale"));
+        QVERIFY2(note.summary.contains(QStringLiteral("updated")), qPrintable(note.summary));
+        QVERIFY(note.ok);
+        QCOMPARE(answer(), pong(7) + '\n');
+        QCoreApplication::processEvents();
+        QCOMPARE(service.activity().size(), 1);
+
+        // The same program as the old one, from anywhere else, is neither.
+        QProcess other;
+        other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        QVERIFY(other.waitForStarted());
+        QCOMPARE(peers.executableOf(other.processId()), PeerCheck::Executable::Other);
+
+        service.stop();
+        running.kill();
+        other.kill();
+        running.waitForFinished();
+        other.waitForFinished();
     }
 
     void notSnipvaleGetsNothing()

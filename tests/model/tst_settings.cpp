@@ -10,11 +10,13 @@
 #include "platform/linux/filekeyvaluestore.h"
 #include "platform/propertylistjson.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -200,6 +202,29 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), damaged);
     }
 
+    void plainNumbersInTheFileRead()
+    {
+        // Written by hand or by another tool: plain JSON numbers beside the typed forms.
+        const QString folder = freshFolder();
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/com.quillmark.snipvale.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"libPageSize": 120, "fontScale": 1.25, "whole": 2.0, "big": 9007199254740993,)"
+                R"( "typed": {"int": "7"}, "list": [1, -2.5], "flag": true})");
+        f.close();
+        Defaults d(folder);
+        QVERIFY2(d.loadError().isEmpty(), qPrintable(d.loadError()));
+        QCOMPARE(d.integer(QStringLiteral("libPageSize")), qint64(120));
+        QVERIFY(!d.integer(QStringLiteral("fontScale")));
+        QCOMPARE(d.number(QStringLiteral("fontScale")), 1.25);
+        QCOMPARE(d.integer(QStringLiteral("whole")), qint64(2));
+        QCOMPARE(d.number(QStringLiteral("whole")), 2.0);
+        QCOMPARE(d.integer(QStringLiteral("big")), qint64(9007199254740993));
+        QCOMPARE(d.integer(QStringLiteral("typed")), qint64(7));
+        QCOMPARE(d.value(QStringLiteral("list")).toList().value(1).toDouble(), -2.5);
+        QCOMPARE(d.boolean(QStringLiteral("flag")), true);
+    }
+
     // The settings store -----------------------------------------------------------------------------------
 
     void editsAreDebounced()
@@ -377,6 +402,39 @@ private Q_SLOTS:
         auto [waiting, unused2] = run(twoOld, false);
         QVERIFY(!waiting.rulesMigrated);
         QVERIFY(waiting.rulesV2.isEmpty());
+    }
+
+    void legacyRulesOfANeverChangedRecordConvertOnce()
+    {
+        const QString folder = freshFolder();
+        FakeKeyValueStore kvs;
+        SyncedPrefs old;
+        old.rules = QJsonArray{QJsonObject{{"id", "A"}}};
+        QVERIFY(SyncedPrefs::isDistantPast(old.modified));
+        Defaults(folder).setValue(SettingsStore::kKey, old.encode());
+        int conversions = 0;
+        // Every conversion gives new condition and action ids, as the real one does.
+        SettingsStore::setLegacyRuleMigrator([&](const QJsonObject &rule) {
+            ++conversions;
+            return QJsonObject{{QStringLiteral("id"), rule.value(QLatin1String("id"))},
+                               {QStringLiteral("action"), QUuid::createUuid().toString()}};
+        });
+        FakeClock clock;
+        QJsonArray first;
+        for (int launch = 0; launch < 2; ++launch) {
+            Defaults defaults(folder);
+            SettingsStore store(&defaults, &kvs, &clock);
+            QVERIFY(store.prefs().rulesMigrated);
+            QCOMPARE(store.prefs().rulesV2.size(), 1);
+            if (launch == 0)
+                first = store.prefs().rulesV2;
+            QCOMPARE(store.prefs().rulesV2, first);
+            QVERIFY(SyncedPrefs::isDistantPast(store.prefs().modified));
+        }
+        SettingsStore::setLegacyRuleMigrator(nullptr);
+        QCOMPARE(conversions, 1);
+        // Kept on this device; an unstamped record is never offered to the other devices.
+        QCOMPARE(kvs.writeCount, 0);
     }
 
     void perDeviceSettings()

@@ -138,12 +138,12 @@ private Q_SLOTS:
         QVERIFY(sleeper.waitForStarted());
         const qint64 pid = sleeper.processId();
         ProcPeerCheck check;
-        QVERIFY(!check.runsOwnExecutable(pid));
+        QCOMPARE(check.executableOf(pid), PeerCheck::Executable::Other);
         QCOMPARE(check.parentPid(pid), qint64(::getpid()));
         QCOMPARE(check.executablePath(pid).section(QLatin1Char('/'), -1), QStringLiteral("sleep"));
         sleeper.kill();
         sleeper.waitForFinished();
-        QVERIFY(!check.runsOwnExecutable(0));
+        QCOMPARE(check.executableOf(0), PeerCheck::Executable::Other);
         QVERIFY(!check.parentPid(-5));
     }
 };

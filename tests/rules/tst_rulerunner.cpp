@@ -211,7 +211,8 @@ private Q_SLOTS:
         const QStringList m = f.messages();
         QCOMPARE(m.count(QStringLiteral("Text changed.")), 2);
         QVERIFY(m.contains(QStringLiteral("Marked as sensitive.")));
-        QVERIFY(m.contains(QStringLiteral("Skipped: user scripts can't run in rules on this system yet.")));
+        // A "user:" id that names no script changes nothing and logs nothing.
+        QCOMPARE(m.size(), 3);
     }
 
     void transformTurnsTextIntoALinkForLaterRules()
@@ -398,6 +399,53 @@ private Q_SLOTS:
         QCOMPARE(f.log.entries().first().message,
                  QStringLiteral("Skipped: sensitive clips are never sent out."));
         QCOMPARE(f.log.entries().first().action, QStringLiteral("Run a Shortcut with the clip"));
+    }
+
+    void aMarkOfAnyRuleKeepsTheClipFromEveryWebhook_data()
+    {
+        QTest::addColumn<bool>("isPicture"); // recognised as "Total: 42"
+        QTest::addColumn<QList<AutomationRule>>("rules");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("kept");
+        const RuleAction webhook = action(
+            RuleActionKind::Webhook, [](RuleAction &a) { a.url = QStringLiteral("http://127.0.0.1:9/x"); });
+        const RuleAction mark = action(RuleActionKind::MarkSensitive);
+        const RuleAction ignore = action(RuleActionKind::Ignore);
+        const RuleCondition total = cond(RuleField::OcrText, RuleOp::Contains, QStringLiteral("total"));
+        const RuleCondition anyText = cond(RuleField::OcrText, RuleOp::IsNotEmpty);
+        const QString skipped = QStringLiteral("Skipped: sensitive clips are never sent out.");
+        const QString marked = QStringLiteral("Marked as sensitive.");
+        QTest::newRow("a later rule marks the stored clip")
+            << false << QList<AutomationRule>{rule("A", {}, {webhook}), rule("B", {}, {mark})}
+            << QStringList{marked, skipped} << true;
+        QTest::newRow("an earlier rule marks a clip that is not saved")
+            << false << QList<AutomationRule>{rule("A", {}, {mark}), rule("B", {}, {webhook, ignore})}
+            << QStringList{skipped, QStringLiteral("Not saved.")} << false;
+        QTest::newRow("the ignoring rule marks it after its webhook")
+            << false << QList<AutomationRule>{rule("A", {}, {webhook, mark, ignore})}
+            << QStringList{skipped, QStringLiteral("Not saved.")} << false;
+        QTest::newRow("a later rule marks it after recognition")
+            << true << QList<AutomationRule>{rule("A", {total}, {webhook}), rule("B", {anyText}, {mark})}
+            << QStringList{marked, skipped} << true;
+        QTest::newRow("a later rule deletes and marks it after recognition")
+            << true
+            << QList<AutomationRule>{rule("A", {total}, {webhook}), rule("B", {anyText}, {ignore, mark})}
+            << QStringList{skipped, QStringLiteral("Deleted the clip (the text in the picture matched).")}
+            << false;
+    }
+    void aMarkOfAnyRuleKeepsTheClipFromEveryWebhook()
+    {
+        QFETCH(bool, isPicture);
+        QFETCH(QList<AutomationRule>, rules);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, kept);
+        Fixture f(QStringList{QStringLiteral("Total: 42")});
+        f.setRules(rules);
+        const auto stored = f.add(isPicture ? picture() : text(QStringLiteral("words")));
+        QTRY_COMPARE(f.messages(), messages);
+        QCOMPARE(f.count(), kept ? 1 : 0);
+        if (kept)
+            QVERIFY(f.service->item(stored->item.id)->isSensitive);
     }
 
     void anIgnoringRuleSendsItsWebhookFromTheCapture()

@@ -147,7 +147,7 @@ private Q_SLOTS:
         ShortcutsRunner::Options missing = options();
         missing.tool = QStringLiteral("/nonexistent/shortcuts");
         QCOMPARE(awaitFuture(ShortcutsRunner::runShortcut(QStringLiteral("S"), clip, missing)),
-                 RuleOutcome::failed(QStringLiteral("Shortcuts is not available on this Mac.")));
+                 RuleOutcome::failed(QStringLiteral("Shortcuts is not available on this computer.")));
     }
 
     void anInputFileThatCannotBeWrittenFails()

@@ -186,7 +186,9 @@ private Q_SLOTS:
         const Request r = f.server.requests.first();
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.headers.value("content-type"), QByteArray("application/json"));
-        QVERIFY(r.headers.value("user-agent").startsWith("Snipvale/"));
+        // The project's version, not a placeholder.
+        QCOMPARE(r.headers.value("user-agent"), QByteArray("Snipvale/" SNIPVALE_VERSION));
+        QVERIFY(QByteArray(SNIPVALE_VERSION).contains('.'));
         const QByteArray expected =
             "{\"clip\":{\"copied_at\":\"2026-06-01T12:00:05Z\",\"domain\":\"example.com\",\"id\":\"" +
             uuidText(c.id).toLatin1() +

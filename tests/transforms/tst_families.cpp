@@ -125,6 +125,10 @@ void TestTransforms::whitespaceCaseAndLines_data()
     row("slug", "slug", u"Cr\u00e8me Br\u00fbl\u00e9e!", "creme-brulee");
     row("slug across lines", "slug", "Hello\nWorld", "hello-world");
     row("slug without letters", "slug", "?! --", "");
+    // Vowel signs and viramas are parts of the letters, not accents.
+    row("slug keeps Devanagari spelling", "slug",
+        u"Cr\u00e8me \u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e",
+        u"creme-\u0928\u092e\u0938\u094d\u0924\u0947-\u0926\u0941\u0928\u093f\u092f\u093e");
 
     row("sort-asc empty line first", "sort-asc", "b\na\n", "\na\nb");
     row("sort-asc natural", "sort-asc", "file10\nfile2\nFile1", "File1\nfile2\nfile10");
@@ -354,6 +358,9 @@ void TestTransforms::cleanUpAndFormat_data()
     row("remove-emoji keycap and trade mark", "remove-emoji", u"1\uFE0F\u20E3\u2122", u"1\u20E3\u2122");
     row("remove-accents", "remove-accents", u"Cr\u00e8me Br\u00fbl\u00e9e", "Creme Brulee");
     row("remove-accents decomposed and case", "remove-accents", u"E\u0301\uFF21", u"E\uFF21");
+    row("remove-accents keeps letters' own marks", "remove-accents",
+        u"caf\u00e9 \u0928\u092e\u0938\u094d\u0924\u0947 \u0915\u093c \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35",
+        u"cafe \u0928\u092e\u0938\u094d\u0924\u0947 \u0915\u093c \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35");
     row("straight-quotes", "straight-quotes", u"\u201cHi\u201d \u2018x\u2019 \u2013 \u2014 \u2026\u00a0",
         "\"Hi\" 'x' - -- ... ");
 
@@ -544,6 +551,14 @@ void TestTransforms::dateDetector_data()
                                << "2026-06-01 09:45:00";
     QTest::newRow("first of two") << "June 2, 2026 or 2025-01-01"
                                   << "2026-06-02 12:00:00";
+    QTest::newRow("zone after the time") << "sent 2024-03-05T14:07:09.123Z"
+                                         << "2024-03-05 15:07:09";
+    QTest::newRow("mail date") << "Date: Tue, 5 Mar 2024 14:07:09 +0000"
+                               << "2024-03-05 15:07:09";
+    QTest::newRow("range stays local") << "2024-03-05 10:00-12:00"
+                                       << "2024-03-05 10:00:00";
+    QTest::newRow("word after the time") << "at 14:07 Zurich time"
+                                         << "2026-06-01 14:07:00";
     QTest::newRow("invalid day") << "2024-02-30"
                                  << "";
     QTest::newRow("no date") << "version 1.2.3"
@@ -564,4 +579,53 @@ void TestTransforms::dateDetector()
     }
     QVERIFY(found);
     QCOMPARE(found->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), expected);
+}
+
+void TestTransforms::dateWithAZoneIsTheSameInstantEverywhere_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected"); // seconds, or the error message
+    QTest::newRow("fraction and Z") << "2024-03-05T14:07:09.123Z"
+                                    << "1709647629";
+    QTest::newRow("fraction and offset") << "2024-03-05T14:07:09.999+01:00"
+                                         << "1709644029";
+    QTest::newRow("offset without colon") << "2024-03-05T14:07:09+0530"
+                                          << "1709627829";
+    QTest::newRow("offset after a space") << "2024-03-05 14:07:09 +05:30"
+                                          << "1709627829";
+    QTest::newRow("UTC") << "2024-03-05 14:07 UTC"
+                         << "1709647620";
+    QTest::newRow("mail date GMT") << "Tue, 05 Mar 2024 14:07:09 GMT"
+                                   << "1709647629";
+    QTest::newRow("browser date") << "Tue Mar 05 2024 14:07:09 GMT+0100 (Central European Standard Time)"
+                                  << "1709644029";
+    QTest::newRow("words with UTC and hours") << "March 5, 2024 at 3:30 pm UTC+1"
+                                              << "1709649000";
+    QTest::newRow("mail zone name") << "5 Mar 2024 3pm EST"
+                                    << "1709668800";
+    QTest::newRow("fraction cut toward zero") << "1969-12-31T23:59:59.5Z"
+                                              << "0";
+    QTest::newRow("offset no clock shows") << "2024-03-05T14:07:09+25:00"
+                                           << "Couldn't read a date";
+}
+
+void TestTransforms::dateWithAZoneIsTheSameInstantEverywhere()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    const bool fails = !expected.front().isDigit();
+    const QByteArray testZone = qgetenv("TZ");
+    // East and west of UTC, with summer time and with a half-hour offset.
+    for (const char *zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "<+0530>-5:30"}) {
+        qputenv("TZ", zone);
+        tzset();
+        checkTransform(QStringLiteral("date-to-ts"), input, fails ? QString() : expected,
+                       fails ? expected : QString());
+        if (QTest::currentTestFailed())
+            qWarning("in the time zone %s", zone);
+        qputenv("TZ", testZone);
+        tzset();
+        if (QTest::currentTestFailed())
+            return;
+    }
 }

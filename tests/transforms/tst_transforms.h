@@ -39,6 +39,8 @@ private Q_SLOTS:
     void stripTrackingFunction();
     void dateDetector_data();
     void dateDetector();
+    void dateWithAZoneIsTheSameInstantEverywhere_data();
+    void dateWithAZoneIsTheSameInstantEverywhere();
 
     // independent implementations
     void crossCheckPython();

@@ -45,7 +45,8 @@ FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Default
     auto *icon = new QLabel(m_warning);
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
-    auto *warningText = new QLabel(tr("Notifications are off for Snipvale in System Settings"), m_warning);
+    auto *warningText = new QLabel(tr("Notifications are off for Snipvale in your desktop's settings"),
+                                   m_warning);
     QPalette orange = warningText->palette();
     orange.setColor(QPalette::WindowText, kOrange);
     warningText->setPalette(orange);
@@ -77,8 +78,8 @@ FeedbackSettingsSection::FeedbackSettingsSection(FeedbackCenter *center, Default
 
     auto *footer = new QLabel(
         tr("Banners show a short preview of the clip. Sensitive clips are never shown, and a "
-           "locked Snipvale only says it is locked. Sounds are macOS's built-in alert sounds. "
-           "This is per Mac."),
+           "locked Snipvale only says it is locked. Sounds come from your desktop's sound theme. "
+           "This is per computer."),
         this);
     footer->setObjectName(QStringLiteral("footer"));
     footer->setWordWrap(true);

@@ -121,7 +121,7 @@ HotKeyRecorder::HotKeyRecorder(Binding binding, std::optional<HotKeyCombo> fallb
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    m_hint = new QLabel(tr("Add ⌃ or ⌥ (or ⌘⇧)"), this);
+    m_hint = new QLabel(tr("Add Ctrl or Alt (or Shift+Super)"), this);
     m_hint->setObjectName(QStringLiteral("hint"));
     QFont caption = m_hint->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);

@@ -4,6 +4,6 @@
 #include <QIcon>
 #include <QString>
 
-// The icon for one of the symbol names the messages use ("checkmark.circle.fill", "tray" …): the desktop
-// theme's nearest icon, or a plain dot in the given colour when the theme has none.
+// The icon for one of the symbol names the messages use ("checkmark.circle.fill", "tray" …); the shell's
+// one symbol table (app/symbols.h) decides.
 QIcon symbolIcon(const QString &symbol, const QColor &color);

@@ -12,10 +12,16 @@ std::optional<PeerCheck::Credentials> FakePeerCheck::peerCredentials(int socketF
     return *it;
 }
 
-bool FakePeerCheck::runsOwnExecutable(qint64 pid) const
+PeerCheck::Executable FakePeerCheck::executableOf(qint64 pid) const
 {
     const auto it = m_processes.constFind(pid);
-    return it != m_processes.constEnd() && !it->path.isEmpty() && it->path == m_ownExecutable;
+    if (it == m_processes.constEnd() || it->path.isEmpty())
+        return Executable::Other;
+    if (it->path == m_ownExecutable)
+        return Executable::Own;
+    if (it->path == m_installedExecutable)
+        return Executable::Installed;
+    return Executable::Other;
 }
 
 std::optional<qint64> FakePeerCheck::parentPid(qint64 pid) const

@@ -4,15 +4,29 @@
 
 #include <QDBusConnection>
 
-// Sleep and wake from logind's PrepareForSleep, and lock, unlock and seat changes of our own session, on
-// the system bus. Without a system bus (containers, some test machines) it stays silent.
+#include <functional>
+
+// Sleep and wake from logind's PrepareForSleep; lock, unlock and seat changes of our own session (its Lock
+// and Unlock signals, LockedHint turning true, Active) on the system bus; and the desktop's screen saver
+// turning on (org.freedesktop.ScreenSaver ActiveChanged) on the session bus, as a screen lock. X11 has no
+// display-sleep signal, so screensSlept and screensWoke stay silent. Without a bus (containers, some test
+// machines) the events it would carry stay silent.
 class LogindSessionEvents final : public SessionEvents
 {
     Q_OBJECT
 public:
     explicit LogindSessionEvents(QObject *parent = nullptr);
-    explicit LogindSessionEvents(const QDBusConnection &bus, QObject *parent = nullptr);
+    // logind on the first bus; no screen saver.
+    explicit LogindSessionEvents(const QDBusConnection &logindBus, QObject *parent = nullptr);
+    LogindSessionEvents(const QDBusConnection &logindBus, const QDBusConnection &screenSaverBus,
+                        QObject *parent = nullptr);
     ~LogindSessionEvents() override;
+
+    // The object path of the session whose events are heard; empty until logind has named it.
+    QString sessionPath() const { return m_sessionPath; }
+
+Q_SIGNALS:
+    void sessionFound(const QString &path);
 
 private Q_SLOTS:
     void prepareForSleep(bool sleeping);
@@ -20,9 +34,13 @@ private Q_SLOTS:
     void sessionUnlocked();
     void sessionPropertiesChanged(const QString &interface, const QVariantMap &changed,
                                   const QStringList &invalidated);
+    void screenSaverActiveChanged(bool active);
 
 private:
+    void findSession();
+    void askSession(const QString &method, const QVariant &argument, std::function<void()> otherwise);
     void watchSession(const QString &path);
 
     QDBusConnection m_bus;
+    QString m_sessionPath;
 };

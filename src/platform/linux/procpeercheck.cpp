@@ -17,9 +17,33 @@ QByteArray procPath(qint64 pid, const char *entry)
     return "/proc/" + QByteArray::number(pid) + '/' + entry;
 }
 
+// The target of a /proc exe link; empty when it cannot be read or would not fit.
+QByteArray linkTarget(const QByteArray &link)
+{
+    char buffer[4096];
+    const ssize_t length = ::readlink(link.constData(), buffer, sizeof(buffer));
+    // A full buffer may be a cut path; better no name than a wrong one.
+    if (length <= 0 || size_t(length) >= sizeof(buffer))
+        return {};
+    return QByteArray(buffer, length);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
-ProcPeerCheck::ProcPeerCheck() = default;
+ProcPeerCheck::ProcPeerCheck(const QString &ownImage)
+    : m_ownImage(QFile::encodeName(ownImage))
+{
+    // An image whose file was replaced since it started is named "<path> (deleted)".
+    QByteArray path = linkTarget(m_ownImage);
+    if (path.endsWith(" (deleted)"))
+        path.chop(10);
+    m_installPath = QFile::decodeName(path);
+}
 
 ProcPeerCheck::~ProcPeerCheck() = default;
 
@@ -37,28 +61,37 @@ quint32 ProcPeerCheck::ownUid() const
     return ::geteuid();
 }
 
-bool ProcPeerCheck::runsOwnExecutable(qint64 pid) const
+PeerCheck::Executable ProcPeerCheck::executableOf(qint64 pid) const
 {
     if (pid <= 0)
-        return false;
+        return Executable::Other;
     // A pid is only a number: the process may end between two looks at /proc and the number go to another
     // process. The pidfd pins the process itself; when it is still alive after the executable was read, the
     // /proc entry we read was that process's own and not a successor's.
     const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
     if (pidfd < 0)
-        return false;
-    struct stat own
-    {
-    };
+        return Executable::Other;
     struct stat peer
     {
     };
-    const bool same = ::stat("/proc/self/exe", &own) == 0 &&
-        ::stat(procPath(pid, "exe").constData(), &peer) == 0 && own.st_dev == peer.st_dev &&
-        own.st_ino == peer.st_ino;
+    struct stat own
+    {
+    };
+    struct stat installed
+    {
+    };
+    Executable result = Executable::Other;
+    if (::stat(procPath(pid, "exe").constData(), &peer) == 0) {
+        if (::stat(m_ownImage.constData(), &own) == 0 && sameFile(own, peer))
+            result = Executable::Own;
+        else if (!m_installPath.isEmpty() &&
+                 ::stat(QFile::encodeName(m_installPath).constData(), &installed) == 0 &&
+                 S_ISREG(installed.st_mode) && sameFile(installed, peer))
+            result = Executable::Installed;
+    }
     const bool stillThere = ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0;
     ::close(pidfd);
-    return same && stillThere;
+    return stillThere ? result : Executable::Other;
 }
 
 std::optional<qint64> ProcPeerCheck::parentPid(qint64 pid) const
@@ -88,10 +121,5 @@ QString ProcPeerCheck::executablePath(qint64 pid) const
 {
     if (pid <= 0)
         return {};
-    char buffer[4096];
-    const ssize_t length = ::readlink(procPath(pid, "exe").constData(), buffer, sizeof(buffer));
-    // A full buffer may be a cut path; better no name than a wrong one.
-    if (length <= 0 || size_t(length) >= sizeof(buffer))
-        return {};
-    return QString::fromUtf8(buffer, length);
+    return QString::fromUtf8(linkTarget(procPath(pid, "exe")));
 }

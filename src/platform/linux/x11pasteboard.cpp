@@ -5,6 +5,11 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <memory>
 
 namespace {
 
@@ -21,11 +26,39 @@ bool isProtocolTarget(const QString &format)
     return names.contains(format);
 }
 
+// The plain-text targets we can read, best first; "STRING" is Latin-1, the others UTF-8.
+const QStringList &plainTextTargets()
+{
+    static const QStringList names{QStringLiteral("UTF8_STRING"),
+                                   QStringLiteral("text/plain;charset=utf-8"),
+                                   QStringLiteral("text/plain;charset=UTF-8"),
+                                   QStringLiteral("text/plain"),
+                                   QStringLiteral("STRING"),
+                                   QStringLiteral("TEXT")};
+    return names;
+}
+
 bool isPlainTextFormat(const QString &format)
 {
-    return format == QLatin1String("text/plain") || format.startsWith(QLatin1String("text/plain;")) ||
-        format == QLatin1String("UTF8_STRING") || format == QLatin1String("STRING") ||
-        format == QLatin1String("TEXT") || format == QLatin1String("COMPOUND_TEXT");
+    return plainTextTargets().contains(format) || format.startsWith(QLatin1String("text/plain;"));
+}
+
+// Browsers offer HTML in UTF-16 with a byte-order mark; the rest of the road expects UTF-8.
+QByteArray htmlAsUtf8(const QByteArray &bytes)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    const bool big = bytes.startsWith("\xFE\xFF");
+    if (!little && !big)
+        return bytes;
+    QString text;
+    const qsizetype units = (bytes.size() - 2) / 2;
+    text.reserve(units);
+    for (qsizetype i = 0; i < units; ++i) {
+        const auto a = uchar(bytes.at(2 + 2 * i));
+        const auto b = uchar(bytes.at(3 + 2 * i));
+        text.append(QChar(little ? char16_t(a | b << 8) : char16_t(b | a << 8)));
+    }
+    return text.toUtf8();
 }
 
 // Serves every representation of one write; lazy ones are made when a reader first asks, on the main
@@ -81,40 +114,87 @@ QClipboard *clipboard()
                                                                          : nullptr;
 }
 
+xcb_connection_t *qtConnection()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+XcbSelectionReader::Options withReadAhead(XcbSelectionReader::Options options)
+{
+    // Tiny, never a secret itself, and needed before anything else is read: the capture asks it first.
+    if (!options.readAhead.contains(PasteboardType::kdePasswordManagerHint))
+        options.readAhead << PasteboardType::kdePasswordManagerHint;
+    return options;
+}
+
 } // namespace
 
 X11Pasteboard::X11Pasteboard(QObject *parent)
+    : X11Pasteboard(XcbSelectionReader::Options(), parent)
+{ }
+
+X11Pasteboard::X11Pasteboard(const XcbSelectionReader::Options &reader, QObject *parent)
     : Pasteboard(parent)
+    , m_reader(std::make_unique<XcbSelectionReader>(withReadAhead(reader)))
 {
-    if (QClipboard *board = clipboard()) {
-        connect(board, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard)
-                ownerChanged();
-        });
-    }
+    connect(m_reader.get(), &XcbSelectionReader::snapshotReady, this, &X11Pasteboard::snapshotArrived);
 }
 
 X11Pasteboard::~X11Pasteboard() = default;
 
-void X11Pasteboard::ownerChanged()
+quint32 X11Pasteboard::currentOwner() const
 {
-    if (m_writing)
+    xcb_connection_t *c = qtConnection();
+    if (!c)
+        return 0;
+    static const xcb_atom_t clipboardAtom = [c] {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 9, "CLIPBOARD"), nullptr), &free);
+        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    // A question to the X server alone; no other client is involved, so it cannot hang on one.
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboardAtom), nullptr), &free);
+    return owner ? owner->owner : 0;
+}
+
+void X11Pasteboard::learnOwnWindow(quint32 ownerBefore)
+{
+    // Qt serves every write of ours from one window; a new owner right after our write is that window.
+    const quint32 after = currentOwner();
+    if (after == 0 || after == ownerBefore)
         return;
-    QClipboard *board = clipboard();
-    if (!board)
-        return;
-    if (board->ownsClipboard())
-        return; // the late notice of a write of ours
-    const QMimeData *mime = board->mimeData(QClipboard::Clipboard);
-    const QStringList formats = mime ? mime->formats() : QStringList();
-    if (formats.contains(PasteboardType::ownWrite))
-        return;
-    // Giving up the selection in clear() is announced once more as an owner change to nobody.
-    if (m_clearedByUs && formats.isEmpty()) {
-        m_clearedByUs = false;
+    m_ownWindow = after;
+    m_reader->setOwnWindow(after);
+}
+
+void X11Pasteboard::snapshotArrived(const XcbSelectionReader::Snapshot &snapshot)
+{
+    const bool marked = snapshot.targets.contains(PasteboardType::ownWrite);
+    if (marked && !m_ownWindow && snapshot.owner) {
+        m_ownWindow = snapshot.owner;
+        m_reader->setOwnWindow(snapshot.owner);
+    }
+    if (marked || (snapshot.owner && snapshot.owner == m_ownWindow))
+        return; // a write of ours, counted when it was made
+    if (snapshot.generation == 0) {
+        // What was on offer when we started: there to read, but no change.
+        if (!m_own)
+            m_foreign = snapshot;
         return;
     }
+    // A write of ours (or another owner) may have come after this owner: then its notice is on the way
+    // and this content is gone.
+    if (currentOwner() != snapshot.owner)
+        return;
+    if (!snapshot.owner && m_clearedByUs) {
+        m_clearedByUs = false;
+        return; // our own clear() giving the selection up
+    }
     m_clearedByUs = false;
+    m_foreign = snapshot;
+    m_own.reset();
     bump();
 }
 
@@ -124,27 +204,22 @@ void X11Pasteboard::bump()
     Q_EMIT changed();
 }
 
-QStringList X11Pasteboard::rawFormats() const
-{
-    QClipboard *board = clipboard();
-    const QMimeData *mime = board ? board->mimeData(QClipboard::Clipboard) : nullptr;
-    return mime ? mime->formats() : QStringList();
-}
-
 QStringList X11Pasteboard::types() const
 {
+    if (m_own)
+        return m_own->types();
     QStringList list;
     bool text = false;
-    for (const QString &format : rawFormats()) {
+    for (const QString &format : m_foreign.targets) {
         if (isProtocolTarget(format) || format == PasteboardType::ownWrite)
             continue;
-        if (isPlainTextFormat(format) || format == PasteboardType::string) {
+        if (isPlainTextFormat(format)) {
             if (!text)
                 list << PasteboardType::string;
             text = true;
             continue;
         }
-        // Other bare atom names (PIXMAP, BITMAP …) are X conventions, not representations of the copy.
+        // Other bare atom names (PIXMAP, BITMAP, COMPOUND_TEXT …) are X conventions we do not read.
         if (!format.contains(QLatin1Char('/')) && !format.contains(QLatin1Char('.')) &&
             !format.contains(QLatin1Char('-')) && format.toUpper() == format)
             continue;
@@ -154,29 +229,35 @@ QStringList X11Pasteboard::types() const
     return list;
 }
 
+QString X11Pasteboard::rawTargetFor(const QString &type) const
+{
+    if (type == PasteboardType::string) {
+        for (const QString &name : plainTextTargets()) {
+            if (m_foreign.targets.contains(name))
+                return name;
+        }
+        for (const QString &name : m_foreign.targets) {
+            if (name.startsWith(QLatin1String("text/plain;")))
+                return name;
+        }
+        return {};
+    }
+    return m_foreign.targets.contains(type) ? type : QString();
+}
+
 std::optional<QByteArray> X11Pasteboard::data(const QString &type) const
 {
-    QClipboard *board = clipboard();
-    const QMimeData *mime = board ? board->mimeData(QClipboard::Clipboard) : nullptr;
-    if (!mime)
-        return std::nullopt;
-    const QStringList formats = mime->formats();
-    if (type == PasteboardType::string) {
-        const bool offered = std::any_of(formats.cbegin(), formats.cend(), [](const QString &f) {
-            return isPlainTextFormat(f) || f == PasteboardType::string;
-        });
-        if (!offered)
-            return std::nullopt;
-        if (formats.contains(PasteboardType::string)) {
-            const QByteArray bytes = mime->data(PasteboardType::string);
-            if (!bytes.isEmpty())
-                return bytes;
+    if (m_own) {
+        for (const PasteboardRepresentation &r : m_own->representations) {
+            if (r.type == type)
+                return r.provider ? r.provider() : r.data;
         }
-        return mime->text().toUtf8();
-    }
-    if (!formats.contains(type))
         return std::nullopt;
-    return mime->data(type);
+    }
+    const auto found = m_foreign.readAhead.constFind(rawTargetFor(type));
+    if (found == m_foreign.readAhead.cend())
+        return std::nullopt;
+    return *found;
 }
 
 void X11Pasteboard::requestData(const QString &type, qint64 maxBytes, QObject *context,
@@ -184,37 +265,67 @@ void X11Pasteboard::requestData(const QString &type, qint64 maxBytes, QObject *c
 {
     if (!callback)
         return;
-    // QClipboard lives on the main thread; the transfer runs in a later turn so the caller's turn ends first.
-    QTimer::singleShot(0, this,
-                       [this, type, maxBytes, context = QPointer<QObject>(context),
-                        hadContext = context != nullptr, callback = std::move(callback)] {
-                           if (hadContext && !context)
-                               return;
-                           std::optional<QByteArray> bytes = data(type);
-                           if (bytes && bytes->size() > maxBytes)
-                               bytes.reset();
-                           callback(std::move(bytes));
-                       });
+    auto deliver = [context = QPointer<QObject>(context), hadContext = context != nullptr,
+                    callback = std::move(callback)](std::optional<QByteArray> bytes) {
+        if (hadContext && !context)
+            return;
+        callback(std::move(bytes));
+    };
+    if (m_own) {
+        std::optional<QByteArray> bytes = data(type);
+        if (bytes && bytes->size() > maxBytes)
+            bytes.reset();
+        // A later turn, as for another application's content, so the caller's turn ends first.
+        QTimer::singleShot(0, this, [deliver = std::move(deliver), bytes = std::move(bytes)]() mutable {
+            deliver(std::move(bytes));
+        });
+        return;
+    }
+    const QString raw = rawTargetFor(type);
+    if (raw.isEmpty()) {
+        QTimer::singleShot(0, this, [deliver = std::move(deliver)]() mutable { deliver(std::nullopt); });
+        return;
+    }
+    m_reader->read(m_foreign.generation, raw, maxBytes,
+                   [raw, deliver = std::move(deliver)](std::optional<QByteArray> bytes) mutable {
+                       if (bytes && raw == QLatin1String("STRING"))
+                           bytes = QString::fromLatin1(*bytes).toUtf8();
+                       else if (bytes && raw == PasteboardType::html)
+                           bytes = htmlAsUtf8(*bytes);
+                       deliver(std::move(bytes));
+                   });
 }
 
 void X11Pasteboard::write(const PasteboardContent &content)
 {
     QClipboard *board = clipboard();
+    const quint32 before = m_ownWindow ? 0 : currentOwner();
     m_clearedByUs = false;
-    m_writing = true;
-    if (board)
+    if (board) {
         board->setMimeData(new ContentMimeData(content), QClipboard::Clipboard);
-    m_writing = false;
+        if (!m_ownWindow)
+            learnOwnWindow(before);
+    }
+    m_own = content;
     bump();
 }
 
 void X11Pasteboard::clear()
 {
     QClipboard *board = clipboard();
-    m_writing = true;
-    if (board)
-        board->clear(QClipboard::Clipboard);
-    m_writing = false;
-    m_clearedByUs = true;
+    if (board) {
+        if (m_ownWindow && currentOwner() == m_ownWindow) {
+            board->clear(QClipboard::Clipboard);
+            m_clearedByUs = true;
+        } else {
+            // QClipboard would first ask the present owner what it offers, waiting on it; taking the
+            // selection over with nothing on offer empties it just as well.
+            const quint32 before = m_ownWindow ? 0 : currentOwner();
+            board->setMimeData(new ContentMimeData(PasteboardContent()), QClipboard::Clipboard);
+            if (!m_ownWindow)
+                learnOwnWindow(before);
+        }
+    }
+    m_own = PasteboardContent();
     bump();
 }

@@ -28,9 +28,21 @@ xcb_window_t rootWindow(xcb_connection_t *c)
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    // Atoms live as long as the X server: each is asked for once, not at every lookup of the front window.
+    static QHash<QByteArray, xcb_atom_t> known;
+    static xcb_connection_t *knownFor = nullptr;
+    if (knownFor != c) {
+        known.clear();
+        knownFor = c;
+    }
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : XCB_NONE;
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    if (value != XCB_NONE)
+        known.insert(name, value);
+    return value;
 }
 
 // At most 64 KiB of a property: enough for every name and id asked for here.
@@ -92,7 +104,32 @@ QHash<QString, QString> readDesktopEntry(const QString &path)
 
 X11Workspace::X11Workspace(QObject *parent)
     : Workspace(parent)
-{ }
+{
+    // Entries installed or removed while we run are read again at the next lookup.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        m_entriesRead = false;
+        watchApplicationDirs();
+    });
+    watchApplicationDirs();
+}
+
+void X11Workspace::watchApplicationDirs()
+{
+    QStringList paths;
+    for (const QString &dir : applicationDirs()) {
+        // A folder that does not exist yet is watched through the nearest one above it that does.
+        QFileInfo at(dir);
+        while (!at.isDir() && at.filePath() != at.path())
+            at = QFileInfo(at.path());
+        if (at.isDir() && !paths.contains(at.filePath()))
+            paths << at.filePath();
+    }
+    const QStringList watched = m_watcher.directories();
+    for (const QString &path : std::as_const(paths)) {
+        if (!watched.contains(path))
+            m_watcher.addPath(path);
+    }
+}
 
 X11Workspace::~X11Workspace() = default;
 
@@ -101,6 +138,7 @@ const QHash<QString, X11Workspace::DesktopEntry> &X11Workspace::desktopEntries()
     if (m_entriesRead)
         return m_entries;
     m_entriesRead = true;
+    m_entries.clear();
     // Earlier folders win, as in the XDG lookup order.
     for (const QString &dir : applicationDirs()) {
         const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files);
@@ -158,6 +196,10 @@ std::optional<RunningApp> X11Workspace::appForWindow(quint32 window) const
     if (id.endsWith(QLatin1String(".desktop")))
         id.chop(8);
     app.bundleId = id;
+    for (const QString &name : {instance, className}) {
+        if (!name.isEmpty())
+            app.windowClass << name;
+    }
     app.name = appDisplayName(id);
     if (app.name.isEmpty())
         app.name = className.isEmpty() ? instance : className;

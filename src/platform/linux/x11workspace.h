@@ -2,11 +2,13 @@
 
 #include "platform/workspace.h"
 
+#include <QFileSystemWatcher>
 #include <QHash>
 
 // The frontmost application of an EWMH window manager: _NET_ACTIVE_WINDOW names the window, its
 // _NET_WM_PID the process, and _GTK_APPLICATION_ID (or, failing that, WM_CLASS matched against the
-// installed .desktop files) the desktop-file id that serves as the bundle id.
+// installed .desktop files, which are read again when the applications folders change) the desktop-file id
+// that serves as the bundle id.
 class X11Workspace final : public Workspace
 {
     Q_OBJECT
@@ -33,8 +35,10 @@ private:
         QString wmClass;
     };
     const QHash<QString, DesktopEntry> &desktopEntries() const;
+    void watchApplicationDirs();
     QString idForWmClass(const QString &instance, const QString &className) const;
 
     mutable QHash<QString, DesktopEntry> m_entries;
     mutable bool m_entriesRead = false;
+    QFileSystemWatcher m_watcher;
 };

@@ -1,0 +1,243 @@
+// The application's start and its shell at 0, 10,000 and 100,000 clips, each in a fresh process under the
+// tests' private Xvfb with trayer as the tray: the time from the start of the process to the tray icon, the
+// longest stall of the main thread in the first 15 s after that, the resident memory 10 s after the start
+// (the prune two seconds in included), opening the tray menu, and an accent switch with the Library and
+// Settings windows open until both are drawn again. Prints figures only.
+#include "app/appdelegate.h"
+#include "app/launchapp.h"
+#include "app/statusmenucontroller.h"
+#include "app/windowmanager.h"
+#include "model/clipitem.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/settingsstore.h"
+#include "model/uuidtext.h"
+
+#include "../support/underx11.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+QElapsedTimer g_sinceStart;
+
+double rssMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+bool generate(const QString &home, int count, bool keepAll)
+{
+    const QString folder = home + QStringLiteral("/.local/share/snipvale");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QString error;
+    auto store = ModelStore::openFile(folder + QStringLiteral("/SnipvaleData.sqlite"), &error);
+    if (!store)
+        return false;
+    auto context = store->newContext();
+    const QStringList words{"alpha",   "report",  "invoice", "meeting", "https://example.org/page",
+                            "deploy",  "release", "notes",   "#12A37F", "someone@example.org",
+                            "kitchen", "garden"};
+    auto *rng = QRandomGenerator::global();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString board = uuidText(QUuid::createUuid());
+    for (int i = 0; i < count; ++i) {
+        ClipItem clip;
+        QString text;
+        const int length = 20 + int(rng->bounded(400));
+        while (text.size() < length)
+            text += words.at(int(rng->bounded(qsizetype(words.size())))) + u' ';
+        clip.text = text;
+        clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(rng->bounded(300 * 24 * 3600)));
+        if (i % 40 == 0)
+            clip.pinboardID = board;
+        context->insert(clip);
+        if ((i + 1) % 2000 == 0 && !context->save(&error))
+            return false;
+    }
+    if (!context->save(&error))
+        return false;
+    QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
+    QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
+    if (!settings.open(QIODevice::WriteOnly))
+        return false;
+    // A user past the first run; keepAll: with a history limit above the clips, so that no prune runs.
+    const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
+    settings.write(keepAll ? "{\"onboarded\": true, \"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}"
+                           : QByteArray("{\"onboarded\": true}"));
+    return true;
+}
+
+// One measured run inside the application's own process.
+int runApplication(int argc, char **argv)
+{
+    QTextStream out(stdout);
+    LaunchHooks hooks;
+    hooks.launched = [&out](AppDelegate *delegate) {
+        const double toTray = g_sinceStart.nsecsElapsed() / 1e6;
+        out << QString::asprintf("  start to tray icon:        %8.1f ms (icon %s)\n", toTray,
+                                 delegate->statusMenu()->isInstalled() ? "installed" : "missing");
+        out.flush();
+        // The longest gap between two turns of a 5 ms timer, less the 5 ms, over the next 15 s.
+        auto *tick = new QTimer(delegate);
+        tick->setTimerType(Qt::PreciseTimer);
+        tick->setInterval(5);
+        auto *clock = new QElapsedTimer;
+        clock->start();
+        auto last = std::make_shared<qint64>(0);
+        auto longest = std::make_shared<qint64>(0);
+        auto longestAt = std::make_shared<qint64>(0);
+        QObject::connect(tick, &QTimer::timeout, [clock, last, longest, longestAt] {
+            const qint64 now = clock->nsecsElapsed();
+            if (now - *last - 5'000'000 > *longest) {
+                *longest = now - *last - 5'000'000;
+                *longestAt = g_sinceStart.elapsed();
+            }
+            *last = now;
+        });
+        tick->start();
+        QTimer::singleShot(std::max<qint64>(0, 10'000 - g_sinceStart.elapsed()), delegate, [&out] {
+            out << QString::asprintf("  resident memory at 10 s:   %8.1f MB\n", rssMB());
+            out.flush();
+        });
+        QTimer::singleShot(15'000, delegate, [&out, delegate, tick, longest, longestAt] {
+            tick->stop();
+            out << QString::asprintf(
+                "  longest stall, first 15 s: %8.1f ms (ending %.1f s after the start)\n", *longest / 1e6,
+                *longestAt / 1000.0);
+
+            StatusMenuController *menu = delegate->statusMenu();
+            QList<double> opens;
+            for (int i = 0; i < 20; ++i) {
+                QElapsedTimer t;
+                t.start();
+                menu->popUpMenu();
+                QCoreApplication::processEvents();
+                menu->menu()->repaint();
+                opens << t.nsecsElapsed() / 1e6;
+                menu->menu()->hide();
+                QCoreApplication::processEvents();
+            }
+            out << "  opens (ms):";
+            for (double o : opens)
+                out << QString::asprintf(" %.1f", o);
+            out << "\n";
+            std::sort(opens.begin(), opens.end());
+            out << QString::asprintf("  opening the tray menu:     %8.1f ms median, %.1f ms max\n", opens[10],
+                                     opens.last());
+
+            WindowManager *windows = WindowManager::shared();
+            windows->showLibrary();
+            windows->showSettings();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
+            SettingsStore *settings = SettingsStore::shared();
+            QList<double> switches;
+            const QList<AccentPalette> accents{AccentPalette::Ocean, AccentPalette::Rose,
+                                               AccentPalette::System, AccentPalette::Vale};
+            for (int i = 0; i < 12; ++i) {
+                SyncedPrefs prefs = settings->prefs();
+                prefs.accent = accents[i % accents.size()];
+                QElapsedTimer t;
+                t.start();
+                settings->setPrefs(prefs);
+                QCoreApplication::processEvents();
+                windows->libraryWindow()->repaint();
+                windows->settingsWindow()->repaint();
+                switches << t.nsecsElapsed() / 1e6;
+            }
+            std::sort(switches.begin(), switches.end());
+            out << QString::asprintf("  accent switch, 2 windows:  %8.1f ms median, %.1f ms max\n",
+                                     switches[switches.size() / 2], switches.last());
+            out.flush();
+            QCoreApplication::quit();
+        });
+    };
+    return launchApp(argc, argv, hooks);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    g_sinceStart.start();
+    if (argc >= 2 && qstrcmp(argv[1], "--run") == 0)
+        return runApplication(1, argv);
+
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
+        return 1;
+
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"),
+               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                "--SetDockType", "true", "--expand", "false"});
+    tray.waitForStarted();
+    struct Run
+    {
+        int clips;
+        bool keepAll;
+    };
+    const QList<Run> runs{{0, false}, {10'000, false}, {100'000, false}, {10'000, true}, {100'000, true}};
+    // SNIPVALE_BENCH_RUN=<index> measures one of the runs only (for a profiler).
+    bool onlyOne = false;
+    const int only = qEnvironmentVariableIntValue("SNIPVALE_BENCH_RUN", &onlyOne);
+    for (int i = 0; i < runs.size(); ++i) {
+        if (onlyOne && i != only)
+            continue;
+        const Run r = runs[i];
+        QTemporaryDir home;
+        QElapsedTimer made;
+        made.start();
+        if (!generate(home.path(), r.clips, r.keepAll)) {
+            out << "cannot generate the store\n";
+            return 1;
+        }
+        out << "== " << r.clips << " clips"
+            << (r.keepAll ? ", history limit above them (nothing to prune)" : "") << " (store made in "
+            << made.elapsed() / 1000.0 << " s)\n";
+        out.flush();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
+        if (!run.waitForFinished(120'000)) {
+            run.kill();
+            out << "  the run did not finish\n";
+        }
+    }
+    tray.kill();
+    tray.waitForFinished();
+    return 0;
+}

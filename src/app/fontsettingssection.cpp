@@ -1,0 +1,350 @@
+#include "app/fontsettingssection.h"
+
+#include "app/fontsettings.h"
+#include "app/symbols.h"
+#include "app/theme.h"
+#include "model/defaults.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <unicode/unum.h>
+
+#include <cmath>
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("fontFamily");
+const QString kFontArabic = QStringLiteral("fontArabic");
+const QString kFontDevanagari = QStringLiteral("fontDevanagari");
+const QString kFontScale = QStringLiteral("fontScale");
+constexpr int kSteps = 11; // 0.85 to 1.4 in steps of 0.05
+
+QString languageCodeOf(const QString &language)
+{
+    const QStringList pieces = language.toLower().split(QRegularExpression(QStringLiteral("[-_]")),
+                                                        Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? QStringLiteral("en") : pieces.first();
+}
+
+QStringList installedOnly(const QStringList &candidates)
+{
+    QStringList out;
+    for (const QString &name : candidates) {
+        if (AppFont::installedFamilies().contains(name))
+            out << name;
+    }
+    return out;
+}
+
+int sliderPosition(double scale)
+{
+    return int(std::lround((AppFont::clampFontScale(scale) - FontSettingsSection::kMinScale) /
+                           FontSettingsSection::kStep));
+}
+
+double sliderValue(int position)
+{
+    return FontSettingsSection::kMinScale + position * FontSettingsSection::kStep;
+}
+
+void selectValue(QComboBox *box, const QString &value)
+{
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(box->findData(value));
+}
+
+} // namespace
+
+FontSettingsSection::FontSettingsSection(QWidget *parent)
+    : FontSettingsSection(Theme::appLanguage(), Defaults::standard(), parent)
+{ }
+
+FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *defaults, QWidget *parent)
+    : QGroupBox(tr("Font"), parent)
+    , m_defaults(defaults)
+    , m_language(languageCodeOf(languageCode))
+{
+    m_showArabic = m_language == QLatin1StringView("ar") || m_language == QLatin1StringView("ur");
+    m_showHindi = m_language == QLatin1StringView("hi");
+
+    auto *form = new QFormLayout(this);
+
+    m_family = new QComboBox;
+    m_family->setObjectName(QStringLiteral("family"));
+    m_family->addItem(tr("Default"), QString());
+    m_family->addItem(tr("Rounded"), QStringLiteral("@rounded"));
+    m_family->addItem(tr("Serif"), QStringLiteral("@serif"));
+    m_family->addItem(tr("Monospaced"), QStringLiteral("@mono"));
+    const QStringList mains = installedOnly(mainCandidates());
+    if (!mains.isEmpty()) {
+        m_family->insertSeparator(m_family->count());
+        for (const QString &name : mains)
+            m_family->addItem(name, name); // family names are shown as they are
+    }
+    form->addRow(tr("Font"), m_family);
+    connect(m_family, &QComboBox::activated, this,
+            [this](int index) { fontChosen(kFontFamily, m_family->itemData(index).toString()); });
+
+    if (m_showArabic) {
+        m_arabic = new QComboBox;
+        m_arabic->setObjectName(QStringLiteral("arabic"));
+        m_arabic->addItem(tr("Automatic"), QString());
+        if (AppFont::systemArabicExists())
+            m_arabic->addItem(tr("System Arabic"), QStringLiteral("@system"));
+        for (const QString &name : installedOnly(arabicCandidates()))
+            m_arabic->addItem(name, name);
+        form->addRow(tr("Arabic and Urdu text"), m_arabic);
+        connect(m_arabic, &QComboBox::activated, this,
+                [this](int index) { fontChosen(kFontArabic, m_arabic->itemData(index).toString()); });
+    }
+    if (m_showHindi) {
+        m_devanagari = new QComboBox;
+        m_devanagari->setObjectName(QStringLiteral("devanagari"));
+        m_devanagari->addItem(tr("Automatic"), QString());
+        for (const QString &name : installedOnly(devanagariCandidates()))
+            m_devanagari->addItem(name, name);
+        form->addRow(tr("Hindi text"), m_devanagari);
+        connect(m_devanagari, &QComboBox::activated, this,
+                [this](int index) { fontChosen(kFontDevanagari, m_devanagari->itemData(index).toString()); });
+    }
+
+    auto *sizeRow = new QWidget;
+    auto *size = new QHBoxLayout(sizeRow);
+    size->setContentsMargins(0, 0, 0, 0);
+    size->setSpacing(10);
+    QColor secondary = palette().color(QPalette::WindowText);
+    secondary.setAlphaF(0.6f);
+    auto *smaller = new QLabel;
+    smaller->setPixmap(
+        Symbols::tinted(QStringLiteral("textformat.size.smaller"), secondary, 16, devicePixelRatioF()));
+    size->addWidget(smaller);
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setObjectName(QStringLiteral("textSize"));
+    m_slider->setRange(0, kSteps);
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setMinimumWidth(120);
+    m_slider->setMaximumWidth(220);
+    size->addWidget(m_slider);
+    auto *larger = new QLabel;
+    larger->setPixmap(
+        Symbols::tinted(QStringLiteral("textformat.size.larger"), secondary, 16, devicePixelRatioF()));
+    size->addWidget(larger);
+    m_percent = new QLabel;
+    m_percent->setObjectName(QStringLiteral("percent"));
+    m_percent->setMinimumWidth(44);
+    m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The desktop's interface fonts draw digits at one width, so the label does not jitter while sliding.
+    size->addWidget(m_percent);
+    size->addStretch(1);
+    form->addRow(tr("Text size"), sizeRow);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+        if (!m_refreshing)
+            sliderMoved(sliderValue(position));
+    });
+    connect(m_slider, &QSlider::sliderPressed, this, [this] { setDragging(true); });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] { setDragging(false); });
+
+    m_preview = new QFrame;
+    m_preview->setObjectName(QStringLiteral("preview"));
+    QColor primary = palette().color(QPalette::WindowText);
+    m_preview->setStyleSheet(
+        QStringLiteral("QFrame#preview { background: rgba(%1, %2, %3, 0.05); border-radius: 8px; }")
+            .arg(primary.red())
+            .arg(primary.green())
+            .arg(primary.blue()));
+    auto *previewColumn = new QVBoxLayout(m_preview);
+    previewColumn->setContentsMargins(10, 10, 10, 10);
+    previewColumn->setSpacing(6);
+    m_previewBody = new QLabel(tr("Copy once, paste anywhere."));
+    previewColumn->addWidget(m_previewBody);
+    const QString sample = scriptSample(m_language);
+    if (!sample.isEmpty()) {
+        m_previewScript = new QLabel(sample);
+        m_previewScript->setObjectName(QStringLiteral("scriptSample"));
+        previewColumn->addWidget(m_previewScript);
+    }
+    m_previewCaption = new QLabel(tr("Small print looks like this."));
+    QPalette captionPalette = m_previewCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, secondary);
+    m_previewCaption->setPalette(captionPalette);
+    previewColumn->addWidget(m_previewCaption);
+    m_preview->setAccessibleName(tr("Font preview"));
+    form->addRow(m_preview);
+
+    m_reset = new QPushButton(tr("Reset to Default"));
+    m_reset->setObjectName(QStringLiteral("reset"));
+    connect(m_reset, &QPushButton::clicked, this, &FontSettingsSection::reset);
+    form->addRow(m_reset);
+
+    if (m_showArabic || m_showHindi) {
+        m_footer = new QLabel(
+            tr("The Arabic and Hindi choices only change those scripts, so English keeps the main "
+               "font. Automatic shows Urdu in a clear Naskh style instead of the ornate Nastaliq. "
+               "These choices are per device."));
+        m_footer->setObjectName(QStringLiteral("footer"));
+        m_footer->setWordWrap(true);
+        m_footer->setPalette(captionPalette);
+        form->addRow(m_footer);
+    }
+    connect(m_defaults, &Defaults::changed, this, [this](const QString &key) {
+        if (key == kFontFamily || key == kFontArabic || key == kFontDevanagari || key == kFontScale)
+            refresh();
+    });
+    refresh();
+}
+
+FontSettingsSection::~FontSettingsSection() = default;
+
+QStringList FontSettingsSection::mainCandidates()
+{
+    return {QStringLiteral("Helvetica Neue"), QStringLiteral("Avenir Next"), QStringLiteral("Gill Sans"),
+            QStringLiteral("Optima"),         QStringLiteral("Verdana"),     QStringLiteral("Georgia"),
+            QStringLiteral("Charter"),        QStringLiteral("Palatino"),    QStringLiteral("Baskerville"),
+            QStringLiteral("Times New Roman")};
+}
+
+QStringList FontSettingsSection::arabicCandidates()
+{
+    return {QStringLiteral("Geeza Pro"),      QStringLiteral("Al Nile"),
+            QStringLiteral("Baghdad"),        QStringLiteral("Damascus"),
+            QStringLiteral("Nadeem"),         QStringLiteral("Al Bayan"),
+            QStringLiteral("KufiStandardGK"), QStringLiteral("Noto Nastaliq Urdu")};
+}
+
+QStringList FontSettingsSection::devanagariCandidates()
+{
+    return {QStringLiteral("Kohinoor Devanagari"), QStringLiteral("Devanagari Sangam MN"),
+            QStringLiteral("ITF Devanagari"), QStringLiteral("Devanagari MT"),
+            QStringLiteral("Shree Devanagari 714")};
+}
+
+QString FontSettingsSection::scriptSample(const QString &languageCode)
+{
+    const QString code = languageCodeOf(languageCode);
+    if (code == QLatin1StringView("ar"))
+        return QStringLiteral("العربية");
+    if (code == QLatin1StringView("ur"))
+        return QStringLiteral("اردو");
+    if (code == QLatin1StringView("hi"))
+        return QStringLiteral("हिन्दी");
+    return {};
+}
+
+QString FontSettingsSection::percentText(double scale, const QLocale &locale)
+{
+    const double value = std::round(AppFont::clampFontScale(scale) * 100) / 100;
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.name().toUtf8();
+    UNumberFormat *format = unum_open(UNUM_PERCENT, nullptr, 0, name.constData(), nullptr, &status);
+    if (U_FAILURE(status) || !format) {
+        if (format)
+            unum_close(format);
+        return QString::number(std::lround(value * 100)) + u'%';
+    }
+    UChar buffer[64];
+    const int32_t length = unum_formatDouble(format, value, buffer, 64, nullptr, &status);
+    unum_close(format);
+    if (U_FAILURE(status) || length <= 0)
+        return QString::number(std::lround(value * 100)) + u'%';
+    return QString(reinterpret_cast<const QChar *>(buffer), length);
+}
+
+double FontSettingsSection::storedScale() const
+{
+    return AppFont::clampFontScale(m_defaults->number(kFontScale).value_or(1.0));
+}
+
+AppFont::Config FontSettingsSection::draftConfig() const
+{
+    AppFont::Config config = AppFont::Config::load(m_defaults);
+    config.scale = m_draft ? *m_draft : storedScale();
+    return config;
+}
+
+void FontSettingsSection::fontChosen(const QString &key, const QString &value)
+{
+    m_defaults->setValue(key, value);
+    FontSettings::shared()->reload();
+    refresh();
+}
+
+void FontSettingsSection::sliderMoved(double value)
+{
+    m_draft = AppFont::clampFontScale(value);
+    if (!m_dragging)
+        commitScale();
+    else
+        refresh();
+}
+
+void FontSettingsSection::setDragging(bool dragging)
+{
+    m_dragging = dragging;
+    if (!dragging)
+        commitScale();
+}
+
+void FontSettingsSection::commitScale()
+{
+    if (!m_draft)
+        return;
+    const double draft = *m_draft;
+    m_draft.reset();
+    if (draft != storedScale()) {
+        m_defaults->setValue(kFontScale, draft);
+        FontSettings::shared()->reload();
+    }
+    refresh();
+}
+
+void FontSettingsSection::reset()
+{
+    m_defaults->setValue(kFontFamily, QString());
+    m_defaults->setValue(kFontArabic, QString());
+    m_defaults->setValue(kFontDevanagari, QString());
+    m_defaults->setValue(kFontScale, 1.0);
+    m_draft.reset();
+    FontSettings::shared()->reload();
+    refresh();
+}
+
+void FontSettingsSection::refresh()
+{
+    m_refreshing = true;
+    selectValue(m_family, m_defaults->string(kFontFamily).value_or(QString()));
+    if (m_arabic)
+        selectValue(m_arabic, m_defaults->string(kFontArabic).value_or(QString()));
+    if (m_devanagari)
+        selectValue(m_devanagari, m_defaults->string(kFontDevanagari).value_or(QString()));
+    const double shown = m_draft ? *m_draft : storedScale();
+    if (!m_dragging)
+        m_slider->setValue(sliderPosition(shown));
+    m_percent->setText(percentText(shown, Theme::appLocale()));
+    m_refreshing = false;
+
+    AppFont::Config stored;
+    stored.main = m_defaults->string(kFontFamily).value_or(QString());
+    stored.arabic = m_defaults->string(kFontArabic).value_or(QString());
+    stored.devanagari = m_defaults->string(kFontDevanagari).value_or(QString());
+    stored.scale = storedScale();
+    m_reset->setEnabled(!stored.isDefault() || m_draft.has_value());
+    refreshPreview();
+}
+
+void FontSettingsSection::refreshPreview()
+{
+    const AppFont::Config config = draftConfig();
+    m_previewBody->setFont(AppFont::previewFont(TextStyle::Body, config));
+    if (m_previewScript)
+        m_previewScript->setFont(AppFont::previewFont(TextStyle::Body, config));
+    m_previewCaption->setFont(AppFont::previewFont(TextStyle::Caption, config));
+}

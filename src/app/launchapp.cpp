@@ -1,0 +1,101 @@
+#include "app/launchapp.h"
+
+#include "app/appcommands.h"
+#include "app/appdelegate.h"
+#include "app/buildinfo.h"
+#include "app/desktopentry.h"
+#include "app/lockmanagershelllock.h"
+#include "app/lockwiring.h"
+#include "app/reallaunchservices.h"
+#include "app/singleinstance.h"
+#include "app/theme.h"
+#include "app/unixsignalwatcher.h"
+#include "app/windowmanager.h"
+#include "capture/screenmessage.h"
+#include "capture/ui/screenmessagepanel.h"
+#include "model/defaults.h"
+#include "model/legacyimport.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimer>
+
+void applyWritingDirection(Defaults *defaults, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return;
+    defaults->setArgument(QStringLiteral("AppleTextDirection"), true);
+    defaults->setArgument(QStringLiteral("NSForceRightToLeftWritingDirection"), true);
+}
+
+int launchApp(int argc, char **argv, const LaunchHooks &hooks)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QTextStream(stderr) << "Snipvale needs an X11 display: DISPLAY is not set.\n";
+        return 1;
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("snipvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SNIPVALE_VERSION_STRING));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Snipvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("snipvale"));
+
+    // 1: before anything reads the settings.
+    LegacyImport::migrateLegacyPrefs(Defaults::standard());
+    // 2: for a language written right to left, for the life of the process only.
+    applyWritingDirection(Defaults::standard(), Theme::isRightToLeft());
+
+    // 3
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/snipvale.svg")));
+    if (Theme::isRightToLeft())
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    Theme::installTranslators(&app);
+
+    // One instance per user: a second start reopens the first and ends.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!instance.claim()) {
+        if (!instance.activateRunningInstance())
+            QTextStream(stderr) << "Snipvale is already running.\n";
+        return 0;
+    }
+
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+
+    // The settings store applies the appearance from its first moment.
+    Theme::installAppearanceApplier();
+    DesktopEntry::installIfNeeded();
+
+    auto *screenMessage = new ScreenMessagePanel;
+    ScreenMessage::shared()->setPresenter(screenMessage);
+
+    // The app lock, before anything is shown or indexed; AI access joins it once it is installed (step 9).
+    LockManagerShellLock lock(installLock(nullptr));
+    ShellLock::setShared(&lock);
+
+    // 4: the delegate, and with it the tray icon's controller (installed at launch step 7).
+    RealLaunchServices services(&app);
+    AppDelegate delegate(&services);
+    // 5: accessory: WindowManager starts so and records it.
+    // 6: the Library's and Settings' menu bar.
+    WindowManager::shared()->setMenuBarBuilder(
+        [](QMainWindow *window) { AppCommands::shared()->buildMenuBar(window); });
+
+    instance.serve([&delegate] { delegate.reopen(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    // 7: the launch goes on in the delegate once the event loop runs.
+    QTimer::singleShot(0, &delegate, [&delegate, &hooks] {
+        delegate.startServices();
+        if (hooks.launched)
+            hooks.launched(&delegate);
+    });
+    const int status = app.exec();
+    ShellLock::setShared(nullptr);
+    ScreenMessage::shared()->setPresenter(nullptr);
+    delete screenMessage;
+    return status;
+}

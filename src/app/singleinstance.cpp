@@ -1,0 +1,99 @@
+#include "app/singleinstance.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+#include <QVariantMap>
+
+namespace {
+
+// The part of org.freedesktop.Application that Snipvale answers: Activate reopens the application.
+class ApplicationAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    ApplicationAdaptor(QObject *parent, std::function<void()> activated)
+        : QDBusAbstractAdaptor(parent)
+        , m_activated(std::move(activated))
+    { }
+
+public Q_SLOTS:
+    void Activate(const QVariantMap &platformData)
+    {
+        Q_UNUSED(platformData)
+        if (m_activated)
+            m_activated();
+    }
+
+private:
+    std::function<void()> m_activated;
+};
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+{ }
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::lockPath() const
+{
+    return m_folder + QStringLiteral("/snipvale.lock");
+}
+
+bool SingleInstance::claim()
+{
+    if (!QDir().mkpath(m_folder))
+        return true; // nowhere to keep the lock; the store will report the folder itself
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_lock = std::make_unique<QLockFile>(lockPath());
+    // Only a lock whose process has gone counts as stale, never an old one.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    m_lock.reset();
+    return false;
+}
+
+bool SingleInstance::activateRunningInstance(int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                           QStringLiteral("Activate"));
+        call << QVariantMap();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100); // the first instance may not be on the bus yet
+    }
+}
+
+bool SingleInstance::serve(std::function<void()> activated)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    auto *host = new QObject(this);
+    new ApplicationAdaptor(host, std::move(activated));
+    if (!bus.registerObject(kPath, host))
+        return false;
+    return bus.registerService(kService);
+}
+
+#include "singleinstance.moc"

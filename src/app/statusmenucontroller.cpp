@@ -1,0 +1,487 @@
+#include "app/statusmenucontroller.h"
+
+#include "app/shelllock.h"
+#include "app/symbols.h"
+#include "app/theme.h"
+#include "app/valemark.h"
+#include "capture/clipboardmonitor.h"
+#include "capture/hotkeysettings.h"
+#include "capture/pastestack.h"
+#include "capture/toastcenter.h"
+#include "clips/clipservice.h"
+#include "model/clipkind.h"
+#include "model/clipquery.h"
+#include "model/defaults.h"
+#include "model/graphemes.h"
+#include "model/modelcontext.h"
+#include "model/settingsstore.h"
+#include "platform/hotkeys.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kShowMenuBar = QStringLiteral("showMenuBar");
+const QColor kOrange(255, 149, 0);
+const QColor kGreen(52, 199, 89);
+
+QString kindSymbol(const QString &kindRaw)
+{
+    switch (ClipKinds::fromRaw(kindRaw).value_or(ClipKind::Text)) {
+    case ClipKind::Text:
+        return QStringLiteral("text.alignleft");
+    case ClipKind::RichText:
+        return QStringLiteral("textformat");
+    case ClipKind::Link:
+        return QStringLiteral("link");
+    case ClipKind::Image:
+        return QStringLiteral("photo");
+    case ClipKind::File:
+        return QStringLiteral("doc.fill");
+    case ClipKind::Color:
+        return QStringLiteral("paintpalette.fill");
+    case ClipKind::Code:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case ClipKind::Email:
+        return QStringLiteral("envelope.fill");
+    case ClipKind::Phone:
+        return QStringLiteral("phone.fill");
+    }
+    return QStringLiteral("text.alignleft");
+}
+
+// A menu title shows "&" as a mnemonic and splits at a tab; a clip's title is shown as it is.
+QString menuText(QString text)
+{
+    text.replace(u'\t', u' ');
+    text.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    return text;
+}
+
+// The keys of the menu's items act only while it is open, and are handled by the menu itself: as window
+// shortcuts they would clash with the same keys of the Library's menu bar.
+const char *const kMenuKey = "snipvaleMenuKey";
+
+void setMenuKey(QAction *action, const QKeySequence &key)
+{
+    action->setText(action->text() + u'\t' + key.toString(QKeySequence::NativeText));
+    action->setProperty(kMenuKey, key);
+}
+
+QIcon dotIcon(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(4, 4, 8, 8));
+    painter.end();
+    QIcon icon;
+    // The state line is a disabled item; its dot keeps its colour there.
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
+}
+
+// The panel's shortcut as the menu shows it: only a one-character key (not Space or F5).
+QKeySequence panelSequence(const HotKeyCombo &combo)
+{
+    if (combo.label.size() != 1)
+        return {};
+    Qt::KeyboardModifiers mods;
+    if (combo.modifiers & HotKeys::Command)
+        mods |= Qt::MetaModifier;
+    if (combo.modifiers & HotKeys::Shift)
+        mods |= Qt::ShiftModifier;
+    if (combo.modifiers & HotKeys::Option)
+        mods |= Qt::AltModifier;
+    if (combo.modifiers & HotKeys::Control)
+        mods |= Qt::ControlModifier;
+    const QKeySequence key(combo.label.toUpper());
+    if (key.isEmpty())
+        return {};
+    return QKeySequence(QKeyCombination(mods, key[0].key()));
+}
+
+} // namespace
+
+StatusMenuController::StatusMenuController(QObject *parent)
+    : QObject(parent)
+    , m_menu(new QMenu)
+{
+    m_menu->setObjectName(QStringLiteral("statusMenu"));
+    m_menu->installEventFilter(this);
+    connect(m_menu, &QMenu::aboutToShow, this, &StatusMenuController::rebuildMenu);
+}
+
+StatusMenuController::~StatusMenuController()
+{
+    delete m_tray;
+    delete m_menu;
+}
+
+void StatusMenuController::setServices(Services services)
+{
+    m_services = std::move(services);
+}
+
+ClipService *StatusMenuController::clips() const
+{
+    return m_services.clips ? m_services.clips : ClipService::shared();
+}
+
+ClipboardMonitor *StatusMenuController::monitor() const
+{
+    return m_services.monitor ? m_services.monitor : ClipboardMonitor::shared();
+}
+
+PasteStack *StatusMenuController::stack() const
+{
+    return m_services.stack ? m_services.stack : PasteStack::shared();
+}
+
+HotKeySettings *StatusMenuController::hotKeys() const
+{
+    return m_services.hotKeys ? m_services.hotKeys : HotKeySettings::shared();
+}
+
+Defaults *StatusMenuController::defaults() const
+{
+    return m_services.defaults ? m_services.defaults : Defaults::standard();
+}
+
+void StatusMenuController::install()
+{
+    if (m_tray)
+        return;
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setToolTip(QStringLiteral("Snipvale"));
+    m_tray->setContextMenu(m_menu);
+    // A left click opens the same menu as the right one.
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            popUpMenu();
+    });
+    connectInputs();
+    refreshIcon();
+    rebuildMenu();
+    setStatusItemVisible(defaults()->boolean(kShowMenuBar).value_or(true));
+}
+
+bool StatusMenuController::isStatusItemVisible() const
+{
+    return m_tray && m_tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusMenuController::setStatusItemVisible(bool visible)
+{
+    if (m_tray && m_tray->isVisible() != visible)
+        m_tray->setVisible(visible);
+}
+
+void StatusMenuController::connectInputs()
+{
+    if (m_inputsConnected)
+        return;
+    m_inputsConnected = true;
+    connect(monitor(), &ClipboardMonitor::pausedChanged, this, [this] {
+        refreshIcon();
+        scheduleRebuild();
+    });
+    connect(stack(), &PasteStack::activeChanged, this, [this] {
+        refreshIcon();
+        scheduleRebuild();
+    });
+    connect(stack(), &PasteStack::queueChanged, this, &StatusMenuController::scheduleRebuild);
+    connect(clips(), &ClipService::revisionChanged, this, &StatusMenuController::scheduleRebuild);
+    connect(hotKeys(), &HotKeySettings::changed, this, &StatusMenuController::scheduleRebuild);
+    connect(ShellLock::shared(), &ShellLock::changed, this, &StatusMenuController::scheduleRebuild);
+    // The lock's switches decide the lock items.
+    connect(defaults(), &Defaults::changed, this, [this](const QString &key) {
+        if (key.startsWith(QLatin1StringView("lock")))
+            scheduleRebuild();
+    });
+    // The mark is drawn in the accent colour.
+    connect(SettingsStore::shared(), &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
+        if (previous.accent != SettingsStore::shared()->prefs().accent)
+            refreshIcon();
+    });
+}
+
+void StatusMenuController::scheduleRebuild()
+{
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rebuildQueued = false;
+            // An open menu is left alone; it is built again the next time it opens.
+            if (!m_menu->isVisible())
+                rebuildMenu();
+        },
+        Qt::QueuedConnection);
+}
+
+StatusMenuController::IconState StatusMenuController::iconState() const
+{
+    if (monitor()->isPaused())
+        return IconState::Paused;
+    if (stack()->isActive())
+        return IconState::Queue;
+    return IconState::Mark;
+}
+
+QIcon StatusMenuController::markIcon(const QColor &color)
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF rect = QRectF(0, 0, size, size).adjusted(0.5, 0.5, -0.5, -0.5);
+        ValeMark::drawUpright(&painter, color, rect);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+void StatusMenuController::refreshIcon()
+{
+    const QColor accent = Theme::accentColor();
+    switch (iconState()) {
+    case IconState::Paused:
+        m_icon = Symbols::icon(QStringLiteral("pause.circle"), accent);
+        break;
+    case IconState::Queue:
+        m_icon = Symbols::icon(QStringLiteral("square.stack.3d.up.fill"), accent);
+        break;
+    case IconState::Mark:
+        m_icon = markIcon(accent);
+        break;
+    }
+    if (m_tray)
+        m_tray->setIcon(m_icon);
+}
+
+QList<ClipItem> StatusMenuController::fetchPinnedClips() const
+{
+    ClipQuery query = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(kPinnedCount);
+    query.andWhere(QStringLiteral("pinboardID != ''"));
+    return clips()->mainContext()->fetchClips(query).value_or(QList<ClipItem>());
+}
+
+QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *parent)
+{
+    QString title;
+    if (clip.isSensitive) {
+        title = QStringLiteral("•••••• ") + tr("Sensitive");
+    } else {
+        title = clip.displayTitle();
+        if (title.isEmpty())
+            title = ClipKinds::title(ClipKinds::fromRaw(clip.kindRaw).value_or(ClipKind::Text));
+    }
+    auto *action = new QAction(menuText(Graphemes::prefix(title, kTitleLength)), parent);
+    action->setData(clip.id);
+    const QImage appImage = m_services.appIcon ? m_services.appIcon(clip.sourceBundleID)
+                                               : appIcon(clip.sourceBundleID);
+    if (!appImage.isNull())
+        action->setIcon(QIcon(
+            QPixmap::fromImage(appImage.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    else
+        action->setIcon(Symbols::icon(kindSymbol(clip.kindRaw), Theme::accentColor()));
+    const QUuid id = clip.id;
+    connect(action, &QAction::triggered, this, [this, id] { pasteEntry(id); });
+    return action;
+}
+
+void StatusMenuController::rebuildMenu()
+{
+    ShellLock *lock = ShellLock::shared();
+    // The old items go with the next event-loop turn: one may be the item whose choice is running now.
+    const QList<QAction *> old = m_menu->actions();
+    for (QAction *action : old) {
+        m_menu->removeAction(action);
+        if (action->parent() == m_menu)
+            action->deleteLater();
+        else if (auto *submenu = qobject_cast<QMenu *>(action->parent());
+                 submenu && submenu->parent() == m_menu)
+            submenu->deleteLater();
+    }
+
+    QAction *show = m_menu->addAction(tr("Show Clipboard History"));
+    show->setObjectName(QStringLiteral("showPanel"));
+    if (const std::optional<HotKeyCombo> panel = hotKeys()->panel()) {
+        const QKeySequence sequence = panelSequence(*panel);
+        if (!sequence.isEmpty()) {
+            // The combination as this desktop names it; the shortcut acts while the menu is open.
+            show->setText(show->text() + u'\t' + panel->display());
+            show->setProperty(kMenuKey, sequence);
+        }
+    }
+    connect(show, &QAction::triggered, this, [this] {
+        if (m_actions.showPanel)
+            m_actions.showPanel();
+    });
+    m_menu->addSeparator();
+
+    QList<ClipItem> pinned;
+    if (!lock->isHistoryLockOn() || lock->isUnlocked()) {
+        const QList<ClipItem> recent = clips()->recent(kRecentCount);
+        if (!recent.isEmpty()) {
+            m_menu->addAction(tr("Recent"))->setEnabled(false);
+            for (const ClipItem &clip : recent)
+                m_menu->addAction(clipMenuItem(clip, m_menu));
+        } else {
+            m_menu->addAction(tr("Nothing copied yet"))->setEnabled(false);
+        }
+        pinned = fetchPinnedClips();
+    } else {
+        m_menu->addAction(tr("Clips are locked"))->setEnabled(false);
+        QAction *unlockItem = m_menu->addAction(tr("Unlock with %1…").arg(lock->authenticationName()));
+        unlockItem->setObjectName(QStringLiteral("unlock"));
+        connect(unlockItem, &QAction::triggered, this, &StatusMenuController::unlock);
+    }
+    if (!pinned.isEmpty()) {
+        auto *submenu = new QMenu(tr("Pinned"), m_menu);
+        submenu->setIcon(Symbols::icon(QStringLiteral("pin.fill"), Theme::accentColor()));
+        for (const ClipItem &clip : pinned)
+            submenu->addAction(clipMenuItem(clip, submenu));
+        m_menu->addMenu(submenu)->setObjectName(QStringLiteral("pinned"));
+    }
+    m_menu->addSeparator();
+
+    const bool paused = monitor()->isPaused();
+    QAction *state = m_menu->addAction(paused ? tr("Monitoring paused") : tr("Watching the clipboard"));
+    state->setObjectName(QStringLiteral("captureState"));
+    state->setIcon(dotIcon(paused ? kOrange : kGreen));
+    state->setEnabled(false);
+    QAction *pause = m_menu->addAction(paused ? tr("Resume Monitoring") : tr("Pause Monitoring"));
+    pause->setObjectName(QStringLiteral("togglePause"));
+    connect(pause, &QAction::triggered, this, &StatusMenuController::togglePause);
+
+    PasteStack *queue = stack();
+    QAction *toggleQueue = m_menu->addAction(
+        queue->isActive() ? tr("Turn Clip Queue Off (%n queued)", nullptr, int(queue->queue().size()))
+                          : tr("Turn Clip Queue On"));
+    toggleQueue->setObjectName(QStringLiteral("toggleStack"));
+    connect(toggleQueue, &QAction::triggered, this, [this] { stack()->toggle(); });
+    if (queue->isActive() && !queue->queue().isEmpty()) {
+        QAction *next = m_menu->addAction(tr("Paste Next in Stack"));
+        next->setObjectName(QStringLiteral("pasteNext"));
+        connect(next, &QAction::triggered, this, [this] { stack()->pasteNext(); });
+    }
+    if ((lock->isHistoryLockOn() || lock->isSensitiveLockOn()) && lock->isUnlocked()) {
+        QAction *lockNow = m_menu->addAction(tr("Lock Snipvale Now"));
+        lockNow->setObjectName(QStringLiteral("lockNow"));
+        connect(lockNow, &QAction::triggered, this, [] { ShellLock::shared()->lockNow(); });
+    }
+    m_menu->addSeparator();
+
+    QAction *library = m_menu->addAction(tr("Open Library…"));
+    setMenuKey(library, QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(library, &QAction::triggered, this, [this] {
+        if (m_actions.openLibrary)
+            m_actions.openLibrary();
+    });
+    QAction *settings = m_menu->addAction(tr("Settings…"));
+    setMenuKey(settings, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(settings, &QAction::triggered, this, [this] {
+        if (m_actions.openSettings)
+            m_actions.openSettings();
+    });
+    QAction *updates = m_menu->addAction(tr("Check for Updates…"));
+    connect(updates, &QAction::triggered, this, [this] {
+        if (m_actions.checkForUpdates)
+            m_actions.checkForUpdates();
+    });
+    m_menu->addSeparator();
+    QAction *quit = m_menu->addAction(tr("Quit Snipvale"));
+    quit->setObjectName(QStringLiteral("quit"));
+    setMenuKey(quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, [this] {
+        if (m_actions.quit)
+            m_actions.quit();
+    });
+    Q_EMIT menuRebuilt();
+}
+
+bool StatusMenuController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menu && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : m_menu->actions()) {
+            const QVariant menuKey = action->property(kMenuKey);
+            if (menuKey.isValid() && menuKey.value<QKeySequence>() == pressed && action->isEnabled()) {
+                m_menu->hide();
+                action->trigger();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QKeySequence StatusMenuController::menuKey(const QAction *action)
+{
+    return action ? action->property(kMenuKey).value<QKeySequence>() : QKeySequence();
+}
+
+void StatusMenuController::popUpMenu()
+{
+    rebuildMenu();
+    m_menu->popup(QCursor::pos());
+}
+
+void StatusMenuController::togglePause()
+{
+    // Resuming takes the clipboard's change count as seen, so nothing copied while paused is kept later.
+    monitor()->setPaused(!monitor()->isPaused());
+}
+
+void StatusMenuController::unlock()
+{
+    ShellLock::shared()->authenticate(tr("Unlock your clipboard history"), false, [](bool) {});
+}
+
+void StatusMenuController::pasteEntry(const QUuid &id)
+{
+    if (id.isNull())
+        return;
+    const std::optional<ClipItem> clip = clips()->item(id);
+    if (clip && m_actions.chooseClip)
+        m_actions.chooseClip(*clip);
+}
+
+QString relativeAge(double seconds)
+{
+    qint64 s = 0;
+    if (std::isnan(seconds) || seconds < 0)
+        s = 0;
+    else if (seconds >= double(std::numeric_limits<qint64>::max()))
+        s = std::numeric_limits<qint64>::max();
+    else
+        s = qint64(seconds); // truncates toward zero
+    if (s < 60)
+        return QCoreApplication::translate("RelativeAge", "%1 s ago").arg(s);
+    if (s < 3600)
+        return QCoreApplication::translate("RelativeAge", "%1 min ago").arg(s / 60);
+    if (s < 86400)
+        return QCoreApplication::translate("RelativeAge", "%1 h ago").arg(s / 3600);
+    return QCoreApplication::translate("RelativeAge", "%1 d ago").arg(s / 86400);
+}

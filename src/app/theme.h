@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/accentpalette.h"
+#include "model/appearancemode.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPalette>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class Defaults;
+class QCoreApplication;
+
+// The look-and-language glue of the whole interface: the accent colours, the application palette that
+// carries them, and the language, direction and locale the interface is shown in. Main thread.
+namespace Theme {
+
+// The four sRGB stops of an accent, dark to light; for System the desktop's highlight stands in every stop.
+std::array<QColor, 4> stops(AccentPalette accent);
+// Stop 2, or the desktop's highlight for System.
+QColor color(AccentPalette accent);
+// Stop 3, or the desktop's highlight for System.
+QColor lightColor(AccentPalette accent);
+// The current accent's gradient from the top-leading to the bottom-trailing corner of rect: stop 0, stop 1,
+// then the light colour. For System the two dark stops are Vale's.
+QLinearGradient gradient(const QRectF &rect, Qt::LayoutDirection direction);
+QString label(AccentPalette accent);
+// The accent colour of the moment: color(AccentPalettes::current()).
+QColor accentColor();
+
+// The desktop's own palette, as it was before the application set one of its own.
+QPalette desktopPalette();
+// The application palette for an appearance and an accent: the desktop's (System), Fusion's light one or a
+// dark one, with the highlight taken from the accent.
+QPalette palette(AppearanceMode mode, AccentPalette accent);
+// Applies the appearance and the current accent to every window in place; the settings store calls it when
+// it starts and whenever the appearance or the accent changes.
+void applyAppearance(AppearanceMode mode);
+// Makes the settings store call applyAppearance. Installed before the store is first created.
+void installAppearanceApplier();
+
+// The folder the interface catalogues live in ("snipvale_<code>.qm").
+QString translationsFolder();
+// The codes of the catalogues found in folder ("pt_BR" files give "pt-BR").
+QStringList availableLanguages(const QString &folder);
+// The first of preferred that has a catalogue: the language itself, else its shorter forms ("de-AT" finds
+// "de", "zh-Hans-CN" finds "zh-Hans"); "en" when none has.
+QString resolveAppLanguage(const QStringList &preferred, const QStringList &available);
+// The application's own "AppleLanguages" (when it is a list of texts), then the desktop's UI languages.
+QStringList preferredLanguages(const Defaults *defaults);
+
+// Computed once per process, on first use; a language chosen in the settings applies at the next start.
+QString appLanguage();
+bool isRightToLeft();
+// The user's locale when its language is the application's (or neither has one), else the application
+// language's own locale.
+QLocale appLocale();
+
+// Loads the interface catalogue of appLanguage() and Qt's own for the standard buttons. False when the
+// language has no catalogue of ours (English needs none).
+bool installTranslators(QCoreApplication *app, const QString &folder = translationsFolder());
+
+} // namespace Theme

@@ -1,0 +1,330 @@
+// The tray menu: its items in every state of the lock, the capture and the Clip Queue; its icon; the clip
+// items; choosing one; the age label.
+#include "snipvalewidgettest.h"
+
+#include "shellfixture.h"
+
+#include "app/statusmenucontroller.h"
+#include "platform/hotkeys.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <cmath>
+
+namespace {
+
+struct MenuFixture : ShellFixture
+{
+    QList<QUuid> chosen;
+    StatusMenuController menu;
+
+    MenuFixture()
+    {
+        menu.setServices({clips.service.get(), monitor.get(), &stack, hotKeys.get(), clips.defaults.get(),
+                          [](const QString &) {
+                              return QImage();
+                          }});
+        StatusMenuController::Actions actions;
+        actions.chooseClip = [this](const ClipItem &clip) {
+            chosen << clip.id;
+        };
+        menu.setActions(actions);
+    }
+
+    // The menu's items as shown: titles, "—" for a separator, disabled items in brackets, a submenu as
+    // "title ›".
+    QStringList items()
+    {
+        menu.rebuildMenu();
+        QStringList out;
+        for (QAction *a : menu.menu()->actions()) {
+            if (a->isSeparator())
+                out << QStringLiteral("—");
+            else if (a->menu())
+                out << a->text() + QStringLiteral(" ›");
+            else if (!a->isEnabled())
+                out << u'[' + a->text() + u']';
+            else
+                out << a->text().section(u'\t', 0, 0);
+        }
+        return out;
+    }
+    QAction *item(const QString &name)
+    {
+        for (QAction *a : menu.menu()->actions()) {
+            if (a->objectName() == name)
+                return a;
+        }
+        return nullptr;
+    }
+};
+
+const QStringList kTail{QStringLiteral("—"),         QStringLiteral("Open Library…"),
+                        QStringLiteral("Settings…"), QStringLiteral("Check for Updates…"),
+                        QStringLiteral("—"),         QStringLiteral("Quit Snipvale")};
+
+} // namespace
+
+class TestStatusMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void itemsByState_data()
+    {
+        QTest::addColumn<bool>("historyLock");
+        QTest::addColumn<bool>("sensitiveLock");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<int>("queued"); // -1: the Clip Queue is off
+        QTest::addColumn<bool>("withClips");
+        QTest::addColumn<QStringList>("middle"); // between "Show Clipboard History" and the tail
+
+        const QString recent = QStringLiteral("[Recent]");
+        const QStringList clips{recent, QStringLiteral("second"), QStringLiteral("first"),
+                                QStringLiteral("Pinned ›")};
+        const QStringList watching{QStringLiteral("[Watching the clipboard]"),
+                                   QStringLiteral("Pause Monitoring")};
+        const QString queueOn = QStringLiteral("Turn Clip Queue On");
+        const auto rows = [](QStringList a, const QStringList &b) {
+            return a + b;
+        };
+
+        QTest::newRow("no lock, nothing copied")
+            << false << false << false << false << -1 << false
+            << rows({"—", "[Nothing copied yet]", "—"}, watching + QStringList{queueOn});
+        QTest::newRow("no lock, clips")
+            << false << false << false << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"}, watching + QStringList{queueOn});
+        QTest::newRow("history locked")
+            << true << false << false << false << -1 << true
+            << rows({"—", "[Clips are locked]", "Unlock with your password…", "—"},
+                    watching + QStringList{queueOn});
+        QTest::newRow("history unlocked")
+            << true << false << true << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"},
+                    watching + QStringList{queueOn, QStringLiteral("Lock Snipvale Now")});
+        QTest::newRow("only sensitive lock, unlocked")
+            << false << true << true << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"},
+                    watching + QStringList{queueOn, QStringLiteral("Lock Snipvale Now")});
+        QTest::newRow("only sensitive lock, locked")
+            << false << true << false << false << -1 << true
+            << rows(QStringList{"—"} + clips + QStringList{"—"}, watching + QStringList{queueOn});
+        QTest::newRow("paused")
+            << false << false << false << true << -1 << false
+            << QStringList{"—",    "[Nothing copied yet]", "—", "[Monitoring paused]", "Resume Monitoring",
+                           queueOn};
+        QTest::newRow("queue on, empty") << false << false << false << false << 0 << false
+                                         << rows({"—", "[Nothing copied yet]", "—"},
+                                                 watching + QStringList{"Turn Clip Queue Off (0 queued)"});
+        QTest::newRow("queue on, two queued")
+            << false << false << false << false << 2 << false
+            << rows({"—", "[Nothing copied yet]", "—"},
+                    watching + QStringList{"Turn Clip Queue Off (2 queued)", "Paste Next in Stack"});
+    }
+    void itemsByState()
+    {
+        QFETCH(bool, historyLock);
+        QFETCH(bool, sensitiveLock);
+        QFETCH(bool, unlocked);
+        QFETCH(bool, paused);
+        QFETCH(int, queued);
+        QFETCH(bool, withClips);
+        QFETCH(QStringList, middle);
+
+        MenuFixture f;
+        f.lock.historyOn = historyLock;
+        f.lock.sensitiveOn = sensitiveLock;
+        f.lock.unlocked = unlocked;
+        f.monitor->setPaused(paused);
+        if (queued >= 0) {
+            f.stack.setActive(true);
+            QList<QUuid> ids;
+            for (int i = 0; i < queued; ++i)
+                ids << QUuid::createUuid();
+            f.stack.setQueue(ids);
+        }
+        if (withClips) {
+            const Pinboard board = f.clips.board(QStringLiteral("Work"), 0);
+            f.clips.seed(QStringLiteral("first"), 2000, [&](ClipItem &c) {
+                c.pinboardID = board.id.toString(QUuid::WithoutBraces).toUpper();
+            });
+            f.clips.seed(QStringLiteral("second"), 1000);
+        }
+        const QStringList expected = QStringList{QStringLiteral("Show Clipboard History")} + middle + kTail;
+        QCOMPARE(f.items(), expected);
+    }
+
+    void lockNowIsGoneOnceLocked()
+    {
+        MenuFixture f;
+        f.lock.sensitiveOn = true;
+        f.lock.unlocked = true;
+        f.items();
+        f.item(QStringLiteral("lockNow"))->trigger();
+        QCOMPARE(f.lock.locks, 1);
+        QVERIFY(!f.items().contains(QStringLiteral("Lock Snipvale Now")));
+    }
+
+    void unlockAsksForTheHistory()
+    {
+        MenuFixture f;
+        f.lock.historyOn = true;
+        f.items();
+        f.item(QStringLiteral("unlock"))->trigger();
+        QCOMPARE(f.lock.reasons, QStringList{QStringLiteral("Unlock your clipboard history")});
+        QVERIFY(f.items().contains(QStringLiteral("[Recent]")) ||
+                f.items().contains(QStringLiteral("[Nothing copied yet]")));
+    }
+
+    void iconFollowsCaptureAndQueue()
+    {
+        MenuFixture f;
+        f.menu.install();
+        QCOMPARE(f.menu.iconState(), StatusMenuController::IconState::Mark);
+        f.stack.setActive(true);
+        QCOMPARE(f.menu.iconState(), StatusMenuController::IconState::Queue);
+        f.monitor->setPaused(true); // pause wins over the queue
+        QCOMPARE(f.menu.iconState(), StatusMenuController::IconState::Paused);
+        const qint64 keyBefore = f.menu.trayIcon()->icon().cacheKey();
+        f.monitor->setPaused(false);
+        QCOMPARE(f.menu.iconState(), StatusMenuController::IconState::Queue);
+        QVERIFY(f.menu.trayIcon()->icon().cacheKey() != keyBefore);
+        f.stack.setActive(false);
+        QCOMPARE(f.menu.iconState(), StatusMenuController::IconState::Mark);
+    }
+
+    void pauseFromTheMenu()
+    {
+        MenuFixture f;
+        f.items();
+        f.item(QStringLiteral("togglePause"))->trigger();
+        QVERIFY(f.monitor->isPaused());
+        f.board.setChangeCount(41); // copied while paused
+        f.items();
+        f.item(QStringLiteral("togglePause"))->trigger();
+        QVERIFY(!f.monitor->isPaused());
+        QCOMPARE(f.monitor->lastChangeCount(), qint64(41));
+    }
+
+    void clipTitles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sensitive");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("long title cut at 52") << QString(200, u'x') << false << QString(52, u'x');
+        QTest::newRow("characters, not code units")
+            << QString(60, QChar(u'e')).replace(u'e', QStringLiteral("e\u0301")) << false
+            << QString(52, QChar(u'e')).replace(u'e', QStringLiteral("e\u0301"));
+        QTest::newRow("sensitive never shows its text") << "hunter2" << true << "•••••• Sensitive";
+        QTest::newRow("ampersand shown as is") << "Tom & Jerry" << false << "Tom && Jerry";
+    }
+    void clipTitles()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sensitive);
+        QFETCH(QString, title);
+        MenuFixture f;
+        ClipItem clip;
+        clip.text = text;
+        clip.isSensitive = sensitive;
+        std::unique_ptr<QAction> action(f.menu.clipMenuItem(clip, nullptr));
+        QCOMPARE(action->text(), title);
+        QCOMPARE(action->data().toUuid(), clip.id);
+        QVERIFY(!action->icon().isNull());
+    }
+
+    void panelShortcutOnlyForOneCharacterKeys()
+    {
+        MenuFixture f;
+        f.hotKeys->setPanel(HotKeyCombo{9, HotKeys::Shift | HotKeys::Command, QStringLiteral("V")});
+        f.items();
+        QCOMPARE(f.item(QStringLiteral("showPanel"))->text(),
+                 QStringLiteral("Show Clipboard History\tShift+Super+V"));
+        QCOMPARE(StatusMenuController::menuKey(f.item(QStringLiteral("showPanel"))),
+                 QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_V));
+        f.hotKeys->setPanel(HotKeyCombo{49, HotKeys::Control | HotKeys::Option, QStringLiteral("Space")});
+        f.items();
+        QCOMPARE(f.item(QStringLiteral("showPanel"))->text(), QStringLiteral("Show Clipboard History"));
+        QVERIFY(StatusMenuController::menuKey(f.item(QStringLiteral("showPanel"))).isEmpty());
+    }
+
+    void keysActWhileTheMenuIsOpen()
+    {
+        MenuFixture f;
+        int quits = 0;
+        StatusMenuController::Actions actions;
+        actions.quit = [&] {
+            ++quits;
+        };
+        f.menu.setActions(actions);
+        f.menu.popUpMenu();
+        QTRY_VERIFY(f.menu.menu()->isVisible());
+        QCOMPARE(f.item(QStringLiteral("quit"))->text(), QStringLiteral("Quit Snipvale\tCtrl+Q"));
+        QTest::keyClick(f.menu.menu(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits, 1);
+        QVERIFY(!f.menu.menu()->isVisible());
+    }
+
+    void choosingAClip()
+    {
+        MenuFixture f;
+        const ClipItem clip = f.clips.seed(QStringLiteral("pick me"));
+        const ClipItem gone = f.clips.seed(QStringLiteral("deleted"));
+        f.menu.pasteEntry(clip.id);
+        f.clips.service->remove(gone);
+        f.menu.pasteEntry(gone.id); // deleted while the menu was open: nothing happens
+        f.menu.pasteEntry(QUuid());
+        QCOMPARE(f.chosen, QList<QUuid>{clip.id});
+    }
+
+    void rebuiltWhenTheClipsChange()
+    {
+        MenuFixture f;
+        f.menu.install();
+        QVERIFY(f.menu.menu()->actions().at(2)->text() == QStringLiteral("Nothing copied yet"));
+        f.clips.seed(QStringLiteral("new one"));
+        f.clips.service->markChanged(false);
+        QTRY_COMPARE(f.menu.menu()->actions().value(3) ? f.menu.menu()->actions().value(3)->text()
+                                                       : QString(),
+                     QStringLiteral("new one"));
+    }
+
+    void hiddenWhenTheSettingIsOff()
+    {
+        MenuFixture f;
+        f.clips.defaults->setValue(QStringLiteral("showMenuBar"), false);
+        f.menu.install();
+        QVERIFY(f.menu.isInstalled());
+        QVERIFY(!f.menu.trayIcon()->isVisible());
+        QVERIFY(!f.menu.isStatusItemVisible());
+    }
+
+    void relativeAge_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("59.9") << 59.9 << "59 s ago";
+        QTest::newRow("60") << 60.0 << "1 min ago";
+        QTest::newRow("3599") << 3599.0 << "59 min ago";
+        QTest::newRow("86399") << 86399.0 << "23 h ago";
+        QTest::newRow("90000") << 90000.0 << "1 d ago";
+        QTest::newRow("-5") << -5.0 << "0 s ago";
+        QTest::newRow("NaN") << double(NAN) << "0 s ago";
+        QTest::newRow("-inf") << -double(INFINITY) << "0 s ago";
+        QTest::newRow("inf") << double(INFINITY) << "106751991167300 d ago";
+        QTest::newRow("1e300") << 1e300 << "106751991167300 d ago";
+    }
+    void relativeAge()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(::relativeAge(seconds), text);
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestStatusMenu)
+#include "tst_statusmenu.moc"
