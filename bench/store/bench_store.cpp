@@ -115,6 +115,14 @@ int main(int argc, char *argv[])
               QStringLiteral(
                   "SELECT id, text FROM clips ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC LIMIT 60"));
     printPlan(store->path(), QStringLiteral("SELECT count(*) FROM clips"));
+    // Opening reads every page once to find damage, on the main thread at launch.
+    reader.reset();
+    ctx.reset();
+    const QString path = store->path();
+    store->close(1000);
+    store.reset();
+    const double reopen = bestOf(3, [&] { ModelStore::openFile(path, nullptr); });
+    out << QString::asprintf("open with its consistency check: %.1f ms (no target; at launch)\n", reopen);
     out.flush();
     return 0;
 }

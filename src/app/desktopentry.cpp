@@ -1,6 +1,7 @@
 #include "app/desktopentry.h"
 
 #include "platform/linux/xdgautostartloginitem.h"
+#include "platform/privatetemp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,8 @@ QString execOf(const QString &path)
 
 bool write(const QString &path, const QByteArray &content, QString *error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Missing folders are made private from the start: the data folder's parents are ours alone.
+    makePrivateFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         if (error)

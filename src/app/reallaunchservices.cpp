@@ -230,7 +230,9 @@ void RealLaunchServices::flushSettings()
 
 void RealLaunchServices::saveClips()
 {
-    ClipService::shared()->saveNow();
+    // Saves, then closes every connection to the store, so no write-ahead log is left behind and a store
+    // that was not kept is removed.
+    ClipService::shared()->shutDown();
     // The per-device settings are written together at once rather than some time later.
     Defaults::standard()->sync();
 }

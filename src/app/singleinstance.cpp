@@ -1,5 +1,7 @@
 #include "app/singleinstance.h"
 
+#include "platform/privatetemp.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -53,7 +55,8 @@ QString SingleInstance::lockPath() const
 
 bool SingleInstance::claim()
 {
-    if (!QDir().mkpath(m_folder))
+    // The store's folder and its missing parents are private from the start.
+    if (!makePrivateFolder(m_folder))
         return true; // nowhere to keep the lock; the store will report the folder itself
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(lockPath());

@@ -6,6 +6,7 @@
 #include "model/modelstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/privatetemp.h"
 
 #include <QFile>
@@ -445,7 +446,7 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
 
 QFuture<BackupService::ExportResult> BackupService::exportBackup(bool includeImages)
 {
-    return QtConcurrent::run([store = m_store, includeImages]() {
+    return futureInBackground(nullptr, [store = m_store, includeImages]() {
         ExportResult result;
         QString error;
         if (auto document = exportToDocument(*store, includeImages, &error))
@@ -458,7 +459,7 @@ QFuture<BackupService::ExportResult> BackupService::exportBackup(bool includeIma
 
 QFuture<QString> BackupService::saveBackup(bool includeImages, const QString &path)
 {
-    return QtConcurrent::run([store = m_store, includeImages, path]() {
+    return futureInBackground(nullptr, [store = m_store, includeImages, path]() {
         QString error;
         return exportToFile(*store, includeImages, path, &error) ? QString() : error;
     });
@@ -466,7 +467,7 @@ QFuture<QString> BackupService::saveBackup(bool includeImages, const QString &pa
 
 QFuture<BackupService::LoadResult> BackupService::loadBackup(const QString &path)
 {
-    return QtConcurrent::run([path]() { return load(path); });
+    return futureInBackground(nullptr, [path]() { return load(path); });
 }
 
 QFuture<BackupService::ImportResult> BackupService::importBackup(const LoadedBackup &backup)
@@ -477,7 +478,7 @@ QFuture<BackupService::ImportResult> BackupService::importBackup(const LoadedBac
         m_migrateTrust();
     if (m_saveNow)
         m_saveNow();
-    return QtConcurrent::run([store = m_store, backup]() { return merge(backup, *store); })
+    return futureInBackground(nullptr, [store = m_store, backup]() { return merge(backup, *store); })
         .then(this, [this](ImportResult result) {
             if (m_bumpRevision)
                 m_bumpRevision();

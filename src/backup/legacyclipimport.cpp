@@ -3,6 +3,7 @@
 #include "backup/backupservice.h"
 #include "model/legacyimport.h"
 #include "model/modelstore.h"
+#include "platform/background.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +73,8 @@ void installLegacyClipImporter(BackupService *service, ScreenMessage showMessage
             // The export goes next to the copy's folder, so that the copy can be removed as soon as it is
             // read.
             const QString documentFolder = QFileInfo(temporaryFolder).absolutePath();
-            QtConcurrent::run(
+            futureInBackground(
+                nullptr,
                 [copiedStore, documentFolder]() { return exportCopiedStore(copiedStore, documentFolder); })
                 .then(QCoreApplication::instance(),
                       [target, showMessage, temporaryFolder](std::optional<Prepared> prepared) {

@@ -10,6 +10,7 @@
 #include "clips/screenshotdetection.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/pasteboard.h"
 #include "platform/platformlayers.h"
@@ -326,7 +327,7 @@ void ClipboardMonitor::snapshotRead(std::optional<CapturedClip> clip)
     if (job.clip.sizeCheckURLs && limit) {
         const QList<QUrl> urls = *job.clip.sizeCheckURLs;
         const qint64 bytes = *limit;
-        QtConcurrent::run(sizeCheckPool(), [urls, bytes] {
+        futureInBackground(sizeCheckPool(), [urls, bytes] {
             return CaptureLimits::filesExceedSizeLimit(urls, bytes);
         }).then(this, [this, bytes](bool tooLarge) {
             if (tooLarge) {

@@ -1,10 +1,10 @@
 #include "capture/pasteboardreader.h"
 
 #include "model/syncedprefs.h"
+#include "platform/background.h"
 #include "platform/pasteboard.h"
 
 #include <QSet>
-#include <QtConcurrent>
 
 namespace PasteboardReader {
 
@@ -117,9 +117,9 @@ void readText(const Read &r)
             return;
         }
         // Decoding a text of many megabytes takes long enough to be felt: it is done on the pool.
-        QtConcurrent::run([utf8] {
-            return QString::fromUtf8(utf8);
-        }).then(r->context, [r](const QString &text) { textRead(r, text); });
+        runInBackground(
+            nullptr, r->context, [utf8] { return QString::fromUtf8(utf8); },
+            [r](const QString &text) { textRead(r, text); });
     };
     r->board->requestData(PasteboardType::string, kUnlimited, r->context, read);
 }

@@ -3,6 +3,7 @@
 #include "clips/colorsyntax.h"
 #include "clips/icuregex.h"
 #include "model/graphemes.h"
+#include "platform/background.h"
 
 #include <QJsonDocument>
 #include <QThreadPool>
@@ -321,16 +322,20 @@ Analysis Analysis::analyze(const QString &text, bool detectSensitive)
     return result;
 }
 
+Analysis Analysis::analyzeSampled(const QString &text, bool detectSensitive)
+{
+    const QString sample = Graphemes::prefix(text, sampleCharacters);
+    if (sample.toUtf8().size() <= sampleInlineBytes)
+        return analyze(sample, detectSensitive);
+    const bool cut = sample.size() < text.size();
+    Analysis result = analyze(sample, detectSensitive);
+    if (detectSensitive && !result.sensitive && cut)
+        result.sensitive = detectSecrets(text);
+    return result;
+}
+
 QFuture<Analysis> Analysis::analyzeAsync(const QString &text, bool detectSensitive)
 {
-    return QtConcurrent::run(QThreadPool::globalInstance(), [text, detectSensitive] {
-        const QString sample = Graphemes::prefix(text, sampleCharacters);
-        if (sample.toUtf8().size() <= sampleInlineBytes)
-            return analyze(sample, detectSensitive);
-        const bool cut = sample.size() < text.size();
-        Analysis result = analyze(sample, detectSensitive);
-        if (detectSensitive && !result.sensitive && cut)
-            result.sensitive = detectSecrets(text);
-        return result;
-    });
+    return futureInBackground(QThreadPool::globalInstance(),
+                              [text, detectSensitive] { return analyzeSampled(text, detectSensitive); });
 }

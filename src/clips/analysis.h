@@ -16,8 +16,11 @@ struct Analysis
 
     // Classifies text; runs the secret test only when detectSensitive is set.
     static Analysis analyze(const QString &text, bool detectSensitive);
-    // The same off the calling thread, on the first 50,000 characters; when that sample was cut and did not
-    // already look sensitive, the secret test also reads the whole text.
+    // What a captured text is, from its first 50,000 characters; when that sample was cut and did not
+    // already look sensitive, the secret test also reads the whole text. Blocking: for worker threads.
+    static Analysis analyzeSampled(const QString &text, bool detectSensitive);
+    // The same off the calling thread. The future is finished on the main thread: continue it there, never
+    // wait on it there.
     static QFuture<Analysis> analyzeAsync(const QString &text, bool detectSensitive);
 
     friend bool operator==(const Analysis &, const Analysis &) = default;

@@ -31,6 +31,8 @@ struct CapturedClip
     bool readImageLater = false;
 };
 
-// 64 lower-case hex digits: SHA-256 of a kind prefix ("img:", "file:" or "txt:") and the payload.
-QString computeContentHash(const CapturedClip &clip);
+// 64 lower-case hex digits: SHA-256 of a kind prefix ("img:", "file:" or "txt:") and the payload. The text is
+// encoded a chunk at a time, so a long one is never held twice; utf8Bytes, when given, receives its UTF-8
+// length.
+QString computeContentHash(const CapturedClip &clip, qint64 *utf8Bytes = nullptr);
 QString sha256Hex(const QByteArray &digest);

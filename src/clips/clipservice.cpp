@@ -18,8 +18,10 @@
 #include "model/settingsstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/linux/networklinkmetadata.h"
+#include "platform/memorytrim.h"
 #include "platform/platformlayers.h"
 #include "transforms/striptracking.h"
 
@@ -82,6 +84,14 @@ ClipService::ClipService(const Options &options, QObject *parent)
         m_recognition = m_ownRecognition.get();
     }
     connect(m_saver, &StoreSaver::revisionChanged, this, &ClipService::revisionChanged);
+    // The main thread's commits never fold the log into the file themselves: that can take tens of
+    // milliseconds, and a capture waits for them.
+    m_main->leaveCheckpointsToOthers();
+    connect(m_saver, &StoreSaver::saved, this, &ClipService::checkpointSoon);
+    // Every change of the store sets background work going (statistics, the search index, prunes); once it
+    // is over, the memory it used goes back.
+    connect(m_saver, &StoreSaver::revisionChanged, this, [] { MemoryTrim::requestSoon(); });
+    MemoryTrim::requestSoon();
 }
 
 ClipService::~ClipService()
@@ -161,6 +171,18 @@ void ClipService::saveNow()
     m_saver->saveNow();
 }
 
+void ClipService::shutDown(int timeoutMs)
+{
+    saveNow();
+    // Work already running may still report back and save; queued work that has not started is dropped.
+    utilityPool()->clear();
+    utilityPool()->waitForDone(timeoutMs);
+    QThreadPool::globalInstance()->waitForDone(timeoutMs);
+    saveNow();
+    m_main->close();
+    m_store->close(timeoutMs);
+}
+
 std::optional<ClipItem> ClipService::item(const QUuid &id) const
 {
     const auto found = m_main->fetchClips(ClipQuery::withId(id).limited(1));
@@ -169,9 +191,10 @@ std::optional<ClipItem> ClipService::item(const QUuid &id) const
     return found->first();
 }
 
-std::optional<ClipItem> ClipService::itemAtRow(qint64 rowId) const
+std::optional<ClipItem> ClipService::itemAtRow(qint64 rowId, const QUuid &id) const
 {
-    const auto found = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("clips.rowid = ?"), {rowId}));
+    const qint64 row = m_main->currentRow(QStringLiteral("clips"), rowId, id);
+    const auto found = m_main->fetchClips(ClipQuery().andWhere(QStringLiteral("clips.rowid = ?"), {row}));
     if (!found || found->isEmpty())
         return std::nullopt;
     return found->first();
@@ -235,22 +258,25 @@ void ClipService::runIngest(CapturedClip clip, IngestDone done)
 {
     const SyncedPrefs prefs = m_settings->prefs();
     if (clip.kind == ClipKind::Image && !clip.contentHash) {
-        QtConcurrent::run([clip] {
-            ImageCapture capture;
-            capture.isImage = true;
-            capture.imageData = clip.imageData;
-            capture.imageIsTIFF = clip.imageIsTIFF;
-            capture.imageSize = clip.imageSize;
-            capture.thumbData = clip.thumbData;
-            capture = prepareImageCapture(capture);
-            CapturedClip prepared = clip;
-            prepared.imageData = capture.imageData;
-            prepared.imageIsTIFF = capture.imageIsTIFF;
-            prepared.imageSize = capture.imageSize;
-            prepared.thumbData = capture.thumbData;
-            prepared.contentHash = capture.contentHash;
-            return prepared;
-        }).then(this, [this, prefs, done](CapturedClip prepared) { ingestPrepared(prepared, prefs, done); });
+        runInBackground(
+            nullptr, this,
+            [clip] {
+                ImageCapture capture;
+                capture.isImage = true;
+                capture.imageData = clip.imageData;
+                capture.imageIsTIFF = clip.imageIsTIFF;
+                capture.imageSize = clip.imageSize;
+                capture.thumbData = clip.thumbData;
+                capture = prepareImageCapture(capture);
+                CapturedClip prepared = clip;
+                prepared.imageData = capture.imageData;
+                prepared.imageIsTIFF = capture.imageIsTIFF;
+                prepared.imageSize = capture.imageSize;
+                prepared.thumbData = capture.thumbData;
+                prepared.contentHash = capture.contentHash;
+                return prepared;
+            },
+            [this, prefs, done](CapturedClip prepared) { ingestPrepared(prepared, prefs, done); });
         return;
     }
     ingestPrepared(clip, prefs, done);
@@ -259,20 +285,24 @@ void ClipService::runIngest(CapturedClip clip, IngestDone done)
 void ClipService::ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, IngestDone done)
 {
     if (ClipKinds::isTextual(clip.kind)) {
+        if (isLargeText(clip.text)) {
+            // Even the test for blank text reads all of a long one; it waits off the main thread.
+            const QString text = clip.text;
+            runInBackground(
+                nullptr, this, [text] { return isBlank(text); },
+                [this, clip, prefs, done](bool blank) {
+                    if (blank)
+                        done(std::nullopt);
+                    else
+                        analyzeTextual(clip, prefs, done);
+                });
+            return;
+        }
         if (isBlank(clip.text)) {
             done(std::nullopt);
             return;
         }
-        Analysis::analyzeAsync(clip.text, prefs.detectSensitive)
-            .then(this, [this, clip, prefs, done](Analysis analysis) {
-                rules()
-                    ->runAtCapture(clip, kindFromRaw(analysis.kindRaw), analysis.language, analysis.sensitive,
-                                   prefs)
-                    .then(this, [this, clip, analysis, prefs, done](CaptureRulesResult result) {
-                        ingestTextual(clip, analysis.kindRaw, analysis.language, analysis.sensitive, result,
-                                      prefs, done);
-                    });
-            });
+        analyzeTextual(clip, prefs, done);
         return;
     }
     rules()
@@ -283,6 +313,23 @@ void ClipService::ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, In
                 return;
             }
             finishStore(store(clip, QString(), false, std::nullopt), result, clip, done);
+        });
+}
+
+void ClipService::analyzeTextual(const CapturedClip &clip, const SyncedPrefs &prefs, IngestDone done)
+{
+    const QString text = clip.text;
+    const bool detect = prefs.detectSensitive;
+    runInBackground(
+        nullptr, this, [text, detect] { return Analysis::analyzeSampled(text, detect); },
+        [this, clip, prefs, done](Analysis analysis) {
+            rules()
+                ->runAtCapture(clip, kindFromRaw(analysis.kindRaw), analysis.language, analysis.sensitive,
+                               prefs)
+                .then(this, [this, clip, analysis, prefs, done](CaptureRulesResult result) {
+                    ingestTextual(clip, analysis.kindRaw, analysis.language, analysis.sensitive, result,
+                                  prefs, done);
+                });
         });
 }
 
@@ -299,21 +346,49 @@ void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const
         clip.text = *rulesResult.text;
         changed = true;
     }
+    if (prefs.stripTracking && isLargeText(clip.text)) {
+        // The clean-up reads the whole text; a long one is cleaned off the main thread.
+        const QString text = clip.text;
+        runInBackground(
+            nullptr, this,
+            [text] {
+                const QString cleaned = cleanedOfTracking(text);
+                // Compared here: on the main thread, equal long texts would be read through to the end.
+                const bool differs = cleaned != text;
+                return std::pair<QString, bool>(differs ? cleaned : text, differs);
+            },
+            [this, clip, kindRaw, language, sensitive, rulesResult, prefs, changed,
+             done](std::pair<QString, bool> cleaned) mutable {
+                clip.text = cleaned.first;
+                continueTextual(clip, kindRaw, language, sensitive, rulesResult, prefs,
+                                changed || cleaned.second, done);
+            });
+        return;
+    }
     if (prefs.stripTracking) {
-        const QString cleaned = cleanTracking(clip.text);
+        const QString cleaned = cleanedOfTracking(clip.text);
         if (cleaned != clip.text) {
             clip.text = cleaned;
             changed = true;
         }
     }
+    continueTextual(clip, kindRaw, language, sensitive, rulesResult, prefs, changed, done);
+}
+
+void ClipService::continueTextual(CapturedClip clip, const QString &kindRaw, const QString &language,
+                                  bool sensitive, const CaptureRulesResult &rulesResult,
+                                  const SyncedPrefs &prefs, bool changed, IngestDone done)
+{
     if (changed) {
         // The rich form no longer matches the text.
         clip.richData.reset();
-        Analysis::analyzeAsync(clip.text, prefs.detectSensitive)
-            .then(this, [this, clip, rulesResult, done](Analysis second) mutable {
+        const QString text = clip.text;
+        const bool detect = prefs.detectSensitive;
+        runInBackground(
+            nullptr, this, [text, detect] { return Analysis::analyzeSampled(text, detect); },
+            [this, clip, rulesResult, done](Analysis second) mutable {
                 clip.kind = kindFromRaw(second.kindRaw);
-                finishStore(store(clip, second.language, second.sensitive, clip.text), rulesResult, clip,
-                            done);
+                storeTextual(clip, second.language, second.sensitive, clip.text, rulesResult, done);
             });
         return;
     }
@@ -324,7 +399,31 @@ void ClipService::ingestTextual(CapturedClip clip, const QString &kindRaw, const
         if (clip.kind != ClipKind::RichText)
             clip.richData.reset();
     }
-    finishStore(store(clip, language, sensitive, std::nullopt), rulesResult, clip, done);
+    storeTextual(clip, language, sensitive, std::nullopt, rulesResult, done);
+}
+
+void ClipService::storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
+                               const std::optional<QString> &rewrittenText,
+                               const CaptureRulesResult &rulesResult, IngestDone done)
+{
+    if (!isLargeText(clip.text)) {
+        finishStore(store(clip, language, sensitive, rewrittenText), rulesResult, clip, done);
+        return;
+    }
+    // A long text is hashed and measured off the main thread, then looked up and written there too.
+    CapturedClip measured = clip;
+    runInBackground(
+        nullptr, this,
+        [measured] {
+            qint64 bytes = 0;
+            const QString computed = computeContentHash(measured, &bytes);
+            return std::pair<QString, qint64>(measured.contentHash.value_or(computed), bytes);
+        },
+        [this, clip, language, sensitive, rewrittenText, rulesResult,
+         done](std::pair<QString, qint64> digest) {
+            storeLargeText(clip, digest.first, digest.second, language, sensitive, rewrittenText, rulesResult,
+                           done);
+        });
 }
 
 void ClipService::finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rulesResult,
@@ -338,7 +437,7 @@ void ClipService::finishStore(std::optional<IngestResult> result, const CaptureR
     rules()->applyNow(rulesResult, result->item);
     // A rule that changed the clip moved the revision; only then is the stored record read again.
     if (revision() != before) {
-        if (auto current = itemAtRow(result->item.rowId)) {
+        if (auto current = itemAtRow(result->item.rowId, result->item.id)) {
             m_main->loadLargeData(*current);
             result->item = *current;
         }
@@ -350,26 +449,9 @@ void ClipService::finishStore(std::optional<IngestResult> result, const CaptureR
     done(result);
 }
 
-std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const QString &language,
-                                               bool sensitive, const std::optional<QString> &rewrittenText)
+ClipItem ClipService::newRecord(const CapturedClip &clip, const QString &hash, const QString &language,
+                                bool sensitive, const QDateTime &now) const
 {
-    const QString hash = clip.contentHash.value_or(computeContentHash(clip));
-    const QDateTime now = m_clock->now();
-    const auto existing = m_main->fetchClips(
-        ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
-    if (existing && !existing->isEmpty()) {
-        ClipItem record = existing->first();
-        record.lastUsedAt = now;
-        if (!clip.sourceApp.isEmpty()) {
-            record.sourceApp = clip.sourceApp;
-            record.sourceBundleID = clip.sourceBundleID;
-        }
-        m_main->update(record);
-        markChanged(true);
-        noteCapture();
-        return IngestResult{record, rewrittenText, false};
-    }
-
     ClipItem record;
     record.createdAt = now;
     record.lastUsedAt = now;
@@ -384,8 +466,8 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
     record.language = language;
     record.isSensitive = sensitive;
     record.fileCount = clip.fileCount;
-    record.byteCount = clip.imageData ? clip.imageData->size() : clip.text.toUtf8().size();
     if (clip.imageData) {
+        record.byteCount = clip.imageData->size();
         record.imageData = clip.imageData;
         std::optional<QSize> size = clip.imageSize;
         if (!size)
@@ -406,15 +488,110 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
         screenshot = clip.isScreenshot || ScreenshotDetection::areScreenshotFiles(record.filePaths());
     if (screenshot)
         record.language = QStringLiteral("screenshot");
+    return record;
+}
 
-    m_main->insert(record);
+void ClipService::noteInsert(const ClipItem &record)
+{
     markChanged(true);
     noteCapture();
     indexClipInSpotlight(record);
     ++m_pruneCounter;
     if (m_pruneCounter % kPruneEvery == 1)
         prune();
+}
+
+std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const QString &language,
+                                               bool sensitive, const std::optional<QString> &rewrittenText)
+{
+    // A prepared picture brings its hash; hashing it again would read every byte on the main thread.
+    qint64 utf8Bytes = 0;
+    const QString hash = clip.contentHash ? *clip.contentHash : computeContentHash(clip, &utf8Bytes);
+    const QDateTime now = m_clock->now();
+    const auto existing = m_main->fetchClips(
+        ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
+    if (existing && !existing->isEmpty()) {
+        ClipItem record = existing->first();
+        record.lastUsedAt = now;
+        if (!clip.sourceApp.isEmpty()) {
+            record.sourceApp = clip.sourceApp;
+            record.sourceBundleID = clip.sourceBundleID;
+        }
+        m_main->update(record);
+        markChanged(true);
+        noteCapture();
+        return IngestResult{record, rewrittenText, false};
+    }
+
+    ClipItem record = newRecord(clip, hash, language, sensitive, now);
+    if (!clip.imageData)
+        record.byteCount = clip.contentHash ? clip.text.toUtf8().size() : utf8Bytes;
+    m_main->insert(record);
+    noteInsert(record);
     return IngestResult{record, rewrittenText, true};
+}
+
+void ClipService::storeLargeText(const CapturedClip &clip, const QString &hash, qint64 utf8Bytes,
+                                 const QString &language, bool sensitive,
+                                 const std::optional<QString> &rewrittenText,
+                                 const CaptureRulesResult &rulesResult, IngestDone done)
+{
+    const QDateTime now = m_clock->now();
+    ClipItem fresh = newRecord(clip, hash, language, sensitive, now);
+    fresh.byteCount = utf8Bytes;
+    struct Written
+    {
+        ClipItem record;
+        bool isNew = true;
+        bool saved = false;
+    };
+    // Reading a row whose text is long means walking all of it, even for the columns after the text, and
+    // writing it rewrites all of it: the look-up and the write go through a connection of their own. The
+    // main context saves first, so the write does not wait for its lock and the look-up sees every clip.
+    saveNow();
+    const auto container = m_store;
+    const QString sourceApp = clip.sourceApp;
+    const QString sourceBundleID = clip.sourceBundleID;
+    runInBackground(
+        nullptr, this,
+        [container, fresh, hash, now, sourceApp, sourceBundleID] {
+            Written w{fresh};
+            auto context = container->newContext();
+            const auto existing = context->fetchClips(
+                ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1).leavingOutText());
+            if (existing && !existing->isEmpty()) {
+                // The stored text equals the captured one when the hashes do; it stays as it is.
+                w.isNew = false;
+                w.record = existing->first();
+                w.record.lastUsedAt = now;
+                if (!sourceApp.isEmpty()) {
+                    w.record.sourceApp = sourceApp;
+                    w.record.sourceBundleID = sourceBundleID;
+                }
+            }
+            w.saved = (w.isNew ? context->insert(w.record) : context->update(w.record)) && context->save();
+            return w;
+        },
+        [this, clip, rewrittenText, rulesResult, done](Written w) {
+            if (!w.saved) {
+                // The main context keeps the change and saves it with its retries: slower, never lost.
+                if (w.isNew) {
+                    w.record.rowId = 0;
+                    m_main->insert(w.record);
+                } else {
+                    m_main->update(w.record);
+                }
+            }
+            if (w.isNew) {
+                noteInsert(w.record);
+            } else {
+                w.record.text = clip.text;
+                w.record.textLoaded = true;
+                markChanged(true);
+                noteCapture();
+            }
+            finishStore(IngestResult{w.record, rewrittenText, w.isNew}, rulesResult, clip, done);
+        });
 }
 
 void ClipService::noteCapture()
@@ -437,18 +614,18 @@ void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &
             }
         }
         if (!picture.isEmpty()) {
-            QtConcurrent::run(utilityPool(), [picture] {
-                return ImageCodec::fileThumbnailJPEG(picture, 900);
-            }).then(this, [this, id](std::optional<QByteArray> bytes) {
-                if (!bytes)
-                    return;
-                auto record = item(id);
-                if (!record || record->hasThumbData())
-                    return;
-                m_main->loadLargeData(*record);
-                record->thumbData = bytes;
-                updateItem(*record);
-            });
+            runInBackground(
+                utilityPool(), this, [picture] { return ImageCodec::fileThumbnailJPEG(picture, 900); },
+                [this, id](std::optional<QByteArray> bytes) {
+                    if (!bytes)
+                        return;
+                    auto record = item(id);
+                    if (!record || record->hasThumbData())
+                        return;
+                    m_main->loadLargeData(*record);
+                    record->thumbData = bytes;
+                    updateItem(*record);
+                });
         }
     }
     if (clip.kind() == ClipKind::Link && !clip.isSensitive && m_settings->prefs().fetchLinkTitles &&
@@ -473,6 +650,11 @@ void ClipService::enrich(const ClipItem &clip, const std::optional<QByteArray> &
 }
 
 QString ClipService::cleanTracking(const QString &text) const
+{
+    return cleanedOfTracking(text);
+}
+
+QString ClipService::cleanedOfTracking(const QString &text)
 {
     static const QRegularExpression address(QStringLiteral("https?://[^\\s<>\"')\\]]+"),
                                             QRegularExpression::UseUnicodePropertiesOption);
@@ -508,6 +690,11 @@ QThreadPool *ClipService::utilityPool()
         return p;
     }();
     return pool;
+}
+
+bool ClipService::isLargeText(const QString &text)
+{
+    return text.size() > kLargeTextCharacters;
 }
 
 bool ClipService::isPictureFile(const QString &path)
@@ -552,6 +739,8 @@ QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::share
                  .value_or(QList<QUuid>()),
              PruneCandidate::Rule::SensitiveLifetime);
     }
+    if (historyLimit < 0)
+        return candidates;
     const ClipQuery unpinned = ClipQuery().andWhere(QStringLiteral("pinboardID = ''"));
     const auto total = context->countClips(unpinned);
     if (total && *total > historyLimit && chosen.isEmpty()) {
@@ -580,7 +769,7 @@ QList<ClipService::PruneCandidate> ClipService::pruneCandidates(const std::share
 void ClipService::prune()
 {
     const SyncedPrefs prefs = m_settings->prefs();
-    const qint64 limit = prefs.effectiveHistoryLimit();
+    const qint64 limit = prefs.countRuleLimit().value_or(-1);
     const qint64 days = prefs.effectiveRetentionDays();
     const qint64 minutes = prefs.effectiveSensitiveTTLMinutes();
     saveNow();
@@ -589,51 +778,64 @@ void ClipService::prune()
     const auto store = m_store;
     if (m_prunePlanWaiting->exchange(true))
         return;
-    QtConcurrent::run(utilityPool(), [store, days, minutes, limit, planned, waiting = m_prunePlanWaiting] {
-        waiting->store(false);
-        return pruneCandidates(store, days, minutes, limit, planned);
-    }).then(this, [this, planned, days, minutes](QList<PruneCandidate> candidates) {
-        if (candidates.isEmpty())
-            return;
-        // The plan was made on another thread from a saved snapshot; a clip pinned or used again since then
-        // is no longer the plan's to delete.
-        QHash<QUuid, PruneCandidate::Rule> rules;
-        QList<QUuid> ids;
-        for (const auto &c : candidates) {
-            rules.insert(c.id, c.rule);
-            ids << c.id;
-        }
-        const QDateTime ageCutoff = planned.addSecs(-86400 * days);
-        const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
-        QList<ClipItem> doomed;
-        for (const ClipItem &clip : fetchClipsByIDs(ids, m_main.get())) {
-            if (clip.isPinned())
-                continue;
-            bool still = false;
-            switch (rules.value(clip.id)) {
-            case PruneCandidate::Rule::Age:
-                still = clip.lastUsedAt < ageCutoff;
-                break;
-            case PruneCandidate::Rule::SensitiveLifetime:
-                still = clip.isSensitive && clip.createdAt < ttlCutoff;
-                break;
-            case PruneCandidate::Rule::Count:
-                still = clip.lastUsedAt <= planned;
-                break;
-            }
-            if (still)
-                doomed << clip;
-        }
-        if (doomed.isEmpty())
-            return;
-        QList<QUuid> doomedIds;
-        for (const ClipItem &clip : doomed)
-            doomedIds << clip.id;
-        removeClipsFromSpotlight(doomedIds);
-        for (const ClipItem &clip : doomed)
-            m_main->remove(clip);
-        markChanged(true);
-    });
+    runInBackground(
+        utilityPool(), this,
+        [store, days, minutes, limit, planned, waiting = m_prunePlanWaiting] {
+            waiting->store(false);
+            return pruneCandidates(store, days, minutes, limit, planned);
+        },
+        [this, planned, days, minutes](QList<PruneCandidate> candidates) {
+            if (candidates.isEmpty())
+                return;
+            auto plan = std::make_shared<QList<PruneCandidate>>(std::move(candidates));
+            auto deleted = std::make_shared<bool>(false);
+            const QDateTime ageCutoff = planned.addSecs(-86400 * days);
+            const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
+            inSlices(
+                plan->size(), plan->size() > kDeleteBatch,
+                [this, plan, deleted, planned, ageCutoff, ttlCutoff](qsizetype start, qsizetype end) {
+                    // The plan was made on another thread from a saved snapshot; a clip pinned or used again
+                    // since then is no longer the plan's to delete. Only the key columns are read for it.
+                    QList<QUuid> ids;
+                    ids.reserve(end - start);
+                    for (qsizetype i = start; i < end; ++i)
+                        ids << plan->at(i).id;
+                    const QHash<QUuid, ClipState> states = statesOf(ids);
+                    QList<QUuid> doomedIds;
+                    QList<qint64> rows;
+                    for (qsizetype i = start; i < end; ++i) {
+                        const PruneCandidate &c = plan->at(i);
+                        const auto it = states.constFind(c.id);
+                        if (it == states.constEnd() || it->pinned)
+                            continue;
+                        bool still = false;
+                        switch (c.rule) {
+                        case PruneCandidate::Rule::Age:
+                            still = it->lastUsedAt < ageCutoff;
+                            break;
+                        case PruneCandidate::Rule::SensitiveLifetime:
+                            still = it->sensitive && it->createdAt < ttlCutoff;
+                            break;
+                        case PruneCandidate::Rule::Count:
+                            still = it->lastUsedAt <= planned;
+                            break;
+                        }
+                        if (still) {
+                            doomedIds << c.id;
+                            rows << it->row;
+                        }
+                    }
+                    if (rows.isEmpty())
+                        return;
+                    removeClipsFromSpotlight(doomedIds);
+                    m_main->removeClipRows(rows);
+                    *deleted = true;
+                },
+                [this, deleted] {
+                    if (*deleted)
+                        markChanged(true);
+                });
+        });
 }
 
 void ClipService::dedupeIfDue()
@@ -643,26 +845,100 @@ void ClipService::dedupeIfDue()
         return;
     m_lastDedupe = now;
     const auto store = m_store;
-    QtConcurrent::run(utilityPool(), [store] {
-        QList<qint64> duplicates;
-        auto context = store->newContext();
-        const auto keys = context->fetchClipKeys(ClipQuery::all(ClipQuery::Sort::CreatedInStoreOrder));
-        if (!keys)
+    runInBackground(
+        utilityPool(), this,
+        [store] {
+            QList<qint64> duplicates;
+            auto context = store->newContext();
+            const auto keys = context->fetchClipKeys(ClipQuery::all(ClipQuery::Sort::CreatedInStoreOrder));
+            if (!keys)
+                return duplicates;
+            QSet<QUuid> seen;
+            for (const ClipKey &key : *keys) {
+                if (seen.contains(key.id))
+                    duplicates << key.rowId;
+                else
+                    seen.insert(key.id);
+            }
             return duplicates;
-        QSet<QUuid> seen;
-        for (const ClipKey &key : *keys) {
-            if (seen.contains(key.id))
-                duplicates << key.rowId;
-            else
-                seen.insert(key.id);
+        },
+        [this](QList<qint64> duplicates) {
+            if (duplicates.isEmpty())
+                return;
+            auto rows = std::make_shared<QList<qint64>>(std::move(duplicates));
+            inSlices(
+                rows->size(), rows->size() > kDeleteBatch,
+                [this, rows](qsizetype start, qsizetype end) {
+                    m_main->removeClipRows(rows->mid(start, end - start));
+                },
+                [this] { markChanged(true); });
+        });
+}
+
+void ClipService::checkpointSoon()
+{
+    if (m_checkpointPending)
+        return;
+    m_checkpointPending = true;
+    const auto store = m_store;
+    runInBackground(
+        utilityPool(), this, [store] { store->newContext()->checkpoint(); },
+        [this] { m_checkpointPending = false; });
+}
+
+QHash<QUuid, ClipService::ClipState> ClipService::statesOf(const QList<QUuid> &ids) const
+{
+    static const QStringList columns{QStringLiteral("rowid"),      QStringLiteral("id"),
+                                     QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+                                     QStringLiteral("lastUsedAt"), QStringLiteral("createdAt")};
+    QHash<QUuid, ClipState> states;
+    for (qsizetype start = 0; start < ids.size(); start += ClipFetch::kIdBatch) {
+        const auto rows = m_main->fetchClipColumns(columns,
+                                                   ClipQuery::withIds(ids.mid(start, ClipFetch::kIdBatch)));
+        if (!rows)
+            continue;
+        for (const QVariantList &row : *rows) {
+            ClipState state;
+            state.row = row.at(0).toLongLong();
+            state.pinned = !row.at(2).toString().isEmpty();
+            state.sensitive = row.at(3).toLongLong() != 0;
+            state.lastUsedAt = QDateTime::fromMSecsSinceEpoch(row.at(4).toLongLong(), Qt::UTC);
+            state.createdAt = QDateTime::fromMSecsSinceEpoch(row.at(5).toLongLong(), Qt::UTC);
+            states.insert(QUuid::fromString(row.at(1).toString()), state);
         }
-        return duplicates;
-    }).then(this, [this](QList<qint64> duplicates) {
-        if (duplicates.isEmpty())
+    }
+    return states;
+}
+
+void ClipService::inSlices(qsizetype count, bool saveEachSlice,
+                           std::function<void(qsizetype, qsizetype)> step, std::function<void()> done)
+{
+    auto next = std::make_shared<std::function<void(qsizetype)>>();
+    QPointer<ClipService> self(this);
+    *next = [self, count, saveEachSlice, step = std::move(step), done = std::move(done),
+             next](qsizetype start) {
+        if (!self)
             return;
-        m_main->removeClipRows(duplicates);
-        markChanged(true);
-    });
+        const qsizetype end = std::min(count, start + kDeleteBatch);
+        step(start, end);
+        if (saveEachSlice && self->m_main->save())
+            self->checkpointSoon();
+        if (end >= count) {
+            done();
+            // The chain holds itself until here.
+            *next = nullptr;
+            return;
+        }
+        // Other work of the main thread, captures included, runs between slices.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [next, end] {
+                if (*next)
+                    (*next)(end);
+            },
+            Qt::QueuedConnection);
+    };
+    (*next)(0);
 }
 
 // Pictures ------------------------------------------------------------------------------------------------
@@ -696,26 +972,26 @@ void ClipService::scanIfNeeded(const ClipItem &clip, const std::optional<QByteAr
     const QUuid id = clip.id;
     const auto store = m_store;
     const ImageRecognition *recognition = m_recognition;
-    QtConcurrent::run(utilityPool(),
-                      [store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
-                          std::optional<QByteArray> bytes = given;
-                          if (readStored) {
-                              auto context = store->newContext();
-                              const auto found = context->fetchClips(
-                                  ClipQuery::withId(id).limited(1).includingLargeData());
-                              if (found && !found->isEmpty())
-                                  bytes = found->first().imageData;
-                          } else if (!path.isEmpty()) {
-                              bytes = ImageCodec::readPictureFile(path, kPictureFileScanLimit);
-                          }
-                          if (!bytes)
-                              return {QString(), false};
-                          const QString text = recognition->recognizeNow(*bytes);
-                          if (text.isEmpty())
-                              return {QString(), false};
-                          return {text, detectSecrets(text)};
-                      })
-        .then(this, [this, id](std::pair<QString, bool> found) {
+    runInBackground(
+        utilityPool(), this,
+        [store, id, given, readStored, path, recognition]() -> std::pair<QString, bool> {
+            std::optional<QByteArray> bytes = given;
+            if (readStored) {
+                auto context = store->newContext();
+                const auto found = context->fetchClips(ClipQuery::withId(id).limited(1).includingLargeData());
+                if (found && !found->isEmpty())
+                    bytes = found->first().imageData;
+            } else if (!path.isEmpty()) {
+                bytes = ImageCodec::readPictureFile(path, kPictureFileScanLimit);
+            }
+            if (!bytes)
+                return {QString(), false};
+            const QString text = recognition->recognizeNow(*bytes);
+            if (text.isEmpty())
+                return {QString(), false};
+            return {text, detectSecrets(text)};
+        },
+        [this, id](std::pair<QString, bool> found) {
             const auto &[text, secret] = found;
             if (text.isEmpty()) {
                 // A picture without text still decides the rules that waited for its text: "is empty" is a
@@ -871,8 +1147,9 @@ QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter,
     saveNow();
     const ClipQuery query = LibraryStore::fetchDescriptor(filter, range, includePinned);
     const auto store = m_store;
-    return QtConcurrent::run(
-        [store, query] { return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>()); });
+    return futureInBackground(nullptr, [store, query] {
+        return store->newContext()->fetchClipIds(query).value_or(QList<QUuid>());
+    });
 }
 
 void ClipService::markUsed(ClipItem &clip)
@@ -892,34 +1169,26 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
         return promise->future();
     }
     removeClipsFromSpotlight(ids);
-    deleteBatches(ids, 0, ids.size() > kDeleteBatch, promise);
-    return promise->future();
-}
-
-void ClipService::deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves,
-                                std::shared_ptr<QPromise<void>> promise)
-{
-    for (const ClipItem &clip : fetchClipsByIDs(ids.mid(start, kDeleteBatch), m_main.get()))
-        m_main->remove(clip);
-    const qsizetype next = start + kDeleteBatch;
-    if (directSaves)
-        m_main->save();
-    if (next >= ids.size()) {
-        markChanged(true);
-        promise->finish();
-        return;
-    }
-    // Other work of the main thread, captures included, runs between batches.
-    QPointer<ClipService> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, ids = std::move(ids), next, directSaves, promise] {
-            if (self)
-                self->deleteBatches(ids, next, directSaves, promise);
-            else
-                promise->finish();
+    inSlices(
+        ids.size(), ids.size() > kDeleteBatch,
+        [this, ids](qsizetype start, qsizetype end) {
+            const QList<QUuid> slice = ids.mid(start, end - start);
+            const QHash<QUuid, ClipState> states = statesOf(slice);
+            QList<qint64> rows;
+            rows.reserve(slice.size());
+            for (const QUuid &id : slice) {
+                const auto it = states.constFind(id);
+                if (it != states.constEnd())
+                    rows << it->row;
+            }
+            m_main->removeClipRows(rows);
         },
-        Qt::QueuedConnection);
+        [this, promise] {
+            markChanged(true);
+            promise->finish();
+        });
+    // A service gone before the end leaves the promise to its destructor, which cancels the future.
+    return promise->future();
 }
 
 void ClipService::unpinAll()
@@ -967,7 +1236,7 @@ QFuture<std::optional<IngestResult>> ClipService::saveTextAsClip(const QString &
     const bool sensitiveSource = source && source->isSensitive;
     return ingest(captured).then(this, [this, sensitiveSource](std::optional<IngestResult> result) {
         if (result && sensitiveSource && !result->item.isSensitive) {
-            if (auto record = itemAtRow(result->item.rowId)) {
+            if (auto record = itemAtRow(result->item.rowId, result->item.id)) {
                 record->isSensitive = true;
                 removeClipsFromSpotlight({record->id});
                 updateItem(*record);

@@ -44,6 +44,8 @@ public:
     static constexpr int kDeleteBatch = 300;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
     static constexpr qint64 kDedupeIntervalMs = 60'000;
+    // Texts longer than this (UTF-16 units) are tested, cleaned, hashed and written off the main thread.
+    static constexpr qsizetype kLargeTextCharacters = 256 * 1024;
 
     struct Options
     {
@@ -83,6 +85,9 @@ public:
     // Core
     void markChanged(bool save);
     void saveNow();
+    // At quit: saves, lets background work end (up to timeoutMs), closes the main connection and then the
+    // store, which removes a store that is not kept. Nothing is read or written through the service after.
+    void shutDown(int timeoutMs = 3000);
     std::optional<ClipItem> item(const QUuid &id) const;
     QList<ClipItem> recent(int limit) const;
     QList<Pinboard> boards() const;
@@ -102,6 +107,7 @@ public:
         QUuid id;
         Rule rule;
     };
+    // A negative historyLimit means no count rule.
     static QList<PruneCandidate> pruneCandidates(const std::shared_ptr<ModelStore> &store,
                                                  qint64 retentionDays, qint64 sensitiveTTLMinutes,
                                                  qint64 historyLimit, const QDateTime &now);
@@ -134,6 +140,9 @@ public:
 
     // The text with tracking items removed from every web address in it.
     QString cleanTracking(const QString &text) const;
+    // The same, on any thread.
+    static QString cleanedOfTracking(const QString &text);
+    static bool isLargeText(const QString &text);
 
     static bool isPictureFile(const QString &path);
     // Background work that nobody waits for (plans, scans, backfills) runs here, apart from the pool the
@@ -157,17 +166,46 @@ private:
     void runNextIngest();
     void runIngest(CapturedClip clip, IngestDone done);
     void ingestPrepared(CapturedClip clip, const SyncedPrefs &prefs, IngestDone done);
+    void analyzeTextual(const CapturedClip &clip, const SyncedPrefs &prefs, IngestDone done);
     void ingestTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
                        const CaptureRulesResult &rules, const SyncedPrefs &prefs, IngestDone done);
+    void continueTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
+                         const CaptureRulesResult &rules, const SyncedPrefs &prefs, bool changed,
+                         IngestDone done);
+    void storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
+                      const std::optional<QString> &rewrittenText, const CaptureRulesResult &rules,
+                      IngestDone done);
     std::optional<IngestResult> store(const CapturedClip &clip, const QString &language, bool sensitive,
                                       const std::optional<QString> &rewrittenText);
+    void storeLargeText(const CapturedClip &clip, const QString &hash, qint64 utf8Bytes,
+                        const QString &language, bool sensitive, const std::optional<QString> &rewrittenText,
+                        const CaptureRulesResult &rules, IngestDone done);
+    ClipItem newRecord(const CapturedClip &clip, const QString &hash, const QString &language, bool sensitive,
+                       const QDateTime &now) const;
+    void noteInsert(const ClipItem &record);
     void finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rules,
                      const CapturedClip &clip, IngestDone done);
     void noteCapture();
     void enrich(const ClipItem &clip, const std::optional<QByteArray> &imageData);
-    std::optional<ClipItem> itemAtRow(qint64 rowId) const;
-    void deleteBatches(QList<QUuid> ids, qsizetype start, bool directSaves,
-                       std::shared_ptr<QPromise<void>> promise);
+    std::optional<ClipItem> itemAtRow(qint64 rowId, const QUuid &id) const;
+    // What a deletion needs to know of a clip, read without its text and pictures.
+    struct ClipState
+    {
+        qint64 row = 0;
+        bool pinned = false;
+        bool sensitive = false;
+        QDateTime lastUsedAt;
+        QDateTime createdAt;
+    };
+    // One record per id (as fetchClipsByIDs gives), read from the main context.
+    QHash<QUuid, ClipState> statesOf(const QList<QUuid> &ids) const;
+    // Runs step over [0, count) in slices of kDeleteBatch, back to the event loop between slices, so that
+    // captures and the views go on while a large deletion runs; then done. With saveEachSlice the main
+    // context is saved after every slice, so the pending changes never pile up.
+    void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
+                  std::function<void()> done);
+    // Folds the log into the file on a background connection, one fold at a time.
+    void checkpointSoon();
     CaptureRules *rules() const;
 
     std::shared_ptr<ModelStore> m_store;
@@ -190,4 +228,5 @@ private:
     // A prune plan that is waiting for its thread covers every later request until it starts.
     std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
     QDateTime m_lastDedupe;
+    bool m_checkpointPending = false;
 };

@@ -1,6 +1,7 @@
 #include "clips/linkpreviewer.h"
 
 #include "clips/imagecodec.h"
+#include "platform/background.h"
 #include "platform/linkmetadata.h"
 
 #include <QPointer>
@@ -62,7 +63,7 @@ void LinkPreviewer::preview(const QUrl &url, std::function<void(std::optional<Li
             auto arrived = [self, pending] {
                 if (--pending->waiting > 0 || !self)
                     return;
-                QtConcurrent::run(QThreadPool::globalInstance(), [pending] {
+                futureInBackground(QThreadPool::globalInstance(), [pending] {
                     return build(*pending);
                 }).then(self.data(), [pending](LinkPreview preview) { pending->done(std::move(preview)); });
             };

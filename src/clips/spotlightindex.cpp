@@ -8,6 +8,7 @@
 #include "model/textutil.h"
 #include "model/uuidtext.h"
 #include "platform/clock.h"
+#include "platform/memorytrim.h"
 #include "platform/platformlayers.h"
 
 #include <QCoreApplication>
@@ -21,16 +22,46 @@ QPointer<SearchIndex> g_index;
 std::function<bool()> g_historyLock;
 
 constexpr int kRebuildLimit = 3000;
+constexpr qsizetype kTitleCharacters = 90;
 constexpr int kRebuildPage = 300;
 constexpr int kIndexBatch = 200;
 constexpr double kReindexInterval = 21600.0;
 
-QString firstNonEmptyLine(const QString &text)
+bool isSpaceOrTab(QChar c)
 {
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QString trimmed = TextUtil::trimSpacesAndTabs(line);
-        if (!trimmed.isEmpty())
-            return trimmed;
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The first n characters of the first non-empty line, trimmed of spaces and tabs: what
+// prefix(trimSpacesAndTabs(line), n) gives, read from the start of the text only, since a clip's text (and
+// its first line) may be very long.
+QString firstLineTitle(const QString &text, qsizetype n)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        qsizetype first = start;
+        while (first < end && isSpaceOrTab(text.at(first)))
+            ++first;
+        if (first == end) {
+            start = end + 1;
+            continue;
+        }
+        const qsizetype length = end - first;
+        QString head;
+        for (qsizetype window = std::min(length, n * 8 + 64);; window = std::min(length, window * 2)) {
+            head = Graphemes::prefix(text.sliced(first, window), n);
+            if (head.size() < window || window == length)
+                break;
+        }
+        qsizetype rest = first + head.size();
+        while (rest < end && isSpaceOrTab(text.at(rest)))
+            ++rest;
+        // Only spaces and tabs after the head: the line's own end is trimmed into it.
+        if (rest == end)
+            return TextUtil::trimSpacesAndTabs(head);
+        return head;
     }
     return {};
 }
@@ -107,7 +138,7 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
         break;
     default:
         content = clip.text;
-        title = firstNonEmptyLine(clip.text);
+        title = firstLineTitle(clip.text, kTitleCharacters);
         break;
     }
     if (content.isEmpty())
@@ -116,7 +147,7 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
     SearchableItem item;
     item.uniqueId = uuidText(clip.id);
     item.domainId = kSpotlightDomain;
-    item.title = Graphemes::prefix(title, 90);
+    item.title = Graphemes::prefix(title, kTitleCharacters);
     item.contentDescription = Graphemes::prefix(content, 500);
     item.contentCreationDate = clip.createdAt;
     item.keywords = {QStringLiteral("clipboard"), QStringLiteral("clip"), QStringLiteral("snipvale"),
@@ -225,5 +256,7 @@ QFuture<void> rebuildSpotlightIndex(const std::shared_ptr<ModelStore> &store)
         }
         if (!stale.isEmpty())
             onIndexThread([stale](SearchIndex *i) { i->deleteItems(stale); });
+        // The pictures of up to 3,000 clips went through this thread.
+        MemoryTrim::requestSoon();
     });
 }

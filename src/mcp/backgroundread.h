@@ -2,10 +2,10 @@
 
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
+#include "platform/background.h"
 
 #include <QObject>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <functional>
 #include <memory>
@@ -24,10 +24,13 @@ template<typename T>
 void run(const std::shared_ptr<ModelStore> &store, QObject *receiver, std::function<T(ModelContext *)> work,
          std::function<void(const T &)> done)
 {
-    QtConcurrent::run(pool(), [store, work = std::move(work)] {
-        const std::unique_ptr<ModelContext> context = store ? store->newContext() : nullptr;
-        return work(context && context->isOpen() ? context.get() : nullptr);
-    }).then(receiver, [done = std::move(done)](const T &result) { done(result); });
+    runInBackground(
+        pool(), receiver,
+        [store, work = std::move(work)] {
+            const std::unique_ptr<ModelContext> context = store ? store->newContext() : nullptr;
+            return work(context && context->isOpen() ? context.get() : nullptr);
+        },
+        [done = std::move(done)](const T &result) { done(result); });
 }
 
 } // namespace BackgroundRead

@@ -47,6 +47,8 @@ struct ClipItem
     bool storedHasRichData = false;
     bool storedHasImageData = false;
     bool storedHasThumbData = false;
+    // False for a clip fetched without its text: an update then leaves the stored text as it is.
+    bool textLoaded = true;
 
     ClipKind kind() const;
     void setKind(ClipKind kind);

@@ -19,6 +19,9 @@ struct ClipQuery
     qint64 offset = 0;
     // Lists and searches never read pictures; only a fetch that needs them asks.
     bool withLargeData = false;
+    // A fetch that knows the text already (or does not need it) leaves it in the store: a clip's text may
+    // be hundreds of megabytes.
+    bool withText = true;
 
     static ClipQuery all(Sort sort = Sort::None)
     {
@@ -44,6 +47,11 @@ struct ClipQuery
     ClipQuery &includingLargeData()
     {
         withLargeData = true;
+        return *this;
+    }
+    ClipQuery &leavingOutText()
+    {
+        withText = false;
         return *this;
     }
 };

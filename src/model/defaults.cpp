@@ -1,5 +1,6 @@
 #include "model/defaults.h"
 
+#include "platform/privatetemp.h"
 #include "platform/propertylistjson.h"
 
 #include <QCoreApplication>
@@ -189,7 +190,7 @@ bool Defaults::sync()
         return true;
     if (!m_loadError.isEmpty())
         return false;
-    if (!QDir().mkpath(m_folder))
+    if (!makePrivateFolder(m_folder))
         return false;
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile file(m_path);

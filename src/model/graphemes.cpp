@@ -33,15 +33,26 @@ QString Graphemes::prefix(const QString &text, qsizetype n)
         return text; // never more characters than UTF-16 units
     if (isSimple(text.first(std::min(text.size(), n + 1))))
         return text.first(n);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype seen = 0;
-    qsizetype pos = 0;
-    while (seen < n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
+    // The boundaries are looked for in a window at the start, grown while it holds fewer than n whole
+    // clusters: a finder over the whole text would first classify all of it, however long it is.
+    qsizetype window = std::min(text.size(), n * 8 + 64);
+    while (true) {
+        const bool whole = window == text.size();
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), window);
+        qsizetype seen = 0;
+        qsizetype pos = 0;
+        while (seen < n) {
+            const qsizetype next = finder.toNextBoundary();
+            // The window's end is a boundary of the window only; the cluster may go on after it.
+            if (next < 0 || (!whole && next >= window))
+                break;
+            pos = next;
+            ++seen;
+        }
+        if (seen == n)
+            return text.first(pos);
+        if (whole)
             return text;
-        pos = next;
-        ++seen;
+        window = std::min(text.size(), window * 2);
     }
-    return text.first(pos);
 }

@@ -1,6 +1,7 @@
 #include "model/legacyimport.h"
 
 #include "model/defaults.h"
+#include "platform/privatetemp.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ void importLegacyClips(Defaults *defaults, const QString &dataFolder, const QStr
         return;
     const QString folder = temporaryFolder + QStringLiteral("/snipvale-legacy-") +
         QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    QDir().mkpath(folder);
+    makePrivateFolder(folder);
     for (const char *suffix : {"", "-wal", "-shm"}) {
         const QString source = dataFolder + QLatin1Char('/') + storeName + QLatin1String(suffix);
         if (QFile::exists(source))

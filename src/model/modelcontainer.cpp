@@ -77,6 +77,8 @@ std::shared_ptr<ModelStore> makeModelContainer()
     options.localPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
         ModelStore::kFileName;
     options.temporaryFolder = privateTemporaryFolder();
+    // Runs that ended without closing leave their unkept stores behind, secrets included.
+    ModelStore::removeStaleTemporaryStores(options.temporaryFolder);
     StoreOpenResult result = openModelStore(options);
     if (!result.store)
         qFatal("Snipvale: no store could be opened: %s", qUtf8Printable(result.fatalError));

@@ -13,6 +13,8 @@ namespace {
 
 std::atomic<qint64> g_connectionCounter{0};
 
+constexpr int kCacheKiB = 1024;
+
 enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
 
 const QString kClipColumns = QStringLiteral("clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, "
@@ -86,7 +88,7 @@ QString whereClause(const QString &where)
     return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
 }
 
-ClipItem readClip(const QSqlQuery &q, bool withLargeData)
+ClipItem readClip(const QSqlQuery &q, bool withLargeData, bool withText)
 {
     ClipItem c;
     c.rowId = q.value(0).toLongLong();
@@ -115,6 +117,7 @@ ClipItem readClip(const QSqlQuery &q, bool withLargeData)
     c.storedHasImageData = flags & ImageFlag;
     c.storedHasThumbData = flags & ThumbFlag;
     c.largeDataLoaded = withLargeData;
+    c.textLoaded = withText;
     if (withLargeData) {
         // The flags say whether a field is present; a zero-length blob reads back as a null array.
         auto field = [&](int column, bool present) -> std::optional<QByteArray> {
@@ -154,6 +157,9 @@ QVariantList clipValues(const ClipItem &c)
             c.fileCount};
 }
 
+// Where the text stands among the values of clipValues().
+constexpr int kTextValue = 4;
+
 const QString kClipValueColumns = QStringLiteral(
     "id, createdAt, lastUsedAt, kindRaw, text, title, richType, imageWidth, imageHeight, ocrText, sourceApp, "
     "sourceBundleID, deviceName, pinboardID, useCount, contentHash, isSensitive, language, byteCount, "
@@ -169,6 +175,11 @@ ModelContext::ModelContext(const ModelStore *store, const QString &path)
     : m_store(store)
     , m_connectionName(QStringLiteral("snipvale-context-%1").arg(g_connectionCounter.fetch_add(1)))
 {
+    if (!m_store->contextOpened()) {
+        m_lastError = QStringLiteral("The store is closed.");
+        return;
+    }
+    m_counted = true;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
     m_open = m_db.open();
@@ -179,21 +190,52 @@ ModelContext::ModelContext(const ModelStore *store, const QString &path)
     QSqlQuery q(m_db);
     q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Every connection keeps a page cache of its own; most contexts live for one task, and the long-lived
+    // one on the main thread reads little at a time. The default 2 MiB each adds up with the store's size.
+    q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
 }
 
 ModelContext::~ModelContext()
 {
+    close();
+}
+
+void ModelContext::leaveCheckpointsToOthers()
+{
+    exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), {});
+}
+
+bool ModelContext::checkpoint()
+{
+    return exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), {});
+}
+
+void ModelContext::close()
+{
+    if (!m_counted)
+        return;
     if (m_inTransaction) {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK"));
+        m_inTransaction = false;
     }
+    m_statements.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_open = false;
+    m_counted = false;
+    m_lastError = QStringLiteral("The store is closed.");
+    m_store->contextClosed();
 }
 
 QSqlQuery *ModelContext::prepare(const QString &sql, const QVariantList &bindings)
 {
+    if (!m_open) {
+        if (m_lastError.isEmpty())
+            m_lastError = QStringLiteral("The store is not open.");
+        return nullptr;
+    }
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         if (m_statements.size() > 200)
@@ -242,15 +284,90 @@ bool ModelContext::ensureTransaction()
     return true;
 }
 
-bool ModelContext::write(const QString &sql, const QVariantList &bindings)
+qint64 ModelContext::currentRow(const QString &table, qint64 rowId, const QUuid &id) const
 {
-    m_pending.append({sql, bindings});
-    if (m_needsReplay)
-        return replay();
-    if (!ensureTransaction() || !exec(sql, bindings)) {
+    const auto moves = m_moved.constFind(table);
+    if (moves == m_moved.constEnd())
+        return rowId;
+    const auto it = moves->constFind(rowId);
+    return it != moves->constEnd() && it->id == id ? it->row : rowId;
+}
+
+ModelContext::Statement ModelContext::rowStatement(const QString &table, const QString &sql,
+                                                   const QVariantList &bindings, int rowBinding,
+                                                   const QUuid &id) const
+{
+    Statement s{sql, bindings, table, rowBinding, QString(), id};
+    s.bindings[rowBinding] = currentRow(table, bindings.at(rowBinding).toLongLong(), id);
+    return s;
+}
+
+bool ModelContext::runInsert(Statement &s)
+{
+    // The row comes from SQLite inside this transaction, which holds the write lock, so no other process
+    // can take it before the commit. A replay asks for the row it had; when another process took it while
+    // no lock was held, SQLite gives a new one and the record moves.
+    const qint64 before = s.bindings.at(0).toLongLong();
+    bool free = false;
+    if (before > 0) {
+        QSqlQuery *q = prepare(
+            QStringLiteral("SELECT 1 FROM ") + s.rowTable + QStringLiteral(" WHERE rowid = ?"), {before});
+        if (!q || !q->exec()) {
+            if (q)
+                m_lastError = q->lastError().text();
+            return false;
+        }
+        free = !q->next();
+        q->finish();
+    }
+    qint64 row = before;
+    if (free) {
+        if (!exec(s.sql, s.bindings))
+            return false;
+    } else {
+        QSqlQuery *q = prepare(s.freshSql, s.bindings.mid(1));
+        if (!q)
+            return false;
+        if (!q->exec()) {
+            m_lastError = q->lastError().text();
+            q->finish();
+            return false;
+        }
+        row = q->lastInsertId().toLongLong();
+        q->finish();
+    }
+    if (row == before)
+        return true;
+    s.bindings[0] = row;
+    if (before != 0) {
+        auto &moves = m_moved[s.rowTable];
+        for (MovedRow &moved : moves) {
+            if (moved.row == before && moved.id == s.id)
+                moved.row = row;
+        }
+        moves.insert(before, MovedRow{row, s.id});
+    }
+    return true;
+}
+
+bool ModelContext::write(Statement &s)
+{
+    const bool isInsert = !s.freshSql.isEmpty();
+    auto postpone = [&] {
+        // Kept for the replay; an insert that could not run holds a stand-in row until then.
+        if (isInsert && s.bindings.at(0).toLongLong() == 0)
+            s.bindings[0] = m_nextStandIn--;
+        m_pending.append(s);
         m_needsReplay = true;
         return false;
-    }
+    };
+    if (m_needsReplay && !replay())
+        return postpone();
+    if (!ensureTransaction())
+        return postpone();
+    if (!(isInsert ? runInsert(s) : exec(s.sql, s.bindings)))
+        return postpone();
+    m_pending.append(s);
     return true;
 }
 
@@ -262,8 +379,27 @@ bool ModelContext::replay()
     }
     if (!ensureTransaction())
         return false;
-    for (const Statement &s : std::as_const(m_pending)) {
-        if (!exec(s.sql, s.bindings)) {
+    // Rows that the inserts before a statement moved to; the statements after them follow.
+    QHash<QString, QHash<qint64, qint64>> moved;
+    for (Statement &s : m_pending) {
+        bool ok = false;
+        if (!s.freshSql.isEmpty()) {
+            const qint64 before = s.bindings.at(0).toLongLong();
+            ok = runInsert(s);
+            if (ok && s.bindings.at(0).toLongLong() != before)
+                moved[s.rowTable].insert(before, s.bindings.at(0).toLongLong());
+        } else {
+            if (s.rowBinding >= 0) {
+                const auto table = moved.constFind(s.rowTable);
+                if (table != moved.constEnd()) {
+                    const auto it = table->constFind(s.bindings.at(s.rowBinding).toLongLong());
+                    if (it != table->constEnd())
+                        s.bindings[s.rowBinding] = *it;
+                }
+            }
+            ok = exec(s.sql, s.bindings);
+        }
+        if (!ok) {
             exec(QStringLiteral("ROLLBACK"), {});
             m_inTransaction = false;
             m_needsReplay = true;
@@ -293,6 +429,13 @@ bool ModelContext::save(QString *error)
         return fail(m_lastError);
     if (m_injectedFailures > 0) {
         --m_injectedFailures;
+        // As a commit that took the transaction down with it: the lock is let go, then the log replayed.
+        exec(QStringLiteral("ROLLBACK"), {});
+        m_inTransaction = false;
+        m_needsReplay = true;
+        if (m_whileDown)
+            m_whileDown();
+        replay();
         return fail(m_injectedMessage);
     }
     if (!exec(QStringLiteral("COMMIT"), {})) {
@@ -317,59 +460,90 @@ void ModelContext::rollback()
     m_pending.clear();
 }
 
-void ModelContext::injectCommitFailures(int n, const QString &message)
+void ModelContext::injectCommitFailures(int n, const QString &message, std::function<void()> whileDown)
 {
     m_injectedFailures = n;
     m_injectedMessage = message;
+    m_whileDown = std::move(whileDown);
+}
+
+std::optional<qint64> ModelContext::insertRecord(const QString &table, const QString &columns,
+                                                 const QVariantList &values, const QUuid &id)
+{
+    QString marks = QStringLiteral("?");
+    marks += QStringLiteral(", ?").repeated(values.size() - 1);
+    Statement s;
+    s.sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (rowid, ") + columns +
+        QStringLiteral(") VALUES (?, ") + marks + QLatin1Char(')');
+    s.freshSql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns +
+        QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+    s.bindings = QVariantList{qint64(0)} + values;
+    s.rowTable = table;
+    s.rowBinding = 0;
+    s.id = id;
+    const bool ok = write(s);
+    // Even when the write waits for a replay, the record is known by its stand-in row from now on.
+    const qint64 row = s.bindings.at(0).toLongLong();
+    if (!ok)
+        return row < 0 ? std::optional<qint64>(row) : std::nullopt;
+    return row;
 }
 
 bool ModelContext::writeClipData(const ClipItem &clip)
 {
     if (!clip.largeDataLoaded)
         return true;
-    if (dataFlags(clip) == 0)
-        return write(QStringLiteral("DELETE FROM clip_data WHERE clip_row = ?"), {clip.rowId});
-    return write(QStringLiteral("INSERT OR REPLACE INTO clip_data (clip_row, richData, imageData, thumbData) "
-                                "VALUES (?, ?, ?, ?)"),
-                 {clip.rowId, blob(clip.richData), blob(clip.imageData), blob(clip.thumbData)});
+    Statement s = dataFlags(clip) == 0
+        ? rowStatement(QStringLiteral("clips"), QStringLiteral("DELETE FROM clip_data WHERE clip_row = ?"),
+                       {clip.rowId}, 0, clip.id)
+        : rowStatement(QStringLiteral("clips"),
+                       QStringLiteral("INSERT OR REPLACE INTO clip_data (clip_row, richData, imageData, "
+                                      "thumbData) VALUES (?, ?, ?, ?)"),
+                       {clip.rowId, blob(clip.richData), blob(clip.imageData), blob(clip.thumbData)}, 0,
+                       clip.id);
+    return write(s);
 }
 
 bool ModelContext::insert(ClipItem &clip)
 {
-    const qint64 row = m_store->allocateRowId();
-    QVariantList values{row};
-    values << clipValues(clip) << (clip.largeDataLoaded ? dataFlags(clip) : 0);
-    if (!write(
-            QStringLiteral("INSERT INTO clips (rowid, ") + kClipValueColumns +
-                QStringLiteral(
-                    ", dataFlags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values))
+    QVariantList values = clipValues(clip);
+    values << (clip.largeDataLoaded ? dataFlags(clip) : 0);
+    const auto row = insertRecord(QStringLiteral("clips"), kClipValueColumns + QStringLiteral(", dataFlags"),
+                                  values, clip.id);
+    if (!row)
         return false;
-    clip.rowId = row;
+    clip.rowId = *row;
     clip.largeDataLoaded = true;
-    return writeClipData(clip);
+    const bool dataOk = writeClipData(clip);
+    return *row > 0 && dataOk;
 }
 
 bool ModelContext::update(const ClipItem &clip)
 {
-    if (clip.rowId <= 0) {
+    if (clip.rowId == 0) {
         m_lastError = QStringLiteral("The clip is not in the store.");
         return false;
     }
     QVariantList values = clipValues(clip);
-    QString sql = QStringLiteral("UPDATE clips SET ") + kClipUpdateSet;
+    static const QString setWithoutText = QString(kClipUpdateSet).remove(QStringLiteral("text = ?, "));
+    QString sql = QStringLiteral("UPDATE clips SET ") + (clip.textLoaded ? kClipUpdateSet : setWithoutText);
+    if (!clip.textLoaded)
+        values.removeAt(kTextValue);
     if (clip.largeDataLoaded) {
         sql += QStringLiteral(", dataFlags = ?");
         values << dataFlags(clip);
     }
     sql += QStringLiteral(" WHERE rowid = ?");
     values << clip.rowId;
-    return write(sql, values) && writeClipData(clip);
+    Statement s = rowStatement(QStringLiteral("clips"), sql, values, int(values.size()) - 1, clip.id);
+    return write(s) && writeClipData(clip);
 }
 
 bool ModelContext::remove(const ClipItem &clip)
 {
-    return write(QStringLiteral("DELETE FROM clips WHERE rowid = ?"), {clip.rowId});
+    Statement s = rowStatement(QStringLiteral("clips"), QStringLiteral("DELETE FROM clips WHERE rowid = ?"),
+                               {clip.rowId}, 0, clip.id);
+    return write(s);
 }
 
 std::optional<qint64> ModelContext::removeClips(const ClipQuery &query)
@@ -379,8 +553,10 @@ std::optional<qint64> ModelContext::removeClips(const ClipQuery &query)
         return std::nullopt;
     if (*count == 0)
         return 0;
-    QString sql = QStringLiteral("DELETE FROM clips") + whereClause(query.where);
-    if (!write(sql, query.bindings))
+    Statement s;
+    s.sql = QStringLiteral("DELETE FROM clips") + whereClause(query.where);
+    s.bindings = query.bindings;
+    if (!write(s))
         return std::nullopt;
     return count;
 }
@@ -409,15 +585,18 @@ std::optional<QList<Row>> selectRows(QSqlQuery *statement, QString *lastError, R
 
 std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 {
-    QString sql = QStringLiteral("SELECT ") + kClipColumns;
+    static const QString withoutText =
+        QString(kClipColumns).replace(QStringLiteral(" text,"), QStringLiteral(" '',"));
+    QString sql = QStringLiteral("SELECT ") + (query.withText ? kClipColumns : withoutText);
     if (query.withLargeData)
         sql += QStringLiteral(", d.richData, d.imageData, d.thumbData FROM clips LEFT JOIN clip_data d ON "
                               "d.clip_row = clips.rowid");
     else
         sql += QStringLiteral(" FROM clips");
     sql += whereClause(query.where) + orderClause(query.sort) + limitClause(query);
-    return selectRows<ClipItem>(prepare(sql, query.bindings), &m_lastError,
-                                [&query](const QSqlQuery &q) { return readClip(q, query.withLargeData); });
+    return selectRows<ClipItem>(prepare(sql, query.bindings), &m_lastError, [&query](const QSqlQuery &q) {
+        return readClip(q, query.withLargeData, query.withText);
+    });
 }
 
 std::optional<QList<QUuid>> ModelContext::fetchClipIds(const ClipQuery &query)
@@ -496,7 +675,9 @@ std::optional<qint64> ModelContext::countClips(const ClipQuery &query)
 bool ModelContext::removeClipRows(const QList<qint64> &rows)
 {
     for (qint64 row : rows) {
-        if (!write(QStringLiteral("DELETE FROM clips WHERE rowid = ?"), {row}))
+        Statement s = rowStatement(QStringLiteral("clips"),
+                                   QStringLiteral("DELETE FROM clips WHERE rowid = ?"), {row}, 0, QUuid());
+        if (!write(s))
             return false;
     }
     return true;
@@ -547,26 +728,33 @@ const QString kSnippetColumns = QStringLiteral("id, name, body, symbol, sortOrde
 
 bool ModelContext::insert(Pinboard &b)
 {
-    const qint64 row = m_store->allocateRowId();
-    if (!write(QStringLiteral("INSERT INTO pinboards (rowid, ") + kBoardColumns +
-                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {row, uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt)}))
+    const auto row = insertRecord(
+        QStringLiteral("pinboards"), kBoardColumns,
+        {uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt)}, b.id);
+    if (!row)
         return false;
-    b.rowId = row;
-    return true;
+    b.rowId = *row;
+    return *row > 0;
 }
 
 bool ModelContext::update(const Pinboard &b)
 {
-    return write(
+    const QVariantList values{uuidText(b.id),    b.name, b.symbol, b.colorHex, b.sortOrder,
+                              toMs(b.createdAt), b.rowId};
+    Statement statement = rowStatement(
+        QStringLiteral("pinboards"),
         QStringLiteral("UPDATE pinboards SET id = ?, name = ?, symbol = ?, colorHex = ?, sortOrder = ?, "
                        "createdAt = ? WHERE rowid = ?"),
-        {uuidText(b.id), b.name, b.symbol, b.colorHex, b.sortOrder, toMs(b.createdAt), b.rowId});
+        values, int(values.size()) - 1, b.id);
+    return write(statement);
 }
 
 bool ModelContext::remove(const Pinboard &b)
 {
-    return write(QStringLiteral("DELETE FROM pinboards WHERE rowid = ?"), {b.rowId});
+    Statement statement = rowStatement(QStringLiteral("pinboards"),
+                                       QStringLiteral("DELETE FROM pinboards WHERE rowid = ?"), {b.rowId}, 0,
+                                       b.id);
+    return write(statement);
 }
 
 std::optional<QList<Pinboard>> ModelContext::fetchBoards(const QString &where, const QVariantList &bindings)
@@ -588,27 +776,33 @@ std::optional<QList<Pinboard>> ModelContext::fetchBoards(const QString &where, c
 
 bool ModelContext::insert(UserTransform &t)
 {
-    const qint64 row = m_store->allocateRowId();
-    if (!write(
-            QStringLiteral("INSERT INTO user_transforms (rowid, ") + kTransformColumns +
-                QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {row, uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder}))
+    const auto row = insertRecord(
+        QStringLiteral("user_transforms"), kTransformColumns,
+        {uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder}, t.id);
+    if (!row)
         return false;
-    t.rowId = row;
-    return true;
+    t.rowId = *row;
+    return *row > 0;
 }
 
 bool ModelContext::update(const UserTransform &t)
 {
-    return write(
+    const QVariantList values{uuidText(t.id),    t.name,      t.languageRaw, t.code, t.symbol,
+                              toMs(t.createdAt), t.sortOrder, t.rowId};
+    Statement statement = rowStatement(
+        QStringLiteral("user_transforms"),
         QStringLiteral("UPDATE user_transforms SET id = ?, name = ?, languageRaw = ?, code = ?, symbol = ?, "
                        "createdAt = ?, sortOrder = ? WHERE rowid = ?"),
-        {uuidText(t.id), t.name, t.languageRaw, t.code, t.symbol, toMs(t.createdAt), t.sortOrder, t.rowId});
+        values, int(values.size()) - 1, t.id);
+    return write(statement);
 }
 
 bool ModelContext::remove(const UserTransform &t)
 {
-    return write(QStringLiteral("DELETE FROM user_transforms WHERE rowid = ?"), {t.rowId});
+    Statement statement = rowStatement(QStringLiteral("user_transforms"),
+                                       QStringLiteral("DELETE FROM user_transforms WHERE rowid = ?"),
+                                       {t.rowId}, 0, t.id);
+    return write(statement);
 }
 
 std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString &where,
@@ -632,26 +826,33 @@ std::optional<QList<UserTransform>> ModelContext::fetchTransforms(const QString 
 
 bool ModelContext::insert(Snippet &s)
 {
-    const qint64 row = m_store->allocateRowId();
-    if (!write(QStringLiteral("INSERT INTO snippets (rowid, ") + kSnippetColumns +
-                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {row, uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt)}))
+    const auto row = insertRecord(
+        QStringLiteral("snippets"), kSnippetColumns,
+        {uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt)}, s.id);
+    if (!row)
         return false;
-    s.rowId = row;
-    return true;
+    s.rowId = *row;
+    return *row > 0;
 }
 
 bool ModelContext::update(const Snippet &s)
 {
-    return write(
+    const QVariantList values{uuidText(s.id),    s.name, s.body, s.symbol, s.sortOrder, s.useCount,
+                              toMs(s.createdAt), s.rowId};
+    Statement statement = rowStatement(
+        QStringLiteral("snippets"),
         QStringLiteral("UPDATE snippets SET id = ?, name = ?, body = ?, symbol = ?, sortOrder = ?, "
                        "useCount = ?, createdAt = ? WHERE rowid = ?"),
-        {uuidText(s.id), s.name, s.body, s.symbol, s.sortOrder, s.useCount, toMs(s.createdAt), s.rowId});
+        values, int(values.size()) - 1, s.id);
+    return write(statement);
 }
 
 bool ModelContext::remove(const Snippet &s)
 {
-    return write(QStringLiteral("DELETE FROM snippets WHERE rowid = ?"), {s.rowId});
+    Statement statement = rowStatement(QStringLiteral("snippets"),
+                                       QStringLiteral("DELETE FROM snippets WHERE rowid = ?"), {s.rowId}, 0,
+                                       s.id);
+    return write(statement);
 }
 
 std::optional<QList<Snippet>> ModelContext::fetchSnippets(const QString &where, const QVariantList &bindings)

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class ModelStore;
@@ -39,6 +40,13 @@ public:
     ModelContext &operator=(const ModelContext &) = delete;
 
     bool isOpen() const { return m_open; }
+    // Ends the connection (what was not saved is dropped); every later call fails.
+    void close();
+    // A commit may fold the write-ahead log back into the file, which takes a while. A context on a thread
+    // that must not wait leaves that to checkpoint() on another connection.
+    void leaveCheckpointsToOthers();
+    // Folds what it can of the write-ahead log into the file, without waiting for other connections.
+    bool checkpoint();
     QString lastError() const { return m_lastError; }
 
     // Clips. insert() gives the record its row.
@@ -81,21 +89,44 @@ public:
     bool save(QString *error = nullptr);
     void rollback();
 
-    // Makes the next n commits fail with the given message, as a full disk would.
-    void injectCommitFailures(int n, const QString &message);
+    // The row a record inserted through this context holds now. A write that had to be replayed after a
+    // failed commit may have found its row taken by another process in the meantime and moved; records
+    // handed out before still name the old row, and every write through this context follows them.
+    qint64 currentRow(const QString &table, qint64 rowId, const QUuid &id) const;
+
+    // Makes the next n commits fail with the given message, as a full disk would: the transaction is
+    // gone and replayed. whileDown runs in between, while no write lock is held.
+    void injectCommitFailures(int n, const QString &message, std::function<void()> whileDown = {});
 
 private:
     struct Statement
     {
         QString sql;
         QVariantList bindings;
+        // The table whose row the binding at rowBinding names, when one does.
+        QString rowTable;
+        int rowBinding = -1;
+        // An insert: sql names "rowid" as its first column, bound first; freshSql lets SQLite choose.
+        QString freshSql;
+        QUuid id;
+    };
+    struct MovedRow
+    {
+        qint64 row;
+        QUuid id;
     };
 
-    bool write(const QString &sql, const QVariantList &bindings);
+    // Runs the statement in the open transaction (an insert then holds its row) and keeps it for a replay.
+    bool write(Statement &statement);
+    std::optional<qint64> insertRecord(const QString &table, const QString &columns,
+                                       const QVariantList &values, const QUuid &id);
+    bool runInsert(Statement &statement);
     bool ensureTransaction();
     bool exec(const QString &sql, const QVariantList &bindings);
     bool replay();
     bool writeClipData(const ClipItem &clip);
+    Statement rowStatement(const QString &table, const QString &sql, const QVariantList &bindings,
+                           int rowBinding, const QUuid &id) const;
     // A prepared statement for this text, bound to the values; nothing when it cannot be prepared.
     QSqlQuery *prepare(const QString &sql, const QVariantList &bindings);
 
@@ -103,12 +134,18 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_counted = false;
     bool m_inTransaction = false;
     bool m_needsReplay = false;
     QList<Statement> m_pending;
+    // Rows of records inserted here that now live elsewhere, by table and former row.
+    QHash<QString, QHash<qint64, MovedRow>> m_moved;
+    // Inserts that could not run at once get a stand-in row below zero until the replay places them.
+    qint64 m_nextStandIn = -1;
     // Statements are parsed once per context: parsing costs more than running most of them.
     QHash<QString, QSqlQuery> m_statements;
     QString m_lastError;
     int m_injectedFailures = 0;
     QString m_injectedMessage;
+    std::function<void()> m_whileDown;
 };

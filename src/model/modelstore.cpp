@@ -2,6 +2,7 @@
 
 #include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
+#include "platform/privatetemp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +15,16 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const char *const kSchema[] = {
+// Step 1 is the base schema; it only creates what is missing, so it runs at every open and mends a store of
+// an earlier build that lacks an index. Every later step brings the schema from the version before it to its
+// own and runs once, when the file's version is below it; kSchemaVersion is the number of steps.
+const char *const kBaseSchema[] = {
     "CREATE TABLE IF NOT EXISTS clips ("
     " rowid INTEGER PRIMARY KEY,"
     " id TEXT NOT NULL,"
@@ -89,6 +94,27 @@ const char *const kSchema[] = {
     " createdAt INTEGER NOT NULL)",
 };
 
+struct MigrationStep
+{
+    const char *const *statements;
+    std::size_t count;
+    // Work beyond plain statements, run after them in the step's transaction.
+    bool (*prepare)(QSqlDatabase &db, QString *error) = nullptr;
+    // The step only makes what is missing or was made differently, so it may run at every open.
+    bool atEveryOpen = false;
+};
+
+// Step 2 adds the search's candidate index, the change log and the list indexes; it checks them at every
+// open too, so that a part that went missing, or an index made by another splitter, is made again.
+const MigrationStep kSteps[] = {
+    {kBaseSchema, std::size(kBaseSchema), nullptr, true},
+    {nullptr, 0, &ClipSearchIndex::prepareSchema, true},
+};
+static_assert(std::size(kSteps) == ModelStore::kSchemaVersion, "one migration step per schema version");
+
+const QString kTemporaryPrefix = QStringLiteral("SnipvaleData-");
+const QString kLockSuffix = QStringLiteral(".lock");
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ModelStore", text);
@@ -100,13 +126,50 @@ void restrictFile(const QString &path)
         ::chmod(QFile::encodeName(path).constData(), 0600);
 }
 
+void removeStoreFiles(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
 } // namespace
 
 ModelStore::~ModelStore()
 {
-    if (m_temporary) {
-        for (const char *suffix : {"", "-wal", "-shm"})
-            QFile::remove(m_path + QLatin1String(suffix));
+    if (m_temporary)
+        removeTemporaryFiles();
+}
+
+void ModelStore::removeTemporaryFiles()
+{
+    removeStoreFiles(m_path);
+    if (m_lockFd >= 0) {
+        QFile::remove(m_path + kLockSuffix);
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+}
+
+void ModelStore::removeStaleTemporaryStores(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QStringList stores = QDir(folder).entryList({kTemporaryPrefix + QStringLiteral("*.sqlite")},
+                                                      QDir::Files | QDir::Hidden);
+    for (const QString &name : stores) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const QString lockPath = path + kLockSuffix;
+        // A run that still uses its store holds the lock; a lock that can be taken belongs to nobody.
+        const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        removeStoreFiles(path);
+        if (fd >= 0) {
+            QFile::remove(lockPath);
+            ::close(fd);
+        }
     }
 }
 
@@ -132,11 +195,12 @@ std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *e
     configureEngineOnce();
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!makePrivateFolder(folder)) {
         if (error)
             *error = tr("Couldn't create the folder %1.").arg(folder);
         return nullptr;
     }
+    // New folders are 0700 from the start; an older one may be wider.
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     if (!info.exists()) {
         // Created here with 0600, before SQLite would create it with the umask's wider mode.
@@ -164,18 +228,35 @@ std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *e
 std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QString *error)
 {
     configureEngineOnce();
-    if (folder.isEmpty()) {
+    if (folder.isEmpty() || !makePrivateFolder(folder)) {
         if (error)
             *error = tr("There is no private folder for a temporary store.");
         return nullptr;
     }
-    const QString path = folder + QStringLiteral("/SnipvaleData-") +
+    const QString path = folder + QLatin1Char('/') + kTemporaryPrefix +
         QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".sqlite");
+    // The lock comes first: from its creation on, a sweep by another start leaves the store alone.
+    const int lockFd = ::open(QFile::encodeName(path + kLockSuffix).constData(),
+                              O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = tr("Couldn't create a temporary store in %1: %2")
+                         .arg(folder, QString::fromLocal8Bit(strerror(errno)));
+        if (lockFd >= 0) {
+            QFile::remove(path + kLockSuffix);
+            ::close(lockFd);
+        }
+        return nullptr;
+    }
     auto store = openFile(path, error);
-    if (store)
-        store->m_temporary = true;
-    else
-        QFile::remove(path);
+    if (!store) {
+        removeStoreFiles(path);
+        QFile::remove(path + kLockSuffix);
+        ::close(lockFd);
+        return nullptr;
+    }
+    store->m_temporary = true;
+    store->m_lockFd = lockFd;
     return store;
 }
 
@@ -191,12 +272,15 @@ bool ModelStore::initialise(QString *error)
                 *error = message;
             return false;
         };
+        auto damaged = [&](const QString &reason) {
+            return fail(tr("The store %1 is damaged: %2").arg(m_path, reason));
+        };
         auto run = [&]() -> bool {
             if (!db.open())
                 return fail(tr("Couldn't open the store %1: %2").arg(m_path, db.lastError().text()));
             QSqlQuery q(db);
-            // Reading the schema is the first thing that fails on a file that is not a database; nothing
-            // has been written to it up to here.
+            // Every read up to the consistency check is one the open needs; a failed one means the file
+            // can't be trusted with new clips. Nothing has been written to it up to there.
             if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
                 return fail(tr("The store %1 is damaged or is not a Snipvale store: %2")
                                 .arg(m_path, q.lastError().text()));
@@ -204,30 +288,43 @@ bool ModelStore::initialise(QString *error)
             while (q.next())
                 tables << q.value(0).toString();
             if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-                return fail(tr("The store %1 is damaged: %2").arg(m_path, q.lastError().text()));
+                return damaged(q.lastError().text());
             const int version = q.value(0).toInt();
             if (version > kSchemaVersion)
                 return fail(tr("The store %1 was written by a newer version of Snipvale.").arg(m_path));
             if (version == 0 && !tables.isEmpty() && !tables.contains(QStringLiteral("clips")))
                 return fail(tr("The file %1 is not a Snipvale store.").arg(m_path));
+            // A table damaged past its first page still lists and counts; only reading every page shows it.
+            if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+                return damaged(q.lastError().text());
+            QStringList problems;
+            while (q.next())
+                problems << q.value(0).toString();
+            if (problems != QStringList{QStringLiteral("ok")})
+                return damaged(problems.isEmpty() ? q.lastError().text() : problems.first());
+            q.finish();
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
                 return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
-            for (const char *statement : kSchema) {
-                if (!q.exec(QString::fromLatin1(statement)))
-                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
+            for (int step = 1; step <= kSchemaVersion; ++step) {
+                const MigrationStep &migration = kSteps[step - 1];
+                if (!migration.atEveryOpen && step <= version)
+                    continue;
+                bool stepOk = db.transaction();
+                for (std::size_t i = 0; stepOk && i < migration.count; ++i)
+                    stepOk = q.exec(QString::fromLatin1(migration.statements[i]));
+                QString prepareError;
+                if (stepOk && migration.prepare)
+                    stepOk = migration.prepare(db, &prepareError);
+                if (stepOk && step > version)
+                    stepOk = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step));
+                if (!stepOk) {
+                    const QString reason = prepareError.isEmpty() ? q.lastError().text() : prepareError;
+                    db.rollback();
+                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, reason));
+                }
+                if (!db.commit())
+                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, db.lastError().text()));
             }
-            // Version 2: the search's candidate index, the change log and the list indexes.
-            QString indexError;
-            if (!ClipSearchIndex::prepareSchema(db, &indexError))
-                return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, indexError));
-            if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
-                return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
-            qint64 maxRow = 0;
-            for (const char *table : {"clips", "pinboards", "user_transforms", "snippets"}) {
-                if (q.exec(QStringLiteral("SELECT max(rowid) FROM ") + QLatin1String(table)) && q.next())
-                    maxRow = std::max(maxRow, q.value(0).toLongLong());
-            }
-            m_nextRowId = maxRow + 1;
             return true;
         };
         ok = run();
@@ -244,4 +341,41 @@ bool ModelStore::initialise(QString *error)
 std::unique_ptr<ModelContext> ModelStore::newContext() const
 {
     return std::make_unique<ModelContext>(this, m_path);
+}
+
+bool ModelStore::contextOpened() const
+{
+    std::lock_guard lock(m_mutex);
+    if (m_closed)
+        return false;
+    ++m_openContexts;
+    return true;
+}
+
+void ModelStore::contextClosed() const
+{
+    std::lock_guard lock(m_mutex);
+    if (--m_openContexts == 0)
+        m_allClosed.notify_all();
+}
+
+int ModelStore::openContexts() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_openContexts;
+}
+
+bool ModelStore::close(int timeoutMs)
+{
+    bool allClosed = false;
+    {
+        std::unique_lock lock(m_mutex);
+        m_closed = true;
+        allClosed = m_allClosed.wait_for(lock, std::chrono::milliseconds(std::max(0, timeoutMs)),
+                                         [this] { return m_openContexts == 0; });
+    }
+    // A store still in use by a connection on another thread keeps its files until the store object goes.
+    if (m_temporary && allClosed)
+        removeTemporaryFiles();
+    return allClosed;
 }

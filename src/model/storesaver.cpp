@@ -34,6 +34,7 @@ void StoreSaver::saveNow()
     QString error;
     if (m_context->save(&error)) {
         m_saveFailures = 0;
+        Q_EMIT saved();
         return;
     }
     ++m_saveFailures;

@@ -31,6 +31,8 @@ public:
 Q_SIGNALS:
     void revisionChanged(qint64 revision);
     void saveFailed(int failures, const QString &error);
+    // The main context's changes reached the file.
+    void saved();
 
 private:
     ModelContext *m_context;

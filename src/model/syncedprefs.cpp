@@ -125,6 +125,13 @@ qint64 SyncedPrefs::effectiveHistoryLimit() const
     return std::clamp<qint64>(historyLimit, 0, kMaxCount);
 }
 
+std::optional<qint64> SyncedPrefs::countRuleLimit() const
+{
+    if (historyLimit < 0)
+        return std::nullopt;
+    return effectiveHistoryLimit();
+}
+
 qint64 SyncedPrefs::effectiveRetentionDays() const
 {
     return std::clamp<qint64>(retentionDays, 0, kMaxDays);

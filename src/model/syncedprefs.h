@@ -47,6 +47,9 @@ struct SyncedPrefs
     qint64 effectiveHistoryLimit() const;
     qint64 effectiveRetentionDays() const;
     qint64 effectiveSensitiveTTLMinutes() const;
+    // The count rule's limit; nothing when the stored limit is negative, which only a damaged or foreign
+    // record holds: such a limit keeps every clip rather than none.
+    std::optional<qint64> countRuleLimit() const;
 
     QByteArray encode() const;
     // Nothing when the top level is not a JSON object.

@@ -76,7 +76,7 @@ SearchIndex *searchIndex()
     if (!g_searchIndex) {
         g_searchIndex = new LocalSearchIndex(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-            QStringLiteral("/SearchIndex.json"));
+            QStringLiteral("/SearchIndex.sqlite"));
     }
     return g_searchIndex;
 }

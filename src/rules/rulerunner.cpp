@@ -9,6 +9,7 @@
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "rules/autodeletescheduler.h"
 #include "rules/rulechecks.h"
@@ -152,7 +153,7 @@ void RuleRunner::nextRule(std::shared_ptr<Pass> pass)
     }
     const RuleGroup group = pass->rules.at(pass->ruleIndex).conditions;
     const RuleContext context = pass->context;
-    QtConcurrent::run([group, context]() {
+    futureInBackground(nullptr, [group, context]() {
         return RuleEngine::evaluateGroup(group, context);
     }).then(this, [this, pass](Tri verdict) {
         const AutomationRule &rule = pass->rules.at(pass->ruleIndex);

@@ -4,6 +4,7 @@
 #include "model/clipitem.h"
 #include "model/graphemes.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/privatetemp.h"
 
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ QString ShortcutsRunner::inputFileName(const RuleClip &clip)
 
 QFuture<QStringList> ShortcutsRunner::listShortcuts(const Options &options)
 {
-    return QtConcurrent::run(ClipService::utilityPool(), [options]() -> QStringList {
+    return futureInBackground(ClipService::utilityPool(), [options]() -> QStringList {
         if (!isExecutableFile(options.tool))
             return {};
         QProcess process;
@@ -168,7 +169,7 @@ QFuture<RuleOutcome> ShortcutsRunner::runShortcut(const QString &name, const Rul
     if (!isExecutableFile(options.tool))
         return QtFuture::makeReadyFuture(
             RuleOutcome::failed(tr("Shortcuts is not available on this computer.")));
-    return QtConcurrent::run(ClipService::utilityPool(), [name, clip, options]() {
+    return futureInBackground(ClipService::utilityPool(), [name, clip, options]() {
         const QString base = options.temporaryBase.isEmpty() ? privateTemporaryFolder()
                                                              : options.temporaryBase;
         if (base.isEmpty())

@@ -5,6 +5,7 @@
 #include "model/graphemes.h"
 #include "model/modelcontext.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "transforms/javascriptevaluation.h"
@@ -199,7 +200,7 @@ QFuture<TransformResult> ScriptRunner::runTransform(const QString &transformId, 
                                                     const QList<UserScript> &scripts)
 {
     if (const TextTransform *builtin = TextTransform::byId(transformId))
-        return QtConcurrent::run(&m_pool, [builtin, input] { return builtin->apply(input); });
+        return futureInBackground(&m_pool, [builtin, input] { return builtin->apply(input); });
     if (const UserScript *script = findScript(transformId, scripts))
         return run(*script, input);
     return readyFuture(TransformResult::failure(TransformError(noLongerExistsMessage())));
@@ -231,7 +232,7 @@ QFuture<std::optional<TransformResult>> ScriptRunner::runUnattended(const QStrin
                                                                     const QList<UserScript> &scripts)
 {
     if (const TextTransform *builtin = TextTransform::byId(transformId)) {
-        return QtConcurrent::run(&m_pool, [builtin, input] { return builtin->apply(input); }).then(&wrapped);
+        return futureInBackground(&m_pool, [builtin, input] { return builtin->apply(input); }).then(&wrapped);
     }
     const UserScript *script = findScript(transformId, scripts);
     if (!script || script->language != ScriptLanguage::JavaScript)
@@ -288,7 +289,14 @@ QFuture<TransformResult> ScriptRunner::runWithTimeout(const QString &code, const
             if (engine && run->finished)
                 engine->setInterrupted(true);
         });
-        if (run->claim(false))
+        if (!run->claim(false))
+            return;
+        // The answer is given on the main thread: a future finished on a pool thread while the main thread
+        // attaches a continuation to it may run that continuation twice.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [run, result] { run->answer(result); }, Qt::QueuedConnection);
+        else
             run->answer(result);
     });
     return future;
@@ -301,7 +309,7 @@ QFuture<TransformResult> ScriptRunner::runProcess(ScriptLanguage language, const
     options.limitSeconds = limitSeconds;
     if (options.scriptsFolder.isEmpty())
         options.scriptsFolder = ScriptProcess::defaultScriptsFolder();
-    return QtConcurrent::run(&m_pool, [language, code, input, options] {
+    return futureInBackground(&m_pool, [language, code, input, options] {
         return ScriptProcess::run(language, code, input, options);
     });
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,7 +57,10 @@ private Q_SLOTS:
         QProcess app;
         app.setProcessEnvironment(privateEnvironment(home.path()));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Under the widest umask the folders the program creates are still private, parents included.
+        const mode_t umaskBefore = ::umask(0);
         app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        ::umask(umaskBefore);
         QVERIFY(app.waitForStarted());
         const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 15000);
@@ -77,6 +81,13 @@ private Q_SLOTS:
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         copy.kill();
         copy.waitForFinished();
+        for (const char *folder :
+             {".config", ".config/snipvale", ".local", ".local/share", ".local/share/snipvale"})
+            QCOMPARE(QFileInfo(home.filePath(QLatin1String(folder))).permissions() & 0x0077,
+                     QFileDevice::Permissions());
+        // A clean quit closed every connection: the log is folded into the file and gone.
+        QVERIFY(!QFile::exists(store + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(store + QStringLiteral("-shm")));
 
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
@@ -90,6 +101,37 @@ private Q_SLOTS:
             QVERIFY(!query.next());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    // A store that can't be used leaves the run on one that is not kept; it holds what was copied, secrets
+    // included, so it is gone after the quit.
+    void unkeptStoreIsRemovedAtQuit()
+    {
+        QTemporaryDir home;
+        const QString runtime = home.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+        QDir().mkpath(QFileInfo(store).absolutePath());
+        {
+            QFile damaged(store);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray("not a store ").repeated(500));
+        }
+        QProcess app;
+        app.setProcessEnvironment(privateEnvironment(home.path()));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        QVERIFY(app.waitForStarted());
+        const QString folder = runtime + QStringLiteral("/snipvale");
+        auto unkept = [&] {
+            return QDir(folder).entryList({QStringLiteral("SnipvaleData-*")}, QDir::Files);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!unkept().isEmpty(), 15000);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
+        QCOMPARE(unkept(), QStringList());
     }
 };
 

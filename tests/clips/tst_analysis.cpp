@@ -24,6 +24,17 @@ private Q_SLOTS:
 
 namespace {
 
+// The analysis reports back through the main event loop, so the test lets it run while it waits.
+template<typename T> T awaitResult(QFuture<T> future)
+{
+    QDeadlineTimer deadline(20000);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!future.isFinished())
+        qFatal("the analysis never finished");
+    return future.result();
+}
+
 QString repeatLine(const QString &line, int n)
 {
     QStringList lines;
@@ -205,10 +216,10 @@ void TestAnalysis::asyncSampleAgainstSync()
     const QString text = filler + QStringLiteral("token=abcdef123456");
 
     QVERIFY(!Analysis::analyze(Graphemes::prefix(text, 50000), true).sensitive);
-    const Analysis async = Analysis::analyzeAsync(text, true).result();
+    const Analysis async = awaitResult(Analysis::analyzeAsync(text, true));
     QVERIFY(async.sensitive);
     QCOMPARE(async, (Analysis{QStringLiteral("text"), QString(), true}));
-    QVERIFY(!Analysis::analyzeAsync(text, false).result().sensitive);
+    QVERIFY(!awaitResult(Analysis::analyzeAsync(text, false)).sensitive);
 
     // Clusters count as one character: the sample cut keeps whole clusters.
     const QString accented = QString(50000, u'e').replace(u'e', QStringLiteral("e\u0301"));
@@ -221,7 +232,7 @@ void TestAnalysis::asyncSmallTextMatchesSync()
     const QStringList texts{QStringLiteral("https://example.com"), QStringLiteral("Tr0ub4dor&3xYz"),
                             QStringLiteral("def f(x):\n    return x"), QString(3000, u'a')};
     for (const QString &text : texts)
-        QCOMPARE(Analysis::analyzeAsync(text, true).result(), Analysis::analyze(text, true));
+        QCOMPARE(awaitResult(Analysis::analyzeAsync(text, true)), Analysis::analyze(text, true));
 }
 
 void TestAnalysis::hostileInputsFinish()

@@ -1,5 +1,6 @@
 #include "snipvaletest.h"
 
+#include "clips/analysis.h"
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -15,6 +16,7 @@
 #include "platform/fake/faketextrecognizer.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -286,6 +288,9 @@ private Q_SLOTS:
             << 10 << 1 << 60
             << "s:30:30 -:30:30 -:30:30 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1 -:1:1"
             << QStringList{"c0", "c1", "c2"};
+        // Only a damaged or foreign record holds one: it means no count rule, never "keep none".
+        QTest::newRow("negative limit") << -3 << 0 << 0 << "-:1:1 -:2:2 p:3:3" << QStringList{};
+        QTest::newRow("negative limit, age rule on") << -1 << 1 << 0 << "-:1:1 -:30:30" << QStringList{"c1"};
     }
 
     void pruneRules()
@@ -389,6 +394,81 @@ private Q_SLOTS:
         Q_UNUSED(early);
     }
 
+    // Pruning a large history, removing many duplicates and clearing all run in slices with the event loop
+    // between them, each slice saved: a copy made meanwhile is stored at once and kept.
+    void largeDeletionsRunInSlices_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("prune beyond the limit") << "prune" << 1000 << 100;
+        QTest::newRow("duplicate records") << "dedupe" << 1050 << 350;
+        QTest::newRow("clear all") << "clear" << 800 << 0;
+    }
+
+    void largeDeletionsRunInSlices()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const bool prune = operation == QLatin1String("prune");
+        Fixture f([&](SyncedPrefs &p) { p.historyLimit = prune ? after : 100'000; });
+        QList<QUuid> ids;
+        for (int i = 0; i < before; ++i) {
+            if (operation == QLatin1String("dedupe") && i % 3 != 0) {
+                ClipItem copy = f.service->item(ids.last()).value();
+                copy.createdAt = copy.createdAt.addSecs(i);
+                copy.rowId = 0;
+                f.service->mainContext()->insert(copy);
+                continue;
+            }
+            ids << f.seed([&](ClipItem &c) {
+                        c.text = QStringLiteral("clip %1").arg(i);
+                        c.lastUsedAt = f.clock.now().addSecs(-before + i);
+                    }).id;
+        }
+        f.service->saveNow();
+        auto reader = f.store->newContext();
+        QCOMPARE(reader->countClips(ClipQuery()), before);
+        f.clock.advance(1000);
+
+        QFuture<void> cleared;
+        if (operation == QLatin1String("prune"))
+            f.service->prune();
+        else if (operation == QLatin1String("dedupe"))
+            f.service->dedupeIfDue();
+        else
+            cleared = f.service->deleteItems(ids);
+        const ClipQuery seeded = ClipQuery().andWhere(QStringLiteral("text <> ?"),
+                                                      {QStringLiteral("copied while deleting")});
+        QList<qint64> seen{before};
+        QDeadlineTimer deadline(20000);
+        std::optional<QFuture<std::optional<IngestResult>>> copied;
+        while (!deadline.hasExpired()) {
+            const qint64 now = reader->countClips(seeded).value_or(-1);
+            if (now != seen.last())
+                seen << now;
+            if (seen.size() == 2 && !copied)
+                copied = f.service->ingest(text(QStringLiteral("copied while deleting")));
+            if (now == after)
+                break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        // Each slice of 300 showed in the saved store on its own.
+        QCOMPARE(seen.size(),
+                 1 + (before - after + ClipService::kDeleteBatch - 1) / ClipService::kDeleteBatch);
+        QVERIFY(copied);
+        const auto stored = await(*copied);
+        QVERIFY(stored && stored->isNew);
+        settle();
+        QVERIFY(f.service->item(stored->item.id));
+        // The copy counts against the limit at the prune its own insert starts.
+        QCOMPARE(f.count(), prune ? after : after + 1);
+        // Every deleted clip left the desktop search; duplicates share their id with the record that stays.
+        if (operation != QLatin1String("dedupe"))
+            QCOMPARE(f.index.deletedIds().size(), before - f.count() + 1);
+    }
+
     void deleteInBatches_data()
     {
         QTest::addColumn<int>("n");
@@ -417,6 +497,135 @@ private Q_SLOTS:
         QCOMPARE(f.service->revision(), revision + 1);
         awaitVoid(f.service->deleteItems({}));
         QCOMPARE(f.service->revision(), revision + 1);
+    }
+
+    // Texts too long to test, clean, hash and write on the main thread take a road of their own; what it
+    // stores is what the short road would: the whole text, its UTF-8 length and its hash.
+    void largeTextsAreStoredWhole_data()
+    {
+        QTest::addColumn<QString>("captured");
+        QTest::addColumn<QString>("stored");
+        const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(12'000);
+        QTest::newRow("plain") << words << words;
+        QTest::newRow("link with tracking")
+            << words + QStringLiteral("https://example.org/p?utm_source=mail&id=7 end")
+            << words + QStringLiteral("https://example.org/p?id=7 end");
+        // A surrogate pair across the 1 MiB mark where the hash takes its next chunk.
+        QString wide = QString(1 << 20, u'x');
+        wide[(1 << 20) - 1] = QChar(0xD83D);
+        wide += QChar(0xDE00) + QStringLiteral(" then text");
+        QTest::newRow("emoji at a chunk boundary") << wide << wide;
+    }
+
+    void largeTextsAreStoredWhole()
+    {
+        QFETCH(QString, captured);
+        QFETCH(QString, stored);
+        QVERIFY(ClipService::isLargeText(captured));
+        Fixture f([](SyncedPrefs &p) { p.stripTracking = true; });
+        const QByteArray utf8 = stored.toUtf8();
+        const QString hash = sha256Hex(
+            QCryptographicHash::hash(QByteArray(QByteArray("txt:") + utf8), QCryptographicHash::Sha256));
+
+        const IngestResult first = f.add(text(captured, QStringLiteral("Editor")));
+        QVERIFY(first.isNew);
+        QCOMPARE(first.rewrittenText.has_value(), captured != stored);
+        QCOMPARE(first.item.text, stored);
+        QVERIFY(first.item.rowId > 0);
+        auto reader = f.store->newContext();
+        const auto rows = reader->fetchClips(ClipQuery::withId(first.item.id));
+        QVERIFY(rows && rows->size() == 1);
+        QCOMPARE(rows->first().text, stored);
+        QCOMPARE(rows->first().byteCount, utf8.size());
+        QCOMPARE(rows->first().contentHash, hash);
+        QCOMPARE(rows->first().sourceApp, QStringLiteral("Editor"));
+        QCOMPARE(f.index.contains(uuidText(first.item.id)), true);
+
+        // The same text again refreshes its record and leaves the stored text as it is.
+        f.clock.advance(5000);
+        const IngestResult again = f.add(text(captured, QStringLiteral("Terminal")));
+        QVERIFY(!again.isNew);
+        QCOMPARE(again.item.id, first.item.id);
+        QCOMPARE(again.item.text, stored);
+        const auto refreshed = reader->fetchClips(ClipQuery::withId(first.item.id));
+        QCOMPARE(refreshed->first().text, stored);
+        QCOMPARE(refreshed->first().lastUsedAt, f.clock.now());
+        QCOMPARE(refreshed->first().sourceApp, QStringLiteral("Terminal"));
+        QCOMPARE(f.count(), 1);
+
+        QCOMPARE(await(f.service->ingest(text(QString(captured.size(), u' ')))), std::nullopt);
+        QCOMPARE(f.count(), 1);
+    }
+
+    // Futures that the service hands out are finished on the main thread, where their continuations are
+    // attached: one finished by another thread at that moment could run its continuation twice.
+    void futuresFinishOnTheMainThread()
+    {
+        Fixture f;
+        for (int i = 0; i < 2000; ++i)
+            f.seed([&](ClipItem &c) { c.text = QStringLiteral("clip %1").arg(i); });
+        f.service->saveNow();
+        const QString longText = QStringLiteral("word ").repeated(40'000);
+        QThread *finishedOn = nullptr;
+        auto check = [&](auto future, const char *what) {
+            finishedOn = nullptr;
+            auto next = future.then([&] { finishedOn = QThread::currentThread(); });
+            spinUntilFinished(next);
+            QVERIFY2(finishedOn == QThread::currentThread(), what);
+        };
+        check(Analysis::analyzeAsync(longText, true).then([](Analysis) {}), "analysis");
+        check(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true).then([](QList<QUuid>) {}),
+              "matching ids");
+        check(f.service->ingest(text(longText)).then([](std::optional<IngestResult>) {}), "ingest");
+        check(f.service->deleteItems(await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true))),
+              "deletion");
+    }
+
+    // The main thread's commits leave folding the log into the file to a background connection; it does
+    // so after saves, so the log is reused instead of growing with everything ever written.
+    void logIsFoldedInOffTheMainThread()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 100; ++i)
+                f.seed([&](ClipItem &c) {
+                    c.text = QStringLiteral("round %1 clip %2").arg(round).arg(i);
+                    c.thumbData = QByteArray(20 * 1024, char('a' + round));
+                });
+            f.service->markChanged(true);
+            QCoreApplication::processEvents();
+            settle();
+        }
+        QCOMPARE(f.count(), 1000);
+        // About 20 MB went through the log.
+        QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
+    // At quit the service saves, closes its connection and then the store: no log files stay, and a store
+    // that was not kept is gone.
+    void shutDownClosesTheStore()
+    {
+        Fixture f;
+        f.add(text(QStringLiteral("kept at quit")));
+        QVERIFY(QFile::exists(f.store->path() + QStringLiteral("-wal")));
+        f.service->shutDown();
+        QVERIFY(!QFile::exists(f.store->path() + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(f.store->path() + QStringLiteral("-shm")));
+        QCOMPARE(ModelStore::openFile(f.store->path(), nullptr)->newContext()->countClips(ClipQuery()), 1);
+
+        auto unkept = ModelStore::openTemporary(f.dir.filePath(QStringLiteral("tmp")), nullptr);
+        QVERIFY(unkept);
+        ClipService::Options options;
+        options.store = unkept;
+        options.settings = f.settings.get();
+        options.clock = &f.clock;
+        options.recognition = f.recognition.get();
+        ClipService service(options);
+        QVERIFY(await(service.ingest(text(QStringLiteral("not kept")))));
+        service.shutDown();
+        QVERIFY(!QFile::exists(unkept->path()));
+        QVERIFY(QDir(f.dir.filePath(QStringLiteral("tmp"))).entryList(QDir::Files).isEmpty());
     }
 
     void clearingKeepsBoards()

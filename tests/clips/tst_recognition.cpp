@@ -3,6 +3,7 @@
 #include "clips/imagerecognition.h"
 #include "platform/fake/fakebarcodereader.h"
 #include "platform/fake/faketextrecognizer.h"
+#include "platform/linux/tesseracttextrecognizer.h"
 
 #include "snipvaletest.h"
 
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BarcodeFormat.h>
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void tiffCaptureBecomesPng();
     void nonImageCapturePassesThrough();
     void pictureFilesAreReadSafely();
+    // Last: it ends the engines for the rest of the run.
+    void enginesEndBeforeTheProcess();
 };
 
 namespace {
@@ -61,6 +65,21 @@ QImage qrCode(const QString &text, int scale = 8)
         for (int x = 0; x < matrix.width(); ++x)
             if (matrix.get(x, y))
                 p.fillRect((x + quiet) * scale, (y + quiet) * scale, scale, scale, Qt::black);
+    return image;
+}
+
+// Black lines of text on white, spread evenly from top to bottom.
+QImage renderedLines(const QStringList &lines, QSize size, int pixelSize)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(40, size.height() * (i + 1) / int(lines.size() + 1) + pixelSize / 3, lines.at(i));
     return image;
 }
 
@@ -93,17 +112,8 @@ QByteArray jpegWithOrientation6(const QImage &image)
 
 void TestRecognition::readsRenderedText()
 {
-    QImage image(1000, 260, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(56);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(40, 100, QStringLiteral("Quarterly budget"));
-        p.drawText(40, 200, QStringLiteral("Meeting at noon"));
-    }
+    const QImage image = renderedLines(
+        {QStringLiteral("Quarterly budget"), QStringLiteral("Meeting at noon")}, {1000, 260}, 56);
     const FakeBarcodeReader noBarcodes;
     const ImageRecognition recognition(nullptr, &noBarcodes); // real Tesseract
     const QString text = recognition.recognize(encoded(image, "png")).result();
@@ -290,6 +300,28 @@ void TestRecognition::pictureFilesAreReadSafely()
     QVERIFY(!ImageCodec::readPictureFile(dir.path()));
     QVERIFY(!ImageCodec::readPictureFile(QStringLiteral("/dev/zero")));
     QVERIFY(!ImageCodec::readPictureFile(dir.filePath(QStringLiteral("missing.png"))));
+}
+
+// An engine kept by a pool thread used to end when the thread did, which could be after the process had
+// begun to exit and destroyed the language data's cache: the data then leaked. Engines now end, all of
+// them, when the application object goes away; an engine in use is waited for.
+void TestRecognition::enginesEndBeforeTheProcess()
+{
+    const QByteArray png = encoded(renderedLines({QStringLiteral("Engines")}, {400, 120}, 40), "png");
+    const FakeBarcodeReader noBarcodes;
+    const ImageRecognition recognition(nullptr, &noBarcodes);
+    QVERIFY(recognition.recognize(png).result().contains(QStringLiteral("Engines")));
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 1);
+
+    QThread *busy = QThread::create([&] { recognition.recognizeNow(png); });
+    busy->start();
+    TesseractTextRecognizer::releaseEngines();
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
+    QVERIFY(busy->wait(60000));
+    delete busy;
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
+    QCOMPARE(recognition.recognizeNow(png), QString());
+    QCOMPARE(TesseractTextRecognizer::liveEngines(), 0);
 }
 
 SNIPVALE_TEST_MAIN(TestRecognition)

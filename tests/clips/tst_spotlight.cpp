@@ -36,6 +36,13 @@ ClipItem clip(const QString &kind, const QString &text, const QString &title = {
     return c;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i) {
@@ -120,6 +127,19 @@ private Q_SLOTS:
                                               << "body";
         QTest::newRow("cuts") << "code" << QString(600, QLatin1Char('c')) << ""
                               << "" << QString(90, QLatin1Char('c')) << QString(500, QLatin1Char('c'));
+        // The title comes from the start of the text only; it is what trimming the whole line gives.
+        const QString blanks = QString(5000, QLatin1Char(' '));
+        const QString spaced = QStringLiteral("  hi") + blanks;
+        QTest::newRow("short line, long blanks after") << "text" << spaced + QStringLiteral("\nmore") << ""
+                                                       << ""
+                                                       << "hi" << spaced.left(500);
+        const QString cut = QString(88, QLatin1Char('a')) + QStringLiteral("   ") +
+            QString(1000, QLatin1Char('b'));
+        QTest::newRow("cut among blanks") << "text" << cut << ""
+                                          << "" << cut.left(90) << cut.left(500);
+        const QString accents = QStringLiteral("e\u0301").repeated(300);
+        QTest::newRow("clusters") << "text" << accents << ""
+                                  << "" << accents.left(180) << accents;
     }
 
     void itemByKind()
@@ -245,12 +265,73 @@ private Q_SLOTS:
                 m_index->contains(uuidText(clips[3500 - 6].id)));
     }
 
+    // The index lives in a file of its own and changes item by item; an index file of the earlier version
+    // is taken over once and removed, since it held clip texts.
+    void localIndexKeepsItsItemsInAFile()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("local"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/SearchIndex.sqlite");
+        {
+            QFile legacy(folder + QStringLiteral("/SearchIndex.json"));
+            QVERIFY(legacy.open(QIODevice::WriteOnly));
+            legacy.write(R"([{"id":"OLD-1","domain":"com.quillmark.snipvale.clips","title":"Old note",
+                             "description":"groceries list","created":1000,"keywords":["clip","Notes"],
+                             "kind":"Snipvale clip","creator":"Snipvale","thumbnail":"AAEC"}])");
+        }
+        SearchableItem fresh = itemWithId(QStringLiteral("NEW-1"));
+        fresh.title = QStringLiteral("Fresh");
+        fresh.contentDescription = QStringLiteral("Ünïcode text");
+        fresh.contentCreationDate = QDateTime::fromMSecsSinceEpoch(2000, Qt::UTC);
+        fresh.keywords = {QStringLiteral("clip"), QStringLiteral("Editor")};
+        fresh.thumbnailData = QByteArray("\x89PNG", 4);
+        SearchableItem other = itemWithId(QStringLiteral("NEW-2"));
+        other.domainId = QStringLiteral("other.domain");
+        other.title = QStringLiteral("Fresh too");
+        {
+            LocalSearchIndex index(path);
+            QCOMPARE(index.itemIds(kSpotlightDomain), QStringList{QStringLiteral("OLD-1")});
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/SearchIndex.json")));
+            QCOMPARE(index.item(QStringLiteral("OLD-1"))->thumbnailData, QByteArray("\x00\x01\x02", 3));
+
+            index.indexItems({fresh, other});
+            // Reads see every change made before them, written or not.
+            QCOMPARE(index.search({QStringLiteral("fresh")}),
+                     (QStringList{QStringLiteral("NEW-1"), QStringLiteral("NEW-2")}));
+            QCOMPARE(index.search({QStringLiteral("ÜNÏCODE")}), QStringList{QStringLiteral("NEW-1")});
+            QCOMPARE(index.search({QStringLiteral("notes"), QStringLiteral("grocer")}),
+                     QStringList{QStringLiteral("OLD-1")});
+            QCOMPARE(index.search({QStringLiteral("fresh")},
+                                  {QStringLiteral("NEW-2"), QStringLiteral("NEW-1")}, 1),
+                     QStringList{QStringLiteral("NEW-2")});
+            QCOMPARE(*index.item(QStringLiteral("NEW-1")), fresh);
+            index.deleteItems({QStringLiteral("OLD-1")});
+            index.deleteDomain(QStringLiteral("other.domain"));
+        }
+        LocalSearchIndex reopened(path);
+        QCOMPARE(reopened.itemIds(kSpotlightDomain), QStringList{QStringLiteral("NEW-1")});
+        QVERIFY(reopened.itemIds(QStringLiteral("other.domain")).isEmpty());
+        QCOMPARE(readAll(path).left(15), QByteArray("SQLite format 3"));
+        QCOMPARE(QFile::permissions(path) & 0x0077, QFileDevice::Permissions());
+
+        // The index only mirrors the store: a file that is no index is replaced by a working one.
+        const QString garbage = folder + QStringLiteral("/damaged.sqlite");
+        {
+            QFile f(garbage);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("not a database at all ").repeated(300));
+        }
+        LocalSearchIndex replaced(garbage);
+        replaced.indexItems({fresh});
+        QCOMPARE(replaced.itemIds(kSpotlightDomain), QStringList{QStringLiteral("NEW-1")});
+    }
+
     void searchProviderOnTheSessionBus()
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             QFAIL("no session bus: this test runs under dbus-run-session");
-        LocalSearchIndex index(m_dir.filePath(QStringLiteral("provider/index.json")));
+        LocalSearchIndex index(m_dir.filePath(QStringLiteral("provider/SearchIndex.sqlite")));
         SearchableItem hello = itemWithId(QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"));
         hello.title = QStringLiteral("Hello there");
         hello.contentDescription = QStringLiteral("Hello there, general");

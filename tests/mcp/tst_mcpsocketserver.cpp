@@ -60,6 +60,8 @@ public:
             ::close(fd);
     }
     void send(const QByteArray &bytes) { QVERIFY(MCPSocketServer::writeAll(fd, bytes)); }
+    // For a server that may already have hung up: whether the bytes went out is not the point.
+    void sendMaybe(const QByteArray &bytes) { MCPSocketServer::writeAll(fd, bytes); }
     void shutdownSending() { ::shutdown(fd, SHUT_WR); }
 
     // The next line without its newline; nothing at the end of the stream or after timeoutMs.
@@ -478,7 +480,7 @@ private Q_SLOTS:
         QSignalSpy counts(server.get(), &MCPSocketServer::connectionsChanged);
         QVERIFY(!server->start());
         Client client(path(QStringLiteral("refused")));
-        client.send(ping(1) + '\n');
+        client.sendMaybe(ping(1) + '\n');
         QVERIFY(client.waitForEnd());
         QCOMPARE(client.buffer, QByteArray());
         QCoreApplication::processEvents();

@@ -141,6 +141,10 @@ private Q_SLOTS:
         QVERIFY(p.effectiveRetentionDays() < 10'000'000);
         QCOMPARE(p.effectiveSensitiveTTLMinutes(), 0);
         QCOMPARE(p.historyLimit, -4);
+        // A negative limit is no count rule at all, never a limit of none.
+        QCOMPARE(p.countRuleLimit(), std::nullopt);
+        p.historyLimit = 0;
+        QCOMPARE(p.countRuleLimit(), 0);
     }
 
     // The typed defaults -----------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/fake/fakecloudmirror.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -280,6 +281,203 @@ private Q_SLOTS:
         QCOMPARE(modeOf(m_dir.filePath(QStringLiteral("data"))), mode_t(0700));
         QCOMPARE(modeOf(store->path()), mode_t(0600));
         QCOMPARE(modeOf(store->path() + QStringLiteral("-wal")), mode_t(0600));
+    }
+
+    // Two running copies of the program each open the store: rows come from the file, not from a counter of
+    // each process, so neither save ever collides with the other's rows.
+    void twoInstancesShareOneFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("data/shared.sqlite"));
+        auto first = ModelStore::openFile(path, nullptr);
+        auto second = ModelStore::openFile(path, nullptr);
+        QVERIFY(first && second);
+        auto a = first->newContext();
+        auto b = second->newContext();
+        QList<QUuid> ids;
+        for (int round = 0; round < 3; ++round) {
+            for (ModelContext *ctx : {a.get(), b.get()}) {
+                ClipItem clip;
+                Pinboard board(QStringLiteral("B"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"), 0);
+                QVERIFY2(ctx->insert(clip) && ctx->insert(board), qPrintable(ctx->lastError()));
+                QVERIFY2(ctx->save(), qPrintable(ctx->lastError()));
+                ids << clip.id;
+            }
+        }
+        QCOMPARE(a->countClips(ClipQuery::withIds(ids)), 6);
+        QCOMPARE(b->fetchBoards()->size(), 6);
+    }
+
+    // A commit fails and lets go of the lock; another process stores a clip on the row the first one had.
+    // The replay moves the first clip to a free row, and writes through the old record follow it.
+    void replayedInsertMovesOffATakenRow()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("data/moved.sqlite"));
+        auto store = ModelStore::openFile(path, nullptr);
+        auto other = ModelStore::openFile(path, nullptr);
+        auto ctx = store->newContext();
+        auto otherCtx = other->newContext();
+        ClipItem mine;
+        mine.text = QStringLiteral("mine");
+        mine.imageData = QByteArray("picture");
+        QVERIFY(ctx->insert(mine));
+        const qint64 firstRow = mine.rowId;
+        ClipItem theirs;
+        theirs.text = QStringLiteral("theirs");
+        ctx->injectCommitFailures(1, QStringLiteral("disk full"), [&] {
+            QVERIFY(otherCtx->insert(theirs));
+            QVERIFY(otherCtx->save());
+        });
+        QVERIFY(!ctx->save());
+        QCOMPARE(theirs.rowId, firstRow);
+        QVERIFY(ctx->save());
+
+        const qint64 moved = ctx->currentRow(QStringLiteral("clips"), firstRow, mine.id);
+        QVERIFY(moved != firstRow);
+        // An edit through the record handed out before the move lands on the moved clip.
+        mine.title = QStringLiteral("edited");
+        QVERIFY(ctx->update(mine));
+        QVERIFY(ctx->save());
+        auto reader = store->newContext();
+        auto stored = reader->fetchClips(ClipQuery::withId(mine.id).includingLargeData());
+        QVERIFY(stored && stored->size() == 1);
+        QCOMPARE(stored->first().rowId, moved);
+        QCOMPARE(stored->first().title, QStringLiteral("edited"));
+        QCOMPARE(stored->first().imageData, mine.imageData);
+        auto theirsStored = reader->fetchClips(ClipQuery::withId(theirs.id).includingLargeData());
+        QVERIFY(theirsStored && theirsStored->size() == 1);
+        QCOMPARE(theirsStored->first().text, QStringLiteral("theirs"));
+        QVERIFY(theirsStored->first().title.isEmpty() && !theirsStored->first().imageData);
+    }
+
+    // A clips table damaged past its first page still lists its tables and reads its last row; the open
+    // reads every page and refuses it, and the run goes on in a store that is not kept.
+    void damagedPagesAreRefused()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("damaged-pages/SnipvaleData.sqlite"));
+        {
+            auto store = ModelStore::openFile(path, nullptr);
+            auto ctx = store->newContext();
+            for (int i = 0; i < 3000; ++i) {
+                ClipItem clip;
+                clip.text = QStringLiteral("clip number %1 ").arg(i).repeated(8);
+                QVERIFY(ctx->insert(clip));
+            }
+            QVERIFY(ctx->save());
+            ctx->close();
+            QVERIFY(store->close(5000));
+        }
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+        QByteArray bytes = readAll(path);
+        const int pageSize = 4096;
+        QVERIFY(bytes.size() > 20 * pageSize);
+        // A page from the middle of the file, where the clips' rows are, overwritten with noise.
+        const int page = int(bytes.size() / pageSize) / 2;
+        for (int i = 0; i < pageSize; ++i)
+            bytes[page * pageSize + i] = char(0xA5 ^ (i * 7));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QString error;
+        QVERIFY(!ModelStore::openFile(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+        QCOMPARE(readAll(path), bytes);
+
+        StoreOpenOptions options;
+        options.iCloudSyncEnabled = false;
+        options.localPath = path;
+        options.temporaryFolder = m_dir.filePath(QStringLiteral("damaged-pages-tmp"));
+        QDir().mkpath(options.temporaryFolder);
+        auto result = openModelStore(options);
+        QVERIFY(result.store && !result.kept);
+        QVERIFY2(result.localStoreError.contains(QStringLiteral("damaged")),
+                 qPrintable(result.localStoreError));
+        auto ctx = result.store->newContext();
+        ClipItem clip;
+        QVERIFY(ctx->insert(clip));
+        QVERIFY(ctx->save());
+    }
+
+    // The store that is not kept goes when it is closed at quit, and one left by a run that ended without
+    // closing goes at the next start, while one a running process still uses stays.
+    void unkeptStoresAreRemoved()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("unkept"));
+        QDir().mkpath(folder);
+        auto closed = ModelStore::openTemporary(folder, nullptr);
+        QVERIFY(closed);
+        const QString closedPath = closed->path();
+        {
+            auto ctx = closed->newContext();
+            ClipItem clip;
+            QVERIFY(ctx->insert(clip));
+            QVERIFY(ctx->save());
+        }
+        QVERIFY(closed->close(1000));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+
+        // What a run that ended without closing leaves behind: the store, its log and an unheld lock.
+        const QString stale = folder +
+            QStringLiteral("/SnipvaleData-00000000-DEAD-BEEF-0000-000000000000.sqlite");
+        for (const char *suffix : {"", "-wal", "-shm", ".lock"}) {
+            QFile f(stale + QLatin1String(suffix));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("secret");
+        }
+        auto running = ModelStore::openTemporary(folder, nullptr);
+        QVERIFY(running);
+        ModelStore::removeStaleTemporaryStores(folder);
+        for (const char *suffix : {"", "-wal", "-shm", ".lock"})
+            QVERIFY2(!QFile::exists(stale + QLatin1String(suffix)), suffix);
+        QVERIFY(QFile::exists(running->path()));
+        auto ctx = running->newContext();
+        QVERIFY(ctx->countClips(ClipQuery()).has_value());
+    }
+
+    // At quit every connection closes, the one on another thread included, so the write-ahead log is
+    // folded into the file and removed; nothing opens after.
+    void closingLeavesNoLogBehind()
+    {
+        auto store = openStore(QStringLiteral("closing.sqlite"));
+        auto main = store->newContext();
+        ClipItem clip;
+        QVERIFY(main->insert(clip));
+        QVERIFY(main->save());
+        QVERIFY(QFile::exists(store->path() + QStringLiteral("-wal")));
+        QSemaphore opened;
+        QThread *worker = QThread::create([&] {
+            auto ctx = store->newContext();
+            ctx->countClips(ClipQuery());
+            opened.release();
+            QThread::msleep(200);
+        });
+        worker->start();
+        opened.acquire();
+        main->close();
+        QCOMPARE(store->openContexts(), 1);
+        QVERIFY(store->close(10000));
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QVERIFY(!QFile::exists(store->path() + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(store->path() + QStringLiteral("-shm")));
+        QVERIFY(!store->newContext()->isOpen());
+        QVERIFY(!main->insert(clip));
+    }
+
+    // Folders that the store creates, the data folder's parents included, are 0700 whatever the umask.
+    void foldersArePrivateFromTheStart()
+    {
+        const mode_t before = ::umask(0);
+        const QString top = m_dir.filePath(QStringLiteral("umask/local"));
+        auto store = ModelStore::openFile(top + QStringLiteral("/share/snipvale/SnipvaleData.sqlite"),
+                                          nullptr);
+        ::umask(before);
+        QVERIFY(store);
+        for (const QString &folder :
+             QStringList{top, top + QStringLiteral("/share"), top + QStringLiteral("/share/snipvale")})
+            QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(store->path()), mode_t(0600));
     }
 
     void refusedFilesStayUntouched_data()

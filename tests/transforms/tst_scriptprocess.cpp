@@ -397,7 +397,8 @@ private Q_SLOTS:
             ScriptLanguage::Shell, QStringLiteral("echo $$ > '%1'\nsleep 60").arg(pidFile), QString(), 20);
         QTRY_VERIFY(readAll(pidFile).trimmed().toInt() > 0);
         runner.reset();
-        QVERIFY(run.isFinished());
+        // Answers are handed over on the main thread, at its next turn.
+        QTRY_VERIFY(run.isFinished());
         QTRY_VERIFY(!groupAlive(pid_t(readAll(pidFile).trimmed().toInt())));
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/filekeyvaluestore.h"
 
+#include "platform/privatetemp.h"
 #include "platform/propertylistjson.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ bool FileKeyValueStore::write()
     if (!m_loadError.isEmpty())
         return false;
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makePrivateFolder(info.absolutePath()))
         return false;
     QFile::setPermissions(info.absolutePath(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -108,7 +109,7 @@ bool FileKeyValueStore::write()
 void FileKeyValueStore::watch()
 {
     const QFileInfo info(m_path);
-    QDir().mkpath(info.absolutePath());
+    makePrivateFolder(info.absolutePath());
     if (!m_watcher.directories().contains(info.absolutePath()))
         m_watcher.addPath(info.absolutePath());
     if (info.exists() && !m_watcher.files().contains(m_path))

@@ -1,5 +1,6 @@
 #include "platform/linux/networklinkmetadata.h"
 
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/linux/htmlheadreader.h"
 
@@ -94,7 +95,7 @@ void NetworkLinkMetadata::fetchPage(const QUrl &url, std::function<void(std::opt
             return;
         }
         // Up to 2 MB of markup: read it on the pool, not on the main thread.
-        QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(*body)] {
+        futureInBackground(QThreadPool::globalInstance(), [body = std::move(*body)] {
             return HtmlHeadReader::read(body.bytes, body.url, body.contentType);
         }).then(self.data(), [done](Page page) { done(std::move(page)); });
     });
@@ -142,7 +143,7 @@ void NetworkLinkMetadata::startHop(const std::shared_ptr<Transfer> &transfer, co
         return;
     }
     AddressGate gate = m_gate;
-    QtConcurrent::run(QThreadPool::globalInstance(), [gate, url] {
+    futureInBackground(QThreadPool::globalInstance(), [gate, url] {
         return gate(url);
     }).then(this, [this, transfer, url](std::optional<QHostAddress> address) {
         if (transfer->finished)

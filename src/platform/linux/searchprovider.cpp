@@ -22,13 +22,13 @@ bool SearchProvider::registerOn(QDBusConnection bus)
 
 QStringList SearchProvider::GetInitialResultSet(const QStringList &terms)
 {
-    return m_index->search(terms).mid(0, kMaxResults);
+    return m_index->search(terms, {}, kMaxResults);
 }
 
 QStringList SearchProvider::GetSubsearchResultSet(const QStringList &previousResults,
                                                   const QStringList &terms)
 {
-    return m_index->search(terms, previousResults).mid(0, kMaxResults);
+    return m_index->search(terms, previousResults, kMaxResults);
 }
 
 QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList &identifiers)

@@ -1,5 +1,7 @@
 #include "platform/linux/xdgautostartloginitem.h"
 
+#include "platform/privatetemp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -99,7 +101,7 @@ bool XdgAutostartLoginItem::registerItem(QString *error)
     const QString exec = execValue(m_executable);
     if (m_executable.isEmpty() || exec.isEmpty())
         return fail(tr("Snipvale cannot be started at login from this location."));
-    if (!QDir().mkpath(m_folder))
+    if (!makePrivateFolder(m_folder))
         return fail(tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(m_folder)));
 
     QSaveFile file(filePath());

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+// Background work that reports back on the main thread.
+//
+// Qt 6.4 can run a continuation attached with then(context, …) twice when another thread finishes the
+// future while the main thread attaches it; the second run finds its promise moved away and crashes in
+// QFutureInterfaceBase::reportStarted(). Work started here never finishes a future on another thread.
+
+// Runs work on the pool (the global one when null); done(result) runs on the main thread afterwards, unless
+// context is gone by then.
+template<typename Work, typename Done>
+void runInBackground(QThreadPool *pool, QObject *context, Work work, Done done)
+{
+    using Result = std::invoke_result_t<Work>;
+    if (!pool)
+        pool = QThreadPool::globalInstance();
+    QPointer<QObject> guard(context);
+    pool->start([guard, work = std::move(work), done = std::move(done)]() mutable {
+        QCoreApplication *app = QCoreApplication::instance();
+        if constexpr (std::is_void_v<Result>) {
+            work();
+            if (app)
+                QMetaObject::invokeMethod(
+                    app,
+                    [guard, done]() mutable {
+                        if (guard)
+                            done();
+                    },
+                    Qt::QueuedConnection);
+        } else {
+            auto result = std::make_shared<std::optional<Result>>(work());
+            if (app)
+                QMetaObject::invokeMethod(
+                    app,
+                    [guard, done, result]() mutable {
+                        if (guard)
+                            done(std::move(**result));
+                    },
+                    Qt::QueuedConnection);
+        }
+    });
+}
+
+// The same as a future, finished on the main thread: every then() attached on the main thread is safe on
+// it. The result arrives through the main event loop, so the main thread must not block on the future
+// (result(), waitForFinished()); it continues it instead.
+template<typename Work>
+auto futureInBackground(QThreadPool *pool, Work work) -> QFuture<std::invoke_result_t<Work>>
+{
+    using Result = std::invoke_result_t<Work>;
+    if (!QCoreApplication::instance())
+        return QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), std::move(work));
+    auto promise = std::make_shared<QPromise<Result>>();
+    promise->start();
+    QFuture<Result> future = promise->future();
+    if constexpr (std::is_void_v<Result>) {
+        runInBackground(pool, QCoreApplication::instance(), std::move(work),
+                        [promise] { promise->finish(); });
+    } else {
+        runInBackground(pool, QCoreApplication::instance(), std::move(work), [promise](Result result) {
+            promise->addResult(std::move(result));
+            promise->finish();
+        });
+    }
+    return future;
+}
