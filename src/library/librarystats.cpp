@@ -6,9 +6,9 @@
 #include "model/modelstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -97,20 +97,18 @@ void LibraryStats::recompute()
         return;
     m_running = true;
     const QDateTime now = m_clock->now();
-    auto *watcher = new QFutureWatcher<StatsSnapshot>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        m_value = watcher->result();
-        watcher->deleteLater();
-        m_running = false;
-        ++m_computations;
-        Q_EMIT valueChanged();
-        if (m_dirty) {
-            m_dirty = false;
-            recompute();
-        }
-    });
-    watcher->setFuture(
-        QtConcurrent::run(statsPool(), [store = m_store, now] { return computeSnapshot(store, now); }));
+    runInBackground(
+        statsPool(), this, [store = m_store, now] { return computeSnapshot(store, now); },
+        [this](StatsSnapshot snapshot) {
+            m_value = std::move(snapshot);
+            m_running = false;
+            ++m_computations;
+            Q_EMIT valueChanged();
+            if (m_dirty) {
+                m_dirty = false;
+                recompute();
+            }
+        });
 }
 
 namespace {

@@ -7,10 +7,10 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/storesaver.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -301,10 +301,7 @@ void LibraryStore::startListBuild()
     const QDateTime now = m_sources.clock->now();
     const qint64 day = dayStart();
     m_listBuilding = true;
-    auto *watcher = new QFutureWatcher<std::optional<KeyList>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
-        const auto list = watcher->result();
-        watcher->deleteLater();
+    auto done = [this, generation](const std::optional<KeyList> &list) {
         if (generation != m_listGeneration)
             return;
         m_listBuilding = false;
@@ -315,36 +312,39 @@ void LibraryStore::startListBuild()
         if (!m_result)
             reload();
         Q_EMIT listReady();
-    });
-    watcher->setFuture(QtConcurrent::run([store, filter, range, now, day]() -> std::optional<KeyList> {
-        StoreConnection connection(store->path());
-        if (!connection.begin())
-            return std::nullopt;
-        KeyList list;
-        list.dayStart = day;
-        const auto seq = connection.newestChange();
-        if (!seq)
-            return std::nullopt;
-        list.changeSeq = *seq;
-        const ClipQuery descriptor = fetchDescriptor(filter, range, true, now);
-        StoreConnection::Statement q(
-            connection,
-            QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
-                .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
-                .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
-        if (!q.bind(descriptor.bindings))
-            return std::nullopt;
-        bool failed = false;
-        while (q.next(&failed)) {
-            const auto key = ListKey::make(q.integer(1), q.utf8(2), q.integer(0));
-            if (!key)
-                return std::nullopt; // an id not in the standard form: the store is read afresh instead
-            list.keys.push_back(*key);
-        }
-        if (failed)
-            return std::nullopt;
-        return list;
-    }));
+    };
+    runInBackground(
+        nullptr, this,
+        [store, filter, range, now, day]() -> std::optional<KeyList> {
+            StoreConnection connection(store->path());
+            if (!connection.begin())
+                return std::nullopt;
+            KeyList list;
+            list.dayStart = day;
+            const auto seq = connection.newestChange();
+            if (!seq)
+                return std::nullopt;
+            list.changeSeq = *seq;
+            const ClipQuery descriptor = fetchDescriptor(filter, range, true, now);
+            StoreConnection::Statement q(
+                connection,
+                QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
+                    .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                    .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+            if (!q.bind(descriptor.bindings))
+                return std::nullopt;
+            bool failed = false;
+            while (q.next(&failed)) {
+                const auto key = ListKey::make(q.integer(1), q.utf8(2), q.integer(0));
+                if (!key)
+                    return std::nullopt; // an id not in the standard form: the store is read afresh instead
+                list.keys.push_back(*key);
+            }
+            if (failed)
+                return std::nullopt;
+            return list;
+        },
+        done);
 }
 
 bool LibraryStore::syncList()
@@ -805,25 +805,25 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
     if (generation != m_generation || !flag || flag->isCancelled())
         return;
     ScanRequest request{m_sources.store, m_filter, m_dateRange, query, m_sources.clock->now()};
-    // The watcher belongs to this store: when the store goes first, the result is never delivered.
-    auto *watcher = new QFutureWatcher<std::pair<std::optional<SearchScanResult>, bool>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, flag] {
-        const auto [result, keyed] = watcher->result();
-        watcher->deleteLater();
-        finishScan(generation, flag, result, keyed);
-    });
+    // When the store goes first, the result is never delivered.
+    auto done = [this, generation, flag](const std::pair<std::optional<SearchScanResult>, bool> &outcome) {
+        finishScan(generation, flag, outcome.first, outcome.second);
+    };
     if (m_customScan) {
         ScanFunction scan = m_customScan;
-        watcher->setFuture(QtConcurrent::run([scan = std::move(scan), request = std::move(request), flag] {
-            const auto ids = scan(request, *flag);
-            std::optional<SearchScanResult> result;
-            if (ids) {
-                result.emplace();
-                for (const QUuid &id : *ids)
-                    result->hits.append(SearchHit{ListKey{}, id, {}});
-            }
-            return std::make_pair(result, false);
-        }));
+        runInBackground(
+            nullptr, this,
+            [scan = std::move(scan), request = std::move(request), flag] {
+                const auto ids = scan(request, *flag);
+                std::optional<SearchScanResult> result;
+                if (ids) {
+                    result.emplace();
+                    for (const QUuid &id : *ids)
+                        result->hits.append(SearchHit{ListKey{}, id, {}});
+                }
+                return std::make_pair(result, false);
+            },
+            done);
         return;
     }
     SearchScanOptions options;
@@ -841,11 +841,14 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
                 Qt::QueuedConnection);
         };
     }
-    watcher->setFuture(QtConcurrent::run([request = std::move(request), flag, options] {
-        return std::make_pair(scanSearch(request.store, request.filter, request.range, request.query, *flag,
-                                         request.now, options),
-                              true);
-    }));
+    runInBackground(
+        nullptr, this,
+        [request = std::move(request), flag, options] {
+            return std::make_pair(scanSearch(request.store, request.filter, request.range, request.query,
+                                             *flag, request.now, options),
+                                  true);
+        },
+        done);
 }
 
 void LibraryStore::showHead(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
@@ -917,10 +920,7 @@ void LibraryStore::followResult()
         QList<SearchHit> plain;
         QList<SearchHit> fuzzy;
     };
-    auto *watcher = new QFutureWatcher<std::optional<Outcome>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, flag] {
-        const auto outcome = watcher->result();
-        watcher->deleteLater();
+    auto done = [this, generation, flag](const std::optional<Outcome> &outcome) {
         if (generation != m_generation || flag->isCancelled() || !m_result || !m_result->hits)
             return;
         m_following = false;
@@ -964,44 +964,47 @@ void LibraryStore::followResult()
         Q_EMIT resultFollowed();
         if (m_followAgain)
             followResult();
-    });
-    watcher->setFuture(QtConcurrent::run([=]() -> std::optional<Outcome> {
-        Outcome outcome;
-        {
-            StoreConnection connection(store->path());
-            StoreConnection::Statement q(connection,
-                                         "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
-            if (!q.bindInt(1, from))
-                return std::nullopt;
-            outcome.newest = from;
-            bool failed = false;
-            while (q.next(&failed)) {
-                if (q.integer(0) != outcome.newest + 1)
-                    return outcome; // cut past what the result saw: not known
-                outcome.newest = q.integer(0);
-                outcome.rows.append(q.integer(1));
+    };
+    runInBackground(
+        nullptr, this,
+        [=]() -> std::optional<Outcome> {
+            Outcome outcome;
+            {
+                StoreConnection connection(store->path());
+                StoreConnection::Statement q(
+                    connection, "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+                if (!q.bindInt(1, from))
+                    return std::nullopt;
+                outcome.newest = from;
+                bool failed = false;
+                while (q.next(&failed)) {
+                    if (q.integer(0) != outcome.newest + 1)
+                        return outcome; // cut past what the result saw: not known
+                    outcome.newest = q.integer(0);
+                    outcome.rows.append(q.integer(1));
+                }
+                if (failed)
+                    return std::nullopt;
             }
-            if (failed)
+            outcome.known = true;
+            if (outcome.rows.isEmpty())
+                return outcome;
+            std::sort(outcome.rows.begin(), outcome.rows.end());
+            outcome.rows.erase(std::unique(outcome.rows.begin(), outcome.rows.end()), outcome.rows.end());
+            const ParsedSearch parsed = ParsedSearch::parse(query);
+            const auto plain = matchRows(store, filter, range, parsed, outcome.rows, false, *flag, now);
+            if (!plain)
                 return std::nullopt;
-        }
-        outcome.known = true;
-        if (outcome.rows.isEmpty())
+            outcome.plain = *plain;
+            if (tolerant && plain->isEmpty()) {
+                const auto fuzzy = matchRows(store, filter, range, parsed, outcome.rows, true, *flag, now);
+                if (!fuzzy)
+                    return std::nullopt;
+                outcome.fuzzy = *fuzzy;
+            }
             return outcome;
-        std::sort(outcome.rows.begin(), outcome.rows.end());
-        outcome.rows.erase(std::unique(outcome.rows.begin(), outcome.rows.end()), outcome.rows.end());
-        const ParsedSearch parsed = ParsedSearch::parse(query);
-        const auto plain = matchRows(store, filter, range, parsed, outcome.rows, false, *flag, now);
-        if (!plain)
-            return std::nullopt;
-        outcome.plain = *plain;
-        if (tolerant && plain->isEmpty()) {
-            const auto fuzzy = matchRows(store, filter, range, parsed, outcome.rows, true, *flag, now);
-            if (!fuzzy)
-                return std::nullopt;
-            outcome.fuzzy = *fuzzy;
-        }
-        return outcome;
-    }));
+        },
+        done);
 }
 
 std::optional<QList<QUuid>> LibraryStore::defaultScan(const ScanRequest &request, const CancelFlag &flag)
