@@ -544,10 +544,11 @@ bool reset(QSqlDatabase &db)
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
 {
     // Any of a term's pieces names a superset of the clips it occurs in, and every piece asked for costs a
-    // walk over the clips that hold it. A few pieces name nearly as few clips as all of them: those that
-    // reach across a word's edge first (in a phrase they are the rare ones), then pieces spread over the
-    // rest of the term.
+    // walk over the clips that hold it. A few pieces name nearly as few clips as all of them. In a phrase
+    // the rare ones join the end of one word to the start of the next; two of those are enough. Otherwise
+    // the pieces at a word's edge come first, then pieces spread over the rest of the term.
     constexpr size_t kPiecesPerTerm = 5;
+    constexpr size_t kJoinsEnough = 2;
     constexpr qsizetype kPiecesInAll = 10;
     QList<QByteArray> quoted;
     auto add = [&](const std::vector<char32_t> &points, size_t i) {
@@ -567,6 +568,19 @@ std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
             continue;
         const size_t count = points.size() - 2;
         std::vector<size_t> chosen;
+        for (size_t i = 0; i < count && chosen.size() < kPiecesPerTerm; ++i) {
+            if (u_isalnum(UChar32(points[i])) && !u_isalnum(UChar32(points[i + 1])) &&
+                u_isalnum(UChar32(points[i + 2])))
+                chosen.push_back(i);
+        }
+        if (chosen.size() >= kJoinsEnough) {
+            for (size_t i : chosen) {
+                if (quoted.size() < kPiecesInAll)
+                    add(points, i);
+            }
+            continue;
+        }
+        chosen.clear();
         for (size_t i = 0; i < count && chosen.size() < kPiecesPerTerm; ++i) {
             const bool edge = !u_isalnum(UChar32(points[i])) || !u_isalnum(UChar32(points[i + 1])) ||
                 !u_isalnum(UChar32(points[i + 2]));
