@@ -489,8 +489,11 @@ QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
             clipKeys.insert(clipKeys.begin() + at, keys[at]);
         }
     } else {
+        // Room before the first clip, so that the next copies go in at the top without moving the rest.
+        constexpr qsizetype kRoomAtTop = 16;
         QList<ClipItem> fresh;
-        fresh.reserve(count);
+        fresh.reserve(kRoomAtTop + count);
+        fresh.insert(0, kRoomAtTop, blank);
         std::vector<ListKey> freshKeys;
         freshKeys.reserve(size_t(count));
         size_t d = 0;
@@ -513,6 +516,7 @@ QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
         }
         for (; d < dropped.size(); ++d)
             ids.remove(clips.at(dropped[d]).id);
+        fresh.remove(0, kRoomAtTop);
         clips = std::move(fresh);
         clipKeys = std::move(freshKeys);
     }
