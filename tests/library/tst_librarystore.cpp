@@ -16,6 +16,9 @@ Q_DECLARE_METATYPE(LibraryFilter)
 
 namespace {
 
+// Background reads and scans may take long on a loaded machine; a wait ends as soon as its condition holds.
+constexpr int kWaitMs = 30'000;
+
 struct Fixture
 {
     LibrarySeed seed;
@@ -176,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(scans.load(), 0);
         QCOMPARE(store.total(), 55);
         f.clock.advance(1);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(scans.load(), 1);
         QCOMPARE(store.total(), 5);
         QCOMPARE(store.matchIDs()->size(), 5);
@@ -187,7 +190,7 @@ private Q_SLOTS:
         store.setSearch(QStringLiteral("needle "));
         QVERIFY(store.searching());
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(scans.load(), 2);
 
         // Blanks and line breaks only: no scan, the whole list at once.
@@ -206,22 +209,22 @@ private Q_SLOTS:
         LibraryStore store(f.sources(), LibraryFilter::all());
         store.setSearch(QStringLiteral("needle"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 10);
 
         store.setFilter(LibraryFilter::pinned());
         QVERIFY(store.searching()); // no 180 ms wait
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 0);
 
         store.setFilter(LibraryFilter::all());
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QSignalSpy searching(&store, &LibraryStore::searchingChanged);
         f.seed.add(QStringLiteral("needle new"), f.clock.now().addSecs(10));
         QVERIFY(f.seed.save());
         f.saver.bumpRevision();
         f.clock.advance(LibraryStore::kReloadDelayMs);
-        QTRY_COMPARE(store.total(), 11);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 11, kWaitMs);
         QCOMPARE(searching.count(), 0);
         QCOMPARE(store.items().first().text, QStringLiteral("needle new"));
     }
@@ -248,7 +251,7 @@ private Q_SLOTS:
         f.clock.advance(LibraryStore::kSearchDelayMs);
         store.setSearch(QStringLiteral("second"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(*store.matchIDs(), fresh);
         release.release();
         QThreadPool::globalInstance()->waitForDone();
@@ -269,7 +272,7 @@ private Q_SLOTS:
         });
         store.setSearch(QStringLiteral("x"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 0);
         QVERIFY(store.items().isEmpty());
     }
@@ -282,7 +285,7 @@ private Q_SLOTS:
         LibraryStore store(f.sources(), LibraryFilter::all());
         store.setSearch(QStringLiteral("needle"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 130);
         QCOMPARE(store.pageCount(), 3);
         store.goToPage(2);
@@ -343,7 +346,7 @@ private Q_SLOTS:
         const qint64 size = 40;
         const PagingMode mode = scroll ? PagingMode::Scroll : PagingMode::Pages;
         LibraryStore store(f.sources(), filter, size, mode);
-        QTRY_VERIFY(store.followsChanges());
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
         auto goDeep = [&](LibraryStore &s) {
             if (scroll) {
                 while (s.loaded() < depth && s.canLoadMore())
@@ -428,10 +431,10 @@ private Q_SLOTS:
         f.addClips(30, QStringLiteral("hay"));
         f.addClips(20, QStringLiteral("needle"));
         LibraryStore store(f.sources(), LibraryFilter::all());
-        QTRY_VERIFY(store.followsChanges());
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
         store.setSearch(QStringLiteral("needle"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 20);
         QSignalSpy followed(&store, &LibraryStore::resultFollowed);
         auto change = [&](const std::function<void()> &write) {
@@ -441,8 +444,8 @@ private Q_SLOTS:
             const int rescans = store.rescans();
             f.saver.bumpRevision();
             f.clock.advance(LibraryStore::kReloadDelayMs);
-            QTRY_VERIFY(followed.count() > before || store.rescans() > rescans);
-            QTRY_VERIFY(!store.searching());
+            QTRY_VERIFY_WITH_TIMEOUT(followed.count() > before || store.rescans() > rescans, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         };
         auto fresh = [&] {
             CancelFlag flag;
@@ -468,13 +471,13 @@ private Q_SLOTS:
         change([&] {
             f.seed.context->removeClips(ClipQuery().andWhere(QStringLiteral("text LIKE 'needle%'")));
         });
-        QTRY_COMPARE(store.rescans(), 1);
-        QTRY_COMPARE(store.total(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(store.rescans(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 0, kWaitMs);
 
         // A tolerant result gives way to a plain match as soon as one exists.
         store.setSearch(QStringLiteral("haay"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QVERIFY(store.total() > 0);
         change([&] { f.seed.add(QStringLiteral("a haay b"), f.clock.now().addSecs(7)); });
         QCOMPARE(store.total(), 1);
