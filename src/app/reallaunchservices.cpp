@@ -33,6 +33,7 @@
 #include "platform/privatetemp.h"
 #include "platform/sounds.h"
 #include "rules/installrules.h"
+#include "settings/settingswindow.h"
 #include "transforms/installscriptrunner.h"
 #include "transforms/scriptrunner.h"
 #include "transforms/ui/scriptapprovalbox.h"
@@ -144,6 +145,7 @@ void RealLaunchServices::importLegacyClips()
     auto *backup = new BackupService(clips->container(), m_owner);
     m_backup = backup;
     backup->setStoreSaver(clips->saver());
+    installSettingsWindow(backup);
     LegacyClipImport::installLegacyClipImporter(
         backup, [](const QString &symbol, const QString &text) { ::showHUD(text, symbol); });
     LegacyImport::importLegacyClips(Defaults::standard(),

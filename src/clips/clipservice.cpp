@@ -1,6 +1,7 @@
 #include "clips/clipservice.h"
 
 #include "clips/analysis.h"
+#include "clips/devicename.h"
 #include "clips/imagecapture.h"
 #include "clips/imagecodec.h"
 #include "clips/imagerecognition.h"
@@ -52,12 +53,6 @@ bool isBlank(const QString &text)
 ClipKind kindFromRaw(const QString &raw)
 {
     return ClipKinds::fromRaw(raw).value_or(ClipKind::Text);
-}
-
-QString deviceName()
-{
-    const QString host = QSysInfo::machineHostName();
-    return host.isEmpty() ? QStringLiteral("Mac") : host;
 }
 
 qint64 ms(const QDateTime &date)
@@ -462,7 +457,7 @@ ClipItem ClipService::newRecord(const CapturedClip &clip, const QString &hash, c
     record.richType = clip.richType;
     record.sourceApp = clip.sourceApp;
     record.sourceBundleID = clip.sourceBundleID;
-    record.deviceName = deviceName();
+    record.deviceName = localDeviceName();
     record.language = language;
     record.isSensitive = sensitive;
     record.fileCount = clip.fileCount;

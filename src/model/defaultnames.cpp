@@ -60,8 +60,9 @@ QString title(Known name)
 
 std::optional<Known> knownFromRaw(const QString &raw)
 {
+    // The raw names are ASCII: compared in place, as lists of thousands of names ask for each.
     for (int i = 0; i < kCount; ++i) {
-        if (raw == QString::fromUtf8(kRaw[i]))
+        if (raw == QLatin1String(kRaw[i]))
             return Known(i);
     }
     return std::nullopt;

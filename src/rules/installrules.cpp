@@ -10,6 +10,14 @@
 #include "rules/rulerunner.h"
 #include "rules/webhooksender.h"
 
+void installRuleSecretsHook(SettingsStore *settings, WebhookSender *webhooks)
+{
+    QObject::connect(settings, &SettingsStore::prefsChanged, webhooks,
+                     [settings, webhooks](const SyncedPrefs &previous) {
+                         webhooks->forgetRemovedHeaders(previous.rulesV2, settings->prefs().rulesV2);
+                     });
+}
+
 RuleRunner *installRules(ClipService *service)
 {
     SettingsStore::setLegacyRuleMigrator(&migrateAutoRuleJson);
@@ -29,12 +37,8 @@ RuleRunner *installRules(ClipService *service)
     services.webhooks = WebhookSender::shared();
     services.log = RuleLog::shared();
     services.clock = PlatformLayers::clock();
-    if (SettingsStore *settings = service->settings()) {
-        QObject::connect(settings, &SettingsStore::prefsChanged, services.webhooks,
-                         [settings, webhooks = services.webhooks](const SyncedPrefs &previous) {
-                             webhooks->forgetRemovedHeaders(previous.rulesV2, settings->prefs().rulesV2);
-                         });
-    }
+    if (SettingsStore *settings = service->settings())
+        installRuleSecretsHook(settings, services.webhooks);
     auto *runner = new RuleRunner(services, service);
     service->setCaptureRules(runner);
     scheduler->start();

@@ -152,18 +152,61 @@ void WebhookSender::forgetAction(const RuleAction &action)
 
 namespace {
 
-// Account names of every webhook header value a rule list refers to.
-QSet<QString> headerAccounts(const QList<AutomationRule> &rules)
+// The stored id of an action, read as decoding reads it: an id that does not read gets a fresh one on
+// every read, so no value can be stored under it.
+std::optional<QUuid> storedActionId(const QJsonObject &action)
+{
+    const QJsonValue v = action.value(QLatin1String("id"));
+    if (!v.isString())
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(v.toString());
+    if (id.isNull())
+        return std::nullopt;
+    return id;
+}
+
+// Account names of the header values one stored rule refers to, for actions of any kind (a kind change
+// keeps the names), read straight from the stored form with the same tolerance as decoding: a list with
+// one element of another type reads as empty.
+void addHeaderAccounts(const QJsonValue &rule, QSet<QString> &accounts)
+{
+    const QJsonValue actions = rule.toObject().value(QLatin1String("actions"));
+    if (!actions.isArray())
+        return;
+    const QJsonArray list = actions.toArray();
+    for (const QJsonValue &item : list) {
+        if (!item.isObject())
+            return;
+    }
+    for (const QJsonValue &item : list) {
+        const QJsonObject action = item.toObject();
+        const QJsonValue names = action.value(QLatin1String("headerNames"));
+        if (!names.isArray() || names.toArray().isEmpty())
+            continue;
+        const std::optional<QUuid> id = storedActionId(action);
+        if (!id)
+            continue;
+        QStringList found;
+        bool readable = true;
+        for (const QJsonValue &name : names.toArray()) {
+            if (!name.isString()) {
+                readable = false;
+                break;
+            }
+            found.append(name.toString());
+        }
+        if (!readable)
+            continue;
+        for (const QString &name : std::as_const(found))
+            accounts.insert(WebhookSender::account(*id, name));
+    }
+}
+
+QSet<QString> headerAccounts(const QJsonArray &rules)
 {
     QSet<QString> accounts;
-    for (const AutomationRule &rule : rules) {
-        for (const RuleAction &action : rule.actions) {
-            if (action.kind != RuleActionKind::Webhook)
-                continue;
-            for (const QString &name : action.headerNames)
-                accounts.insert(WebhookSender::account(action.id, name));
-        }
-    }
+    for (const QJsonValue &rule : rules)
+        addHeaderAccounts(rule, accounts);
     return accounts;
 }
 
@@ -180,13 +223,28 @@ bool readsWhole(const QJsonArray &array)
 
 void WebhookSender::forgetRemovedHeaders(const QJsonArray &before, const QJsonArray &after)
 {
-    if (before == after || !readsWhole(after))
+    if (!readsWhole(after) || !readsWhole(before))
         return;
-    const QSet<QString> kept = headerAccounts(AutomationRule::listFromJson(after));
-    for (const QString &account : headerAccounts(AutomationRule::listFromJson(before))) {
-        if (!kept.contains(account))
-            m_secrets->deletePassword(kService, account);
+    // An edit replaces one rule and leaves the others shared with the list before, so only the rules
+    // that differ are read; what they lose is checked against the whole new list before it is forgotten.
+    QSet<QString> lost;
+    if (before.size() == after.size()) {
+        QSet<QString> kept;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (before.at(i) == after.at(i))
+                continue;
+            addHeaderAccounts(before.at(i), lost);
+            addHeaderAccounts(after.at(i), kept);
+        }
+        lost.subtract(kept);
+    } else {
+        lost = headerAccounts(before);
     }
+    if (lost.isEmpty())
+        return;
+    lost.subtract(headerAccounts(after));
+    for (const QString &account : std::as_const(lost))
+        m_secrets->deletePassword(kService, account);
 }
 
 QHash<QString, QString> WebhookSender::payloadFields(const RuleClip &clip, const QString &ruleName)

@@ -43,7 +43,7 @@ public:
     // Removing a header or a whole action removes its stored values.
     void forgetHeader(const QUuid &actionId, const QString &headerName);
     void forgetAction(const RuleAction &action);
-    // After the rule list changed: forgets the values of every webhook header (and every webhook action)
+    // After the rule list changed: forgets the values of every header name of every action (of any kind)
     // that was in the list before and is gone now. A list that no longer reads is left alone, so damaged
     // settings never cost the user's secrets.
     void forgetRemovedHeaders(const QJsonArray &before, const QJsonArray &after);

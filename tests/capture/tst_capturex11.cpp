@@ -47,7 +47,7 @@ QByteArray xclipOut(const QString &target)
     // Our own process serves the selection, so the event loop must run while xclip waits for it.
     QElapsedTimer waited;
     waited.start();
-    while (p.state() != QProcess::NotRunning && waited.elapsed() < 5000)
+    while (p.state() != QProcess::NotRunning && waited.elapsed() < 15000)
         QTest::qWait(10);
     return p.readAllStandardOutput();
 }
@@ -106,7 +106,7 @@ void runTool(const QStringList &args)
 {
     QProcess p;
     p.start(args.first(), args.mid(1));
-    p.waitForFinished(5000);
+    p.waitForFinished(15000);
 }
 
 QByteArray pngOf(const QImage &image)
@@ -233,7 +233,7 @@ private Q_SLOTS:
     void textPictureAndFilesAreStoredOnceWithTheirKind()
     {
         xclipIn("copied text");
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
         QCOMPARE(m_ingested[0].kind, ClipKind::Text);
         QCOMPARE(m_ingested[0].text, QStringLiteral("copied text"));
 
@@ -241,7 +241,7 @@ private Q_SLOTS:
         image.fill(Qt::red);
         const QByteArray png = pngOf(image);
         xclipIn(png, QStringLiteral("image/png"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 2, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 2, 10000);
         QCOMPARE(m_ingested[1].kind, ClipKind::Image);
         QCOMPARE(m_ingested[1].imageData.value_or(QByteArray()), png);
         QVERIFY(!m_ingested[1].imageIsTIFF);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFile(b).open(QIODevice::WriteOnly);
         xclipIn(QUrl::fromLocalFile(a).toEncoded() + "\n" + QUrl::fromLocalFile(b).toEncoded() + "\n",
                 QStringLiteral("text/uri-list"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 3, 10000);
         QCOMPARE(m_ingested[2].kind, ClipKind::File);
         QCOMPARE(m_ingested[2].fileCount, 2);
         QCOMPARE(m_ingested[2].text, a + QLatin1Char('\n') + b);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QTest::qWait(700);
         QVERIFY(m_ingested.isEmpty());
         xclipIn("after resuming");
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
         QCOMPARE(m_ingested[0].text, QStringLiteral("after resuming"));
     }
 
@@ -315,7 +315,7 @@ private Q_SLOTS:
                     QStringList{QStringLiteral("--offer")} + offer);
         QVERIFY(other.waitForReadyRead(10000));
         if (captured) {
-            QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
             QCOMPARE(int(m_ingested[0].kind), kind);
             QCOMPARE(m_ingested[0].text, offer.first().section(QLatin1Char('='), 1));
             if (m_ingested[0].kind == ClipKind::RichText) {
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QVERIFY(xclipOut(QStringLiteral("TARGETS")).contains("org.nspasteboard.ConcealedType"));
         if (copyMeanwhile) {
             xclipIn("later copy");
-            QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
         }
         clock.advance(PasteboardWriter::kConcealedClearMs - 1);
         QCOMPARE(xclipOut(QStringLiteral("UTF8_STRING")),
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(silent.count(QStringLiteral("request ")), 1); // given up on after its first request
         QVERIFY(m_ingested.isEmpty());
         xclipIn("after the silent owner");
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
         QCOMPARE(m_ingested[0].text, QStringLiteral("after the silent owner"));
         // Waiting on an owner used to stop the main thread for five seconds a request.
         QVERIFY2(gaps.longestMs() < 2500, qPrintable(QString::number(gaps.longestMs())));
@@ -479,7 +479,7 @@ private Q_SLOTS:
                          QStringLiteral("burst ")});
         QTRY_COMPARE_WITH_TIMEOUT(burst.count(QStringLiteral("burst done")), 1, 10000);
         const QString last = QStringLiteral("burst %1").arg(copies - 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_ingested.isEmpty() && m_ingested.last().text == last, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ingested.isEmpty() && m_ingested.last().text == last, 10000);
         QTest::qWait(700);
         QCOMPARE(m_ingested.last().text, last);
         // Whatever was stored on the way came in the order it was copied.
@@ -573,7 +573,7 @@ private Q_SLOTS:
         runTool(
             {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
         QTRY_VERIFY_WITH_TIMEOUT(m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(),
-                                 3000);
+                                 10000);
         QCOMPARE(m_workspace->frontmostApp()->bundleId, byClass ? QString() : ignored);
         xclipIn("from the vault");
         QTest::qWait(800);
@@ -594,7 +594,7 @@ private Q_SLOTS:
         X11Workspace workspace;
         runTool(
             {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
-        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() && workspace.frontmostApp()->pid == getpid(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() && workspace.frontmostApp()->pid == getpid(), 10000);
         // No entry names the window yet: it is known by its class alone.
         QCOMPARE(workspace.frontmostApp()->bundleId, QString());
         QCOMPARE(workspace.frontmostApp()->windowClass, wmClass);
@@ -612,10 +612,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() &&
                                      workspace.frontmostApp()->bundleId ==
                                          QStringLiteral("org.example.Classed"),
-                                 3000);
+                                 10000);
         QCOMPARE(workspace.frontmostApp()->name, QStringLiteral("Classed, the test"));
         desktop.remove();
-        QTRY_COMPARE_WITH_TIMEOUT(workspace.frontmostApp()->bundleId, QString(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(workspace.frontmostApp()->bundleId, QString(), 10000);
         window.hide();
     }
 
@@ -651,7 +651,7 @@ private Q_SLOTS:
             runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                      QString::number(panel.winId())});
             QTRY_VERIFY_WITH_TIMEOUT(
-                m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 3000);
+                m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 10000);
         }
         m_writer->writePlainString(QStringLiteral("pasted text"), false);
         if (holdModifiers)

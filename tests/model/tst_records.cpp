@@ -234,6 +234,8 @@ private Q_SLOTS:
     void defaultNamesLookup()
     {
         QCOMPARE(DefaultNames::allKnown().size(), 19);
+        for (const DefaultNames::Known name : DefaultNames::allKnown())
+            QCOMPARE(DefaultNames::knownFromRaw(DefaultNames::rawValue(name)), name);
         QVERIFY(!DefaultNames::knownFromRaw(QStringLiteral("Favourites")));
         QCOMPARE(DefaultNames::known(QStringLiteral("Favourites")), DefaultNames::Known::Favorites);
         QCOMPARE(DefaultNames::copyBase(QStringLiteral("Board copy copy")), QStringLiteral("Board copy"));

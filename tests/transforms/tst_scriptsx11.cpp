@@ -1,12 +1,9 @@
 #include "scriptfixture.h"
 #include "snipvaletest.h"
+#include "x11capture.h"
 
-#include "capture/clipboardmonitor.h"
-#include "capture/pasteboardwriter.h"
 #include "model/clipquery.h"
 #include "platform/clock.h"
-#include "platform/linux/x11pasteboard.h"
-#include "platform/linux/x11workspace.h"
 #include "rules/automationrule.h"
 #include "rules/rulelog.h"
 #include "rules/rulerunner.h"
@@ -45,28 +42,7 @@ private Q_SLOTS:
         RuleRunner rules(services);
         f.service->setCaptureRules(&rules);
 
-        X11Pasteboard board;
-        X11Workspace workspace;
-        PasteboardWriter writer(&board, nullptr, Clock::system());
-        ClipboardMonitor::Options options;
-        options.pasteboard = &board;
-        options.workspace = &workspace;
-        options.clock = Clock::system();
-        options.settings = f.settings.get();
-        options.defaults = f.defaults.get();
-        options.writer = &writer;
-        options.ingest = [&f](const CapturedClip &clip) {
-            return f.service->ingest(clip);
-        };
-        options.didCopy = [](const ClipItem &) {
-        };
-        options.addToQueue = [](const ClipItem &) {
-        };
-        options.showMessage = [](const QString &, const QString &) {
-        };
-        ClipboardMonitor monitor(options);
-        writer.setOwnChangeRecorder([&monitor] { monitor.markOwnChange(); });
-        monitor.start();
+        X11Capture capture(f);
 
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"),

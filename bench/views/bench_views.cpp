@@ -1,0 +1,359 @@
+// The clip grid (card delegates) and the clip list (row delegates) over 10,000 and 100,000 clips, a tenth of
+// them pictures, on the tests' private Xvfb: the first paint, the longest main-thread stall while scrolling
+// through 5,000 clips and while pictures arrive, and the resident memory after scrolling through 10,000
+// picture clips, each against its target. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder> runs the smaller
+// store alone and saves a grab of the grid in both card styles and of the list.
+#include "clips/clipservice.h"
+#include "library/librarysources.h"
+#include "library/librarystore.h"
+#include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/settingsstore.h"
+#include "model/uuidtext.h"
+#include "platform/clock.h"
+#include "platform/fake/fakekeyvaluestore.h"
+#include "views/clipcard.h"
+#include "views/cliplistmodel.h"
+#include "views/cliprow.h"
+#include "views/previewdecoding.h"
+
+#include "../support/busymeter.h"
+#include "../support/procstatus.h"
+#include "../support/underx11.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QListView>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
+
+namespace {
+
+QTextStream out(stdout);
+
+double rssMiB()
+{
+    return procStatusKiB("VmRSS:") / 1024.0;
+}
+
+QByteArray encode(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// Pictures as a capture stores them: a 640-pixel JPEG thumbnail and the picture itself as PNG.
+struct Picture
+{
+    QByteArray thumb;
+    QByteArray png;
+    int width;
+    int height;
+};
+
+QList<Picture> makePictures()
+{
+    QList<Picture> pictures;
+    for (int i = 0; i < 8; ++i) {
+        QImage image(1280, 960, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 45, 120, 230));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int k = 0; k < 12; ++k) {
+            painter.setBrush(QColor::fromHsv((i * 45 + k * 30) % 360, 200, 180));
+            painter.drawEllipse(QPointF(100 + k * 90, 200 + (k % 3) * 220), 80, 80);
+        }
+        painter.end();
+        pictures.append(
+            {encode(image.scaled(640, 480, Qt::KeepAspectRatio, Qt::SmoothTransformation), "JPEG", 80),
+             encode(image, "PNG"), image.width(), image.height()});
+    }
+    return pictures;
+}
+
+bool generate(const std::shared_ptr<ModelStore> &store, int count, int pictureEvery)
+{
+    auto context = store->newContext();
+    const QStringList words{"alpha", "report",  "invoice", "meeting", "deploy", "release",
+                            "notes", "kitchen", "garden",  "const",   "return", "value"};
+    const QList<Picture> pictures = makePictures();
+    auto *rng = QRandomGenerator::global();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString board = uuidText(QUuid::createUuid());
+    QString error;
+    for (int i = 0; i < count; ++i) {
+        ClipItem clip;
+        clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(i) * 37);
+        if (pictureEvery > 0 && i % pictureEvery == 0) {
+            const Picture &p = pictures.at(i / pictureEvery % pictures.size());
+            clip.setKind(ClipKind::Image);
+            clip.imageData = p.png;
+            clip.thumbData = p.thumb;
+            clip.imageWidth = p.width;
+            clip.imageHeight = p.height;
+            clip.byteCount = p.png.size();
+        } else {
+            QString text;
+            const int length = 20 + int(rng->bounded(600));
+            while (text.size() < length)
+                text += words.at(int(rng->bounded(qsizetype(words.size())))) +
+                    (rng->bounded(8) ? u' ' : u'\n');
+            clip.text = text;
+            const int kind = i % 7;
+            if (kind == 1) {
+                clip.setKind(ClipKind::Link);
+                clip.text = QStringLiteral("https://www.example.org/page/%1").arg(i);
+            } else if (kind == 2) {
+                clip.setKind(ClipKind::Code);
+                clip.language = QStringLiteral("swift");
+            } else if (kind == 3) {
+                clip.setKind(ClipKind::Color);
+                clip.text = QStringLiteral("#%1").arg(rng->bounded(0xFFFFFF), 6, 16, QLatin1Char('0'));
+            }
+            clip.byteCount = clip.text.toUtf8().size();
+        }
+        clip.contentHash = QString::number(i);
+        clip.sourceApp = i % 3 ? QStringLiteral("Editor") : QString();
+        if (i % 40 == 0)
+            clip.pinboardID = board;
+        clip.isSensitive = i % 53 == 0;
+        context->insert(clip);
+        if ((i + 1) % 2000 == 0 && !context->save(&error))
+            return false;
+    }
+    return context->save(&error);
+}
+
+void drain(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The time from showing the view to the end of its first complete paint.
+double firstPaint(QListView *view)
+{
+    QElapsedTimer t;
+    t.start();
+    view->show();
+    view->viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+struct ScrollFigures
+{
+    double longestStallMs = 0;
+    double longestArrivalStallMs = 0;
+};
+
+// Scrolls down by a few rows per frame until `rows` rows have passed, one repaint per step, then waits at a
+// fresh place for its pictures to arrive.
+ScrollFigures scrollThrough(QListView *view, int rows)
+{
+    ScrollFigures figures;
+    BusyMeter meter;
+    QScrollBar *bar = view->verticalScrollBar();
+    const QModelIndex last = view->model()->index(std::min(rows, view->model()->rowCount() - 1), 0);
+    view->scrollTo(view->model()->index(0, 0), QAbstractItemView::PositionAtTop);
+    drain(50);
+    const int target = [&] {
+        view->scrollTo(last, QAbstractItemView::PositionAtTop);
+        const int v = bar->value();
+        view->scrollTo(view->model()->index(0, 0), QAbstractItemView::PositionAtTop);
+        return v;
+    }();
+    drain(50);
+    const int frame = std::max(1, view->viewport()->height() / 6);
+    meter.start();
+    for (int value = 0; value <= target; value += frame) {
+        bar->setValue(value);
+        QElapsedTimer t;
+        t.start();
+        view->viewport()->repaint();
+        meter.account(t.nsecsElapsed());
+        QCoreApplication::processEvents();
+    }
+    figures.longestStallMs = meter.stopMs();
+    // The place reached has asked for its pictures: the stall while they come in.
+    meter.start();
+    drain(1500);
+    figures.longestArrivalStallMs = meter.stopMs();
+    return figures;
+}
+
+void report(const char *what, double value, double target, const char *unit)
+{
+    out << QString::asprintf("  %-46s %9.1f %s  (target %.0f %s: %s)\n", what, value, unit, target, unit,
+                             value <= target ? "met" : "NOT met");
+    out.flush();
+}
+
+void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, bool grid, const QString &shots)
+{
+    LibrarySources sources{store, service->mainContext(), service->saver(), Clock::system(), nullptr};
+    LibraryStore library(sources, LibraryFilter::all(), 6000, PagingMode::Pages);
+    QElapsedTimer loadTimer;
+    loadTimer.start();
+    library.reload();
+    const double load = loadTimer.nsecsElapsed() / 1e6;
+    ClipListModel model(&library);
+
+    QListView view;
+    view.resize(1200, 760);
+    view.setUniformItemSizes(true);
+    if (grid) {
+        auto *card = new ClipCard(&view);
+        view.setItemDelegate(card);
+        view.setViewMode(QListView::IconMode);
+        view.setResizeMode(QListView::Adjust);
+        view.setMovement(QListView::Static);
+        view.setSpacing(0);
+        view.setGridSize(card->cardSize());
+    } else {
+        view.setItemDelegate(new ClipRow(&view));
+    }
+    ClipCard::prepareView(&view);
+    QElapsedTimer modelTimer;
+    modelTimer.start();
+    view.setModel(&model);
+    const double attach = modelTimer.nsecsElapsed() / 1e6;
+    const double paint = firstPaint(&view);
+    out << QString::asprintf("  (%d clips listed in %.1f ms, model set in %.1f ms)\n", int(model.rowCount()),
+                             load, attach);
+    report(grid ? "grid: first paint" : "list: first paint", paint + attach, 100, "ms");
+    const ScrollFigures figures = scrollThrough(&view, 5000);
+    report(grid ? "grid: longest stall scrolling 5,000 clips" : "list: longest stall scrolling 5,000 clips",
+           figures.longestStallMs, 16, "ms");
+    report(grid ? "grid: longest stall while pictures arrive" : "list: longest stall while pictures arrive",
+           figures.longestArrivalStallMs, 16, "ms");
+    if (!shots.isEmpty()) {
+        view.scrollTo(model.index(0, 0));
+        drain(1500);
+        view.grab().save(shots + (grid ? QStringLiteral("grid.png") : QStringLiteral("list.png")));
+    }
+}
+
+double memoryAfterPictures(const QString &folder)
+{
+    QString error;
+    auto store = ModelStore::openFile(folder + QStringLiteral("/pictures.sqlite"), &error);
+    if (!store || !generate(store, 10000, 1))
+        return -1;
+    FakeKeyValueStore kvs;
+    SettingsStore settings(Defaults::standard(), &kvs, Clock::system());
+    ClipService::Options options;
+    options.store = store;
+    options.settings = &settings;
+    ClipService service(options);
+    ClipService::setShared(&service);
+    LibrarySources sources{store, service.mainContext(), service.saver(), Clock::system(), nullptr};
+    LibraryStore library(sources, LibraryFilter::all(), 10000, PagingMode::Pages);
+    library.reload();
+    drain(200);
+    malloc_trim(0);
+    const double idle = rssMiB();
+    {
+        ClipListModel model(&library);
+        QListView view;
+        auto *card = new ClipCard(&view);
+        view.setItemDelegate(card);
+        view.setViewMode(QListView::IconMode);
+        view.setResizeMode(QListView::Adjust);
+        view.setMovement(QListView::Static);
+        view.setUniformItemSizes(true);
+        view.setGridSize(card->cardSize());
+        view.resize(1200, 760);
+        view.setModel(&model);
+        view.show();
+        QScrollBar *bar = view.verticalScrollBar();
+        drain(100);
+        for (int value = 0; value <= bar->maximum(); value += view.viewport()->height() / 2) {
+            bar->setValue(value);
+            view.viewport()->repaint();
+            // Each screenful has its pictures before the next: every clip's picture is decoded once.
+            drain(60);
+        }
+        PreviewDecoding::pool()->waitForDone();
+        drain(500);
+    }
+    drain(200);
+    malloc_trim(0);
+    const double after = rssMiB();
+    ClipService::setShared(nullptr);
+    return after - idle;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
+        return 1;
+    QApplication app(argc, argv);
+    // The folder for the grabs: the restart under Xvfb keeps the environment, not the arguments.
+    const QString shots = qEnvironmentVariable("SNIPVALE_BENCH_SHOTS");
+    QTemporaryDir folder;
+    Defaults defaults(folder.filePath(QStringLiteral("config")));
+    Defaults::setStandard(&defaults);
+
+    // With --shots only the smaller store runs, for the pictures.
+    const QList<int> counts = shots.isEmpty() ? QList<int>{10000, 100000} : QList<int>{10000};
+    for (int count : counts) {
+        QString error;
+        auto store = ModelStore::openFile(folder.filePath(QStringLiteral("clips-%1.sqlite").arg(count)),
+                                          &error);
+        QElapsedTimer t;
+        t.start();
+        if (!store || !generate(store, count, 10)) {
+            out << "could not make the store: " << error << "\n";
+            return 1;
+        }
+        out << QString::asprintf("%d clips, a tenth pictures (made in %.1f s)\n", count,
+                                 t.elapsed() / 1000.0);
+        FakeKeyValueStore kvs;
+        SettingsStore settings(&defaults, &kvs, Clock::system());
+        SettingsStore::setShared(&settings);
+        ClipService::Options options;
+        options.store = store;
+        options.settings = &settings;
+        ClipService service(options);
+        ClipService::setShared(&service);
+        for (const bool grid : {true, false}) {
+            runCase(store, &service, grid,
+                    count == 10000 && !shots.isEmpty() ? shots + QStringLiteral("/") : QString());
+            PreviewDecoding::pool()->waitForDone();
+        }
+        if (!shots.isEmpty() && count == 10000) {
+            defaults.setValue(QStringLiteral("cardStyle"), QStringLiteral("classic"));
+            runCase(store, &service, true, shots + QStringLiteral("/classic-"));
+            defaults.remove(QStringLiteral("cardStyle"));
+        }
+        ClipService::setShared(nullptr);
+        SettingsStore::setShared(nullptr);
+        store.reset();
+        QFile::remove(folder.filePath(QStringLiteral("clips-%1.sqlite").arg(count)));
+    }
+    if (shots.isEmpty()) {
+        out << "10,000 picture clips\n";
+        report("memory after scrolling all of them", memoryAfterPictures(folder.path()), 150, "MiB");
+    }
+    Defaults::setStandard(nullptr);
+    return 0;
+}

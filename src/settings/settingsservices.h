@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class BackupService;
+class BoardHotKeys;
+class ClipService;
+class ClipboardMonitor;
+class Clock;
+class Defaults;
+class FeedbackCenter;
+class HotKeySettings;
+class KeySynth;
+class LibraryStats;
+class LockManager;
+class LoginItem;
+class MCPService;
+class PasteboardWriter;
+class SettingsStore;
+class SyncMonitor;
+class UpdateManager;
+class Workspace;
+
+// What the settings pages read and change. The application hands over its shared services; tests put in
+// services on fakes and stores of their own. Every member but the update manager is required.
+struct SettingsServices
+{
+    Defaults *defaults = nullptr;
+    SettingsStore *settings = nullptr;
+    ClipService *clips = nullptr;
+    ClipboardMonitor *monitor = nullptr;
+    HotKeySettings *hotKeys = nullptr;
+    BoardHotKeys *boardHotKeys = nullptr;
+    LockManager *lock = nullptr;
+    FeedbackCenter *feedback = nullptr;
+    // None: the About page has no update section.
+    UpdateManager *updates = nullptr;
+    SyncMonitor *sync = nullptr;
+    LibraryStats *stats = nullptr;
+    MCPService *mcp = nullptr;
+    BackupService *backup = nullptr;
+    PasteboardWriter *writer = nullptr;
+    Workspace *workspace = nullptr;
+    KeySynth *keySynth = nullptr;
+    // Read for the login toggle's first state.
+    LoginItem *loginItem = nullptr;
+    // Registers or removes the login item; false with the desktop's reason on failure.
+    std::function<bool(bool on, QString *error)> setLaunchAtLogin;
+    // The periodic redraws and the short-lived labels.
+    Clock *clock = nullptr;
+    // Bytes this process uses now; 0 when it cannot be read.
+    std::function<quint64()> footprint;
+};

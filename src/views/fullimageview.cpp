@@ -1,0 +1,102 @@
+#include "views/fullimageview.h"
+
+#include "views/fileclippreview.h"
+#include "views/previewcaches.h"
+#include "views/previewdecoding.h"
+#include "views/viewpaint.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+
+FullImageView::FullImageView(const ClipItem &item, QWidget *parent)
+    : QWidget(parent)
+    , m_item(item)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+FullImageView::~FullImageView() = default;
+
+void FullImageView::setItem(const ClipItem &item)
+{
+    const bool other = item.id != m_item.id;
+    m_item = item;
+    if (!other)
+        return;
+    m_full.reset();
+    m_thumb.reset();
+    m_started = false;
+    ++m_run;
+    if (isVisible())
+        start();
+    update();
+}
+
+QImage FullImageView::shownPicture() const
+{
+    if (m_full)
+        return *m_full;
+    if (m_thumb)
+        return *m_thumb;
+    return PreviewCaches::clipThumbnails().object(m_item.id).value_or(QImage());
+}
+
+void FullImageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_started)
+        start();
+}
+
+void FullImageView::start()
+{
+    m_started = true;
+    const quint64 run = ++m_run;
+    const QPointer<FullImageView> self(this);
+    const auto renderFull = [self, run] {
+        if (!self || self->m_run != run)
+            return;
+        using namespace PreviewDecoding;
+        decodeField(PictureSource::of(self->m_item), Field::Image, kFullBound)
+            .then(qApp, [self, run](std::optional<QImage> full) {
+                if (!self || self->m_run != run || !full || full->isNull())
+                    return;
+                self->m_full = full;
+                self->update();
+                Q_EMIT self->pictureChanged();
+            });
+    };
+    if (m_thumb) {
+        renderFull();
+        return;
+    }
+    // Continued on the application object: the view may be gone by then.
+    loadClipThumbnail(m_item).then(qApp, [self, run, renderFull](std::optional<QImage> thumb) {
+        if (!self || self->m_run != run)
+            return;
+        if (thumb && !self->m_full) {
+            self->m_thumb = thumb;
+            self->update();
+            Q_EMIT self->pictureChanged();
+        }
+        renderFull();
+    });
+}
+
+void FullImageView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QImage picture = shownPicture();
+    const ViewPaint::Colors colors = ViewPaint::colors(palette());
+    if (picture.isNull()) {
+        ViewPaint::drawSymbol(&painter, QRectF(rect()), QStringLiteral("photo"), colors.secondary,
+                              ViewPaint::symbolSize(ViewPaint::styleFont(TextStyle::LargeTitle)));
+        return;
+    }
+    const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    painter.setClipPath(ViewPaint::roundedRect(target, 8));
+    ViewPaint::drawPicture(&painter, target, picture, false);
+}

@@ -1,0 +1,441 @@
+#include "views/viewpaint.h"
+
+#include "app/symbols.h"
+#include "app/theme.h"
+#include "views/lrucache.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace ViewPaint {
+
+namespace {
+
+using PixmapCache = LruCache<QString, QPixmap>;
+
+qint64 pixmapCost(const QPixmap &pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * 4;
+}
+
+PixmapCache &symbolCache()
+{
+    static PixmapCache cache(600, 8 * 1024 * 1024);
+    return cache;
+}
+
+PixmapCache &shadowCache()
+{
+    static PixmapCache cache(48, 24 * 1024 * 1024);
+    return cache;
+}
+
+// Pictures scaled for the size they are drawn at, so that a redraw copies pixels instead of resampling.
+PixmapCache &scaledCache()
+{
+    static PixmapCache cache(400, 48 * 1024 * 1024);
+    return cache;
+}
+
+struct LaidOut
+{
+    std::shared_ptr<QTextLayout> layout;
+    // Lines of layout drawn as they are; after them the cut last line, when there is one.
+    int lines = 0;
+    QString tail;
+    qreal tailY = 0;
+    qreal height = 0;
+};
+
+LruCache<QString, LaidOut> &textCache()
+{
+    static LruCache<QString, LaidOut> cache(500, 600'000);
+    return cache;
+}
+
+qreal linear(qreal c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+QString colorKey(const QColor &color)
+{
+    return QString::number(color.rgba(), 16);
+}
+
+// Three box blurs of the alpha channel come close to a Gaussian of the same reach.
+void boxBlur(QImage &alpha, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = alpha.width();
+    const int h = alpha.height();
+    std::vector<int> line(std::max(w, h));
+    const int span = 2 * radius + 1;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            uchar *row = alpha.scanLine(y);
+            for (int x = 0; x < w; ++x)
+                line[x] = row[x];
+            int sum = 0;
+            for (int x = -radius; x <= radius; ++x)
+                sum += line[std::clamp(x, 0, w - 1)];
+            for (int x = 0; x < w; ++x) {
+                row[x] = uchar(sum / span);
+                sum += line[std::min(x + radius + 1, w - 1)] - line[std::max(x - radius, 0)];
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y)
+                line[y] = alpha.scanLine(y)[x];
+            int sum = 0;
+            for (int y = -radius; y <= radius; ++y)
+                sum += line[std::clamp(y, 0, h - 1)];
+            for (int y = 0; y < h; ++y) {
+                alpha.scanLine(y)[x] = uchar(sum / span);
+                sum += line[std::min(y + radius + 1, h - 1)] - line[std::max(y - radius, 0)];
+            }
+        }
+    }
+}
+
+QString normalisedBreaks(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    out.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    out.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    out.replace(QChar::ParagraphSeparator, QChar::LineSeparator);
+    return out;
+}
+
+Qt::LayoutDirection directionOf(const TextBlock &block, const QString &text)
+{
+    if (block.direction != Qt::LayoutDirectionAuto)
+        return block.direction;
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+LaidOut layOut(const TextBlock &block, qreal width)
+{
+    LaidOut out;
+    const int lineWidth = std::max(1, int(width));
+    QString text = block.text;
+    bool capped = false;
+    if (block.maxLines > 0) {
+        // Nothing past what the lines can hold is laid out, however long the text.
+        const qsizetype room = qsizetype(block.maxLines) * (lineWidth / 2 + 2);
+        if (text.size() > room) {
+            text.truncate(room);
+            capped = true;
+        }
+    }
+    text = normalisedBreaks(text);
+    const Qt::LayoutDirection direction = directionOf(block, text);
+
+    out.layout = std::make_shared<QTextLayout>(text, block.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    option.setAlignment(QStyle::visualAlignment(direction, block.alignment & Qt::AlignHorizontal_Mask));
+    out.layout->setTextOption(option);
+    out.layout->setCacheEnabled(true);
+
+    const qreal leading = QFontMetricsF(block.font).leading();
+    qreal y = 0;
+    out.layout->beginLayout();
+    for (;;) {
+        QTextLine line = out.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        const bool last = block.maxLines > 0 && out.lines + 1 == block.maxLines;
+        const int end = line.textStart() + line.textLength();
+        if (last && (end < text.size() || capped)) {
+            // The last line that may show, with text after it: cut it where it would leave the width.
+            const int lineEnd = text.indexOf(QChar::LineSeparator, line.textStart());
+            QString segment = text.mid(line.textStart(), lineEnd < 0 ? -1 : lineEnd - line.textStart());
+            const bool more = capped || lineEnd >= 0 || end < text.size();
+            const QFontMetricsF metrics(block.font);
+            if (more && metrics.horizontalAdvance(segment) <= lineWidth)
+                segment += QChar(0x2026);
+            out.tail = metrics.elidedText(segment, Qt::ElideRight, lineWidth);
+            if (more && !out.tail.endsWith(QChar(0x2026)))
+                out.tail = metrics.elidedText(segment + QChar(0x2026), Qt::ElideRight, lineWidth);
+            out.tailY = y;
+            y += line.height();
+            break;
+        }
+        line.setPosition(QPointF(0, y));
+        y += line.height() + leading;
+        ++out.lines;
+        if (block.maxLines > 0 && out.lines == block.maxLines)
+            break;
+    }
+    out.layout->endLayout();
+    out.height = std::ceil(y);
+    return out;
+}
+
+const LaidOut &laidOut(const TextBlock &block, qreal width)
+{
+    static LaidOut scratch;
+    const QString key = QString::number(qHash(block.text)) + QLatin1Char('|') +
+        QString::number(block.text.size()) + QLatin1Char('|') + block.font.key() + QLatin1Char('|') +
+        QString::number(int(width)) + QLatin1Char('|') + QString::number(block.maxLines) + QLatin1Char('|') +
+        QString::number(int(block.alignment)) + QLatin1Char('|') + QString::number(int(block.direction));
+    if (auto hit = textCache().object(key)) {
+        scratch = *hit;
+        return scratch;
+    }
+    scratch = layOut(block, width);
+    textCache().insert(key, scratch, std::min<qsizetype>(block.text.size(), 4000) + 64);
+    return scratch;
+}
+
+} // namespace
+
+Colors colors(const QPalette &palette)
+{
+    Colors c;
+    c.background = palette.color(QPalette::Base);
+    c.primary = palette.color(QPalette::Text);
+    c.secondary = withAlpha(c.primary, 0.6);
+    c.accent = Theme::accentColor();
+    c.dark = c.background.lightnessF() < 0.5;
+    return c;
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+double relativeLuminance(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+QColor textColorOn(const QColor &tint)
+{
+    if (relativeLuminance(tint) > 0.18)
+        return QColor::fromRgbF(0, 0, 0, 0.82f);
+    return Qt::white;
+}
+
+QFont fixedFont(double points, std::optional<FontWeight> weight, std::optional<FontDesign> design)
+{
+    return AppFont::font(points * AppFont::styleSize(TextStyle::Body) / 13.0, weight, design);
+}
+
+QFont styleFont(TextStyle style, std::optional<FontWeight> weight, std::optional<FontDesign> design)
+{
+    return AppFont::font(style, weight, design);
+}
+
+qreal symbolSize(const QFont &font)
+{
+    return std::round(QFontMetricsF(font).ascent());
+}
+
+qreal symbolSize(double points)
+{
+    return symbolSize(fixedFont(points));
+}
+
+QPainterPath roundedRect(const QRectF &rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QColor &color, qreal width)
+{
+    const qreal half = width / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(color, width));
+    painter->drawRoundedRect(rect.adjusted(half, half, -half, -half), std::max<qreal>(0, radius - half),
+                             std::max<qreal>(0, radius - half));
+    painter->restore();
+}
+
+void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
+                const QPointF &offset)
+{
+    if (color.alpha() == 0 || rect.isEmpty())
+        return;
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const int pad = int(std::ceil(radius * 1.5)) + 1;
+    const QSize size(int(std::ceil(rect.width())) + 2 * pad, int(std::ceil(rect.height())) + 2 * pad);
+    const QString key = QStringLiteral("%1x%2|%3|%4|%5|%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(corner)
+                            .arg(radius)
+                            .arg(colorKey(color))
+                            .arg(dpr);
+    QPixmap shadow;
+    if (auto hit = shadowCache().object(key)) {
+        shadow = *hit;
+    } else {
+        QImage alpha(QSize(int(size.width() * dpr), int(size.height() * dpr)), QImage::Format_Alpha8);
+        alpha.fill(0);
+        {
+            QPainter p(&alpha);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.scale(dpr, dpr);
+            p.drawRoundedRect(QRectF(pad, pad, rect.width(), rect.height()), corner, corner);
+        }
+        boxBlur(alpha, int(std::round(radius * dpr / 2)));
+        QImage tinted(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+        tinted.fill(color);
+        {
+            QPainter p(&tinted);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(0, 0, alpha);
+        }
+        shadow = QPixmap::fromImage(tinted);
+        shadow.setDevicePixelRatio(dpr);
+        shadowCache().insert(key, shadow, pixmapCost(shadow));
+    }
+    painter->drawPixmap(rect.topLeft() + offset - QPointF(pad, pad), shadow);
+}
+
+void drawSymbol(QPainter *painter, const QRectF &box, const QString &symbol, const QColor &color, qreal size,
+                qreal rotation)
+{
+    const int px = std::max(1, int(std::round(size)));
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QString key = symbol + QLatin1Char('|') + colorKey(color) + QLatin1Char('|') + QString::number(px) +
+        QLatin1Char('|') + QString::number(dpr);
+    QPixmap pixmap;
+    if (auto hit = symbolCache().object(key)) {
+        pixmap = *hit;
+    } else {
+        pixmap = Symbols::tinted(symbol, color, px, dpr);
+        symbolCache().insert(key, pixmap, pixmapCost(pixmap));
+    }
+    if (pixmap.isNull())
+        return;
+    const QSizeF drawn = QSizeF(pixmap.size()) / pixmap.devicePixelRatio();
+    const QPointF centre = box.center();
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (rotation != 0) {
+        painter->translate(centre);
+        painter->rotate(rotation);
+        painter->translate(-centre);
+    }
+    painter->drawPixmap(QRectF(centre - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), pixmap,
+                        QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+    painter->restore();
+}
+
+void drawPicture(QPainter *painter, const QRectF &rect, const QImage &picture, bool fill)
+{
+    if (picture.isNull() || rect.isEmpty())
+        return;
+    const QSizeF source = picture.size();
+    QSizeF drawn = source.scaled(rect.size(), fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF target(rect.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(std::max(1, int(std::round(drawn.width() * dpr))),
+                       std::max(1, int(std::round(drawn.height() * dpr))));
+    QPixmap scaled;
+    const QString key = QString::number(picture.cacheKey()) + QLatin1Char('|') +
+        QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height());
+    if (auto hit = scaledCache().object(key)) {
+        scaled = *hit;
+    } else if (pixels.width() * qint64(pixels.height()) > 16'000'000) {
+        // Larger than any screen: drawn straight from the picture, never kept.
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, picture);
+        painter->restore();
+        return;
+    } else {
+        scaled = QPixmap::fromImage(picture.size() == pixels ? picture
+                                                             : picture.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                              Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(dpr);
+        scaledCache().insert(key, scaled, pixmapCost(scaled));
+    }
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->drawPixmap(target.topLeft(), scaled);
+    painter->restore();
+}
+
+qreal textHeight(const TextBlock &block, qreal width)
+{
+    return laidOut(block, width).height;
+}
+
+qreal drawText(QPainter *painter, const QRectF &rect, const TextBlock &block)
+{
+    if (block.text.isEmpty())
+        return 0;
+    const LaidOut &laid = laidOut(block, rect.width());
+    painter->save();
+    painter->setPen(block.color);
+    painter->setFont(block.font);
+    const QPointF origin = rect.topLeft();
+    for (int i = 0; i < laid.lines; ++i)
+        laid.layout->lineAt(i).draw(painter, origin);
+    if (!laid.tail.isEmpty()) {
+        const QString text = normalisedBreaks(block.text);
+        const Qt::LayoutDirection direction = directionOf(block, text);
+        int flags = int(QStyle::visualAlignment(direction, block.alignment & Qt::AlignHorizontal_Mask)) |
+            Qt::AlignTop | Qt::TextSingleLine;
+        if (direction == Qt::LeftToRight)
+            flags |= Qt::TextForceLeftToRight;
+        else
+            flags |= Qt::TextForceRightToLeft;
+        painter->drawText(QRectF(origin.x(), origin.y() + laid.tailY, rect.width(), lineHeight(block.font)),
+                          flags, laid.tail);
+    }
+    painter->restore();
+    return laid.height;
+}
+
+QString elided(const QString &text, const QFont &font, qreal width)
+{
+    // One line is all that shows: no more than a screen's width of it is measured.
+    QString line = text.left(600);
+    for (QChar &c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    }
+    return QFontMetricsF(font).elidedText(line, Qt::ElideRight, width);
+}
+
+qreal lineHeight(const QFont &font)
+{
+    return std::ceil(QFontMetricsF(font).height());
+}
+
+void emptyCaches()
+{
+    symbolCache().clear();
+    shadowCache().clear();
+    scaledCache().clear();
+    textCache().clear();
+}
+
+} // namespace ViewPaint

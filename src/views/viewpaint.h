@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/appfont.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPalette>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The drawing pieces that the painted clip views share: their colours, fonts at the reference design's
+// sizes, symbols, rounded shapes, soft shadows and blocks of text. What is slow to make (symbol pictures,
+// shadows, laid-out text) is kept in small caches keyed by everything that changes its look. Main thread.
+namespace ViewPaint {
+
+struct Colors
+{
+    QColor primary; // text and strokes
+    QColor secondary; // text of lesser weight
+    QColor background; // the window background behind cards and rows
+    QColor accent;
+    bool dark = false;
+};
+Colors colors(const QPalette &palette);
+QColor withAlpha(QColor color, qreal alpha);
+// The classic header's text colour on a tint: black at 0.82 above a relative luminance of 0.18 (linear
+// components), white at or below it.
+QColor textColorOn(const QColor &tint);
+double relativeLuminance(const QColor &color);
+
+// The app font at a size of the reference design, whose body text is 13 points; scaled with the desktop's
+// own body size so fixed sizes and text styles keep their proportions.
+QFont fixedFont(double points, std::optional<FontWeight> weight = std::nullopt,
+                std::optional<FontDesign> design = std::nullopt);
+QFont styleFont(TextStyle style, std::optional<FontWeight> weight = std::nullopt,
+                std::optional<FontDesign> design = std::nullopt);
+// The pixel size a symbol drawn "at" a font of points takes.
+qreal symbolSize(double points);
+qreal symbolSize(const QFont &font);
+
+QPainterPath roundedRect(const QRectF &rect, qreal radius);
+// A stroke of width drawn inside the rounded rectangle's edge.
+void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QColor &color, qreal width);
+// A blurred rounded rectangle under rect, moved by offset; radius is the blur's.
+void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
+                const QPointF &offset);
+// A symbol of size pixels centred in box, in one colour; rotation in degrees about its centre.
+void drawSymbol(QPainter *painter, const QRectF &box, const QString &symbol, const QColor &color, qreal size,
+                qreal rotation = 0);
+// A picture scaled to fit (aspect kept) or to fill (cut) inside rect, smoothly.
+void drawPicture(QPainter *painter, const QRectF &rect, const QImage &picture, bool fill);
+
+struct TextBlock
+{
+    QString text;
+    QFont font;
+    QColor color;
+    // 0: no limit.
+    int maxLines = 1;
+    Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignTop;
+    // The text's own direction; code, links and paths stay left to right.
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+};
+// The height the block takes at a width.
+qreal textHeight(const TextBlock &block, qreal width);
+// Draws the block from the top of rect, wrapping at its width; the last line that fits is cut with "…"
+// when text is left over. Gives the height used.
+qreal drawText(QPainter *painter, const QRectF &rect, const TextBlock &block);
+// One line cut with "…" to a width.
+QString elided(const QString &text, const QFont &font, qreal width);
+qreal lineHeight(const QFont &font);
+
+// Empties the caches of symbols, shadows and laid-out text (tests, and a changed font or palette).
+void emptyCaches();
+
+} // namespace ViewPaint

@@ -1,0 +1,184 @@
+// The backup section: exporting to the place chosen, importing and merging, files that are no backup.
+#include "settingsfixture.h"
+#include "snipvalewidgettest.h"
+
+#include "backup/ui/backupsettingssection.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+class TestBackupSection : public QObject
+{
+    Q_OBJECT
+
+    static bool waitIdle(const BackupSettingsSection &section)
+    {
+        return SettingsFixture::waitFor([&] { return !section.isBusy(); }, 60000);
+    }
+
+    // Exports the fixture's store to path through the section.
+    static void exportTo(SettingsFixture &f, const QString &path)
+    {
+        BackupSettingsSection section(f.backup.get());
+        section.setSaveChooser([path](QWidget *, const QString &) { return path; });
+        section.show();
+        section.exportButton()->click();
+        QVERIFY(waitIdle(section));
+        QCOMPARE(section.message(), QStringLiteral("Backup saved."));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void exporting()
+    {
+        SettingsFixture f;
+        f.clips.seed(QStringLiteral("first"));
+        f.clips.seed(QStringLiteral("second"));
+        f.clips.service->saveNow();
+        const QString path = f.clips.dir.filePath(QStringLiteral("Backup.json"));
+        QStringList suggested;
+        BackupSettingsSection section(f.backup.get());
+        section.setSaveChooser([&](QWidget *, const QString &name) {
+            suggested << name;
+            return suggested.size() == 1 ? QString() : path;
+        });
+        section.show();
+        QVERIFY(section.imagesSwitch()->isChecked());
+
+        // Cancelled: nothing written, nothing shown.
+        section.exportButton()->click();
+        QVERIFY(!section.isBusy());
+        QVERIFY(section.message().isEmpty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(suggested.first().startsWith(QStringLiteral("Snipvale Backup ")));
+
+        section.exportButton()->click();
+        QVERIFY(section.isBusy());
+        QCOMPARE(section.message(), QStringLiteral("Preparing backup…"));
+        QVERIFY(!section.exportButton()->isEnabled());
+        QVERIFY(!section.importButton()->isEnabled());
+        QVERIFY(section.progress()->isVisible());
+        // A press while busy starts nothing more.
+        section.exportBackup();
+        section.importBackup();
+        QCOMPARE(suggested.size(), 2);
+
+        QVERIFY(waitIdle(section));
+        QCOMPARE(section.message(), QStringLiteral("Backup saved."));
+        QVERIFY(section.exportButton()->isEnabled());
+        QVERIFY(section.importButton()->isEnabled());
+        QVERIFY(!section.progress()->isVisible());
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QVERIFY(BackupService::load(path).backup);
+    }
+
+    void exportFailure()
+    {
+        SettingsFixture f;
+        BackupSettingsSection section(f.backup.get());
+        section.setSaveChooser([&](QWidget *, const QString &) {
+            return f.clips.dir.filePath(QStringLiteral("no such folder/Backup.json"));
+        });
+        section.show();
+        section.exportButton()->click();
+        QVERIFY(waitIdle(section));
+        QVERIFY2(section.message().startsWith(QStringLiteral("Export failed: ")),
+                 qPrintable(section.message()));
+        QVERIFY(section.exportButton()->isEnabled());
+    }
+
+    void importingTwice()
+    {
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("Backup.json"));
+        {
+            SettingsFixture source;
+            for (int i = 0; i < 1234; ++i)
+                source.clips.seed(QStringLiteral("clip %1").arg(i), i);
+            source.clips.service->saveNow();
+            exportTo(source, path);
+        }
+        SettingsFixture f;
+        f.clips.seed(QStringLiteral("already here before"));
+        f.clips.service->saveNow();
+        int asked = 0;
+        BackupSettingsSection section(f.backup.get());
+        section.setOpenChooser([&](QWidget *) {
+            ++asked;
+            return path;
+        });
+        section.show();
+
+        section.importButton()->click();
+        QVERIFY(section.isBusy());
+        QCOMPARE(section.message(), QStringLiteral("Importing…"));
+        section.importBackup();
+        QCOMPARE(asked, 1);
+        QVERIFY(waitIdle(section));
+        QVERIFY2(section.message().startsWith(QStringLiteral("Imported 1,234 clips (0 already here)")),
+                 qPrintable(section.message()));
+        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 1235);
+
+        // The same file again adds nothing.
+        section.importButton()->click();
+        QVERIFY(waitIdle(section));
+        QVERIFY2(section.message().startsWith(QStringLiteral("Imported 0 clips (1,234 already here)")),
+                 qPrintable(section.message()));
+        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 1235);
+    }
+
+    void notABackup_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("plain text") << QByteArray("just some notes\n");
+        QTest::newRow("other JSON") << QByteArray("{\"items\":[{\"text\":\"x\"}]}");
+        QTest::newRow("truncated") << QByteArray(
+            "{\"format\":\"snipvale-backup\",\"version\":1,\"clips\":[{\"te");
+        QTest::newRow("missing file") << QByteArray();
+    }
+    void notABackup()
+    {
+        QFETCH(QByteArray, content);
+        SettingsFixture f;
+        f.clips.seed(QStringLiteral("kept"));
+        f.clips.service->saveNow();
+        const QString path = f.clips.dir.filePath(QStringLiteral("notes.json"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        BackupSettingsSection section(f.backup.get());
+        section.setOpenChooser([&](QWidget *) { return path; });
+        section.show();
+        section.importButton()->click();
+        QVERIFY(waitIdle(section));
+        QCOMPARE(section.message(), BackupService::load(path).message);
+        QVERIFY(!section.message().isEmpty());
+        QVERIFY(section.importButton()->isEnabled());
+        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 1);
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestBackupSection)
+#include "tst_backupsection.moc"

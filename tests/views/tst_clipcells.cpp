@@ -1,0 +1,390 @@
+// The card and row delegates in a list view: what they draw for the marks a row carries, the hover bar and
+// its buttons, the classic band's text colour, a hidden sensitive row, and the ages' minute refresh.
+
+#include "snipvaletest.h"
+#include "viewfixture.h"
+
+#include "views/clipcard.h"
+#include "views/cliplabels.h"
+#include "views/cliplistmodel.h"
+#include "views/cliprow.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+namespace {
+
+QImage paintCell(const QStyledItemDelegate &delegate, const QModelIndex &index, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(), size);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    option.direction = Qt::LeftToRight;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+void hover(QListView &view, const QPoint &at, QEvent::Type type)
+{
+    QHoverEvent event(type, at, QPointF(view.viewport()->mapToGlobal(at)), QPointF(-1, -1));
+    QApplication::sendEvent(view.viewport(), &event);
+    view.viewport()->repaint();
+}
+
+struct CardView
+{
+    ClipListModel model;
+    QListView view;
+    ClipCard *card;
+
+    CardView(ViewFixture &fixture, const QList<ClipItem> &clips)
+        : model(nullptr, nullptr, &fixture.clock)
+    {
+        card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
+        model.setClips(clips);
+        view.setItemDelegate(card);
+        view.setViewMode(QListView::IconMode);
+        view.setGridSize(card->cardSize());
+        ClipCard::prepareView(&view);
+        view.setModel(&model);
+        view.resize(640, 480);
+        view.show();
+    }
+
+    QPoint buttonCentre(int row, ClipCard::Action action) const
+    {
+        const QRect rect = view.visualRect(model.index(row));
+        for (const ClipCard::HoverButton &button :
+             card->hoverButtons(*model.clipAt(row), rect, Qt::LeftToRight)) {
+            if (button.action == action)
+                return button.rect.center().toPoint();
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class TestClipCells : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shortcutBadge_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("soft") << "soft";
+        QTest::newRow("classic") << "classic";
+    }
+
+    // The ninth clip carries its number and draws it; a tenth would draw nothing, the same as none.
+    void shortcutBadge()
+    {
+        QFETCH(QString, style);
+        ViewFixture fixture;
+        fixture.defaults->setValue(QStringLiteral("cardStyle"), style);
+        QList<ClipItem> clips;
+        for (int i = 0; i < 10; ++i)
+            clips << fixture.add(QStringLiteral("clip %1").arg(i), {}, i * 1000);
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips(clips);
+        model.setShortcutsShown(true);
+        QCOMPARE(model.index(8).data(ClipListModel::ShortcutIndexRole), QVariant(9));
+        QVERIFY(!model.index(9).data(ClipListModel::ShortcutIndexRole).isValid());
+
+        ClipCard card(nullptr, &fixture.clock, fixture.defaults.get());
+        QStandardItemModel rows;
+        for (const QVariant &shortcut : {QVariant(), QVariant(9), QVariant(10)}) {
+            auto *item = new QStandardItem;
+            item->setData(QVariant::fromValue(clips.first()), ClipListModel::ClipRole);
+            item->setData(shortcut, ClipListModel::ShortcutIndexRole);
+            rows.appendRow(item);
+        }
+        const QImage none = paintCell(card, rows.index(0, 0), card.cardSize());
+        QVERIFY(paintCell(card, rows.index(1, 0), card.cardSize()) != none);
+        QCOMPARE(paintCell(card, rows.index(2, 0), card.cardSize()), none);
+    }
+
+    void hoverBar_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("actions");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("soft") << "soft" << true << true;
+        QTest::newRow("soft without hover actions") << "soft" << false << false;
+        QTest::newRow("classic") << "classic" << true << false;
+        QTest::newRow("unknown style draws soft") << "glass" << true << true;
+    }
+
+    // The pointer entering a card brings the bar (soft look, hover actions on) and leaving takes it away.
+    void hoverBar()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, actions);
+        QFETCH(bool, shown);
+        ViewFixture fixture;
+        fixture.defaults->setValue(QStringLiteral("cardStyle"), style);
+        CardView cards(fixture, {fixture.add(QStringLiteral("hello"))});
+        cards.card->setShowHoverActions(actions);
+        QVERIFY(QTest::qWaitForWindowExposed(&cards.view));
+        const QModelIndex first = cards.model.index(0);
+        const QPoint centre = cards.view.visualRect(first).center();
+        hover(cards.view, centre, QEvent::HoverEnter);
+        hover(cards.view, centre, QEvent::HoverMove);
+        QCOMPARE(cards.card->hoverBarShown(first), shown);
+        hover(cards.view, QPoint(-1, -1), QEvent::HoverLeave);
+        QVERIFY(!cards.card->hoverBarShown(first));
+    }
+
+    void transformButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("callback");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("text") << "text" << true << true;
+        QTest::newRow("code") << "code" << true << true;
+        QTest::newRow("unknown kind counts as text") << "sticker" << true << true;
+        QTest::newRow("text without a callback") << "text" << false << false;
+        QTest::newRow("image") << "image" << true << false;
+        QTest::newRow("file") << "file" << true << false;
+    }
+
+    void transformButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, callback);
+        QFETCH(bool, shown);
+        ClipCard card;
+        if (callback)
+            card.setOnTransform([](const ClipItem &) {});
+        ClipItem clip;
+        clip.kindRaw = kind;
+        QStringList texts;
+        for (const ClipCard::HoverButton &button :
+             card.hoverButtons(clip, QRectF(0, 0, 282, 206), Qt::LeftToRight))
+            texts << button.text;
+        QCOMPARE(texts.contains(QStringLiteral("Transform…")), shown);
+        QCOMPARE(texts.first(), QStringLiteral("Copy"));
+        QCOMPARE(texts.last(), QStringLiteral("Delete"));
+    }
+
+    // The bar's buttons do what they say, pressed in the view: Copy copies with its toast, Pin pins and then
+    // reads "Unpin", Delete asks the host when it has a say and deletes at once when not.
+    void hoverButtonsAct()
+    {
+        ViewFixture fixture;
+        const ClipItem clip = fixture.add(QStringLiteral("hello"));
+        CardView cards(fixture, {clip});
+        QVERIFY(QTest::qWaitForWindowExposed(&cards.view));
+        QWidget *viewport = cards.view.viewport();
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cards.buttonCentre(0, ClipCard::Action::Copy));
+        QVERIFY(waitUntil(
+            [&] { return fixture.board.data(QStringLiteral("text/plain;charset=utf-8")).has_value(); }));
+        QCOMPARE(*fixture.board.data(QStringLiteral("text/plain;charset=utf-8")), QByteArray("hello"));
+        QCOMPARE(fixture.toasts->message(), std::optional<QString>(QStringLiteral("Copied")));
+
+        QCOMPARE(cards.card->hoverButtons(clip, {}, Qt::LeftToRight).at(1).symbol, QStringLiteral("pin"));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cards.buttonCentre(0, ClipCard::Action::TogglePin));
+        const ClipItem pinned = *fixture.service->item(clip.id);
+        QVERIFY(pinned.isPinned());
+        const ClipCard::HoverButton unpin = cards.card->hoverButtons(pinned, {}, Qt::LeftToRight).at(1);
+        QCOMPARE(unpin.text, QStringLiteral("Unpin"));
+        QCOMPARE(unpin.symbol, QStringLiteral("pin.slash"));
+
+        QList<QUuid> asked;
+        cards.card->setOnDelete([&](const ClipItem &c) { asked << c.id; });
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cards.buttonCentre(0, ClipCard::Action::Delete));
+        QCOMPARE(asked, QList<QUuid>{clip.id});
+        QVERIFY(fixture.service->item(clip.id));
+        cards.card->setOnDelete({});
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cards.buttonCentre(0, ClipCard::Action::Delete));
+        QVERIFY(!fixture.service->item(clip.id));
+    }
+
+    void classicBandText_data()
+    {
+        QTest::addColumn<QColor>("tint");
+        QTest::addColumn<bool>("black");
+        // An icon's colour passes into the tint unchanged within the saturation and value the tint allows:
+        // relative luminance 0.186 and 0.165.
+        QTest::newRow("just above 0.18") << QColor(160, 105, 105) << true;
+        QTest::newRow("below 0.18") << QColor(150, 100, 100) << false;
+        QTest::newRow("light yellow") << QColor(195, 170, 30) << true;
+        QTest::newRow("dark blue") << QColor(30, 40, 110) << false;
+    }
+
+    // The band's title is black on a light tint and white on a dark one, in the pixels drawn.
+    void classicBandText()
+    {
+        QFETCH(QColor, tint);
+        QFETCH(bool, black);
+        ViewFixture fixture;
+        fixture.defaults->setValue(QStringLiteral("cardStyle"), QStringLiteral("classic"));
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(tint);
+        fixture.workspace.install({"org.example.Tinted", "Tinted", icon, {}});
+        resetAppIconCache(&fixture.workspace);
+        const ClipItem clip = fixture.add(QStringLiteral("hello"), [](ClipItem &c) {
+            c.sourceApp = QStringLiteral("Tinted");
+            c.sourceBundleID = QStringLiteral("org.example.Tinted");
+        });
+        const QColor tinted = badgeTint(clip);
+        QVERIFY(std::abs(tinted.red() - tint.red()) <= 1 && std::abs(tinted.green() - tint.green()) <= 1);
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({clip});
+        ClipCard card(nullptr, &fixture.clock, fixture.defaults.get());
+        const QImage drawn = paintCell(card, model.index(0), card.cardSize());
+        int dark = 0, light = 0;
+        // The title block, right of the badge, inside the band.
+        for (int x = 50; x < 150; ++x) {
+            for (int y = 14; y < 44; ++y) {
+                const int value = qGray(drawn.pixel(x, y));
+                dark += value < 50;
+                light += value > 235;
+            }
+        }
+        QVERIFY2(black ? dark > 20 && light == 0 : light > 20 && dark == 0,
+                 qPrintable(QStringLiteral("dark %1, light %2").arg(dark).arg(light)));
+        resetAppIconCache(nullptr);
+    }
+
+    // A sensitive row hides its title and its picture while masked or locked, and shows both again at once.
+    void hiddenRow()
+    {
+        ViewFixture fixture;
+        const ClipItem clip = fixture.add(QString(), [](ClipItem &c) {
+            c.setKind(ClipKind::Image);
+            c.title = QStringLiteral("boarding pass");
+            c.isSensitive = true;
+            c.thumbData = encoded(filled(52, 34, Qt::blue));
+        });
+        PreviewCaches::storeClipThumbnail(clip.id, filled(52, 34, Qt::blue));
+        ClipItem plain = clip;
+        plain.id = QUuid::createUuid(); // nothing cached for it
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({clip, plain});
+        ClipRow row(nullptr, &fixture.clock);
+        const QSize size(700, 46);
+        const auto picturesDiffer = [&] {
+            return paintCell(row, model.index(0), size) != paintCell(row, model.index(1), size);
+        };
+        fixture.setMaskSensitive(false);
+        QVERIFY(!ClipRow::hidesClip(clip));
+        QVERIFY(picturesDiffer());
+
+        fixture.setMaskSensitive(true);
+        QCOMPARE(ClipRow::rowTitle(clip), QStringLiteral("Sensitive: hidden"));
+        QVERIFY(!picturesDiffer());
+        fixture.setMaskSensitive(false);
+        QVERIFY(ClipRow::rowTitle(clip) != QStringLiteral("Sensitive: hidden"));
+
+        fixture.lockSensitive(true);
+        QVERIFY(ClipRow::hidesClip(clip));
+        QVERIFY(!picturesDiffer());
+    }
+
+    // The row's Copy button comes with the pointer and takes the kind pill's place.
+    void rowCopyButton()
+    {
+        ViewFixture fixture;
+        const ClipItem clip = fixture.add(QStringLiteral("hello"));
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({clip});
+        QListView view;
+        auto *row = new ClipRow(&view, &fixture.clock);
+        view.setItemDelegate(row);
+        ClipRow::prepareView(&view);
+        view.setModel(&model);
+        view.resize(700, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex first = model.index(0);
+        QVERIFY(!row->copyButtonShown(first));
+        const QPoint centre = view.visualRect(first).center();
+        hover(view, centre, QEvent::HoverEnter);
+        hover(view, centre, QEvent::HoverMove);
+        QVERIFY(row->copyButtonShown(first));
+        const QPoint button =
+            ClipRow::copyButtonRect(QRectF(view.visualRect(first)), Qt::LeftToRight).center().toPoint();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, button);
+        QVERIFY(waitUntil(
+            [&] { return fixture.board.data(QStringLiteral("text/plain;charset=utf-8")).has_value(); }));
+        hover(view, QPoint(-1, -1), QEvent::HoverLeave);
+        QVERIFY(!row->copyButtonShown(first));
+    }
+
+    // Grouped, the list has a header row per titled section that is neither a clip nor selectable; a row's
+    // picture is looked for when asked and arrives as a change of that row.
+    void sectionsAndPictures()
+    {
+        ViewFixture fixture;
+        const ClipItem text = fixture.add(QStringLiteral("hello"));
+        const ClipItem picture = fixture.listed(fixture.add(
+            QString(),
+            [](ClipItem &c) {
+                c.setKind(ClipKind::Image);
+                c.thumbData = encoded(filled(40, 30));
+            },
+            1000));
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({text, picture});
+        model.setGroupBy(GroupBy::Kind);
+        int headers = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (!index.data(ClipListModel::IsHeaderRole).toBool())
+                continue;
+            ++headers;
+            QVERIFY(!index.data(ClipListModel::SectionTitleRole).toString().isEmpty());
+            QVERIFY(!index.data(ClipListModel::ClipRole).isValid());
+            QVERIFY(!(model.flags(index) & Qt::ItemIsSelectable));
+            QCOMPARE(model.clipNumber(row), -1);
+        }
+        QVERIFY(headers >= 1);
+        QCOMPARE(model.rowCount(), 2 + headers);
+
+        const int row = model.rowOf(picture.id);
+        QCOMPARE(model.clipAt(row)->id, picture.id);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.pictures(row).picture.isNull());
+        QVERIFY(waitUntil([&] {
+            for (const QList<QVariant> &args : changed) {
+                if (args.at(0).toModelIndex().row() == row &&
+                    args.at(2).value<QList<int>>().contains(ClipListModel::PicturesRole))
+                    return true;
+            }
+            return false;
+        }));
+        QCOMPARE(model.pictures(row).picture.size(), QSize(40, 30));
+    }
+
+    // Ages move on once a minute without anything else changing.
+    void minuteRefresh()
+    {
+        ViewFixture fixture;
+        const ClipItem clip = fixture.add(QStringLiteral("hello"), {}, 10'000);
+        ClipListModel model(nullptr, nullptr, &fixture.clock);
+        model.setClips({clip});
+        ClipRow row(nullptr, &fixture.clock);
+        QCOMPARE(ClipRow::rowSubtitle(clip, fixture.clock.now()),
+                 QStringLiteral("Text \u00B7 now \u00B7 5 characters"));
+        const QImage before = paintCell(row, model.index(0), QSize(700, 46));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        fixture.clock.advance(ClipListModel::kMinuteMs);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(ClipRow::rowSubtitle(clip, fixture.clock.now()),
+                 QStringLiteral("Text \u00B7 1 min ago \u00B7 5 characters"));
+        QVERIFY(paintCell(row, model.index(0), QSize(700, 46)) != before);
+    }
+};
+
+SNIPVALE_TEST_MAIN_WITH(QApplication, TestClipCells)
+#include "tst_clipcells.moc"
