@@ -6,15 +6,17 @@
 #include "model/modelstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
-#include "platform/background.h"
 #include "platform/clock.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent>
 
 namespace {
 
-// Counting is background work that nobody waits for: a low-priority thread of its own.
+// Counting is background work that nobody waits for: a low-priority thread of its own. Nothing waits for
+// this pool at exit either, so a computation may end after the application object is gone; its result
+// comes back through a watcher owned by the statistics, never through the application object.
 Q_GLOBAL_STATIC(QThreadPool, g_statsPool)
 
 QThreadPool *statsPool()
@@ -97,18 +99,20 @@ void LibraryStats::recompute()
         return;
     m_running = true;
     const QDateTime now = m_clock->now();
-    runInBackground(
-        statsPool(), this, [store = m_store, now] { return computeSnapshot(store, now); },
-        [this](StatsSnapshot snapshot) {
-            m_value = std::move(snapshot);
-            m_running = false;
-            ++m_computations;
-            Q_EMIT valueChanged();
-            if (m_dirty) {
-                m_dirty = false;
-                recompute();
-            }
-        });
+    auto *watcher = new QFutureWatcher<StatsSnapshot>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        m_value = watcher->result();
+        watcher->deleteLater();
+        m_running = false;
+        ++m_computations;
+        Q_EMIT valueChanged();
+        if (m_dirty) {
+            m_dirty = false;
+            recompute();
+        }
+    });
+    watcher->setFuture(
+        QtConcurrent::run(statsPool(), [store = m_store, now] { return computeSnapshot(store, now); }));
 }
 
 namespace {
