@@ -1,27 +1,30 @@
-// The library at 100,000 clips: how long a search takes to show its first page, how long a scan takes to
-// the end, how long the statistics take, and the longest stretch the main thread was busy meanwhile.
-// The scan is compared with grep -c over the same texts. Prints figures only.
-#include "library/librarystats.h"
+// The library at 0, 10,000 and 100,000 clips: how soon a search shows its first page and ends, how long
+// the tolerant search takes, how long the main thread is busy when a list follows a change of the store
+// (deep lists and filtered ones), what the count of all clips costs, and whether a finished search runs
+// again on a copy. Each figure is printed with its target; nothing is asserted.
+//
+// SNIPVALE_BENCH_DIR keeps the generated stores in a folder of one's choice and reuses them next time.
 #include "library/librarystore.h"
+#include "library/searchindexstatus.h"
 #include "library/searchscan.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
-#include "platform/clock.h"
+#include "platform/fake/fakeclock.h"
 
 #include "../support/busymeter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,133 +41,278 @@ const QStringList kKinds{"text",  "text",  "text",  "richText", "link", "code",
                          "color", "email", "phone", "image",    "file"};
 const QStringList kApps{"Safari", "Mail", "Notes", "Terminal", "Xcode", "Slack", "Pages", "Finder", ""};
 
+double ms(qint64 ns)
+{
+    return ns / 1e6;
+}
+
+void row(const QString &figure, const QString &value, const QString &target)
+{
+    out << QStringLiteral("  %1 %2 %3\n").arg(figure, -58).arg(value, -22).arg(target);
+    out.flush();
+}
+
+QString fmt(double value)
+{
+    return QString::asprintf("%.2f ms", value);
+}
+
+ClipItem generated(QRandomGenerator &rng, int i, const QDateTime &now, const QString &board)
+{
+    ClipItem clip;
+    const int length = 20 + int(rng.bounded(1981));
+    QString text;
+    text.reserve(length + 30);
+    while (text.size() < length)
+        text += kWords.at(int(rng.bounded(qsizetype(kWords.size())))) + QLatin1Char(' ');
+    text.truncate(length);
+    if (i % 997 == 0)
+        text += QStringLiteral(" unicorn");
+    clip.text = text;
+    clip.kindRaw = kKinds.at(int(rng.bounded(qsizetype(kKinds.size()))));
+    clip.sourceApp = kApps.at(int(rng.bounded(qsizetype(kApps.size()))));
+    clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString()
+                                                   : QStringLiteral("org.example.") + clip.sourceApp;
+    clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
+    clip.lastUsedAt = now.addSecs(-qint64(rng.bounded(365 * 24 * 3600)) - 60);
+    clip.createdAt = clip.lastUsedAt;
+    clip.isSensitive = i % 50 == 0;
+    if (i % 100 == 0)
+        clip.language = QStringLiteral("screenshot");
+    if (i % 40 == 0)
+        clip.pinboardID = board;
+    return clip;
+}
+
+void waitFor(const std::function<bool()> &done, int timeoutMs = 120'000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+struct Timing
+{
+    double median = 0;
+    double max = 0;
+};
+
+Timing timed(int runs, const std::function<qint64()> &run)
+{
+    QList<double> values;
+    for (int i = 0; i < runs; ++i)
+        values << ms(run());
+    std::sort(values.begin(), values.end());
+    return {values.isEmpty() ? 0 : values.at(values.size() / 2), values.isEmpty() ? 0 : values.last()};
+}
+
+QString medianMax(const Timing &t)
+{
+    return QString::asprintf("%.2f ms (max %.2f)", t.median, t.max);
+}
+
+void benchSize(int clips, const QString &folder)
+{
+    out << QStringLiteral("\n== %1 clips\n").arg(clips);
+    const QString path = folder + QStringLiteral("/store-%1.sqlite").arg(clips);
+    const bool reuse = QFile::exists(path);
+    QString error;
+    auto store = ModelStore::openFile(path, &error);
+    if (!store) {
+        out << "cannot open store: " << error << '\n';
+        return;
+    }
+    auto main = store->newContext();
+    FakeClock clock(QDateTime::currentDateTime());
+    const QDateTime now = clock.now();
+    const QString board = uuidText(QUuid::createUuid());
+    QElapsedTimer t;
+    if (!reuse) {
+        t.start();
+        QRandomGenerator rng(42);
+        for (int i = 0; i < clips; ++i) {
+            ClipItem clip = generated(rng, i, now, board);
+            main->insert(clip);
+            if ((i + 1) % 2000 == 0 && !main->save(&error)) {
+                out << "save failed: " << error << '\n';
+                return;
+            }
+        }
+        main->save(&error);
+        out << QStringLiteral("  (store written in %1 s, indexed as written)\n")
+                   .arg(t.elapsed() / 1000.0, 0, 'f', 1);
+    }
+    t.restart();
+    SearchIndexStatus::ensure(store);
+    SearchIndexStatus::waitForIdle(600'000);
+    out << QStringLiteral("  (candidate index %1 in %2 s; file %3 MB)\n")
+               .arg(SearchIndexStatus::isReady(*store) ? QStringLiteral("checked")
+                                                       : QStringLiteral("NOT ready"))
+               .arg(t.elapsed() / 1000.0, 0, 'f', 1)
+               .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1);
+
+    StoreSaver saver(main.get(), &clock);
+    const LibrarySources sources{store, main.get(), &saver, &clock, nullptr};
+    BusyMeter meter;
+    QRandomGenerator rng(7);
+    int copies = 0;
+    auto copy = [&](const QString &text) {
+        ClipItem clip = generated(rng, copies + 1, now, board);
+        clip.text = text;
+        clip.lastUsedAt = now.addSecs(++copies);
+        main->insert(clip);
+        main->save();
+    };
+
+    // Searches: time to the first page of matches, and to the end of the scan (medians of three).
+    struct Query
+    {
+        const char *name;
+        QString text;
+        const char *target;
+    };
+    const QList<Query> queries{
+        {"search, first page: one term, rare (\"unicorn\")", "unicorn", "<= 50 ms"},
+        {"search, first page: one term, common (\"budget\")", "budget", "<= 50 ms"},
+        {"search, first page: two terms (\"budget kitchen\")", "budget kitchen", "<= 50 ms"},
+        {"search, first page: phrase (\"quarterly budget review\")", "\"quarterly budget review\"",
+         "<= 50 ms"},
+        {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"}};
+    for (const Query &q : queries) {
+        // The median of three runs, each on a store of its own.
+        QList<double> firstPages;
+        QList<double> ends;
+        double busy = 0;
+        qint64 matches = 0;
+        for (int run = 0; run < 3; ++run) {
+            LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+            qint64 firstPage = -1;
+            QObject::connect(&library, &LibraryStore::itemsChanged, &library, [&] {
+                if (firstPage < 0 && library.matchIDs())
+                    firstPage = t.nsecsElapsed();
+            });
+            meter.start();
+            t.restart();
+            library.setSearch(q.text);
+            library.runSearch(false, true);
+            waitFor([&] { return !library.searching(); });
+            ends << ms(t.nsecsElapsed());
+            busy = std::max(busy, meter.stopMs());
+            firstPages << ms(firstPage);
+            matches = library.total();
+        }
+        std::sort(firstPages.begin(), firstPages.end());
+        std::sort(ends.begin(), ends.end());
+        row(QString::fromUtf8(q.name),
+            fmt(firstPages.at(1)) + QStringLiteral(" (end %1)").arg(ends.at(1), 0, 'f', 1),
+            QString::fromLatin1(q.target) +
+                QStringLiteral("   [%1 matches, main thread busy at most %2 ms]")
+                    .arg(matches)
+                    .arg(busy, 0, 'f', 1));
+    }
+
+    // A list following a change of the store: the time the main thread spends when the reload is due.
+    auto onChange = [&]() {
+        return timed(7, [&] {
+            copy(QStringLiteral("copied text ") + QString::number(copies));
+            saver.bumpRevision();
+            QElapsedTimer d;
+            d.start();
+            clock.advance(LibraryStore::kReloadDelayMs);
+            return d.nsecsElapsed();
+        });
+    };
+    for (int depth : {2'000, 10'000}) {
+        LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Scroll);
+        waitFor([&] { return library.followsChanges(); });
+        while (library.loaded() < depth && library.canLoadMore())
+            library.loadMore();
+        row(QStringLiteral("LibraryStore on a store change, %1 rows loaded").arg(depth),
+            medianMax(onChange()), QStringLiteral("<= 4 ms main thread"));
+    }
+    struct Filtered
+    {
+        QString name;
+        LibraryFilter filter;
+        bool lastPage;
+    };
+    const QList<Filtered> filtered{
+        {QStringLiteral("Screenshots"), LibraryFilter::screenshots(), false},
+        {QStringLiteral("a device"), LibraryFilter::device(QStringLiteral("desk")), false},
+        {QStringLiteral("the last page of Text"), LibraryFilter::group(ClipGroup::Text), true}};
+    for (const Filtered &f : filtered) {
+        LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+        waitFor([&] { return library.followsChanges(); });
+        // Switching to the filter is one reload, going to its last page another: the longer one counts.
+        t.restart();
+        library.setFilter(f.filter);
+        double switched = ms(t.nsecsElapsed());
+        if (f.lastPage) {
+            t.restart();
+            library.goToPage(std::numeric_limits<qint64>::max());
+            switched = std::max(switched, ms(t.nsecsElapsed()));
+        }
+        waitFor([&] { return library.followsChanges(); });
+        row(QStringLiteral("filtered reload on a store change: ") + f.name, medianMax(onChange()),
+            QStringLiteral("<= 4 ms main thread   [a reload on switching to it: %1 ms]")
+                .arg(switched, 0, 'f', 2));
+    }
+
+    // The count of all clips (the clip service's count, and a list's total without its kept list).
+    const Timing count = timed(21, [&] {
+        QElapsedTimer d;
+        d.start();
+        const auto n = countClipsOf(main.get(), LibraryFilter::all(), std::nullopt, true, clock.now());
+        Q_UNUSED(n);
+        return d.nsecsElapsed();
+    });
+    row(QStringLiteral("count of All on each store change"), medianMax(count), QStringLiteral("<= 1 ms"));
+
+    // A finished search and a copy: the search follows with the copied row alone.
+    {
+        LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+        waitFor([&] { return library.followsChanges(); });
+        library.setSearch(QStringLiteral("budget"));
+        library.runSearch(false, true);
+        waitFor([&] { return !library.searching(); });
+        int followed = 0;
+        QObject::connect(&library, &LibraryStore::resultFollowed, &library, [&] { ++followed; });
+        QList<double> times;
+        for (int i = 0; i < 5; ++i) {
+            copy(i % 2 ? QStringLiteral("a budget line") : QStringLiteral("nothing to see"));
+            saver.bumpRevision();
+            t.restart();
+            const int before = followed;
+            clock.advance(LibraryStore::kReloadDelayMs);
+            waitFor([&] { return followed > before || library.rescans() > 0; });
+            times << ms(t.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        CancelFlag flag;
+        t.restart();
+        scanMatches(store, LibraryFilter::all(), std::nullopt, QStringLiteral("budget"), flag, clock.now());
+        const double rescan = ms(t.nsecsElapsed());
+        row(QStringLiteral("a finished search on each copy"),
+            QStringLiteral("%1 re-runs in 5 copies").arg(library.rescans()),
+            QStringLiteral("re-run only when the change can affect it   [following: %1 ms; a re-run: %2 ms]")
+                .arg(times.value(times.size() / 2), 0, 'f', 2)
+                .arg(rescan, 0, 'f', 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    // SNIPVALE_BENCH_STORE keeps the generated store at a path of one's choice and reuses it next time.
-    const QString kept = qEnvironmentVariable("SNIPVALE_BENCH_STORE");
-    const bool reuse = !kept.isEmpty() && QFile::exists(kept);
-    auto store = ModelStore::openFile(
-        kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept, &error);
-    if (!store) {
-        out << "cannot open store: " << error << '\n';
-        return 1;
-    }
-    auto main = store->newContext();
-    constexpr int kClips = 100'000;
-    auto *rng = QRandomGenerator::global();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString board = uuidText(QUuid::createUuid());
-    QFile texts((kept.isEmpty() ? dir.filePath(QStringLiteral("SnipvaleData.sqlite")) : kept) +
-                QStringLiteral(".txt"));
-    if (!reuse)
-        texts.open(QIODevice::WriteOnly);
-    qint64 chars = 0;
-    for (int i = 0; i < (reuse ? 0 : kClips); ++i) {
-        ClipItem clip;
-        const int length = 20 + int(rng->bounded(1981));
-        QString text;
-        text.reserve(length + 30);
-        while (text.size() < length)
-            text += kWords.at(int(rng->bounded(qsizetype(kWords.size())))) + QLatin1Char(' ');
-        text.truncate(length);
-        if (i % 997 == 0)
-            text += QStringLiteral(" unicorn");
-        clip.text = text;
-        clip.kindRaw = kKinds.at(int(rng->bounded(qsizetype(kKinds.size()))));
-        clip.sourceApp = kApps.at(int(rng->bounded(qsizetype(kApps.size()))));
-        clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString()
-                                                       : QStringLiteral("org.example.") + clip.sourceApp;
-        clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
-        clip.lastUsedAt = now.addSecs(-qint64(rng->bounded(365 * 24 * 3600)));
-        clip.createdAt = clip.lastUsedAt;
-        clip.isSensitive = i % 50 == 0;
-        if (i % 40 == 0)
-            clip.pinboardID = board;
-        main->insert(clip);
-        chars += text.size();
-        texts.write(text.toUtf8().replace('\n', ' ') + '\n');
-        if ((i + 1) % 2000 == 0 && !main->save(&error)) {
-            out << "save failed: " << error << '\n';
-            return 1;
-        }
-    }
-    texts.close();
-    if (reuse)
-        out << "store reused from " << kept << '\n';
-    else
-        out << "store of " << kClips << " clips, " << chars / 1'000'000.0 << " million characters of text\n";
-
-    StoreSaver saver(main.get(), Clock::system());
-    const LibrarySources sources{store, main.get(), &saver, Clock::system(), nullptr};
-    BusyMeter meter;
-
-    QElapsedTimer t;
-    t.start();
-    LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
-    out << QString::asprintf("%-34s %8.1f ms on the main thread\n",
-                             "first load (count + page of 60):", t.nsecsElapsed() / 1e6);
-
-    struct Case
-    {
-        const char *name;
-        QString query;
-    };
-    const QList<Case> cases{{"one term", "unicorn"},
-                            {"two terms", "budget kitchen"},
-                            {"phrase", "\"quarterly budget review\""},
-                            {"kind: token", "kind:code deploy"},
-                            {"fuzzy (no plain match)", "unicron"}};
-    out << QString::asprintf("%-26s %10s %10s %8s %12s\n", "search", "1st page", "scan end", "matches",
-                             "main busy");
-    double grepScanMs = 0;
-    for (const Case &c : cases) {
-        // Time to the first page through the store, without the typing pause.
-        meter.start();
-        t.restart();
-        library.setSearch(c.query);
-        library.runSearch(false, true);
-        while (library.searching())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double firstPage = t.nsecsElapsed() / 1e6;
-        const double busy = meter.stopMs();
-        // The scan alone, to the end, on a context of its own.
-        CancelFlag flag;
-        t.restart();
-        const auto hits = scanMatches(store, LibraryFilter::all(), std::nullopt, c.query, flag);
-        const double scan = t.nsecsElapsed() / 1e6;
-        if (c.query == QLatin1String("unicorn"))
-            grepScanMs = scan;
-        out << QString::asprintf("%-26s %7.1f ms %7.1f ms %8lld %9.1f ms\n", c.name, firstPage, scan,
-                                 qint64(hits ? hits->size() : -1), busy);
-    }
-
-    // Statistics.
-    meter.start();
-    t.restart();
-    LibraryStats stats(store, &saver, Clock::system());
-    while (stats.running())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const double statsMs = t.nsecsElapsed() / 1e6;
-    out << QString::asprintf("%-34s %8.1f ms (main thread busy at most %.1f ms; %lld clips, %lld apps)\n",
-                             "statistics refresh:", statsMs, meter.stopMs(), stats.value().total,
-                             qint64(stats.value().apps.size()));
-
-    // grep -c over the same texts.
-    QProcess grep;
-    t.restart();
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("unicorn"), texts.fileName()});
-    grep.waitForFinished(60'000);
-    const double grepMs = t.nsecsElapsed() / 1e6;
-    out << QString::asprintf("grep -c unicorn over the texts: %.1f ms (%s lines); full scan / grep = %.1f\n",
-                             grepMs, grep.readAllStandardOutput().trimmed().constData(),
-                             grepScanMs / std::max(grepMs, 0.001));
-    out << "targets: first page < 100 ms, full scan < 500 ms, statistics < 300 ms, main thread busy < 16 "
-           "ms\n";
+    QTemporaryDir temporary;
+    const QString kept = qEnvironmentVariable("SNIPVALE_BENCH_DIR");
+    const QString folder = kept.isEmpty() ? temporary.path() : kept;
+    QDir().mkpath(folder);
+    out << "Library store and search (figure, measured, target)\n";
+    for (int clips : {0, 10'000, 100'000})
+        benchSize(clips, folder);
     out.flush();
     return 0;
 }

@@ -1133,7 +1133,7 @@ QList<UserScript> ClipService::userScripts() const
 
 qint64 ClipService::count(const LibraryFilter &filter, bool includePinned) const
 {
-    return m_main->countClips(LibraryStore::fetchDescriptor(filter, std::nullopt, includePinned)).value_or(0);
+    return countClipsOf(m_main.get(), filter, std::nullopt, includePinned, m_clock->now()).value_or(0);
 }
 
 QFuture<QList<QUuid>> ClipService::matchingIDs(const LibraryFilter &filter,

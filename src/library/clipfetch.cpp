@@ -1,5 +1,7 @@
 #include "library/clipfetch.h"
 
+#include "library/libraryfilter.h"
+#include "library/librarystore.h"
 #include "model/modelcontext.h"
 
 #include <QHash>
@@ -45,6 +47,31 @@ QList<ClipItem> fetchClipsByIDs(const QList<QUuid> &ids, ModelContext *context)
             result.append(*it);
     }
     return result;
+}
+
+std::optional<qint64> countClipsOf(ModelContext *context, const LibraryFilter &filter,
+                                   const std::optional<ClipDateRange> &range, bool includePinned,
+                                   const QDateTime &now)
+{
+    if (!context)
+        return std::nullopt;
+    const bool everything = filter.filterCase() == LibraryFilter::Case::All ||
+        filter.filterCase() == LibraryFilter::Case::Snippets;
+    if (!everything || range)
+        return context->countClips(LibraryStore::fetchDescriptor(filter, range, includePinned, now));
+    const auto rows = context->countClips(ClipQuery());
+    ClipQuery outside;
+    outside.andWhere(QStringLiteral("lastUsedAt < ? OR lastUsedAt > ?"),
+                     {ClipFetch::kDistantPastMs, ClipFetch::kDistantFutureMs});
+    if (!includePinned)
+        outside.andWhere(QStringLiteral("pinboardID = ''"));
+    const auto outsideCount = context->countClips(outside);
+    std::optional<qint64> pinned = 0;
+    if (!includePinned)
+        pinned = context->countClips(ClipQuery().andWhere(QStringLiteral("pinboardID <> ''")));
+    if (!rows || !outsideCount || !pinned)
+        return std::nullopt;
+    return *rows - *outsideCount - *pinned;
 }
 
 QList<ClipItem> uniqueByID(const QList<ClipItem> &clips)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+class LibraryFilter;
 class ModelContext;
 
 // A closed range of dates; both ends are included.
@@ -42,6 +43,13 @@ struct ClipRowSpan
 // (rows are handed out in sequence, so equal runs hold about equal numbers of clips). No runs for an empty
 // store; nothing when the store failed.
 std::optional<QList<ClipRowSpan>> clipRowSpans(ModelContext *context, int maxSpans, qint64 minRows);
+
+// The number of clips of a filter and date range (pinned ones only when includePinned is on), counted in
+// the context; nothing when the count failed. All clips without a date range are counted from the store's
+// own number of rows, taking off the few outside the window, rather than by walking them.
+std::optional<qint64> countClipsOf(ModelContext *context, const LibraryFilter &filter,
+                                   const std::optional<ClipDateRange> &range, bool includePinned,
+                                   const QDateTime &now);
 
 // The list without the clips whose id already occurred earlier in it.
 QList<ClipItem> uniqueByID(const QList<ClipItem> &clips);

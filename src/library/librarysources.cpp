@@ -1,6 +1,8 @@
 #include "library/librarysources.h"
 
+#include "library/searchindexstatus.h"
 #include "model/modelstore.h"
+#include "model/storesaver.h"
 #include "platform/clock.h"
 
 namespace {
@@ -24,4 +26,15 @@ const LibrarySources &LibrarySources::shared()
 void LibrarySources::setShared(const LibrarySources &sources)
 {
     sharedSources() = sources;
+    // The search index is checked (and built or mended) in the background from the start, so that the
+    // first search can use it.
+    SearchIndexStatus::ensure(sources.store);
+    // Clips written since are indexed a moment later, off the main thread.
+    if (sources.revision && sources.store) {
+        const std::weak_ptr<ModelStore> store = sources.store;
+        QObject::connect(sources.revision, &StoreSaver::revisionChanged, sources.revision, [store] {
+            if (const auto s = store.lock())
+                SearchIndexStatus::poke(s);
+        });
+    }
 }

@@ -14,7 +14,9 @@
 
 namespace {
 
-// Counting is background work that nobody waits for: a low-priority thread of its own.
+// Counting is background work that nobody waits for: a low-priority thread of its own. Nothing waits for
+// this pool at exit either, so a computation may end after the application object is gone; its result
+// comes back through a watcher owned by the statistics, never through the application object.
 Q_GLOBAL_STATIC(QThreadPool, g_statsPool)
 
 QThreadPool *statsPool()

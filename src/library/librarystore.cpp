@@ -1,16 +1,72 @@
 #include "library/librarystore.h"
 
-#include "library/searchscan.h"
+#include "library/searchindexstatus.h"
+#include "library/storeconnection.h"
 #include "model/clipkind.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/storesaver.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 
-#include <QFutureWatcher>
-#include <QSet>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QtConcurrent>
+
+#include <algorithm>
+
+namespace {
+
+// The kind groups as one expression, so that a group's clips are read in list order from one index (the
+// store's clips_group index is made on the same expression; the texts must stay equal).
+const QString kGroupExpression = QStringLiteral(
+    "(CASE kindRaw WHEN 'text' THEN 'text' WHEN 'richText' THEN 'text' WHEN 'link' THEN 'links'"
+    " WHEN 'image' THEN 'images' WHEN 'file' THEN 'files' WHEN 'code' THEN 'code' WHEN 'color' THEN 'colors'"
+    " WHEN 'email' THEN 'contacts' WHEN 'phone' THEN 'contacts' END)");
+
+QString placeholders(qsizetype n)
+{
+    QString marks;
+    marks.reserve(n * 2);
+    for (qsizetype i = 0; i < n; ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return marks;
+}
+
+// The keys of the list order from row values read as rowid, lastUsedAt, id.
+std::optional<ListKey> keyOf(const QVariantList &row)
+{
+    return ListKey::make(row.value(1).toLongLong(), row.value(2).toString().toUtf8(),
+                         row.value(0).toLongLong());
+}
+
+QList<SearchHit> mergeHits(const QList<SearchHit> &kept, const QSet<qint64> &changed, QList<SearchHit> fresh)
+{
+    QList<SearchHit> out;
+    out.reserve(kept.size() + fresh.size());
+    QList<SearchHit> rest;
+    rest.reserve(kept.size());
+    for (const SearchHit &hit : kept) {
+        if (!changed.contains(hit.key.row))
+            rest.append(hit);
+    }
+    std::sort(fresh.begin(), fresh.end(), hitListedBefore);
+    std::merge(rest.begin(), rest.end(), fresh.begin(), fresh.end(), std::back_inserter(out),
+               hitListedBefore);
+    return out;
+}
+
+QList<QUuid> idsOf(const QList<SearchHit> &hits)
+{
+    QList<QUuid> ids;
+    ids.reserve(hits.size());
+    for (const SearchHit &hit : hits)
+        ids.append(hit.id);
+    return ids;
+}
+
+} // namespace
 
 LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &filter,
                            std::optional<qint64> pageSizeOverride, std::optional<PagingMode> modeOverride,
@@ -20,7 +76,6 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     , m_filter(filter)
     , m_pageSizeOverride(pageSizeOverride)
     , m_modeOverride(modeOverride)
-    , m_scan(&LibraryStore::defaultScan)
 {
     if (!m_sources.clock)
         m_sources.clock = Clock::system();
@@ -36,9 +91,17 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
             [this] { startScan(m_generation, m_scanFlag, m_pendingQuery); });
     if (m_sources.revision) {
         // A burst of writes gives one reload, 80 ms after its last change.
-        connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] { m_reloadTimer->start(); });
+        connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] {
+            m_reloadTimer->start();
+            SearchIndexStatus::poke(m_sources.store);
+        });
     }
+    // The connection to the change log closes with the application, so that a clean quit leaves no
+    // journal behind even while a view is still open.
+    if (auto *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_log.reset(); });
     reload();
+    startListBuild();
 }
 
 LibraryStore::LibraryStore(const LibraryFilter &filter, std::optional<qint64> pageSizeOverride,
@@ -51,6 +114,8 @@ LibraryStore::~LibraryStore()
     // A scan still running stops at its next clip; its result has nowhere to go.
     if (m_scanFlag)
         m_scanFlag->cancel();
+    if (m_followFlag)
+        m_followFlag->cancel();
 }
 
 ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
@@ -65,16 +130,10 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
 {
     ClipQuery q;
     switch (filter.filterCase()) {
-    case LibraryFilter::Case::Group: {
-        QStringList marks;
-        QVariantList kinds;
-        for (ClipKind kind : ClipGroups::kinds(filter.clipGroup())) {
-            marks << QStringLiteral("?");
-            kinds << ClipKinds::raw(kind);
-        }
-        q.andWhere(QStringLiteral("kindRaw IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), kinds);
+    case LibraryFilter::Case::Group:
+        // The same clips as "kindRaw is one of the group's kinds", in the form its index is made on.
+        q.andWhere(kGroupExpression + QStringLiteral(" = ?"), {ClipGroups::raw(filter.clipGroup())});
         break;
-    }
     case LibraryFilter::Case::App:
         q.andWhere(QStringLiteral("sourceApp = ?"), {filter.payload()});
         break;
@@ -95,7 +154,8 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
         q.andWhere(QStringLiteral("isSensitive <> 0"));
         break;
     case LibraryFilter::Case::Screenshots:
-        q.andWhere(QStringLiteral("language = ?"), {QStringLiteral("screenshot")});
+        // Written out rather than bound, so that the store's index of screenshots serves it.
+        q.andWhere(QStringLiteral("language = 'screenshot'"));
         break;
     case LibraryFilter::Case::All:
     case LibraryFilter::Case::Snippets:
@@ -112,15 +172,22 @@ ClipQuery LibraryStore::fetchDescriptor(const LibraryFilter &filter,
 qint64 LibraryStore::pageSize() const
 {
     if (m_pageSizeOverride)
-        return std::max<qint64>(1, *m_pageSizeOverride);
+        return std::clamp<qint64>(*m_pageSizeOverride, 1, kMaxPageSize);
     const Defaults *defaults = m_sources.defaults ? m_sources.defaults : Defaults::standard();
     const qint64 stored = defaults->integer(QStringLiteral("libPageSize")).value_or(0);
-    return stored < 1 ? kDefaultPageSize : stored;
+    return stored < 1 ? kDefaultPageSize : std::min(stored, kMaxPageSize);
 }
 
 PagingMode LibraryStore::mode() const
 {
     return m_modeOverride ? *m_modeOverride : PagingModes::current(m_sources.defaults);
+}
+
+std::optional<QList<QUuid>> LibraryStore::matchIDs() const
+{
+    if (!m_result)
+        return std::nullopt;
+    return m_result->ids;
 }
 
 qint64 LibraryStore::pageCount() const
@@ -164,6 +231,360 @@ void LibraryStore::setSearching(bool searching)
     Q_EMIT searchingChanged(searching);
 }
 
+qint64 LibraryStore::dayStart() const
+{
+    if (m_filter.filterCase() != LibraryFilter::Case::Today)
+        return 0;
+    return m_sources.clock->now().toLocalTime().date().startOfDay().toMSecsSinceEpoch();
+}
+
+// Following the store -------------------------------------------------------------------------------------
+
+StoreConnection *LibraryStore::logConnection()
+{
+    if (!m_log && m_sources.store)
+        m_log = std::make_unique<StoreConnection>(m_sources.store->path());
+    return m_log && m_log->isOpen() ? m_log.get() : nullptr;
+}
+
+std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
+{
+    // The log is read on a connection of its own, which sees only what was saved: with changes of the
+    // main context still unsaved it would tell too little.
+    if (!m_sources.mainContext || m_sources.mainContext->hasChanges())
+        return std::nullopt;
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return std::nullopt;
+    StoreConnection::Statement q(*connection,
+                                 "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    if (!q.bindInt(1, seq))
+        return std::nullopt;
+    Changes changes;
+    changes.newest = seq;
+    bool failed = false;
+    while (q.next(&failed)) {
+        const qint64 number = q.integer(0);
+        // The numbers have no gaps; a gap means the log was cut past what this list last saw.
+        if (number != changes.newest + 1)
+            return std::nullopt;
+        changes.newest = number;
+        changes.rows.append(q.integer(1));
+    }
+    if (failed)
+        return std::nullopt;
+    std::sort(changes.rows.begin(), changes.rows.end());
+    changes.rows.erase(std::unique(changes.rows.begin(), changes.rows.end()), changes.rows.end());
+    return changes;
+}
+
+void LibraryStore::dropList()
+{
+    ++m_listGeneration;
+    m_list.reset();
+    m_itemsFromList = false;
+    m_itemIds.clear();
+    m_itemKeys.clear();
+    m_staleRows.clear();
+    m_idCache.clear();
+}
+
+void LibraryStore::startListBuild()
+{
+    if (!m_sources.store)
+        return;
+    dropList();
+    const quint64 generation = m_listGeneration;
+    const auto store = m_sources.store;
+    const LibraryFilter filter = m_filter;
+    const auto range = m_dateRange;
+    const QDateTime now = m_sources.clock->now();
+    const qint64 day = dayStart();
+    m_listBuilding = true;
+    auto done = [this, generation](const std::optional<KeyList> &list) {
+        if (generation != m_listGeneration)
+            return;
+        m_listBuilding = false;
+        if (!list)
+            return;
+        m_list = *list;
+        // From now on the clips shown are taken from the kept list (and reused at the next change).
+        if (!m_result)
+            reload();
+        Q_EMIT listReady();
+    };
+    runInBackground(
+        nullptr, this,
+        [store, filter, range, now, day]() -> std::optional<KeyList> {
+            StoreConnection connection(store->path());
+            if (!connection.begin())
+                return std::nullopt;
+            KeyList list;
+            list.dayStart = day;
+            const auto seq = connection.newestChange();
+            if (!seq)
+                return std::nullopt;
+            list.changeSeq = *seq;
+            const ClipQuery descriptor = fetchDescriptor(filter, range, true, now);
+            StoreConnection::Statement q(
+                connection,
+                QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
+                    .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                    .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+            if (!q.bind(descriptor.bindings))
+                return std::nullopt;
+            bool failed = false;
+            while (q.next(&failed)) {
+                const auto key = ListKey::make(q.integer(1), q.utf8(2), q.integer(0));
+                if (!key)
+                    return std::nullopt; // an id not in the standard form: the store is read afresh instead
+                list.keys.push_back(*key);
+            }
+            if (failed)
+                return std::nullopt;
+            return list;
+        },
+        done);
+}
+
+bool LibraryStore::syncList()
+{
+    if (!m_list || !m_sources.mainContext)
+        return false;
+    if (m_list->dayStart != dayStart()) {
+        // A new day: "today" means other clips now.
+        startListBuild();
+        return false;
+    }
+    const auto changes = changesSince(m_list->changeSeq);
+    if (!changes) {
+        if (!m_sources.mainContext->hasChanges())
+            startListBuild();
+        return false;
+    }
+    if (!changes->rows.isEmpty()) {
+        const QSet<qint64> changed(changes->rows.begin(), changes->rows.end());
+        const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
+        std::vector<ListKey> entering;
+        QSet<QUuid> changedIds;
+        for (qsizetype start = 0; start < changes->rows.size(); start += ClipFetch::kIdBatch) {
+            const QList<qint64> chunk = changes->rows.mid(start, ClipFetch::kIdBatch);
+            QVariantList values(chunk.begin(), chunk.end());
+            const QString inRows = QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) +
+                QLatin1Char(')');
+            ClipQuery all;
+            all.andWhere(inRows, values);
+            const auto ids = m_sources.mainContext->fetchClipColumns({QStringLiteral("id")}, all);
+            ClipQuery listed = descriptor;
+            listed.sort = ClipQuery::Sort::None;
+            listed.andWhere(inRows, values);
+            const auto rows = m_sources.mainContext->fetchClipColumns(
+                {QStringLiteral("rowid"), QStringLiteral("lastUsedAt"), QStringLiteral("id")}, listed);
+            if (!ids || !rows) {
+                startListBuild();
+                return false;
+            }
+            for (const QVariantList &row : *ids)
+                changedIds.insert(QUuid::fromString(row.value(0).toString()));
+            for (const QVariantList &row : *rows) {
+                const auto key = keyOf(row);
+                if (!key) {
+                    dropList();
+                    return false;
+                }
+                entering.push_back(*key);
+            }
+        }
+        std::vector<ListKey> &keys = m_list->keys;
+        keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                  [&](const ListKey &k) { return changed.contains(k.row); }),
+                   keys.end());
+        std::sort(entering.begin(), entering.end(), listedBefore);
+        if (entering.size() <= 16) {
+            // A copy or two: each goes in at its place.
+            for (const ListKey &key : entering)
+                keys.insert(std::lower_bound(keys.begin(), keys.end(), key, listedBefore), key);
+        } else {
+            std::vector<ListKey> merged;
+            merged.reserve(keys.size() + entering.size());
+            std::merge(keys.begin(), keys.end(), entering.begin(), entering.end(), std::back_inserter(merged),
+                       listedBefore);
+            keys.swap(merged);
+        }
+        for (qint64 row : changes->rows)
+            m_staleRows.insert(row);
+        for (auto it = m_idCache.begin(); it != m_idCache.end();) {
+            if (changed.contains(it->rowId) || changedIds.contains(it.key()))
+                it = m_idCache.erase(it);
+            else
+                ++it;
+        }
+    }
+    m_list->changeSeq = changes->newest;
+    return true;
+}
+
+QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
+{
+    QHash<qint64, ClipItem> found;
+    for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
+        const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
+        ClipQuery q;
+        q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
+                   QVariantList(chunk.begin(), chunk.end()));
+        for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
+            found.insert(clip.rowId, clip);
+    }
+    QList<ClipItem> clips;
+    clips.reserve(rows.size());
+    for (qint64 row : rows) {
+        const auto it = found.constFind(row);
+        if (it != found.constEnd())
+            clips.append(*it);
+    }
+    return clips;
+}
+
+QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
+{
+    // Both lists run in list order, and a row keeps its place unless it changed: one walk tells which
+    // clips shown already stay and which rows are to be read.
+    const bool reuse = m_itemsFromList && qsizetype(m_itemKeys.size()) == m_items.size();
+    QList<ClipItem> clips = reuse ? std::move(m_items) : QList<ClipItem>();
+    std::vector<ListKey> clipKeys = reuse ? std::move(m_itemKeys) : std::vector<ListKey>();
+    QSet<QUuid> ids = reuse ? std::move(m_itemIds) : QSet<QUuid>();
+    m_items = QList<ClipItem>();
+    m_itemKeys.clear();
+    m_itemIds.clear();
+
+    std::vector<qsizetype> dropped; // old positions, ascending
+    std::vector<qsizetype> wanted; // new positions of rows to read, ascending
+    qsizetype p = 0;
+    const qsizetype old = clips.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const ListKey &want = keys[i];
+        while (p < old &&
+               (m_staleRows.contains(clipKeys[size_t(p)].row) || listedBefore(clipKeys[size_t(p)], want)))
+            dropped.push_back(p++);
+        if (p < old && clipKeys[size_t(p)].row == want.row)
+            ++p;
+        else
+            wanted.push_back(i);
+    }
+    for (; p < old; ++p)
+        dropped.push_back(p);
+
+    // A copy, a delete or an edit moves a few clips: the list is edited in place. Otherwise (or when
+    // someone else holds the list) it is made anew from the clips kept.
+    static const ClipItem blank; // a new record would draw a random id
+    const bool inPlace = clips.isDetached() && dropped.size() + wanted.size() <= 8;
+    if (inPlace) {
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+            ids.remove(clips.at(*it).id);
+            clips.removeAt(*it);
+            clipKeys.erase(clipKeys.begin() + *it);
+        }
+        for (qsizetype at : wanted) {
+            clips.insert(at, blank);
+            clipKeys.insert(clipKeys.begin() + at, keys[at]);
+        }
+    } else {
+        // Room before the first clip, so that the next copies go in at the top without moving the rest.
+        constexpr qsizetype kRoomAtTop = 16;
+        QList<ClipItem> fresh;
+        fresh.reserve(kRoomAtTop + count);
+        fresh.insert(0, kRoomAtTop, blank);
+        std::vector<ListKey> freshKeys;
+        freshKeys.reserve(size_t(count));
+        size_t d = 0;
+        size_t w = 0;
+        qsizetype q = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (w < wanted.size() && wanted[w] == i) {
+                fresh.append(blank);
+                ++w;
+            } else {
+                while (d < dropped.size() && dropped[d] == q) {
+                    ids.remove(clips.at(q).id);
+                    ++d;
+                    ++q;
+                }
+                fresh.append(clips.isDetached() ? std::move(clips[q]) : clips.at(q));
+                ++q;
+            }
+            freshKeys.push_back(keys[i]);
+        }
+        for (; d < dropped.size(); ++d)
+            ids.remove(clips.at(dropped[d]).id);
+        fresh.remove(0, kRoomAtTop);
+        clips = std::move(fresh);
+        clipKeys = std::move(freshKeys);
+    }
+
+    bool unique = true;
+    if (!wanted.empty()) {
+        QList<qint64> rows;
+        rows.reserve(qsizetype(wanted.size()));
+        for (qsizetype at : wanted)
+            rows.append(keys[at].row);
+        QHash<qint64, ClipItem> found;
+        for (const ClipItem &clip : fetchRows(rows))
+            found.insert(clip.rowId, clip);
+        for (auto it = wanted.rbegin(); it != wanted.rend(); ++it) {
+            const auto clip = found.constFind(keys[*it].row);
+            if (clip == found.constEnd()) {
+                // Gone since the list was read: left out, as a fresh read leaves it out.
+                clips.removeAt(*it);
+                clipKeys.erase(clipKeys.begin() + *it);
+                continue;
+            }
+            clips[*it] = *clip;
+            if (ids.contains(clip->id))
+                unique = false;
+            ids.insert(clip->id);
+        }
+    }
+    if (!unique) {
+        // Two rows of one id: the later one is left out, as a fresh read leaves it out.
+        clips = uniqueByID(clips);
+        ids.clear();
+        clipKeys.clear();
+        for (const ClipItem &clip : std::as_const(clips)) {
+            ids.insert(clip.id);
+            clipKeys.push_back(ListKey::of(clip.lastUsedAt.toMSecsSinceEpoch(), clip.id, clip.rowId));
+        }
+    }
+    m_itemIds = std::move(ids);
+    m_itemKeys = std::move(clipKeys);
+    m_staleRows.clear();
+    return clips;
+}
+
+QList<ClipItem> LibraryStore::fetchIds(const QList<QUuid> &ids)
+{
+    QList<QUuid> missing;
+    QSet<QUuid> asked;
+    for (const QUuid &id : ids) {
+        if (!m_idCache.contains(id) && !asked.contains(id)) {
+            missing.append(id);
+            asked.insert(id);
+        }
+    }
+    // The clip of an id is the one the fetch by ids gives, as when nothing is kept.
+    for (const ClipItem &clip : fetchClipsByIDs(missing, m_sources.mainContext))
+        m_idCache.insert(clip.id, clip);
+    QList<ClipItem> clips;
+    clips.reserve(ids.size());
+    for (const QUuid &id : ids) {
+        const auto it = m_idCache.constFind(id);
+        if (it != m_idCache.constEnd())
+            clips.append(*it);
+    }
+    return clips;
+}
+
+// Loading --------------------------------------------------------------------------------------------------
+
 void LibraryStore::reload()
 {
     ModelContext *context = m_sources.mainContext;
@@ -172,8 +593,13 @@ void LibraryStore::reload()
     QList<ClipItem> items;
     qint64 total = 0;
     qint64 page = m_page;
-    if (m_matchIDs) {
-        total = m_matchIDs->size();
+    bool fromList = false;
+    if (m_result) {
+        // Without a list in step, what is kept by id may be out of date.
+        if (!syncList())
+            m_idCache.clear();
+        const QList<QUuid> &ids = m_result->ids;
+        total = ids.size();
         qsizetype from = 0;
         qsizetype to = 0;
         if (pages) {
@@ -183,10 +609,44 @@ void LibraryStore::reload()
         } else {
             to = qsizetype(std::min(m_loaded, total));
         }
-        items = uniqueByID(fetchClipsByIDs(m_matchIDs->mid(from, to - from), context));
+        const QList<QUuid> slice = ids.mid(from, to - from);
+        items = uniqueByID(fetchIds(slice));
+        // Only the clips shown are kept.
+        QSet<QUuid> shown(slice.begin(), slice.end());
+        for (auto it = m_idCache.begin(); it != m_idCache.end();)
+            it = shown.contains(it.key()) ? std::next(it) : m_idCache.erase(it);
+    } else if (syncList()) {
+        const std::vector<ListKey> &keys = m_list->keys;
+        total = qint64(keys.size());
+        qint64 from = 0;
+        qint64 to = 0;
+        if (pages) {
+            page = clampedPage(total, size);
+            from = std::min(page * size, total);
+            to = std::min((page + 1) * size, total);
+        } else {
+            to = std::min(std::max(m_loaded, size), total);
+        }
+        items = clipsOfKeys(keys.data() + from, to - from);
+        fromList = true;
     } else if (context) {
-        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
-        total = context->countClips(q).value_or(0);
+        m_idCache.clear();
+        const QDateTime now = m_sources.clock->now();
+        ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, now);
+        // The count of a long filtered list walks an index; while nothing changed it is the one known.
+        std::optional<qint64> newest;
+        if (!context->hasChanges() && logConnection())
+            newest = logConnection()->newestChange();
+        if (newest && m_counted && m_counted->generation == m_listGeneration &&
+            m_counted->changeSeq == *newest && m_counted->dayStart == dayStart()) {
+            total = m_counted->total;
+        } else {
+            const auto counted = countClipsOf(context, m_filter, m_dateRange, true, now);
+            total = counted.value_or(0);
+            m_counted.reset();
+            if (newest && counted)
+                m_counted = Counted{m_listGeneration, *newest, dayStart(), total};
+        }
         if (pages) {
             page = clampedPage(total, size);
             q.limited(size, page * size);
@@ -199,6 +659,12 @@ void LibraryStore::reload()
     if (pages)
         setPage(page);
     m_items = items;
+    m_itemsFromList = fromList;
+    if (!fromList) {
+        m_itemIds.clear();
+        m_itemKeys.clear();
+        m_staleRows.clear();
+    }
     Q_EMIT itemsChanged();
 }
 
@@ -225,12 +691,17 @@ void LibraryStore::loadMore()
         return;
     const qint64 size = pageSize();
     m_loaded += size;
-    if (m_matchIDs) {
+    if (m_result) {
         reload();
         return;
     }
     if (!m_sources.mainContext)
         return;
+    if (syncList()) {
+        // The kept list gives the longer head at once; the clips shown already are reused.
+        reload();
+        return;
+    }
     ClipQuery q = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
     q.limited(size, m_items.size());
     const auto fetched = m_sources.mainContext->fetchClips(q);
@@ -245,6 +716,9 @@ void LibraryStore::loadMore()
             fresh.append(clip);
     }
     m_items.append(uniqueByID(fresh));
+    m_itemsFromList = false;
+    m_itemIds.clear();
+    m_itemKeys.clear();
     Q_EMIT itemsChanged();
 }
 
@@ -253,7 +727,9 @@ void LibraryStore::setFilter(const LibraryFilter &filter)
     if (filter == m_filter)
         return;
     m_filter = filter;
+    dropList();
     restart();
+    startListBuild();
 }
 
 void LibraryStore::setSearch(const QString &search)
@@ -271,7 +747,9 @@ void LibraryStore::setDateRange(const std::optional<ClipDateRange> &range)
     if (range == m_dateRange)
         return;
     m_dateRange = range;
+    dropList();
     restart();
+    startListBuild();
 }
 
 void LibraryStore::restart()
@@ -283,11 +761,19 @@ void LibraryStore::restart()
 
 void LibraryStore::onStoreChanged()
 {
-    const bool hadResult = m_matchIDs.has_value();
+    const bool hadResult = m_result.has_value();
     reload();
-    if (hadResult)
+    if (!hadResult || m_result->partial)
+        return; // a scan under way catches up with the change when it ends
+    if (m_result->hits && !m_customScan)
+        followResult();
+    else {
+        ++m_rescans;
         runSearch(false, false);
+    }
 }
+
+// Searching ------------------------------------------------------------------------------------------------
 
 void LibraryStore::runSearch(bool debounce, bool markSearching)
 {
@@ -295,10 +781,15 @@ void LibraryStore::runSearch(bool debounce, bool markSearching)
     m_searchTimer->stop();
     if (m_scanFlag)
         m_scanFlag->cancel();
+    if (m_followFlag)
+        m_followFlag->cancel();
+    m_followFlag.reset();
+    m_following = false;
+    m_followAgain = false;
     const QString query = m_search.trimmed();
     if (query.isEmpty()) {
         m_scanFlag.reset();
-        m_matchIDs.reset();
+        m_result.reset();
         setSearching(false);
         reload();
         return;
@@ -318,28 +809,206 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
     if (generation != m_generation || !flag || flag->isCancelled())
         return;
     ScanRequest request{m_sources.store, m_filter, m_dateRange, query, m_sources.clock->now()};
-    ScanFunction scan = m_scan;
-    // The watcher belongs to this store: when the store goes first, the result is never delivered.
-    auto *watcher = new QFutureWatcher<std::optional<QList<QUuid>>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, flag] {
-        const auto result = watcher->result();
-        watcher->deleteLater();
-        finishScan(generation, flag, result);
-    });
-    watcher->setFuture(QtConcurrent::run(
-        [scan = std::move(scan), request = std::move(request), flag] { return scan(request, *flag); }));
+    // When the store goes first, the result is never delivered.
+    auto done = [this, generation, flag](const std::pair<std::optional<SearchScanResult>, bool> &outcome) {
+        finishScan(generation, flag, outcome.first, outcome.second);
+    };
+    if (m_customScan) {
+        ScanFunction scan = m_customScan;
+        runInBackground(
+            nullptr, this,
+            [scan = std::move(scan), request = std::move(request), flag] {
+                const auto ids = scan(request, *flag);
+                std::optional<SearchScanResult> result;
+                if (ids) {
+                    result.emplace();
+                    for (const QUuid &id : *ids)
+                        result->hits.append(SearchHit{ListKey{}, id, {}});
+                }
+                return std::make_pair(result, false);
+            },
+            done);
+        return;
+    }
+    SearchScanOptions options;
+    // A search the user is waiting for shows its first page as soon as it is known.
+    if (m_searching) {
+        options.headSize = mode() == PagingMode::Pages ? pageSize() : std::max(m_loaded, pageSize());
+        const QPointer<LibraryStore> self(this);
+        options.onHead = [self, generation, flag](const QList<SearchHit> &head) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, flag, head] {
+                    if (self)
+                        self->showHead(generation, flag, head);
+                },
+                Qt::QueuedConnection);
+        };
+    }
+    runInBackground(
+        nullptr, this,
+        [request = std::move(request), flag, options] {
+            return std::make_pair(scanSearch(request.store, request.filter, request.range, request.query,
+                                             *flag, request.now, options),
+                                  true);
+        },
+        done);
+}
+
+void LibraryStore::showHead(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
+                            const QList<SearchHit> &head)
+{
+    if (generation != m_generation || flag->isCancelled() || !m_searching)
+        return;
+    Result result;
+    result.query = m_pendingQuery;
+    result.ids = idsOf(head);
+    result.partial = true;
+    m_result = result;
+    reload();
 }
 
 void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
-                              const std::optional<QList<QUuid>> &result)
+                              const std::optional<SearchScanResult> &scan, bool keyed)
 {
     // Only the newest search may show its result.
     if (generation != m_generation || flag->isCancelled())
         return;
     // A scan that failed for any other reason shows no clips until the next search or store change.
-    m_matchIDs = result.value_or(QList<QUuid>());
+    Result result;
+    result.query = m_pendingQuery;
+    result.now = m_sources.clock->now();
+    if (scan) {
+        result.ids = idsOf(scan->hits);
+        result.changeSeq = scan->changeSeq;
+        result.tolerant = scan->tolerant;
+        const bool allKeyed = std::all_of(scan->hits.begin(), scan->hits.end(),
+                                          [](const SearchHit &h) { return h.oddId.isEmpty(); });
+        if (keyed && allKeyed)
+            result.hits = scan->hits;
+    }
+    m_result = result;
     setSearching(false);
     reload();
+    // Whatever changed while the scan ran is matched now.
+    if (m_result->hits)
+        followResult();
+}
+
+void LibraryStore::followResult()
+{
+    if (m_following) {
+        m_followAgain = true;
+        return;
+    }
+    if (!m_result || !m_result->hits || !m_sources.store)
+        return;
+    m_following = true;
+    m_followAgain = false;
+    m_followFlag = std::make_shared<CancelFlag>();
+    const auto flag = m_followFlag;
+    const quint64 generation = m_generation;
+    const auto store = m_sources.store;
+    const LibraryFilter filter = m_filter;
+    const auto range = m_dateRange;
+    const QString query = m_result->query;
+    const QDateTime now = m_result->now;
+    const qint64 from = m_result->changeSeq;
+    const bool tolerant = m_result->tolerant;
+
+    struct Outcome
+    {
+        bool known = false;
+        qint64 newest = 0;
+        QList<qint64> rows;
+        QList<SearchHit> plain;
+        QList<SearchHit> fuzzy;
+    };
+    auto done = [this, generation, flag](const std::optional<Outcome> &outcome) {
+        if (generation != m_generation || flag->isCancelled() || !m_result || !m_result->hits)
+            return;
+        m_following = false;
+        const ParsedSearch parsed = ParsedSearch::parse(m_result->query);
+        // A new day changes what "today" holds; then, and when the log cannot tell, the search runs again.
+        const bool sameDay = m_filter.filterCase() != LibraryFilter::Case::Today ||
+            m_result->now.toLocalTime().date() == m_sources.clock->now().toLocalTime().date();
+        if (!outcome || !outcome->known || !sameDay) {
+            ++m_rescans;
+            runSearch(false, false);
+            return;
+        }
+        if (!outcome->rows.isEmpty()) {
+            const QSet<qint64> changed(outcome->rows.begin(), outcome->rows.end());
+            QList<SearchHit> hits;
+            bool tolerantNow = m_result->tolerant;
+            if (!m_result->tolerant) {
+                hits = mergeHits(*m_result->hits, changed, outcome->plain);
+                // With no plain match left, the search would try tolerant matching over everything.
+                if (hits.isEmpty() && parsed.wantsTolerantPass()) {
+                    ++m_rescans;
+                    runSearch(false, false);
+                    return;
+                }
+            } else if (!outcome->plain.isEmpty()) {
+                // A plain match now exists: the tolerant result gives way to it.
+                hits = mergeHits({}, changed, outcome->plain);
+                tolerantNow = false;
+            } else {
+                hits = mergeHits(*m_result->hits, changed, outcome->fuzzy);
+            }
+            for (auto it = m_idCache.begin(); it != m_idCache.end();)
+                it = changed.contains(it->rowId) ? m_idCache.erase(it) : std::next(it);
+            m_result->hits = hits;
+            m_result->ids = idsOf(hits);
+            m_result->tolerant = tolerantNow;
+        }
+        m_result->changeSeq = outcome->newest;
+        if (!outcome->rows.isEmpty())
+            reload();
+        Q_EMIT resultFollowed();
+        if (m_followAgain)
+            followResult();
+    };
+    runInBackground(
+        nullptr, this,
+        [=]() -> std::optional<Outcome> {
+            Outcome outcome;
+            {
+                StoreConnection connection(store->path());
+                StoreConnection::Statement q(
+                    connection, "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+                if (!q.bindInt(1, from))
+                    return std::nullopt;
+                outcome.newest = from;
+                bool failed = false;
+                while (q.next(&failed)) {
+                    if (q.integer(0) != outcome.newest + 1)
+                        return outcome; // cut past what the result saw: not known
+                    outcome.newest = q.integer(0);
+                    outcome.rows.append(q.integer(1));
+                }
+                if (failed)
+                    return std::nullopt;
+            }
+            outcome.known = true;
+            if (outcome.rows.isEmpty())
+                return outcome;
+            std::sort(outcome.rows.begin(), outcome.rows.end());
+            outcome.rows.erase(std::unique(outcome.rows.begin(), outcome.rows.end()), outcome.rows.end());
+            const ParsedSearch parsed = ParsedSearch::parse(query);
+            const auto plain = matchRows(store, filter, range, parsed, outcome.rows, false, *flag, now);
+            if (!plain)
+                return std::nullopt;
+            outcome.plain = *plain;
+            if (tolerant && plain->isEmpty()) {
+                const auto fuzzy = matchRows(store, filter, range, parsed, outcome.rows, true, *flag, now);
+                if (!fuzzy)
+                    return std::nullopt;
+                outcome.fuzzy = *fuzzy;
+            }
+            return outcome;
+        },
+        done);
 }
 
 std::optional<QList<QUuid>> LibraryStore::defaultScan(const ScanRequest &request, const CancelFlag &flag)

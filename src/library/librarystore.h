@@ -4,23 +4,35 @@
 #include "library/clipfetch.h"
 #include "library/libraryfilter.h"
 #include "library/librarysources.h"
+#include "library/listkey.h"
 #include "library/pagingmode.h"
+#include "library/searchscan.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ClockTimer;
+class StoreConnection;
 
 // The live clip list behind one clip view: the clips of a filter within an optional date range, narrowed by
 // a search-box text, most recently used first, as numbered pages or as a list that grows at its end. Every
 // store change reloads it 80 ms after the last one of a burst; typing scans 180 ms after the last keystroke.
 // Scans run off the main thread on a context of their own; a newer search cancels the running scan and an
 // older result is never shown over a newer one. Lives on the main thread.
+//
+// To follow a change of the store without reading the whole list again, the store keeps the list order of
+// the filter's clips (a key per clip, read once in the background) and reads from the store's change log
+// only the rows that changed; a search result in force is brought up to date the same way, by matching
+// only the changed rows off the main thread. Whatever it cannot account for that way (changes not saved
+// yet, a change log that moved on too far, a new day for "today") makes it read afresh as before.
 class LibraryStore : public QObject
 {
     Q_OBJECT
@@ -31,6 +43,8 @@ public:
     static constexpr qint64 kReloadDelayMs = 80;
     static constexpr qint64 kSearchDelayMs = 180;
     static constexpr qint64 kDefaultPageSize = 60;
+    // Larger stored page sizes are read as this.
+    static constexpr qint64 kMaxPageSize = 10'000;
 
     // What a scan is given: value copies only.
     struct ScanRequest
@@ -76,7 +90,7 @@ public:
     qint64 pageSize() const;
     PagingMode mode() const;
     qint64 loaded() const { return m_loaded; }
-    std::optional<QList<QUuid>> matchIDs() const { return m_matchIDs; }
+    std::optional<QList<QUuid>> matchIDs() const;
 
     qint64 pageCount() const;
     bool canLoadMore() const;
@@ -87,25 +101,78 @@ public:
     void reload();
     void runSearch(bool debounce, bool markSearching);
 
-    // Tests put a scan of their own in place of the store scan.
-    void setScanFunction(ScanFunction scan) { m_scan = std::move(scan); }
+    // Tests put a scan of their own in place of the store scan; a store change then runs it again.
+    void setScanFunction(ScanFunction scan) { m_customScan = std::move(scan); }
     static std::optional<QList<QUuid>> defaultScan(const ScanRequest &request, const CancelFlag &flag);
+
+    // Tests and benchmarks: whether the store follows changes from the list it keeps (rather than reading
+    // afresh), and how often a search was run again because of a change of the store.
+    bool followsChanges() const { return m_list.has_value(); }
+    int rescans() const { return m_rescans; }
 
 Q_SIGNALS:
     void itemsChanged();
     void totalChanged(qint64 total);
     void pageChanged(qint64 page);
     void searchingChanged(bool searching);
+    // The list of the filter's clips was read in the background (tests wait for it).
+    void listReady();
+    // A search result was brought up to date with changes of the store (tests wait for it).
+    void resultFollowed();
 
 private:
+    // A search result in force.
+    struct Result
+    {
+        QString query;
+        QDateTime now;
+        QList<QUuid> ids;
+        // Keys of the hits when the store scan found them; without them a change runs the search again.
+        std::optional<QList<SearchHit>> hits;
+        qint64 changeSeq = 0;
+        bool tolerant = false;
+        // Only the first page, shown while the scan goes on.
+        bool partial = false;
+    };
+    // What the change log says changed since the list was last in step.
+    struct Changes
+    {
+        qint64 newest = 0;
+        QList<qint64> rows;
+    };
+    struct KeyList
+    {
+        std::vector<ListKey> keys;
+        qint64 changeSeq = 0;
+        qint64 dayStart = 0;
+    };
+
     void setTotal(qint64 total);
     void setPage(qint64 page);
     void setSearching(bool searching);
     void onStoreChanged();
     void startScan(quint64 generation, std::shared_ptr<CancelFlag> flag, const QString &query);
     void finishScan(quint64 generation, const std::shared_ptr<CancelFlag> &flag,
-                    const std::optional<QList<QUuid>> &result);
+                    const std::optional<SearchScanResult> &result, bool keyed);
+    void showHead(quint64 generation, const std::shared_ptr<CancelFlag> &flag, const QList<SearchHit> &head);
     qint64 clampedPage(qint64 total, qint64 size) const;
+
+    // The moment that decides "today", as a number, for the filters that depend on it (0 for the others).
+    qint64 dayStart() const;
+    StoreConnection *logConnection();
+    // The rows changed since seq, or nothing when that cannot be known from the log.
+    std::optional<Changes> changesSince(qint64 seq);
+    // Brings the kept list in step with the store; false when it cannot be used (then it is read anew).
+    bool syncList();
+    void startListBuild();
+    void dropList();
+    void followResult();
+    // The clips of these rows, in this order (rows with no clip left out).
+    QList<ClipItem> fetchRows(const QList<qint64> &rows);
+    // The clips of a run of the kept list, without the later of two clips that share an id; the clips
+    // shown already are reused unless their rows changed.
+    QList<ClipItem> clipsOfKeys(const ListKey *keys, qsizetype count);
+    QList<ClipItem> fetchIds(const QList<QUuid> &ids);
 
     LibrarySources m_sources;
     LibraryFilter m_filter;
@@ -119,7 +186,7 @@ private:
     qint64 m_page = 0;
     bool m_searching = false;
     qint64 m_loaded = 0;
-    std::optional<QList<QUuid>> m_matchIDs;
+    std::optional<Result> m_result;
 
     ClockTimer *m_reloadTimer = nullptr;
     ClockTimer *m_searchTimer = nullptr;
@@ -127,5 +194,34 @@ private:
     quint64 m_generation = 0;
     std::shared_ptr<CancelFlag> m_scanFlag;
     QString m_pendingQuery;
-    ScanFunction m_scan;
+    ScanFunction m_customScan;
+    int m_rescans = 0;
+
+    // The filter's whole list in list order, in step with the store up to its change number.
+    std::optional<KeyList> m_list;
+    // Moves with every change of filter, range or day; a list read for an older one is dropped.
+    quint64 m_listGeneration = 0;
+    bool m_listBuilding = false;
+    // items came from the kept list: their ids, and the rows changed since they were read.
+    bool m_itemsFromList = false;
+    QSet<QUuid> m_itemIds;
+    std::vector<ListKey> m_itemKeys;
+    QSet<qint64> m_staleRows;
+    // The clips of a search result last shown, by id, while their rows are unchanged.
+    QHash<QUuid, ClipItem> m_idCache;
+
+    // The last count of the filter read from the store, and the state of the store it holds for.
+    struct Counted
+    {
+        quint64 generation = 0;
+        qint64 changeSeq = 0;
+        qint64 dayStart = 0;
+        qint64 total = 0;
+    };
+    std::optional<Counted> m_counted;
+
+    std::unique_ptr<StoreConnection> m_log;
+    bool m_following = false;
+    bool m_followAgain = false;
+    std::shared_ptr<CancelFlag> m_followFlag;
 };

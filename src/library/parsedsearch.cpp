@@ -3,6 +3,7 @@
 #include "model/clipkind.h"
 #include "model/defaultnames.h"
 #include "model/graphemes.h"
+#include "model/searchfold.h"
 #include "model/textutil.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,8 +33,12 @@ public:
     char32_t key(qsizetype i) const { return simple ? char32_t(simpleText[i].unicode()) : keys[i]; }
     bool isWordChar(qsizetype i) const
     {
-        return simple ? simpleText[i].isLetterOrNumber() : bool(wordChar[i]);
+        return simple ? simpleWordChar(simpleText[i].unicode()) : bool(wordChar[i]);
     }
+
+    // QChar::isLetterOrNumber for the characters of a simple text, looked up.
+    static bool simpleWordChar(char16_t c) { return kSimpleWordChars[c]; }
+    static const std::array<bool, 0x300> kSimpleWordChars;
 
     void split(QStringView text, qsizetype maxCount, QHash<QString, char32_t> &interned)
     {
@@ -75,6 +81,25 @@ public:
     }
 };
 
+const std::array<bool, 0x300> ClusterKeys::kSimpleWordChars = [] {
+    std::array<bool, 0x300> t{};
+    for (char16_t u = 0; u < 0x300; ++u)
+        t[u] = QChar(u).isLetterOrNumber();
+    return t;
+}();
+
+// One cell of the optimal-string-alignment table: row i, column j, from the row above and two above.
+template<typename A, typename B>
+inline int osaCell(const A *a, const B *b, qsizetype i, qsizetype j, const int *twoUp, const int *up,
+                   const int *row)
+{
+    int best = std::min(up[j] + 1, row[j - 1] + 1);
+    best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
+    if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        best = std::min(best, twoUp[j - 2] + 1);
+    return best;
+}
+
 template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizetype m, int k)
 {
     if (std::abs(n - m) > k)
@@ -102,12 +127,8 @@ template<typename T> int osaDistance(const T *a, qsizetype n, const T *b, qsizet
         row[0] = int(i);
         int smallest = row[0];
         for (qsizetype j = 1; j <= m; ++j) {
-            int best = std::min(up[j] + 1, row[j - 1] + 1);
-            best = std::min(best, up[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
-            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, twoUp[j - 2] + 1);
-            row[j] = best;
-            smallest = std::min(smallest, best);
+            row[j] = osaCell(a, b, i, j, twoUp, up, row);
+            smallest = std::min(smallest, row[j]);
         }
         if (smallest > k)
             return k + 1;
@@ -131,11 +152,75 @@ bool isSubsequence(const std::vector<char32_t> &needle, const ClusterKeys &hay, 
     return true;
 }
 
+// Whether the optimal-string-alignment distance of a and b is at most k. Only the cells within k of the
+// diagonal are worked out: a way through the table that costs at most k never leaves that band, so the
+// answer is the one the whole table gives.
+template<typename A, typename B> bool osaWithin(const A *a, qsizetype n, const B *b, qsizetype m, int k)
+{
+    if (std::abs(n - m) > k)
+        return false;
+    if (n == 0 || m == 0)
+        return std::max(n, m) <= k;
+    constexpr int kFar = 1 << 20;
+    constexpr qsizetype kInline = 64;
+    std::array<int, 3 * kInline> inlineRows;
+    std::vector<int> heapRows;
+    const qsizetype stride = m + 2 > kInline ? m + 2 : kInline;
+    int *cells = inlineRows.data();
+    if (m + 2 > kInline) {
+        heapRows.resize(3 * stride);
+        cells = heapRows.data();
+    }
+    int *twoUp = cells;
+    int *up = cells + stride;
+    int *row = cells + 2 * stride;
+    // The first row reads row 0 up to column k + 1; the second reads it again as the row two up.
+    for (qsizetype j = 0; j <= std::min<qsizetype>(m + 1, k + 1); ++j)
+        up[j] = j <= k ? int(j) : kFar;
+    for (qsizetype i = 1; i <= n; ++i) {
+        const qsizetype lo = std::max<qsizetype>(1, i - k);
+        const qsizetype hi = std::min<qsizetype>(m, i + k);
+        row[0] = i <= k ? int(i) : kFar;
+        row[lo - 1] = lo - 1 == 0 ? row[0] : kFar;
+        int smallest = row[0];
+        for (qsizetype j = lo; j <= hi; ++j) {
+            row[j] = osaCell(a, b, i, j, twoUp, up, row);
+            smallest = std::min(smallest, row[j]);
+        }
+        if (hi + 1 <= m + 1)
+            row[hi + 1] = kFar;
+        if (smallest > k)
+            return false;
+        int *oldest = twoUp;
+        twoUp = up;
+        up = row;
+        row = oldest;
+    }
+    return up[m] <= k;
+}
+
 bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &window, int k)
 {
     const qsizetype n = term.size();
     const qsizetype size = window.size();
-    std::vector<char32_t> word;
+    if (window.simple) {
+        const char16_t *text = reinterpret_cast<const char16_t *>(window.simpleText.utf16());
+        qsizetype i = 0;
+        while (i < size) {
+            if (!ClusterKeys::simpleWordChar(text[i])) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < size && ClusterKeys::simpleWordChar(text[j]))
+                ++j;
+            const qsizetype len = j - i;
+            if (len >= n - k && len <= n + k && osaWithin(term.data(), n, text + i, len, k))
+                return true;
+            i = j;
+        }
+        return false;
+    }
     qsizetype i = 0;
     while (i < size) {
         if (!window.isWordChar(i)) {
@@ -146,16 +231,54 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
         while (j < size && window.isWordChar(j))
             ++j;
         const qsizetype len = j - i;
-        if (len >= n - k && len <= n + k) {
-            word.resize(len);
-            for (qsizetype w = 0; w < len; ++w)
-                word[w] = window.key(i + w);
-            if (osaDistance(term.data(), n, word.data(), len, k) <= k)
-                return true;
-        }
+        if (len >= n - k && len <= n + k && osaWithin(term.data(), n, window.keys.data() + i, len, k))
+            return true;
         i = j;
     }
     return false;
+}
+
+// The clip's search text in its folded form. ASCII fields, the usual case, are lower-cased and joined in
+// one pass.
+QString foldedSearchText(const ClipItem &clip)
+{
+    const QStringView parts[] = {clip.text, clip.title, clip.ocrText, clip.sourceApp};
+    qsizetype size = 3;
+    bool ascii = true;
+    for (QStringView part : parts) {
+        size += part.size();
+        ascii = ascii && QtPrivate::isAscii(part);
+    }
+    if (!ascii)
+        return SearchFold::fold(clip.searchText());
+    QString out(size, Qt::Uninitialized);
+    char16_t *at = reinterpret_cast<char16_t *>(out.data());
+    bool first = true;
+    for (QStringView part : parts) {
+        if (!first)
+            *at++ = u'\n';
+        first = false;
+        // Four characters at a time: in each 16-bit lane below 0x80, adding 0x3F sets bit 7 from 'A' on
+        // and adding 0x25 sets it from '[' on, so their difference marks the capitals.
+        const char16_t *from = reinterpret_cast<const char16_t *>(part.utf16());
+        qsizetype left = part.size();
+        while (left >= 4) {
+            quint64 x;
+            std::memcpy(&x, from, 8);
+            const quint64 upper = ((x + 0x003F003F003F003FULL) & ~(x + 0x0025002500250025ULL)) &
+                0x0080008000800080ULL;
+            x |= upper >> 2;
+            std::memcpy(at, &x, 8);
+            at += 4;
+            from += 4;
+            left -= 4;
+        }
+        for (; left > 0; --left, ++from) {
+            const char16_t u = *from;
+            *at++ = (u >= u'A' && u <= u'Z') ? char16_t(u | 0x20) : u;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -213,6 +336,11 @@ int boundedEditDistance(const QStringList &a, const QStringList &b, int bound)
     return osaDistance(a.constData(), a.size(), b.constData(), b.size(), bound);
 }
 
+bool withinEditDistance(const QStringList &a, const QStringList &b, int bound)
+{
+    return osaWithin(a.constData(), a.size(), b.constData(), b.size(), bound);
+}
+
 ParsedSearch ParsedSearch::parse(const QString &query)
 {
     ParsedSearch parsed;
@@ -259,7 +387,39 @@ ParsedSearch ParsedSearch::parse(const QString &query)
             parsed.terms << token;
         }
     }
+    parsed.m_parsedTerms = parsed.terms;
+    for (const QString &term : std::as_const(parsed.terms))
+        parsed.m_foldedTerms << SearchFold::fold(term);
+    parsed.m_parsedApps = parsed.apps;
+    for (const QString &app : std::as_const(parsed.apps))
+        parsed.m_foldedApps << SearchFold::fold(app);
     return parsed;
+}
+
+namespace {
+
+// The folded forms made at parse time, or made afresh when the list was changed since.
+QStringList foldedList(const QStringList &now, const QStringList &parsed, const QStringList &folded)
+{
+    if (now.constData() == parsed.constData() && now.size() == parsed.size())
+        return folded;
+    QStringList out;
+    out.reserve(now.size());
+    for (const QString &s : now)
+        out << SearchFold::fold(s);
+    return out;
+}
+
+} // namespace
+
+QStringList ParsedSearch::foldedTerms() const
+{
+    QStringList out;
+    for (const QString &term : foldedList(terms, m_parsedTerms, m_foldedTerms)) {
+        if (!term.isEmpty())
+            out << term;
+    }
+    return out;
 }
 
 bool ParsedSearch::wantsTolerantPass() const
@@ -269,7 +429,7 @@ bool ParsedSearch::wantsTolerantPass() const
     return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return Graphemes::count(t) > 2; });
 }
 
-bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
+bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget) const
 {
     if (badRegex)
         return false;
@@ -284,48 +444,32 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy) const
     if (!kinds.isEmpty() && !kinds.contains(clip.kindRaw))
         return false;
     if (!apps.isEmpty()) {
-        const QString a = clip.sourceApp.toLower();
-        const QString b = DefaultNames::display(clip.sourceApp).toLower();
-        for (const QString &app : apps) {
+        const QString a = SearchFold::fold(clip.sourceApp);
+        const QString b = SearchFold::fold(DefaultNames::display(clip.sourceApp));
+        for (const QString &app : foldedList(apps, m_parsedApps, m_foldedApps)) {
             if (!a.contains(app) && !b.contains(app))
                 return false;
         }
     }
-    if (regex)
-        return regex->findIn(Graphemes::prefix(clip.searchText(), kRegexWindow));
+    if (regex) {
+        const QString window = Graphemes::prefix(clip.searchText(), kRegexWindow);
+        return budget ? regex->findIn(window, *budget) : regex->findIn(window);
+    }
     if (terms.isEmpty())
         return true;
 
-    // ASCII fields and an ASCII term need no lowercasing or normalising, and a term without a line break
-    // cannot match across the line breaks that join the fields: each field is searched as it is.
-    const bool asciiFields = QtPrivate::isAscii(QStringView(clip.text)) &&
-        QtPrivate::isAscii(QStringView(clip.title)) && QtPrivate::isAscii(QStringView(clip.ocrText)) &&
-        QtPrivate::isAscii(QStringView(clip.sourceApp));
-    QString haystack;
-    bool haystackReady = false;
+    const QStringList folded = foldedList(terms, m_parsedTerms, m_foldedTerms);
+    const QString haystack = foldedSearchText(clip);
     QHash<QString, char32_t> interned;
     ClusterKeys wordWindow;
     ClusterKeys startWindow;
     bool wordWindowReady = false;
     bool startWindowReady = false;
     ClusterKeys termChars;
-    for (const QString &rawTerm : terms) {
-        if (rawTerm.isEmpty())
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        if (terms.at(t).isEmpty())
             continue;
-        if (asciiFields && QtPrivate::isAscii(QStringView(rawTerm)) && !rawTerm.contains(QLatin1Char('\n'))) {
-            if (clip.text.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.title.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.ocrText.contains(rawTerm, Qt::CaseInsensitive) ||
-                clip.sourceApp.contains(rawTerm, Qt::CaseInsensitive))
-                continue;
-            if (!fuzzy)
-                return false;
-        }
-        if (!haystackReady) {
-            haystack = clip.searchText().toLower().normalized(QString::NormalizationForm_C);
-            haystackReady = true;
-        }
-        const QString term = rawTerm.normalized(QString::NormalizationForm_C);
+        const QString &term = folded.at(t);
         if (haystack.contains(term))
             continue;
         if (!fuzzy)

@@ -35,11 +35,23 @@ struct ParsedSearch
     static ParsedSearch parse(const QString &query);
 
     // Plain matching when fuzzy is false; tolerant matching lets a term also match a near word or a
-    // scattered subsequence near the start.
-    bool matches(const ClipItem &clip, bool fuzzy) const;
+    // scattered subsequence near the start. Letter case is compared in its folded form (SearchFold) on
+    // both sides. A regular expression runs within the budget given (a whole scan's budget of its own when
+    // none is).
+    bool matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget = nullptr) const;
 
     // Whether a scan that found nothing with plain matching is worth a tolerant pass.
     bool wantsTolerantPass() const;
+
+    // The non-empty terms in the folded form the matcher looks for.
+    QStringList foldedTerms() const;
+
+private:
+    // Filled by parse(); used while terms and apps are still the lists it made.
+    QStringList m_parsedTerms;
+    QStringList m_foldedTerms;
+    QStringList m_parsedApps;
+    QStringList m_foldedApps;
 };
 
 // The pattern of a regular-expression query, or nothing.
@@ -48,5 +60,8 @@ std::optional<QString> regexQuery(const QString &query);
 QStringList searchTokens(const QString &text);
 // Optimal-string-alignment distance of two lists of characters, or bound + 1 once it is past the bound.
 int boundedEditDistance(const QStringList &a, const QStringList &b, int bound);
+// boundedEditDistance(a, b, bound) <= bound, worked out on the band of the table that can stay within it
+// (as tolerant matching does).
+bool withinEditDistance(const QStringList &a, const QStringList &b, int bound);
 // The guard that refuses a quantified group holding a quantifier, compiled once.
 const SearchRegex &nestedQuantifierGuard();

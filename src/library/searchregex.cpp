@@ -1,5 +1,7 @@
 #include "library/searchregex.h"
 
+#include "library/cancelflag.h"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -30,12 +32,39 @@ std::optional<SearchRegex> SearchRegex::compile(const QString &pattern, Options 
     return regex;
 }
 
+bool SearchBudget::stopped() const
+{
+    return m_deadline.hasExpired() || (m_flag && m_flag->isCancelled());
+}
+
+namespace {
+
+// Called by the engine every few thousand steps of a match.
+UBool U_CALLCONV keepMatching(const void *context, int32_t)
+{
+    return !static_cast<const SearchBudget *>(context)->stopped();
+}
+
+} // namespace
+
 bool SearchRegex::findIn(QStringView text, bool *timedOut) const
+{
+    const SearchBudget budget;
+    return findIn(text, budget, timedOut);
+}
+
+bool SearchRegex::findIn(QStringView text, const SearchBudget &budget, bool *timedOut) const
 {
     if (timedOut)
         *timedOut = false;
     if (!m_pattern)
         return false;
+    if (budget.stopped()) {
+        budget.noteRanOut();
+        if (timedOut)
+            *timedOut = true;
+        return false;
+    }
     UErrorCode status = U_ZERO_ERROR;
     // A read-only alias: the text is not copied.
     const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()),
@@ -43,11 +72,12 @@ bool SearchRegex::findIn(QStringView text, bool *timedOut) const
     std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
     if (U_FAILURE(status) || !matcher)
         return false;
-    matcher->setTimeLimit(kTimeLimitSteps, status);
+    matcher->setMatchCallback(&keepMatching, &budget, status);
     if (U_FAILURE(status))
         return false;
     const bool found = matcher->find(status);
-    if (status == U_REGEX_TIME_OUT) {
+    if (status == U_REGEX_STOPPED_BY_CALLER || status == U_REGEX_TIME_OUT) {
+        budget.noteRanOut();
         if (timedOut)
             *timedOut = true;
         return false;

@@ -1,14 +1,19 @@
 #include "library/searchscan.h"
 
 #include "library/librarystore.h"
-#include "model/modelcontext.h"
+#include "library/searchindexstatus.h"
+#include "library/storeconnection.h"
+#include "model/clipsearchindex.h"
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -16,115 +21,367 @@ namespace {
 // for its spans never waits for a thread that it holds.
 Q_GLOBAL_STATIC(QThreadPool, g_spanPool)
 
-// Reading does not get faster beyond a few threads (the SQLite allocator is shared), and the rest of the
-// machine, the main thread among it, needs cores too.
-const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
-
-struct Hit
-{
-    qint64 lastUsedAt;
-    QString idText;
-    qint64 row;
-    QUuid id;
-};
-
-// The list order of the descriptor: lastUsedAt, then id, then row, all newest first.
-bool listOrder(const Hit &a, const Hit &b)
-{
-    if (a.lastUsedAt != b.lastUsedAt)
-        return a.lastUsedAt > b.lastUsedAt;
-    if (a.idText != b.idText)
-        return a.idText > b.idText;
-    return a.row > b.row;
-}
-
-using Span = ClipRowSpan;
+// Half the machine's cores, at most eight: the rest of the machine, the main thread among it, needs cores
+// too, and beyond that reading the store gains little.
+const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 8);
+// The walk for the first page gives up after this many clips: matches are then rare, and the scan itself
+// will not take long either.
+constexpr qint64 kHeadVisitLimit = 20'000;
+// With no more candidates than this, the first page is not looked for apart from the pass.
+constexpr qsizetype kFewCandidates = 2'000;
+// A span is worth a thread of its own from this many rows on.
+constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 
 // What the matcher reads, and the keys of the list order.
-const QStringList kScanColumns{
-    QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
-    QStringLiteral("text"),      QStringLiteral("title"),      QStringLiteral("ocrText"),
-    QStringLiteral("sourceApp"), QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
-    QStringLiteral("language"),  QStringLiteral("kindRaw")};
+const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
+                            "isSensitive, language, kindRaw";
 
-// Reads one span of rows in row order, in batches, and gives its matches (unordered) or nothing when the
-// flag stopped it or the store failed.
-std::optional<QList<Hit>> scanSpan(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
-                                   const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy, Span span)
+QByteArray whereOf(const ClipQuery &descriptor)
 {
-    auto context = store->newContext();
-    if (!context->isOpen())
-        return std::nullopt;
-    QList<Hit> hits;
-    // Copied rather than made afresh for each row: a new record draws a random id.
-    const ClipItem blank;
-    ClipItem clip = blank;
-    qint64 after = span.first - 1;
-    for (;;) {
-        if (flag.isCancelled())
-            return std::nullopt;
-        ClipQuery batch = descriptor;
-        batch.sort = ClipQuery::Sort::None;
-        batch.andWhere(QStringLiteral("clips.rowid > ? AND clips.rowid <= ?"), {after, span.last});
-        batch.limited(SearchScan::kBatch);
-        const auto rows = context->fetchClipColumns(kScanColumns, batch);
-        if (!rows)
-            return std::nullopt;
-        for (const QVariantList &row : *rows) {
-            // The step of searchScanStep, with the id read only for a clip that matched.
-            if (flag.isCancelled())
-                return std::nullopt;
-            const qint64 rowId = row.at(0).toLongLong();
-            after = std::max(after, rowId);
-            clip.text = row.at(3).toString();
-            clip.title = row.at(4).toString();
-            clip.ocrText = row.at(5).toString();
-            clip.sourceApp = row.at(6).toString();
-            clip.pinboardID = row.at(7).toString();
-            clip.isSensitive = row.at(8).toLongLong() != 0;
-            clip.language = row.at(9).toString();
-            clip.kindRaw = row.at(10).toString();
-            if (parsed.matches(clip, fuzzy)) {
-                const QString idText = row.at(2).toString();
-                hits.append({row.at(1).toLongLong(), idText, rowId, QUuid::fromString(idText)});
-            }
-        }
-        if (rows->size() < SearchScan::kBatch)
-            return hits;
-    }
+    return descriptor.where.isEmpty() ? QByteArray("1")
+                                      : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-std::optional<QList<QUuid>> runPass(const std::shared_ptr<ModelStore> &store, const ClipQuery &descriptor,
-                                    const ParsedSearch &parsed, const CancelFlag &flag, bool fuzzy,
-                                    const QList<Span> &spans)
+// Reads the matcher's fields of the current row into a clip.
+void fill(const StoreConnection::Statement &q, ClipItem &clip)
+{
+    clip.text = q.text(3);
+    clip.title = q.text(4);
+    clip.ocrText = q.text(5);
+    clip.sourceApp = q.text(6);
+    clip.pinboardID = q.text(7);
+    clip.isSensitive = q.integer(8) != 0;
+    clip.language = q.text(9);
+    clip.kindRaw = q.text(10);
+}
+
+SearchHit hitOf(const StoreConnection::Statement &q)
+{
+    const QByteArrayView idText = q.utf8(2);
+    SearchHit hit;
+    const qint64 row = q.integer(0);
+    const qint64 lastUsedAt = q.integer(1);
+    if (const auto key = ListKey::make(lastUsedAt, idText, row)) {
+        hit.key = *key;
+        hit.id = key->id();
+    } else {
+        hit.key = ListKey{lastUsedAt, 0, 0, row};
+        hit.oddId = idText.toByteArray();
+        hit.id = QUuid::fromString(QString::fromUtf8(hit.oddId));
+        // An empty text still sorts by its bytes; it must not look like a standard id.
+        hit.oddId.prepend('\0');
+    }
+    return hit;
+}
+
+QByteArray idBytes(const SearchHit &hit)
+{
+    if (!hit.oddId.isEmpty())
+        return hit.oddId.mid(1);
+    return uuidText(hit.key.id()).toLatin1();
+}
+
+// What one pass needs; shared by its threads, which only read it.
+struct Pass
+{
+    const ModelStore *store;
+    std::shared_ptr<ModelStore> owner;
+    QString path;
+    ClipQuery descriptor;
+    QByteArray where;
+    const ParsedSearch *parsed;
+    const CancelFlag *flag;
+    const SearchBudget *budget;
+    bool fuzzy;
+};
+
+using Hits = QList<SearchHit>;
+
+// One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
+// record draws a random id.
+bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip)
+{
+    fill(q, clip);
+    return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
+}
+
+// The matcher's fields of the filter's clips, narrowed further by the given condition.
+QByteArray selectOfPass(const Pass &pass, const char *condition)
+{
+    return QByteArray("SELECT ")
+        .append(kColumns)
+        .append(" FROM clips WHERE ")
+        .append(pass.where)
+        .append(condition);
+}
+
+// Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
+// can be passed over.
+std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid BETWEEN ? AND ?"));
+    if (!q.bind(pass.descriptor.bindings) || !q.bindInt(int(pass.descriptor.bindings.size()) + 1, first) ||
+        !q.bindInt(int(pass.descriptor.bindings.size()) + 2, last))
+        return std::nullopt;
+    Hits hits;
+    ClipItem clip;
+    bool failed = false;
+    while (q.next(&failed)) {
+        if (pass.flag->isCancelled())
+            return std::nullopt;
+        if (takes(pass, q, clip))
+            hits.append(hitOf(q));
+    }
+    if (failed || pass.budget->ranOut())
+        return std::nullopt;
+    return hits;
+}
+
+// The given rows (those of them that are still in the filter), one lookup each.
+std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizetype count)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid = ?"));
+    const int rowParameter = int(pass.descriptor.bindings.size()) + 1;
+    if (!q.bind(pass.descriptor.bindings))
+        return std::nullopt;
+    Hits hits;
+    ClipItem clip;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (pass.flag->isCancelled())
+            return std::nullopt;
+        q.rewind();
+        if (!q.bindInt(rowParameter, rows[i]))
+            return std::nullopt;
+        bool failed = false;
+        if (q.next(&failed)) {
+            if (takes(pass, q, clip))
+                hits.append(hitOf(q));
+        } else if (failed) {
+            return std::nullopt;
+        }
+    }
+    if (pass.budget->ranOut())
+        return std::nullopt;
+    return hits;
+}
+
+// The first want matches in list order, walking the list from its top; nothing when they are not found
+// within the walk's limit, when the walk was told to stop, or on failure.
+// The rows the index names for an expression, with the rows written past its mark (not indexed yet, so
+// always candidates), ascending; read in the connection's snapshot. Nothing when the index cannot be used:
+// it failed (then it is checked again), or too many rows wait past the mark (then they are indexed soon).
+std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const QByteArray &expression,
+                                             const std::shared_ptr<ModelStore> &store)
+{
+    constexpr qsizetype kMaxWaiting = 5'000;
+    StoreConnection::Statement through(connection,
+                                       "SELECT value FROM clip_index_state WHERE name = 'indexedThrough'");
+    if (!through.next()) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    StoreConnection::Statement waiting(connection, "SELECT rowid FROM clips WHERE rowid > ? LIMIT ?");
+    StoreConnection::Statement named(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
+    if (!waiting.bindInt(1, through.integer(0)) || !waiting.bindInt(2, kMaxWaiting + 1) ||
+        !named.bindBytes(1, expression)) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::vector<qint64> rows;
+    bool failed = false;
+    while (waiting.next(&failed))
+        rows.push_back(waiting.integer(0));
+    if (failed)
+        return std::nullopt;
+    if (!rows.empty())
+        SearchIndexStatus::poke(store);
+    if (qsizetype(rows.size()) > kMaxWaiting)
+        return std::nullopt;
+    while (named.next(&failed))
+        rows.push_back(named.integer(0));
+    if (failed) {
+        SearchIndexStatus::distrust(store);
+        return std::nullopt;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic<bool> &stop,
+                             const std::atomic<const std::vector<qint64> *> &candidates)
+{
+    StoreConnection connection(pass.path);
+    if (!connection.begin())
+        return std::nullopt;
+    // The list order comes from an index alone; a clip is read only when it may match.
+    StoreConnection::Statement order(connection,
+                                     QByteArray("SELECT clips.rowid FROM clips WHERE ")
+                                         .append(pass.where)
+                                         .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+    StoreConnection::Statement row(
+        connection, QByteArray("SELECT ").append(kColumns).append(" FROM clips WHERE clips.rowid = ?"));
+    if (!order.bind(pass.descriptor.bindings))
+        return std::nullopt;
+    // A phrase's piece across a word's edge is rare: until the index names the candidates, the clips that
+    // hold that piece are the only ones read.
+    std::vector<qint64> quick;
+    bool haveQuick = false;
+    if (!pass.parsed->regex && SearchIndexStatus::isReady(*pass.store)) {
+        QStringList terms;
+        for (const QString &term : pass.parsed->foldedTerms()) {
+            if (!term.contains(QLatin1Char('\n')))
+                terms << term;
+        }
+        if (const auto expression = ClipSearchIndex::edgePieceExpression(terms)) {
+            if (auto rows = namedRows(connection, *expression, pass.owner)) {
+                quick = std::move(*rows);
+                haveQuick = true;
+            }
+        }
+    }
+    Hits hits;
+    ClipItem clip;
+    qint64 read = 0;
+    while (order.next()) {
+        if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const qint64 rowId = order.integer(0);
+        const std::vector<qint64> *named = candidates.load(std::memory_order_acquire);
+        if (!named && haveQuick)
+            named = &quick;
+        if (named && !std::binary_search(named->begin(), named->end(), rowId))
+            continue;
+        if (++read > kHeadVisitLimit)
+            return std::nullopt;
+        row.rewind();
+        if (!row.bindInt(1, rowId) || !row.next())
+            continue;
+        if (takes(pass, row, clip)) {
+            hits.append(hitOf(row));
+            if (hits.size() >= want)
+                return hits;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Plan
+{
+    qint64 changeSeq = 0;
+    // Set: only these rows (ascending) can match. Unset: every row from firstRow to lastRow is read.
+    std::optional<std::vector<qint64>> candidates;
+    qint64 firstRow = 0;
+    qint64 lastRow = -1;
+};
+
+// The rows the index names for the terms, read in the plan's snapshot; nothing when the index cannot be
+// used for them (the pass then reads every row).
+std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
+                                                 const std::shared_ptr<ModelStore> &store)
+{
+    if (parsed.regex || parsed.badRegex)
+        return std::nullopt;
+    // A term with a line break can reach across two fields; the index knows each field alone.
+    QStringList terms;
+    for (const QString &term : parsed.foldedTerms()) {
+        if (!term.contains(QLatin1Char('\n')))
+            terms << term;
+    }
+    const auto expression = ClipSearchIndex::candidateExpression(terms);
+    if (!expression)
+        return std::nullopt;
+    if (!SearchIndexStatus::isReady(*store)) {
+        SearchIndexStatus::ensure(store);
+        return std::nullopt;
+    }
+    return namedRows(connection, *expression, store);
+}
+
+std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const ParsedSearch &parsed,
+                             bool useIndex)
+{
+    StoreConnection connection(store->path());
+    if (!connection.begin())
+        return std::nullopt;
+    Plan plan;
+    const auto seq = connection.newestChange();
+    if (!seq)
+        return std::nullopt;
+    plan.changeSeq = *seq;
+    if (useIndex)
+        plan.candidates = candidateRows(connection, parsed, store);
+    StoreConnection::Statement bounds(connection,
+                                      "SELECT ifnull(min(rowid), 0), ifnull(max(rowid), -1) FROM clips");
+    if (!bounds.next())
+        return std::nullopt;
+    plan.firstRow = bounds.integer(0);
+    plan.lastRow = bounds.integer(1);
+    return plan;
+}
+
+std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
 {
     QThreadPool *pool = g_spanPool();
-    pool->setMaxThreadCount(kMaxSpans);
-    QList<QFuture<std::optional<QList<Hit>>>> futures;
-    for (const Span &span : spans)
-        futures << QtConcurrent::run(
-            pool, [&, span] { return scanSpan(store, descriptor, parsed, flag, fuzzy, span); });
-    QList<Hit> hits;
+    pool->setMaxThreadCount(kMaxSpans + 1);
+
+    QList<QFuture<std::optional<Hits>>> parts;
+    if (plan.candidates) {
+        const std::vector<qint64> &rows = *plan.candidates;
+        const qsizetype total = qsizetype(rows.size());
+        const qsizetype chunks = std::clamp<qsizetype>(total / kMinSpanRows, 1, kMaxSpans);
+        const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
+        for (qsizetype from = 0; from < total; from += step) {
+            const qsizetype count = std::min(step, total - from);
+            parts << QtConcurrent::run(pool, [&pass, &rows, from, count] {
+                return scanListedRows(pass, rows.data() + from, count);
+            });
+        }
+    } else if (plan.lastRow >= plan.firstRow) {
+        const qint64 total = plan.lastRow - plan.firstRow + 1;
+        const qint64 spans = std::clamp<qint64>(total / kMinSpanRows, 1, kMaxSpans);
+        const qint64 step = (total + spans - 1) / spans;
+        for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
+            const qint64 to = std::min(plan.lastRow, from + step - 1);
+            parts << QtConcurrent::run(pool, [&pass, from, to] { return scanRows(pass, from, to); });
+        }
+    }
+
+    Hits hits;
     bool failed = false;
-    for (auto &future : futures) {
-        const auto part = future.result();
-        if (!part)
+    for (auto &part : parts) {
+        const auto found = part.result();
+        if (!found)
             failed = true;
         else
-            hits.append(*part);
+            hits.append(*found);
     }
     if (failed)
         return std::nullopt;
-    // The spans were read in row order; the result is in list order.
-    std::sort(hits.begin(), hits.end(), listOrder);
-    QList<QUuid> ids;
-    ids.reserve(hits.size());
-    for (const Hit &hit : std::as_const(hits))
-        ids.append(hit.id);
-    return ids;
+    std::sort(hits.begin(), hits.end(), hitListedBefore);
+    return hits;
 }
 
 } // namespace
+
+bool hitListedBefore(const SearchHit &a, const SearchHit &b)
+{
+    if (a.oddId.isEmpty() && b.oddId.isEmpty())
+        return listedBefore(a.key, b.key);
+    if (a.key.lastUsedAt != b.key.lastUsedAt)
+        return a.key.lastUsedAt > b.key.lastUsedAt;
+    const QByteArray x = idBytes(a);
+    const QByteArray y = idBytes(b);
+    if (x != y)
+        return x > y;
+    return a.key.row > b.key.row;
+}
 
 bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
                     QList<QUuid> &matches, bool fuzzy)
@@ -136,30 +393,103 @@ bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSe
     return true;
 }
 
+std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &store,
+                                           const LibraryFilter &filter,
+                                           const std::optional<ClipDateRange> &range, const QString &query,
+                                           const CancelFlag &flag, const QDateTime &now,
+                                           const SearchScanOptions &options)
+{
+    if (!store || flag.isCancelled())
+        return std::nullopt;
+    const ParsedSearch parsed = ParsedSearch::parse(query);
+    const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
+    const SearchBudget budget(&flag, options.regexBudgetMs);
+    Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
+              &parsed,     &flag, &budget,       false};
+
+    // The first page, looked for along the top of the list from the start while the index is asked and
+    // the pass reads everything: when matches are common it is known long before the pass ends.
+    std::atomic<bool> passDone{false};
+    std::atomic<const std::vector<qint64> *> named{nullptr};
+    QFuture<void> head;
+    if (options.onHead && options.headSize > 0 && !parsed.badRegex) {
+        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
+        head = QtConcurrent::run(g_spanPool(), [&pass, &passDone, &options, &named] {
+            const auto found = walkHead(pass, options.headSize, passDone, named);
+            if (found && !passDone.load())
+                options.onHead(*found);
+        });
+    }
+    const auto finishHead = qScopeGuard([&] {
+        passDone = true;
+        if (head.isValid())
+            head.waitForFinished();
+    });
+
+    const auto plan = makePlan(store, parsed, options.useIndex);
+    if (!plan)
+        return std::nullopt;
+    SearchScanResult result;
+    result.changeSeq = plan->changeSeq;
+    result.usedIndex = plan->candidates.has_value();
+    if (plan->candidates) {
+        named.store(&*plan->candidates, std::memory_order_release);
+        // Few candidates: the pass itself ends about as soon as the walk could find a first page.
+        if (qsizetype(plan->candidates->size()) <= kFewCandidates)
+            passDone = true;
+    }
+    // A refused expression matches nothing.
+    if (parsed.badRegex)
+        return result;
+
+    auto hits = runPass(pass, *plan);
+    passDone = true;
+    if (hits && hits->isEmpty() && parsed.wantsTolerantPass()) {
+        // Tolerant matching can take a clip in which no term occurs: every clip of the filter is read.
+        Plan everything = *plan;
+        everything.candidates.reset();
+        pass.fuzzy = true;
+        hits = runPass(pass, everything);
+        result.tolerant = true;
+    }
+    if (!hits || flag.isCancelled())
+        return std::nullopt;
+    result.hits = *hits;
+    return result;
+}
+
 std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
                                         const CancelFlag &flag, const QDateTime &now)
 {
+    const auto result = scanSearch(store, filter, range, query, flag, now);
+    if (!result)
+        return std::nullopt;
+    QList<QUuid> ids;
+    ids.reserve(result->hits.size());
+    for (const SearchHit &hit : result->hits)
+        ids.append(hit.id);
+    return ids;
+}
+
+std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &store,
+                                          const LibraryFilter &filter,
+                                          const std::optional<ClipDateRange> &range,
+                                          const ParsedSearch &parsed, const QList<qint64> &rows, bool fuzzy,
+                                          const CancelFlag &flag, const QDateTime &now)
+{
     if (!store)
         return std::nullopt;
-    const ParsedSearch parsed = ParsedSearch::parse(query);
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
-
-    QList<Span> spans;
-    {
-        auto context = store->newContext();
-        if (!context->isOpen())
-            return std::nullopt;
-        const auto cut = clipRowSpans(context.get(), kMaxSpans, SearchScan::kBatch * 4);
-        if (!cut)
-            return std::nullopt;
-        if (cut->isEmpty())
-            return QList<QUuid>();
-        spans = *cut;
-    }
-
-    auto matches = runPass(store, descriptor, parsed, flag, false, spans);
-    if (matches && matches->isEmpty() && parsed.wantsTolerantPass())
-        matches = runPass(store, descriptor, parsed, flag, true, spans);
-    return matches;
+    const SearchBudget budget(&flag);
+    const Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
+                    &parsed,     &flag, &budget,       fuzzy};
+    std::vector<qint64> sorted(rows.begin(), rows.end());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    auto hits = scanListedRows(pass, sorted.data(), qsizetype(sorted.size()));
+    if (!hits || flag.isCancelled())
+        return std::nullopt;
+    std::sort(hits->begin(), hits->end(), hitListedBefore);
+    return hits;
 }

@@ -3,12 +3,14 @@
 #include "library/cancelflag.h"
 #include "library/clipfetch.h"
 #include "library/libraryfilter.h"
+#include "library/listkey.h"
 #include "library/parsedsearch.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,17 +21,72 @@ class ModelStore;
 bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
                     QList<QUuid> &matches, bool fuzzy);
 
+// One clip a scan found, with where it stands in the list.
+struct SearchHit
+{
+    ListKey key;
+    QUuid id;
+    // The stored id text when it is not in the standard form (then key holds no id and the text orders).
+    QByteArray oddId;
+};
+
+// SearchHit a is listed before b, exactly as the store orders the rows.
+bool hitListedBefore(const SearchHit &a, const SearchHit &b);
+
+struct SearchScanOptions
+{
+    // Off: every clip of the filter is read and matched, as without an index.
+    bool useIndex = true;
+    // When more than a few clips are to be matched, the first headSize matches in list order are handed to
+    // onHead (on the scan's thread) as soon as they are known, before the whole scan ends.
+    qsizetype headSize = 0;
+    std::function<void(const QList<SearchHit> &)> onHead;
+    // The time regular expressions may take over the whole scan.
+    qint64 regexBudgetMs = SearchBudget::kScanMs;
+};
+
+struct SearchScanResult
+{
+    // In list order (most recently used first).
+    QList<SearchHit> hits;
+    // The result holds every change of the store up to this number of its change log (later ones may be in
+    // it too); a list that follows the store goes on from here.
+    qint64 changeSeq = 0;
+    // The tolerant pass found these (the plain pass found nothing).
+    bool tolerant = false;
+    // The plain pass matched only the clips the candidate index named.
+    bool usedIndex = false;
+};
+
 namespace SearchScan {
-// Clips are read in batches of this many.
+// The unit of reading: a span of rows gets a thread of its own from four of these on.
 constexpr qint64 kBatch = 400;
 } // namespace SearchScan
 
-// The ids of the clips of a filter and date range that a query matches, in list order (most recently used
-// first). Plain matching first; a tolerant pass only when that found nothing and the query allows it.
-// Blocks until done: call it off the main thread. It reads the store in a few spans at once, each on a
-// thread and a context of its own, and stops at the next clip once the flag is set. Nothing when cancelled
-// or when the store failed.
+// The clips of a filter and date range that a query matches, in list order (most recently used first).
+// Plain matching first; a tolerant pass only when that found nothing and the query allows it. Terms of
+// three characters or more are looked up in the candidate index first (when it is ready), and only the
+// clips it names are matched; the matcher decides every clip, so the answer is the same either way.
+// Blocks until done: call it off the main thread. It reads on a few threads at once, each on a connection
+// of its own, and stops at the next clip (or inside a long match) once the flag is set. Nothing when
+// cancelled or when the store failed or the regular expressions spent their budget.
+std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &store,
+                                           const LibraryFilter &filter,
+                                           const std::optional<ClipDateRange> &range, const QString &query,
+                                           const CancelFlag &flag, const QDateTime &now,
+                                           const SearchScanOptions &options = {});
+
+// The ids of scanSearch's hits.
 std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store, const LibraryFilter &filter,
                                         const std::optional<ClipDateRange> &range, const QString &query,
                                         const CancelFlag &flag,
                                         const QDateTime &now = QDateTime::currentDateTime());
+
+// What the scan makes of the rows that changed since a result was found: for each row of rows that still
+// exists and now belongs in the result, its hit; the rest do not belong. Plain matching when fuzzy is
+// false. Nothing when cancelled or failed.
+std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &store,
+                                          const LibraryFilter &filter,
+                                          const std::optional<ClipDateRange> &range,
+                                          const ParsedSearch &parsed, const QList<qint64> &rows, bool fuzzy,
+                                          const CancelFlag &flag, const QDateTime &now);

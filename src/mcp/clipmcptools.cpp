@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-bool ClipMCPTools::Filter::matches(const ClipItem &clip) const
+bool ClipMCPTools::Filter::matches(const ClipItem &clip, const SearchBudget *budget) const
 {
     if (until && clip.lastUsedAt > *until)
         return false;
@@ -115,7 +115,7 @@ bool ClipMCPTools::Filter::matches(const ClipItem &clip) const
         return false;
     if (pinned && *pinned != clip.isPinned())
         return false;
-    if (query && hasCriterion(*query) && !query->matches(clip, false))
+    if (query && hasCriterion(*query) && !query->matches(clip, false, budget))
         return false;
     return true;
 }
@@ -282,6 +282,7 @@ ToolCall::ScanResult ToolCall::fetchShareable(const ClipMCPTools::Filter &filter
 {
     ScanResult result;
     ModelContext *context = m_context;
+    const SearchBudget budget;
     qint64 skipped = 0;
     qint64 fetched = 0;
     while (true) {
@@ -292,7 +293,7 @@ ToolCall::ScanResult ToolCall::fetchShareable(const ClipMCPTools::Filter &filter
         if (batch.isEmpty())
             return result;
         for (const ClipItem &clip : batch) {
-            if (!filter.matches(clip))
+            if (!filter.matches(clip, &budget))
                 continue;
             if (skipped < offset) {
                 ++skipped;

@@ -49,7 +49,8 @@ public:
         std::optional<QDateTime> until;
         std::optional<ParsedSearch> query;
 
-        bool matches(const ClipItem &clip) const;
+        // A regular expression spends the call's budget, shared by all its clips.
+        bool matches(const ClipItem &clip, const SearchBudget *budget = nullptr) const;
     };
 
     // What a call needs of the app besides the store, taken on the main thread when the call starts.

@@ -1,5 +1,6 @@
 #include "model/modelstore.h"
 
+#include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
 #include "platform/privatetemp.h"
 
@@ -97,10 +98,17 @@ struct MigrationStep
 {
     const char *const *statements;
     std::size_t count;
+    // Work beyond plain statements, run after them in the step's transaction.
+    bool (*prepare)(QSqlDatabase &db, QString *error) = nullptr;
+    // The step only makes what is missing or was made differently, so it may run at every open.
+    bool atEveryOpen = false;
 };
 
+// Step 2 adds the search's candidate index, the change log and the list indexes; it checks them at every
+// open too, so that a part that went missing, or an index made by another splitter, is made again.
 const MigrationStep kSteps[] = {
-    {kBaseSchema, std::size(kBaseSchema)},
+    {kBaseSchema, std::size(kBaseSchema), nullptr, true},
+    {nullptr, 0, &ClipSearchIndex::prepareSchema, true},
 };
 static_assert(std::size(kSteps) == ModelStore::kSchemaVersion, "one migration step per schema version");
 
@@ -174,6 +182,7 @@ void configureEngineOnce()
 {
     static const bool done = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        ClipSearchIndex::registerWithEngine();
         return true;
     }();
     Q_UNUSED(done);
@@ -297,16 +306,19 @@ bool ModelStore::initialise(QString *error)
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
                 return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
             for (int step = 1; step <= kSchemaVersion; ++step) {
-                if (step > 1 && step <= version)
-                    continue;
                 const MigrationStep &migration = kSteps[step - 1];
+                if (!migration.atEveryOpen && step <= version)
+                    continue;
                 bool stepOk = db.transaction();
                 for (std::size_t i = 0; stepOk && i < migration.count; ++i)
                     stepOk = q.exec(QString::fromLatin1(migration.statements[i]));
+                QString prepareError;
+                if (stepOk && migration.prepare)
+                    stepOk = migration.prepare(db, &prepareError);
                 if (stepOk && step > version)
                     stepOk = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step));
                 if (!stepOk) {
-                    const QString reason = q.lastError().text();
+                    const QString reason = prepareError.isEmpty() ? q.lastError().text() : prepareError;
                     db.rollback();
                     return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, reason));
                 }

@@ -14,7 +14,7 @@ class ModelStore
 {
 public:
     // The schema's version in the file; one migration step per version (modelstore.cpp).
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static inline const QString kFileName = QStringLiteral("SnipvaleData.sqlite");
 
     ~ModelStore();

@@ -98,6 +98,31 @@ private Q_SLOTS:
         QVERIFY(clips);
         QCOMPARE(texts(*clips), expected);
         QCOMPARE(m_seed.context->countClips(q).value_or(-1), expected.size());
+        QCOMPARE(countClipsOf(m_seed.context.get(), filter, std::nullopt, includePinned, m_now).value_or(-1),
+                 expected.size());
+    }
+
+    // The count of all clips comes from the store's row count, less the rows outside the date window: it
+    // still counts exactly what the list shows.
+    void countOfAllLeavesOutTheWindow()
+    {
+        LibrarySeed seed;
+        seed.add(QStringLiteral("now"), m_now);
+        seed.add(QStringLiteral("pinned"), m_now, [](ClipItem &c) { c.pinboardID = QStringLiteral("B"); });
+        seed.add(QStringLiteral("before"),
+                 QDateTime::fromMSecsSinceEpoch(ClipFetch::kDistantPastMs - 1, Qt::UTC));
+        seed.add(QStringLiteral("after"),
+                 QDateTime::fromMSecsSinceEpoch(ClipFetch::kDistantFutureMs + 1, Qt::UTC),
+                 [](ClipItem &c) { c.pinboardID = QStringLiteral("B"); });
+        QVERIFY(seed.save());
+        for (bool includePinned : {true, false}) {
+            for (const LibraryFilter &filter : {LibraryFilter::all(), LibraryFilter::snippets()}) {
+                const ClipQuery q = LibraryStore::fetchDescriptor(filter, std::nullopt, includePinned, m_now);
+                QCOMPARE(countClipsOf(seed.context.get(), filter, std::nullopt, includePinned, m_now),
+                         seed.context->countClips(q));
+            }
+        }
+        QCOMPARE(countClipsOf(seed.context.get(), LibraryFilter::all(), std::nullopt, true, m_now), 2);
     }
 
     void dateRangeIsInclusive()

@@ -5,13 +5,19 @@
 #include "platform/fake/fakeclock.h"
 #include "snipvaletest.h"
 
+Q_DECLARE_METATYPE(LibraryFilter)
+
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThreadPool>
 
 #include <atomic>
+#include <limits>
 
 namespace {
+
+// Background reads and scans may take long on a loaded machine; a wait ends as soon as its condition holds.
+constexpr int kWaitMs = 30'000;
 
 struct Fixture
 {
@@ -67,6 +73,7 @@ private Q_SLOTS:
         QTest::newRow("zero") << QVariant(0) << qint64(60);
         QTest::newRow("negative") << QVariant(-3) << qint64(60);
         QTest::newRow("set") << QVariant(25) << qint64(25);
+        QTest::newRow("huge") << QVariant(std::numeric_limits<qint64>::max()) << LibraryStore::kMaxPageSize;
     }
     void pageSizes()
     {
@@ -75,9 +82,15 @@ private Q_SLOTS:
         Fixture f;
         if (stored.isValid())
             f.defaults.setValue(QStringLiteral("libPageSize"), stored);
+        f.addClips(3);
         LibraryStore store(f.sources(), LibraryFilter::all());
         QCOMPARE(store.pageSize(), expected);
         QCOMPARE(store.mode(), PagingMode::Pages);
+        // Page arithmetic stays in range whatever the stored size.
+        QCOMPARE(store.pageCount(), 1);
+        store.goToPage(std::numeric_limits<qint64>::max());
+        QCOMPARE(store.page(), 0);
+        QCOMPARE(store.items().size(), 3);
         LibraryStore panel(f.sources(), LibraryFilter::all(), 40, PagingMode::Scroll);
         QCOMPARE(panel.pageSize(), qint64(40));
         QCOMPARE(panel.mode(), PagingMode::Scroll);
@@ -166,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(scans.load(), 0);
         QCOMPARE(store.total(), 55);
         f.clock.advance(1);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(scans.load(), 1);
         QCOMPARE(store.total(), 5);
         QCOMPARE(store.matchIDs()->size(), 5);
@@ -177,7 +190,7 @@ private Q_SLOTS:
         store.setSearch(QStringLiteral("needle "));
         QVERIFY(store.searching());
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(scans.load(), 2);
 
         // Blanks and line breaks only: no scan, the whole list at once.
@@ -196,22 +209,22 @@ private Q_SLOTS:
         LibraryStore store(f.sources(), LibraryFilter::all());
         store.setSearch(QStringLiteral("needle"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 10);
 
         store.setFilter(LibraryFilter::pinned());
         QVERIFY(store.searching()); // no 180 ms wait
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 0);
 
         store.setFilter(LibraryFilter::all());
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QSignalSpy searching(&store, &LibraryStore::searchingChanged);
         f.seed.add(QStringLiteral("needle new"), f.clock.now().addSecs(10));
         QVERIFY(f.seed.save());
         f.saver.bumpRevision();
         f.clock.advance(LibraryStore::kReloadDelayMs);
-        QTRY_COMPARE(store.total(), 11);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 11, kWaitMs);
         QCOMPARE(searching.count(), 0);
         QCOMPARE(store.items().first().text, QStringLiteral("needle new"));
     }
@@ -238,7 +251,7 @@ private Q_SLOTS:
         f.clock.advance(LibraryStore::kSearchDelayMs);
         store.setSearch(QStringLiteral("second"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(*store.matchIDs(), fresh);
         release.release();
         QThreadPool::globalInstance()->waitForDone();
@@ -259,7 +272,7 @@ private Q_SLOTS:
         });
         store.setSearch(QStringLiteral("x"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 0);
         QVERIFY(store.items().isEmpty());
     }
@@ -272,7 +285,7 @@ private Q_SLOTS:
         LibraryStore store(f.sources(), LibraryFilter::all());
         store.setSearch(QStringLiteral("needle"));
         f.clock.advance(LibraryStore::kSearchDelayMs);
-        QTRY_VERIFY(!store.searching());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QCOMPARE(store.total(), 130);
         QCOMPARE(store.pageCount(), 3);
         store.goToPage(2);
@@ -297,6 +310,179 @@ private Q_SLOTS:
         release.release();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+    }
+
+    // After each kind of change the store shows exactly what a store made afresh shows, at the top of the
+    // list and deep in it, in both modes, without reading the whole list again.
+    void followsEveryKindOfChange_data()
+    {
+        QTest::addColumn<bool>("scroll");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<LibraryFilter>("filter");
+        for (int depth : {40, 2'000, 10'000}) {
+            for (bool scroll : {true, false}) {
+                QTest::addRow("%s at %d", scroll ? "scroll" : "pages", depth)
+                    << scroll << depth << LibraryFilter::all();
+            }
+        }
+        QTest::addRow("text group, pages at 2000") << false << 2'000 << LibraryFilter::group(ClipGroup::Text);
+        QTest::addRow("pinned, scroll") << true << 40 << LibraryFilter::pinned();
+    }
+    void followsEveryKindOfChange()
+    {
+        QFETCH(bool, scroll);
+        QFETCH(int, depth);
+        QFETCH(LibraryFilter, filter);
+        Fixture f;
+        const QDateTime base = f.clock.now();
+        const int count = depth + 300;
+        for (int i = 0; i < count; ++i) {
+            f.seed.add(QStringLiteral("clip %1").arg(i), base.addSecs(-i), [&](ClipItem &c) {
+                c.kindRaw = i % 3 ? QStringLiteral("text") : QStringLiteral("link");
+                c.pinboardID = i % 5 ? QString() : QStringLiteral("B");
+            });
+        }
+        QVERIFY(f.seed.save());
+        const qint64 size = 40;
+        const PagingMode mode = scroll ? PagingMode::Scroll : PagingMode::Pages;
+        LibraryStore store(f.sources(), filter, size, mode);
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
+        auto goDeep = [&](LibraryStore &s) {
+            if (scroll) {
+                while (s.loaded() < depth && s.canLoadMore())
+                    s.loadMore();
+            } else {
+                s.goToPage(depth / size);
+            }
+        };
+        goDeep(store);
+        auto sameAsFresh = [&](const char *change) {
+            // A fresh store that loads as many clips at once (one page of that size) shows the same head.
+            LibraryStore fresh(f.sources(), filter, scroll ? store.loaded() : size, mode);
+            if (!scroll)
+                fresh.goToPage(store.page());
+            QVERIFY2(store.followsChanges(), change);
+            QCOMPARE(store.total(), fresh.total());
+            if (!scroll)
+                QCOMPARE(store.page(), fresh.page());
+            QCOMPARE(store.items().size(), fresh.items().size());
+            for (qsizetype i = 0; i < fresh.items().size(); ++i) {
+                const ClipItem &a = store.items().at(i);
+                const ClipItem &b = fresh.items().at(i);
+                QVERIFY2(a.rowId == b.rowId && a.text == b.text && a.pinboardID == b.pinboardID &&
+                             a.lastUsedAt == b.lastUsedAt && a.useCount == b.useCount,
+                         qPrintable(QStringLiteral("%1: item %2").arg(QLatin1String(change)).arg(i)));
+            }
+        };
+        auto settle = [&] {
+            QVERIFY(f.seed.save());
+            f.saver.bumpRevision();
+            f.clock.advance(LibraryStore::kReloadDelayMs);
+        };
+        const QList<ClipItem> all = *f.seed.context->fetchClips(
+            LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, f.clock.now()));
+        auto at = [&](int index) {
+            return all.at(std::min<qsizetype>(index, all.size() - 1));
+        };
+
+        f.seed.add(QStringLiteral("new clip"), base.addSecs(30));
+        settle();
+        sameAsFresh("a new clip");
+
+        ClipItem edited = at(depth);
+        edited.text = QStringLiteral("edited");
+        edited.useCount += 1;
+        edited.lastUsedAt = base.addSecs(60); // used again: to the top
+        f.seed.context->update(edited);
+        settle();
+        sameAsFresh("an edit");
+
+        // A view that keeps a copy of the list keeps it intact.
+        const QList<ClipItem> held = store.items();
+        f.seed.context->remove(at(depth - 1));
+        f.seed.context->remove(at(2));
+        settle();
+        sameAsFresh("a delete");
+        QVERIFY(std::all_of(held.begin(), held.end(), [](const ClipItem &c) { return !c.text.isEmpty(); }));
+
+        ClipItem pinned = at(depth + 3);
+        pinned.pinboardID = QStringLiteral("B");
+        f.seed.context->update(pinned);
+        ClipItem unpinned = at(5);
+        unpinned.pinboardID.clear();
+        f.seed.context->update(unpinned);
+        settle();
+        sameAsFresh("a pin");
+
+        // A prune: the oldest clips and a run in the middle go at once.
+        QList<qint64> doomed;
+        for (int i = 0; i < 120; ++i)
+            doomed << at(count - 1 - i).rowId << at(depth / 2 + i).rowId;
+        QVERIFY(f.seed.context->removeClipRows(doomed));
+        settle();
+        sameAsFresh("a prune");
+    }
+
+    // A search result in force follows changes of the store by matching only the rows that changed; the
+    // search runs again only when the change can turn the result over.
+    void searchResultFollowsChanges()
+    {
+        Fixture f;
+        f.addClips(30, QStringLiteral("hay"));
+        f.addClips(20, QStringLiteral("needle"));
+        LibraryStore store(f.sources(), LibraryFilter::all());
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
+        store.setSearch(QStringLiteral("needle"));
+        f.clock.advance(LibraryStore::kSearchDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        QCOMPARE(store.total(), 20);
+        QSignalSpy followed(&store, &LibraryStore::resultFollowed);
+        auto change = [&](const std::function<void()> &write) {
+            write();
+            QVERIFY(f.seed.save());
+            const int before = followed.count();
+            const int rescans = store.rescans();
+            f.saver.bumpRevision();
+            f.clock.advance(LibraryStore::kReloadDelayMs);
+            QTRY_VERIFY_WITH_TIMEOUT(followed.count() > before || store.rescans() > rescans, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        };
+        auto fresh = [&] {
+            CancelFlag flag;
+            return *scanMatches(f.seed.store, LibraryFilter::all(), std::nullopt, QStringLiteral("needle"),
+                                flag, f.clock.now());
+        };
+
+        change([&] { f.seed.add(QStringLiteral("more hay"), f.clock.now().addSecs(5)); });
+        QCOMPARE(store.total(), 20);
+        change([&] { f.seed.add(QStringLiteral("needle new"), f.clock.now().addSecs(6)); });
+        QCOMPARE(store.total(), 21);
+        QCOMPARE(store.items().first().text, QStringLiteral("needle new"));
+        ClipItem first = store.items().at(1);
+        change([&] {
+            first.text = QStringLiteral("no longer");
+            f.seed.context->update(first);
+        });
+        QCOMPARE(store.total(), 20);
+        QCOMPARE(*store.matchIDs(), fresh());
+        QCOMPARE(store.rescans(), 0);
+
+        // Every match gone: the search runs again (it would try tolerant matching).
+        change([&] {
+            f.seed.context->removeClips(ClipQuery().andWhere(QStringLiteral("text LIKE 'needle%'")));
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(store.rescans(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 0, kWaitMs);
+
+        // A tolerant result gives way to a plain match as soon as one exists.
+        store.setSearch(QStringLiteral("haay"));
+        f.clock.advance(LibraryStore::kSearchDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        QVERIFY(store.total() > 0);
+        change([&] { f.seed.add(QStringLiteral("a haay b"), f.clock.now().addSecs(7)); });
+        QCOMPARE(store.total(), 1);
+        QCOMPARE(store.items().first().text, QStringLiteral("a haay b"));
+        QCOMPARE(store.rescans(), 1);
     }
 };
 

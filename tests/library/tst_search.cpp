@@ -5,6 +5,11 @@
 #include "snipvaletest.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -144,7 +149,18 @@ private Q_SLOTS:
         QVERIFY(!late.matches(clipWith(QString(20'000, 'x') + QStringLiteral("needle")), false));
     }
 
-    // Patterns the guard lets through still end: the match runs out of time and counts as no match.
+    // A pattern that backtracks over a long word still finds the match behind it: one match may take as
+    // long as a whole scan may.
+    void longWordBeforeTheMatch()
+    {
+        const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:\\w+x"));
+        QVERIFY(p.regex);
+        QVERIFY(p.matches(clipWith(QString(800, 'a') + QStringLiteral(" bx")), false));
+        QVERIFY(p.matches(clipWith(QString(3'000, 'a') + QStringLiteral(" bx")), false));
+    }
+
+    // Patterns the guard lets through still end: at the end of the scan's budget, or at once when the scan
+    // is cancelled, counting as no match.
     void runawayPatternsEnd_data()
     {
         QTest::addColumn<QString>("pattern");
@@ -158,12 +174,27 @@ private Q_SLOTS:
         const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:") + pattern);
         QVERIFY(p.regex);
         const ClipItem clip = clipWith(QString(5'000, 'a'));
+        const SearchBudget spent(nullptr, 200);
         bool timedOut = false;
+        QVERIFY(!p.regex->findIn(clip.text, spent, &timedOut));
+        QVERIFY(timedOut);
+        QVERIFY(spent.ranOut());
+        QVERIFY(!p.matches(clip, false, &spent));
+
+        // Cancelling stops a match that is under way, long before its budget would.
+        CancelFlag flag;
+        const SearchBudget budget(&flag, 120'000);
         QElapsedTimer t;
         t.start();
-        QVERIFY(!p.regex->findIn(clip.text, &timedOut));
-        QVERIFY(timedOut);
-        QVERIFY(!p.matches(clip, false));
+        QTimer::singleShot(50, [&flag] { flag.cancel(); });
+        std::atomic<bool> found{true};
+        QThread *matcher = QThread::create([&] { found = p.regex->findIn(clip.text, budget); });
+        matcher->start();
+        QTRY_VERIFY_WITH_TIMEOUT(matcher->isFinished(), 60'000);
+        delete matcher;
+        QVERIFY(!found);
+        QVERIFY(budget.ranOut());
+        QVERIFY(t.elapsed() < 60'000);
     }
 
     void plainMatching_data()
@@ -198,6 +229,17 @@ private Q_SLOTS:
                                             << "50%_\\ off" << true << true;
         QTest::newRow("wildcards match nothing else") << "%_\\"
                                                       << "50% off" << false << false;
+        // Letter case is compared after full case folding on both sides.
+        QTest::newRow("final sigma") << "οδος"
+                                     << "ΟΔΟΣ 12" << true << true;
+        QTest::newRow("capital sigma in the query") << "ΟΔΟΣ"
+                                                    << "η οδος" << true << true;
+        QTest::newRow("sharp s") << "strasse"
+                                 << "Hauptstraße 5" << true << true;
+        QTest::newRow("ligature") << "final"
+                                  << "the ﬁnal word" << true << true;
+        QTest::newRow("kelvin sign") << "kelvin"
+                                     << "\u212Aelvin scale" << true << true;
     }
     void plainMatching()
     {
@@ -242,6 +284,8 @@ private Q_SLOTS:
                     .matches(clip, false));
         // The app name is part of the search text too.
         QVERIFY(ParsedSearch::parse(QStringLiteral("safari")).matches(clip, false));
+        clip.sourceApp = QStringLiteral("ΟΔΟΣ Maps");
+        QVERIFY(ParsedSearch::parse(QStringLiteral("app:οδος")).matches(clip, false));
     }
 
     void distance_data()
@@ -270,6 +314,26 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(boundedEditDistance(chars(a), chars(b), 1), expected);
+    }
+
+    // The band that tolerant matching works out gives the same answer as the whole table, for random
+    // words over a small alphabet (so that near words, swaps and repeats are common).
+    void bandedDistanceAgreesWithTheWholeTable()
+    {
+        QRandomGenerator rng(5);
+        auto word = [&] {
+            QStringList out;
+            const int n = int(rng.bounded(10));
+            for (int i = 0; i < n; ++i)
+                out << QString(QChar(u'a' + int(rng.bounded(3))));
+            return out;
+        };
+        for (int i = 0; i < 20'000; ++i) {
+            const QStringList a = word();
+            const QStringList b = word();
+            const int bound = 1 + int(rng.bounded(2));
+            QCOMPARE(withinEditDistance(a, b, bound), boundedEditDistance(a, b, bound) <= bound);
+        }
     }
 
     void scanOfAStore()
