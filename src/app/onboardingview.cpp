@@ -2,6 +2,7 @@
 
 #include "app/appfontmodifier.h"
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "app/theme.h"
 #include "app/windowmanager.h"
 #include "capture/hotkeysettings.h"
@@ -366,7 +367,7 @@ QWidget *OnboardingView::buildPlacementPage()
             [this](bool on) { m_options.defaults->setValue(kShowMenuBar, on); });
 
     m_trayWarning = infoRow(
-        QStringLiteral("exclamationmark.triangle"), QColor(255, 149, 0),
+        QStringLiteral("exclamationmark.triangle"), SystemColors::orange(),
         tr("Without an icon in the tray, Snipvale only opens from your keyboard shortcut. "
            "To bring up the Library, launch Snipvale again from your applications menu."));
     m_trayWarning->setObjectName(QStringLiteral("trayWarning"));
@@ -531,7 +532,7 @@ void OnboardingView::refreshPlacement()
 
 void OnboardingView::refreshTrust()
 {
-    const QColor symbolColor = m_trusted ? QColor(52, 199, 89) : Theme::accentColor();
+    const QColor symbolColor = m_trusted ? SystemColors::green() : Theme::accentColor();
     m_trustSymbol->setPixmap(Symbols::tinted(m_trusted ? QStringLiteral("checkmark.seal.fill")
                                                        : QStringLiteral("hand.raised.fill"),
                                              symbolColor, 26, devicePixelRatioF()));

@@ -2,6 +2,7 @@
 
 #include "app/shelllock.h"
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "app/theme.h"
 #include "app/valemark.h"
 #include "capture/clipboardmonitor.h"
@@ -31,8 +32,6 @@
 namespace {
 
 const QString kShowMenuBar = QStringLiteral("showMenuBar");
-const QColor kOrange(255, 149, 0);
-const QColor kGreen(52, 199, 89);
 
 QString kindSymbol(const QString &kindRaw)
 {
@@ -368,7 +367,7 @@ void StatusMenuController::rebuildMenu()
     const bool paused = monitor()->isPaused();
     QAction *state = m_menu->addAction(paused ? tr("Monitoring paused") : tr("Watching the clipboard"));
     state->setObjectName(QStringLiteral("captureState"));
-    state->setIcon(dotIcon(paused ? kOrange : kGreen));
+    state->setIcon(dotIcon(paused ? SystemColors::orange() : SystemColors::green()));
     state->setEnabled(false);
     QAction *pause = m_menu->addAction(paused ? tr("Resume Monitoring") : tr("Pause Monitoring"));
     pause->setObjectName(QStringLiteral("togglePause"));

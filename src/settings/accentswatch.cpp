@@ -1,6 +1,7 @@
 #include "settings/accentswatch.h"
 
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "app/theme.h"
 
 #include <QConicalGradient>
@@ -46,8 +47,8 @@ void AccentSwatch::paintEvent(QPaintEvent *)
                         QSizeF(kDiameter, kDiameter));
     if (m_accent == AccentPalette::System) {
         QConicalGradient wheel(circle.center(), 90);
-        const QColor stops[] = {QColor(255, 59, 48), QColor(255, 149, 0), QColor(255, 204, 0),
-                                QColor(52, 199, 89), QColor(0, 122, 255), QColor(175, 82, 222)};
+        const QColor stops[] = {SystemColors::red(),   SystemColors::orange(), SystemColors::yellow(),
+                                SystemColors::green(), SystemColors::blue(),   SystemColors::purple()};
         for (int i = 0; i < 6; ++i)
             wheel.setColorAt(i / 6.0, stops[i]);
         wheel.setColorAt(1.0, stops[0]);

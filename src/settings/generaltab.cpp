@@ -1,6 +1,7 @@
 #include "settings/generaltab.h"
 
 #include "app/statusmenucontroller.h"
+#include "app/systemcolors.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/hotkeysettings.h"
 #include "capture/ui/feedbacksettingssection.h"
@@ -11,7 +12,6 @@
 #include "platform/loginitem.h"
 #include "settings/formsection.h"
 #include "settings/settingsbinding.h"
-#include "settings/settingscolors.h"
 #include "settings/shortcutstab.h"
 #include "settings/spotlightsettingssection.h"
 #include "settings/statusdot.h"
@@ -118,7 +118,7 @@ QWidget *GeneralTab::buildStartup()
     m_login->setChecked(m_services.loginItem && m_services.loginItem->status() == LoginItem::Status::Enabled);
     connect(m_login, &QCheckBox::clicked, this, &GeneralTab::loginToggled);
     section->addRow(m_login);
-    m_loginError = FormSection::colouredLabel(QString(), SettingsColors::red(), TextStyle::Caption, section);
+    m_loginError = FormSection::colouredLabel(QString(), SystemColors::red(), TextStyle::Caption, section);
     m_loginError->setObjectName(QStringLiteral("loginError"));
     m_loginError->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_loginError->hide();
@@ -209,7 +209,7 @@ void GeneralTab::refreshMonitor()
 {
     const ClipboardMonitor *monitor = m_services.monitor;
     const bool paused = monitor->isPaused();
-    m_dot->setColor(paused ? SettingsColors::orange() : SettingsColors::green());
+    m_dot->setColor(paused ? SystemColors::orange() : SystemColors::green());
     m_status->setText(paused ? tr("Paused") : tr("Active, watching every copy"));
     m_pause->setText(paused ? tr("Resume") : tr("Pause"));
     m_recoveries->setText(QLocale().toString(monitor->restarts()));

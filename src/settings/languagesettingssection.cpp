@@ -1,8 +1,8 @@
 #include "settings/languagesettingssection.h"
 
+#include "app/systemcolors.h"
 #include "model/defaults.h"
 #include "model/syncmonitor.h"
-#include "settings/settingscolors.h"
 #include "settings/valuepicker.h"
 
 #include <QComboBox>
@@ -53,7 +53,7 @@ LanguageSettingsSection::LanguageSettingsSection(Defaults *defaults, SyncMonitor
     auto *row = new QHBoxLayout(m_restartRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(symbolLabel(QStringLiteral("arrow.clockwise"), tr("Restart Snipvale to apply the change."),
-                               SettingsColors::orange(), TextStyle::Callout, m_restartRow),
+                               SystemColors::orange(), TextStyle::Callout, m_restartRow),
                    1);
     m_restart->setObjectName(QStringLiteral("restartNow"));
     row->addWidget(m_restart);

@@ -2,6 +2,7 @@
 
 #include "app/appfontmodifier.h"
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "library/groupby.h"
 #include "model/defaults.h"
 #include "platform/clock.h"
@@ -9,7 +10,6 @@
 #include "settings/edgeoption.h"
 #include "settings/formsection.h"
 #include "settings/settingsbinding.h"
-#include "settings/settingscolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,7 +205,7 @@ void PanelTab::pollTrust()
 
 void PanelTab::refreshTrust()
 {
-    const QColor color = m_trusted ? SettingsColors::green() : SettingsColors::orange();
+    const QColor color = m_trusted ? SystemColors::green() : SystemColors::orange();
     const QString symbol = m_trusted ? QStringLiteral("checkmark.seal.fill")
                                      : QStringLiteral("exclamationmark.triangle.fill");
     m_trustSymbol->setPixmap(Symbols::tinted(symbol, color, 16, devicePixelRatioF()));

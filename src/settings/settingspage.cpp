@@ -1,7 +1,7 @@
 #include "settings/settingspage.h"
 
+#include "app/systemcolors.h"
 #include "app/theme.h"
-#include "settings/settingscolors.h"
 
 #include <QCoreApplication>
 
@@ -71,29 +71,29 @@ QColor tint(SettingsPage page)
     switch (page) {
     case SettingsPage::General:
     case SettingsPage::About:
-        return SettingsColors::gray();
+        return SystemColors::gray();
     case SettingsPage::Appearance:
-        return SettingsColors::mint();
+        return SystemColors::mint();
     case SettingsPage::Shortcuts:
         return QColor::fromRgbF(0.36f, 0.52f, 0.95f, 1.0f);
     case SettingsPage::Panel:
         return Theme::accentColor();
     case SettingsPage::History:
-        return SettingsColors::orange();
+        return SystemColors::orange();
     case SettingsPage::Privacy:
-        return SettingsColors::blue();
+        return SystemColors::blue();
     case SettingsPage::Automation:
-        return SettingsColors::yellow();
+        return SystemColors::yellow();
     case SettingsPage::Transforms:
-        return SettingsColors::purple();
+        return SystemColors::purple();
     case SettingsPage::AI:
-        return SettingsColors::pink();
+        return SystemColors::pink();
     case SettingsPage::Memory:
-        return SettingsColors::teal();
+        return SystemColors::teal();
     case SettingsPage::ICloud:
-        return SettingsColors::cyan();
+        return SystemColors::cyan();
     }
-    return SettingsColors::gray();
+    return SystemColors::gray();
 }
 
 QList<SidebarGroup> sidebarGroups()

@@ -1,8 +1,8 @@
 #include "settings/syncswitchsection.h"
 
+#include "app/systemcolors.h"
 #include "library/librarystats.h"
 #include "settings/settingsbinding.h"
-#include "settings/settingscolors.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -33,7 +33,7 @@ SyncSwitchSection::SyncSwitchSection(Defaults *defaults, LibraryStats *stats, QW
     device->setTextFormat(Qt::PlainText);
     addRow(tr("This device"), device);
     m_noteRow = addRow(symbolLabel(QStringLiteral("arrow.clockwise"),
-                                   tr("Restart Snipvale to apply the change."), SettingsColors::orange(),
+                                   tr("Restart Snipvale to apply the change."), SystemColors::orange(),
                                    TextStyle::Callout, this));
     setRowVisible(m_noteRow, false);
 

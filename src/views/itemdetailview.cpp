@@ -2,6 +2,7 @@
 
 #include "app/appfontmodifier.h"
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "app/theme.h"
 #include "capture/clipactions.h"
 #include "clips/clipservice.h"
@@ -54,7 +55,6 @@ constexpr int kSecondarySpacing = 8;
 
 const char *const kTitleProperty = "fullTitle";
 const QColor kDestructiveRed(255, 59, 48);
-const QColor kSaveGreen(52, 199, 89);
 
 // A long text is laid out for the width it is shown at: until the view is on screen, its preview shows the
 // clip without its text, so that the text is not laid out twice.
@@ -242,7 +242,7 @@ ItemDetailView::ItemDetailView(const ClipItem &item, std::function<void()> onClo
     for (QPushButton *button : {m_edit, m_transform, m_save, m_cancel, m_boards})
         row->addWidget(button);
     QPalette savePalette = m_save->palette();
-    savePalette.setColor(QPalette::ButtonText, kSaveGreen.darker(130));
+    savePalette.setColor(QPalette::ButtonText, SystemColors::green().darker(130));
     m_save->setPalette(savePalette);
     m_boards->setMenu(m_boardsMenu);
     row->addWidget(m_share);

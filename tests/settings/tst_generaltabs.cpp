@@ -2,6 +2,7 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
+#include "app/systemcolors.h"
 #include "app/theme.h"
 #include "capture/ui/hotkeyrecorder.h"
 #include "settings/boardshortcutssection.h"
@@ -9,7 +10,6 @@
 #include "settings/generaltab.h"
 #include "settings/keychip.h"
 #include "settings/paneltab.h"
-#include "settings/settingscolors.h"
 #include "settings/shortcutstab.h"
 #include "settings/statusdot.h"
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
         SettingsFixture f;
         GeneralTab tab(f.services, {});
         tab.show();
-        QCOMPARE(tab.statusDot()->color(), SettingsColors::green());
+        QCOMPARE(tab.statusDot()->color(), SystemColors::green());
         QCOMPARE(tab.statusText()->text(), QStringLiteral("Active, watching every copy"));
         QCOMPARE(tab.pauseButton()->text(), QStringLiteral("Pause"));
         QCOMPARE(tab.recoveries()->text(), QStringLiteral("0"));
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
         tab.pauseButton()->click();
         QVERIFY(f.monitor->isPaused());
-        QCOMPARE(tab.statusDot()->color(), SettingsColors::orange());
+        QCOMPARE(tab.statusDot()->color(), SystemColors::orange());
         QCOMPARE(tab.statusText()->text(), QStringLiteral("Paused"));
         QCOMPARE(tab.pauseButton()->text(), QStringLiteral("Resume"));
         tab.pauseButton()->click();

@@ -2,6 +2,7 @@
 
 #include "app/appfontmodifier.h"
 #include "app/symbols.h"
+#include "app/systemcolors.h"
 #include "capture/pasteboardwriter.h"
 #include "lock/lockmanager.h"
 #include "mcp/mcpclientinfo.h"
@@ -10,7 +11,6 @@
 #include "platform/clock.h"
 #include "settings/formsection.h"
 #include "settings/settingsbinding.h"
-#include "settings/settingscolors.h"
 #include "settings/statusdot.h"
 #include "settings/valuepicker.h"
 
@@ -157,7 +157,7 @@ FormSection *AIAccessTab::buildAccess()
     status->addWidget(m_status, 0, Qt::AlignVCenter);
     status->addStretch(1);
     section->addRow(status);
-    m_error = FormSection::colouredLabel(QString(), SettingsColors::red(), TextStyle::Caption, section);
+    m_error = FormSection::colouredLabel(QString(), SystemColors::red(), TextStyle::Caption, section);
     m_error->setObjectName(QStringLiteral("lastError"));
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     section->addRow(m_error);
@@ -327,7 +327,7 @@ void AIAccessTab::refreshStatus()
     const bool running = m_services.mcp->isRunning();
     QColor idle = palette().color(QPalette::PlaceholderText);
     idle.setAlphaF(0.5f);
-    m_dot->setColor(running ? SettingsColors::green() : idle);
+    m_dot->setColor(running ? SystemColors::green() : idle);
     m_status->setText(statusText(running, m_services.mcp->connections()));
     const QString error = m_services.mcp->lastError();
     m_error->setText(error);
@@ -415,7 +415,7 @@ void AIAccessTab::rebuildActivity()
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(symbolIcon(entry.ok ? QStringLiteral("checkmark.circle.fill")
                                             : QStringLiteral("exclamationmark.circle.fill"),
-                                   entry.ok ? SettingsColors::green() : SettingsColors::orange(), row),
+                                   entry.ok ? SystemColors::green() : SystemColors::orange(), row),
                         0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);

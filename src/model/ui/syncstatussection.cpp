@@ -1,5 +1,6 @@
 #include "model/ui/syncstatussection.h"
 
+#include "app/systemcolors.h"
 #include "library/librarystats.h"
 #include "model/syncmonitor.h"
 
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor kOrange(255, 149, 0);
-const QColor kRed(255, 59, 48);
-const QColor kBlue(0, 122, 255);
-const QColor kGreen(52, 199, 89);
 
 class Dot : public QWidget
 {
@@ -78,12 +74,12 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
 
-    m_noCloud = captionLabel(this, kOrange);
+    m_noCloud = captionLabel(this, SystemColors::orange());
     m_noCloud->setObjectName(QStringLiteral("noCloud"));
     m_noCloud->setFont(font());
     layout->addWidget(m_noCloud);
 
-    m_notKept = captionLabel(this, kRed);
+    m_notKept = captionLabel(this, SystemColors::red());
     m_notKept->setObjectName(QStringLiteral("notKept"));
     m_notKept->setFont(font());
     m_notKept->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -115,7 +111,7 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
     form->addRow(tr("iCloud database"), m_database);
     layout->addLayout(form);
 
-    m_testBuild = captionLabel(this, kOrange);
+    m_testBuild = captionLabel(this, SystemColors::orange());
     m_testBuild->setObjectName(QStringLiteral("testBuild"));
     m_testBuild->setText(
         tr("This is a test build. It only syncs with other test builds, not with the App Store or "
@@ -132,7 +128,7 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
     form2->addRow(tr("Clips on this device"), m_clips);
     layout->addLayout(form2);
 
-    m_error = captionLabel(this, kRed);
+    m_error = captionLabel(this, SystemColors::red());
     m_error->setObjectName(QStringLiteral("lastError"));
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_error);
@@ -178,10 +174,10 @@ void SyncStatusSection::setClipCount(qint64 count)
 QColor SyncStatusSection::statusDotColor() const
 {
     if (!m_monitor)
-        return kOrange;
+        return SystemColors::orange();
     if (!m_monitor->store().cloudSyncActive || m_monitor->lastError() || !m_monitor->accountOK())
-        return kOrange;
-    return m_monitor->syncing() ? kBlue : kGreen;
+        return SystemColors::orange();
+    return m_monitor->syncing() ? SystemColors::blue() : SystemColors::green();
 }
 
 void SyncStatusSection::showEvent(QShowEvent *event)

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The desktop-independent named colours the settings pages use for tiles, status dots and notes.
-namespace SettingsColors {
+// The desktop-independent named colours that tiles, status dots, notes and state marks use everywhere.
+namespace SystemColors {
 
 inline QColor gray()
 {
@@ -50,4 +50,4 @@ inline QColor green()
     return QColor(52, 199, 89);
 }
 
-} // namespace SettingsColors
+} // namespace SystemColors
