@@ -1,5 +1,7 @@
 #include "panel/x11panelwindowsystem.h"
 
+#include "platform/linux/xcbhelpers.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -10,14 +12,8 @@
 
 namespace {
 
-template<typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
-
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
-{
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : XCB_NONE;
-}
+using Xcb::internAtom;
+using Xcb::Reply;
 
 // Source indication 2 (a pager): the window manager carries out the request as the user's own.
 constexpr uint32_t kPagerSource = 2;
@@ -26,16 +22,11 @@ constexpr uint32_t kPagerSource = 2;
 
 X11PanelWindowSystem::X11PanelWindowSystem()
 {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    const Xcb::QtConnection x11 = Xcb::qtConnection();
+    if (!x11.connection)
         return;
-    m_connection = x11->connection();
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    if (!screens.rem) {
-        m_connection = nullptr;
-        return;
-    }
-    m_root = screens.data->root;
+    m_connection = x11.connection;
+    m_root = x11.root;
     qApp->installNativeEventFilter(this);
 }
 

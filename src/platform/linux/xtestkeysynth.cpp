@@ -1,5 +1,7 @@
 #include "platform/linux/xtestkeysynth.h"
 
+#include "platform/linux/xcbhelpers.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -20,30 +22,19 @@ constexpr quint32 kControlL = 0xffe3;
 constexpr quint32 kLowerV = 0x0076;
 constexpr int kPollMs = 20;
 
-template<typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
-
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
-{
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : XCB_NONE;
-}
+using Xcb::internAtom;
+using Xcb::Reply;
 
 } // namespace
 
 XTestKeySynth::XTestKeySynth(QObject *parent)
     : KeySynth(parent)
 {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    const Xcb::QtConnection x11 = Xcb::qtConnection();
+    if (!x11.connection)
         return;
-    m_connection = x11->connection();
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    if (!screens.rem) {
-        m_connection = nullptr;
-        return;
-    }
-    m_root = screens.data->root;
+    m_connection = x11.connection;
+    m_root = x11.root;
     const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_test_id);
     m_hasXTest = ext && ext->present;
     m_activeAtom = internAtom(m_connection, "_NET_ACTIVE_WINDOW");
