@@ -2,6 +2,7 @@
 // application: the tray menu pastes a recent clip into another window, Pause changes the icon and keeps
 // nothing copied meanwhile, a second start shows the first one's Library and ends, the desktop entry is
 // valid, and Quit in the menu ends the application cleanly.
+#include "privatehome.h"
 #include "snipvaletest.h"
 
 #include <QDir>
@@ -114,18 +115,10 @@ class TestShellX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_env = QProcessEnvironment::systemEnvironment();
         const QString home = m_home.path();
-        m_env.insert(QStringLiteral("HOME"), home);
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        m_env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        m_env = privateHomeEnvironment(home);
         m_env.insert(QStringLiteral("XDG_DATA_DIRS"),
                      home + QStringLiteral("/system:/usr/local/share:/usr/share"));
-        QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // A user who went through the first run before.
         QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
         QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));

@@ -2,6 +2,7 @@
 // xdotool as the user: the Library hot key opens it, a typed search narrows it after the pause, Space on a
 // selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
 // before the clips are gone from the store file.
+#include "privatehome.h"
 #include "snipvaletest.h"
 
 #include <QDir>
@@ -130,16 +131,7 @@ class TestLibraryX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString runtime = m_home.filePath(QStringLiteral("runtime"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        QProcessEnvironment env = privateHomeEnvironment(m_home.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_app.setProcessEnvironment(env);
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);

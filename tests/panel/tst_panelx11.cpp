@@ -2,6 +2,7 @@
 // copying and the paste-target program as the other application, the panel hot key pressed by xdotool. The
 // panel slides in along the bottom above everything, takes the keyboard, and every way out (a choice, Escape,
 // a click elsewhere, the hot key again) leaves the keyboard with the window that had it.
+#include "privatehome.h"
 #include "snipvaletest.h"
 
 #include <QDir>
@@ -80,16 +81,8 @@ class TestPanelX11 : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_env = QProcessEnvironment::systemEnvironment();
         const QString home = m_home.path();
-        m_env.insert(QStringLiteral("HOME"), home);
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        m_env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        m_env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        QDir().mkpath(home + QStringLiteral("/runtime"));
-        QFile::setPermissions(home + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_env = privateHomeEnvironment(home);
         // A user who went through the first run before, with the paste on a choice.
         QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
         QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));

@@ -1,6 +1,7 @@
 // The settings window on a real X server: the built application opens it with its hot key and raises the
 // same window on a second press; in this process, with the X11 clipboard, Pause keeps an xclip copy out and
 // Resume lets the next one in, and the AI page's Copy puts its text on the clipboard without storing a clip.
+#include "privatehome.h"
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
@@ -180,15 +181,7 @@ private Q_SLOTS:
     void hotKeyOpensAndRaisesTheWindow()
     {
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = privateHomeEnvironment(home.path());
         // A user who went through the first run and left the window on the About page.
         QDir().mkpath(home.filePath(QStringLiteral(".config/snipvale")));
         QFile settings(home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
