@@ -145,6 +145,21 @@ private Q_SLOTS:
         QVERIFY(content->selectionConfirmation());
     }
 
+    void findKeyGoesToTheSearch()
+    {
+        LibraryFixture f;
+        f.text(QStringLiteral("a"), 1000);
+        auto content = makeContent(f);
+        content->searchField()->setText(QStringLiteral("old"));
+        content->show();
+        QVERIFY(QTest::qWaitForWindowActive(content.get()));
+        content->setFocus();
+        QVERIFY(!content->searchField()->hasFocus());
+        QTest::keyClick(content.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(content->searchField()->hasFocus());
+        QCOMPARE(content->searchField()->selectedText(), QStringLiteral("old"));
+    }
+
     void feedingChangesGoToTheFirstPage()
     {
         LibraryFixture f;

@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -90,6 +91,13 @@ LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
     m_searchField->setClearButtonEnabled(true);
     LibraryNotifications::markSearchField(m_searchField);
     toolbar->addWidget(m_searchField, 1);
+    // The desktop's Find key goes to the search, as in every window with one; a locked window has its
+    // column hidden, and a hidden field takes no focus.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, m_searchField, [this] {
+        m_searchField->setFocus(Qt::ShortcutFocusReason);
+        m_searchField->selectAll();
+    });
     m_dateButton = new DateRangeButton(nullptr, m_sources.clock);
     toolbar->addWidget(m_dateButton);
     const QColor tint = palette().color(QPalette::ButtonText);
