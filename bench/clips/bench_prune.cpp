@@ -1,10 +1,12 @@
 // The launch prune of a large history: 100,000 clips (BENCH_PRUNE_CLIPS) of which all but the newest 5,000
 // (the default limit) go. Prints how long the main thread is busy at most while the prune runs, how long it
-// takes in all, and how long a copy made meanwhile waits to be stored.
+// takes in all, and how long a copy made meanwhile waits to be stored. The store's search index is built
+// first, as the app builds it at launch, so that every delete also leaves the index.
 #include "../support/busymeter.h"
 #include "../support/procstatus.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
+#include "library/searchindexstatus.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
@@ -51,6 +53,15 @@ int main(int argc, char *argv[])
         }
         context->save();
     }
+    QElapsedTimer indexing;
+    indexing.start();
+    SearchIndexStatus::ensure(store);
+    SearchIndexStatus::waitForIdle(600'000);
+    out << QStringLiteral("search index %1 in %2 s\n")
+               .arg(SearchIndexStatus::isReady(*store) ? QStringLiteral("built")
+                                                       : QStringLiteral("NOT built"))
+               .arg(indexing.elapsed() / 1000.0, 0, 'f', 1);
+    out.flush();
     ClipService::Options options;
     options.store = store;
     options.settings = &settings;
