@@ -41,7 +41,9 @@ class ClipService : public QObject
     Q_PROPERTY(int captureCount READ captureCount NOTIFY captureNoted)
 public:
     static constexpr int kPruneEvery = 10;
-    static constexpr int kDeleteBatch = 300;
+    // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
+    // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
+    static constexpr int kDeleteBatch = 100;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
     static constexpr qint64 kDedupeIntervalMs = 60'000;
     // Texts longer than this (UTF-16 units) are tested, cleaned, hashed and written off the main thread.

@@ -1,6 +1,7 @@
 #include "library/searchindexstatus.h"
 
 #include "model/clipsearchindex.h"
+#include "model/modelcontext.h"
 #include "model/modelstore.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -72,19 +75,76 @@ QThreadPool *maintenancePool()
     return pool;
 }
 
-// Rows indexed per step, and the pause between steps that lets other writers in.
-constexpr qint64 kRowsPerStep = 500;
+// The pause between steps that lets other writers in, and how long a step may hold the write lock: the
+// main thread's writes wait for it.
 constexpr int kPauseMs = 15;
+constexpr qint64 kStepNs = 8'000'000;
 constexpr int kMaxFailures = 3;
+
+// Rows per step, following the time the steps take: long texts and a busy machine make them fewer.
+class StepSize
+{
+public:
+    qint64 rows() const { return m_rows; }
+    void took(qint64 heldNs)
+    {
+        constexpr qint64 kFewest = 10;
+        constexpr qint64 kMost = 2'000;
+        if (heldNs > kStepNs)
+            m_rows = std::max(kFewest, m_rows * kStepNs / heldNs);
+        else if (heldNs < kStepNs / 2)
+            m_rows = std::min(kMost, m_rows + m_rows / 2 + 1);
+    }
+
+private:
+    qint64 m_rows = 100;
+};
+
+// A step waits until the other writers of this process have been quiet for a moment (a burst of them,
+// such as a large deletion in slices, goes first), but not for ever.
+constexpr qint64 kQuietMs = 60;
+constexpr qint64 kMostWaitMs = 2'000;
+
+void waitForQuiet()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!g_stopping && waited.elapsed() < kMostWaitMs) {
+        const qint64 since = ModelContext::msSinceLastWrite();
+        if (since >= kQuietMs)
+            return;
+        QThread::msleep(std::clamp<qint64>(kQuietMs - since, 1, kQuietMs));
+    }
+}
+
+std::optional<bool> indexStep(QSqlDatabase &db, StepSize &size)
+{
+    waitForQuiet();
+    qint64 held = 0;
+    const auto done = ClipSearchIndex::indexMoreRows(db, size.rows(), &held);
+    size.took(held);
+    return done;
+}
+
+bool openConnection(QSqlDatabase &db)
+{
+    if (!db.open())
+        return false;
+    ModelContext::waitForLocksInShortPolls(db);
+    return true;
+}
 
 bool makeReady(QSqlDatabase &db)
 {
+    StepSize size;
     for (int round = 0; round < 2; ++round) {
         for (;;) {
-            const auto complete = ClipSearchIndex::indexMoreRows(db, kRowsPerStep);
+            const auto complete = indexStep(db, size);
             if (!complete)
                 break;
             if (*complete) {
+                // The check holds the write lock throughout.
+                waitForQuiet();
                 if (ClipSearchIndex::verify(db))
                     return true;
                 break;
@@ -107,10 +167,10 @@ void catchUp(const std::shared_ptr<ModelStore> &store)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(store->path());
-        if (db.open()) {
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+        if (openConnection(db)) {
+            StepSize size;
             while (!g_stopping) {
-                const auto done = ClipSearchIndex::indexMoreRows(db, kRowsPerStep);
+                const auto done = indexStep(db, size);
                 if (!done || *done)
                     break;
                 QThread::msleep(kPauseMs);
@@ -131,8 +191,7 @@ void runMaintenance(std::shared_ptr<ModelStore> store)
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
-            if (db.open()) {
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+            if (openConnection(db)) {
                 ready = makeReady(db);
                 db.close();
             }

@@ -2,6 +2,7 @@
 
 #include "model/searchfold.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -23,7 +24,11 @@ namespace {
 
 constexpr char kTokenizerName[] = "snipvale_fold";
 // Moves whenever what the splitter emits changes; a store indexed by another revision is indexed again.
-constexpr int kSplitterRevision = 1;
+constexpr int kSplitterRevision = 2;
+// A join is a lone separator between two word characters; the piece across it takes this many characters
+// either side. Three letters of each of two neighbouring words name the pair nearly as well as the words.
+constexpr size_t kJoinReach = 3;
+constexpr size_t kJoinPieceLength = 2 * kJoinReach + 1;
 // Stands for "this field is too long to be split": no piece of real text has this form (every piece is
 // three characters; this is five).
 const QByteArray kLongMarker("\x01long");
@@ -115,9 +120,8 @@ void appendUtf8(QByteArray &out, char32_t c)
 
 // Three code points of at most 21 bits each fit one number, so that pieces are sorted and made distinct
 // as numbers.
-std::vector<uint64_t> pieceKeys(const QString &folded)
+std::vector<uint64_t> pieceKeys(const std::vector<char32_t> &points)
 {
-    const std::vector<char32_t> points = codePoints(folded);
     std::vector<uint64_t> keys;
     if (points.size() < 3)
         return keys;
@@ -136,6 +140,33 @@ QByteArray pieceBytes(uint64_t key)
     appendUtf8(piece, char32_t(key >> 42));
     appendUtf8(piece, char32_t((key >> 21) & 0x1FFFFF));
     appendUtf8(piece, char32_t(key & 0x1FFFFF));
+    return piece;
+}
+
+bool isWordPoint(char32_t c)
+{
+    return u_isalnum(UChar32(c));
+}
+
+// Where the pieces across joins start in a text's code points: at each lone separator between two word
+// characters with kJoinReach characters on either side. Any text that holds the points holds these
+// pieces, since whether a place is a join depends on its neighbours alone.
+std::vector<size_t> joinPieceStarts(const std::vector<char32_t> &points)
+{
+    std::vector<size_t> starts;
+    for (size_t i = kJoinReach; i + kJoinReach < points.size(); ++i) {
+        if (isWordPoint(points[i - 1]) && !isWordPoint(points[i]) && isWordPoint(points[i + 1]))
+            starts.push_back(i - kJoinReach);
+    }
+    return starts;
+}
+
+QByteArray joinPieceBytes(const std::vector<char32_t> &points, size_t start)
+{
+    QByteArray piece;
+    piece.reserve(4 * kJoinPieceLength);
+    for (size_t k = 0; k < kJoinPieceLength; ++k)
+        appendUtf8(piece, points[start + k]);
     return piece;
 }
 
@@ -193,13 +224,48 @@ int splitterTokenize(Fts5Tokenizer *, void *context, int flags, const char *text
             if (rc != SQLITE_OK)
                 return rc;
         }
+        // The pieces across joins: seven 7-bit characters make a 49-bit number.
+        auto word = [&](int i) {
+            const char c = lower(text[i]);
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        };
+        std::vector<uint64_t> joins;
+        for (int i = int(kJoinReach); i + int(kJoinReach) < length; ++i) {
+            if (!word(i - 1) || word(i) || !word(i + 1))
+                continue;
+            uint64_t join = 0;
+            for (int k = i - int(kJoinReach); k <= i + int(kJoinReach); ++k)
+                join = (join << 7) | uint8_t(lower(text[k]));
+            joins.push_back(join);
+        }
+        std::sort(joins.begin(), joins.end());
+        joins.erase(std::unique(joins.begin(), joins.end()), joins.end());
+        for (uint64_t join : joins) {
+            char piece[kJoinPieceLength];
+            for (size_t k = 0; k < kJoinPieceLength; ++k)
+                piece[k] = char((join >> (7 * (kJoinPieceLength - 1 - k))) & 0x7F);
+            const int rc = token(context, 0, piece, int(kJoinPieceLength), 0, length);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
         return SQLITE_OK;
     }
     try {
         const QString folded = SearchFold::fold(
             engineUtf16(reinterpret_cast<const unsigned char *>(text), length));
-        for (uint64_t key : pieceKeys(folded)) {
+        const std::vector<char32_t> points = codePoints(folded);
+        for (uint64_t key : pieceKeys(points)) {
             const QByteArray piece = pieceBytes(key);
+            const int rc = token(context, 0, piece.constData(), int(piece.size()), 0, length);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        std::vector<QByteArray> joins;
+        for (size_t start : joinPieceStarts(points))
+            joins.push_back(joinPieceBytes(points, start));
+        std::sort(joins.begin(), joins.end());
+        joins.erase(std::unique(joins.begin(), joins.end()), joins.end());
+        for (const QByteArray &piece : joins) {
             const int rc = token(context, 0, piece.constData(), int(piece.size()), 0, length);
             if (rc != SQLITE_OK)
                 return rc;
@@ -247,23 +313,37 @@ const char kIndexTable[] =
     "CREATE VIRTUAL TABLE clip_search USING fts5(text, title, ocrText, sourceApp, content='clips', "
     "tokenize='snipvale_fold', detail=none)";
 const char kStateTable[] = "CREATE TABLE clip_index_state (name TEXT PRIMARY KEY, value) WITHOUT ROWID";
+// The fields of the indexed clips deleted since the last step, whose entries the background takes out of
+// the index: so a delete costs its writer one row here instead of splitting the clip's text.
+const char kGoneTable[] =
+    "CREATE TABLE clip_search_gone (rowid INTEGER PRIMARY KEY, text, title, ocrText, sourceApp)";
 #define INDEXED_THROUGH "(SELECT value FROM clip_index_state WHERE name = 'indexedThrough')"
+// A row number can be given out again once its clip is gone; the old entries go before the new ones come.
+#define TAKE_OUT_GONE(row, condition)                                                                        \
+    " INSERT INTO clip_search(clip_search, rowid, text, title, ocrText, sourceApp)"                          \
+    " SELECT 'delete', rowid, text, title, ocrText, sourceApp FROM clip_search_gone WHERE rowid = " row      \
+        condition "; DELETE FROM clip_search_gone WHERE rowid = " row condition ";"
 const char *const kIndexTriggers[] = {
     "CREATE TRIGGER clip_search_insert AFTER INSERT ON clips WHEN new.rowid <= " INDEXED_THROUGH
-    " BEGIN INSERT INTO clip_search(rowid, text, title, ocrText, sourceApp)"
-    " VALUES (new.rowid, new.text, new.title, new.ocrText, new.sourceApp); END",
+    " BEGIN" TAKE_OUT_GONE("new.rowid",
+                           "") " INSERT INTO clip_search(rowid, text, title, ocrText, sourceApp)"
+                               " VALUES (new.rowid, new.text, new.title, new.ocrText, new.sourceApp); END",
     "CREATE TRIGGER clip_search_delete AFTER DELETE ON clips WHEN old.rowid <= " INDEXED_THROUGH
-    " BEGIN INSERT INTO clip_search(clip_search, rowid, text, title, ocrText, sourceApp)"
-    " VALUES ('delete', old.rowid, old.text, old.title, old.ocrText, old.sourceApp); END",
+    " BEGIN INSERT INTO clip_search_gone(rowid, text, title, ocrText, sourceApp)"
+    " VALUES (old.rowid, old.text, old.title, old.ocrText, old.sourceApp); END",
     "CREATE TRIGGER clip_search_update AFTER UPDATE ON clips WHEN old.rowid IS NOT new.rowid"
     " OR old.text IS NOT new.text OR old.title IS NOT new.title OR old.ocrText IS NOT new.ocrText"
     " OR old.sourceApp IS NOT new.sourceApp"
     " BEGIN INSERT INTO clip_search(clip_search, rowid, text, title, ocrText, sourceApp)"
     " SELECT 'delete', old.rowid, old.text, old.title, old.ocrText, old.sourceApp"
-    " WHERE old.rowid <= " INDEXED_THROUGH "; INSERT INTO clip_search(rowid, text, title, ocrText, sourceApp)"
-    " SELECT new.rowid, new.text, new.title, new.ocrText, new.sourceApp"
-    " WHERE new.rowid <= " INDEXED_THROUGH "; END",
+    " WHERE old.rowid <= " INDEXED_THROUGH ";" TAKE_OUT_GONE(
+        "new.rowid",
+        " AND new.rowid IS NOT old.rowid") " INSERT INTO clip_search(rowid, text, title, ocrText, sourceApp)"
+                                           " SELECT new.rowid, new.text, new.title, new.ocrText, "
+                                           "new.sourceApp"
+                                           " WHERE new.rowid <= " INDEXED_THROUGH "; END",
 };
+#undef TAKE_OUT_GONE
 #undef INDEXED_THROUGH
 const char *const kIndexTriggerNames[] = {"clip_search_insert", "clip_search_delete", "clip_search_update"};
 
@@ -354,6 +434,7 @@ bool recreateIndex(QSqlQuery &q, QString *error)
             return false;
     }
     if (!run(q, "DROP TABLE IF EXISTS clip_search", error) || !run(q, kIndexTable, error) ||
+        !run(q, "DROP TABLE IF EXISTS clip_search_gone", error) || !run(q, kGoneTable, error) ||
         !setState(q, QStringLiteral("splitter"), splitterIdentity(), error))
         return false;
     return setState(q, QStringLiteral("indexedThrough"), 0, error) &&
@@ -364,15 +445,19 @@ bool recreateIndex(QSqlQuery &q, QString *error)
 class Transaction
 {
 public:
-    explicit Transaction(QSqlDatabase &db)
+    explicit Transaction(QSqlDatabase &db, qint64 *heldNs = nullptr)
         : m_q(db)
+        , m_heldNs(heldNs)
     {
         m_open = m_q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_held.start();
     }
     ~Transaction()
     {
         if (m_open)
             m_q.exec(QStringLiteral("ROLLBACK"));
+        if (m_heldNs)
+            *m_heldNs = m_held.nsecsElapsed();
     }
     bool isOpen() const { return m_open; }
     bool commit()
@@ -387,6 +472,8 @@ public:
 
 private:
     QSqlQuery m_q;
+    qint64 *m_heldNs;
+    QElapsedTimer m_held;
     bool m_open = false;
 };
 
@@ -422,7 +509,8 @@ bool prepareSchema(QSqlDatabase &db, QString *error)
 
     if (!texts.contains(QStringLiteral("clip_index_state")) && !run(q, kStateTable, error))
         return false;
-    bool intact = texts.value(QStringLiteral("clip_search")) == QLatin1String(kIndexTable);
+    bool intact = texts.value(QStringLiteral("clip_search")) == QLatin1String(kIndexTable) &&
+        texts.value(QStringLiteral("clip_search_gone")) == QLatin1String(kGoneTable);
     for (size_t i = 0; i < std::size(kIndexTriggers); ++i)
         intact = intact &&
             texts.value(QLatin1String(kIndexTriggerNames[i])) == QLatin1String(kIndexTriggers[i]);
@@ -456,8 +544,60 @@ std::optional<qint64> rowsAfterMark(QSqlDatabase &db, qint64 mark)
     return q.value(0).toLongLong();
 }
 
-std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows)
+std::optional<bool> hasGoneRows(QSqlDatabase &db)
 {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM clip_search_gone)")) || !q.next())
+        return std::nullopt;
+    return q.value(0).toBool();
+}
+
+// Takes the entries of up to maxRows deleted clips out of the index; true once none waits.
+std::optional<bool> takeOutGoneRows(QSqlDatabase &db, qint64 maxRows, qint64 *heldNs)
+{
+    Transaction txn(db, heldNs);
+    if (!txn.isOpen())
+        return std::nullopt;
+    QSqlQuery &q = txn.query();
+    q.prepare(QStringLiteral("SELECT max(rowid), count(*) FROM (SELECT rowid FROM clip_search_gone"
+                             " ORDER BY rowid LIMIT ?)"));
+    q.addBindValue(maxRows);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    if (q.value(1).toLongLong() == 0)
+        return true;
+    const qint64 upTo = q.value(0).toLongLong();
+    q.prepare(QStringLiteral("INSERT INTO clip_search(clip_search, rowid, text, title, ocrText, sourceApp)"
+                             " SELECT 'delete', rowid, text, title, ocrText, sourceApp FROM clip_search_gone"
+                             " WHERE rowid <= ?"));
+    q.addBindValue(upTo);
+    if (!q.exec())
+        return std::nullopt;
+    q.prepare(QStringLiteral("DELETE FROM clip_search_gone WHERE rowid <= ?"));
+    q.addBindValue(upTo);
+    if (!q.exec())
+        return std::nullopt;
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM clip_search_gone)")) || !q.next())
+        return std::nullopt;
+    const bool done = !q.value(0).toBool();
+    if (!txn.commit())
+        return std::nullopt;
+    return done;
+}
+
+std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows, qint64 *heldNs)
+{
+    if (heldNs)
+        *heldNs = 0;
+    // Deleted clips leave the index first, so that a row number given out again is indexed afresh.
+    const auto gone = hasGoneRows(db);
+    if (!gone)
+        return std::nullopt;
+    if (*gone) {
+        const auto done = takeOutGoneRows(db, maxRows, heldNs);
+        if (!done || !*done)
+            return done;
+    }
     // Most calls find nothing new; they take no write lock.
     {
         const auto through = indexedThrough(db);
@@ -469,7 +609,7 @@ std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows)
         if (*waiting == 0)
             return true;
     }
-    Transaction txn(db);
+    Transaction txn(db, heldNs);
     if (!txn.isOpen())
         return std::nullopt;
     const auto through = indexedThrough(db);
@@ -513,14 +653,13 @@ bool verify(QSqlDatabase &db)
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("INSERT INTO clip_search(clip_search) VALUES ('integrity-check')")))
         return false;
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM clip_search_docsize")) || !q.next())
-        return false;
-    const qint64 entries = q.value(0).toLongLong();
-    q.prepare(QStringLiteral("SELECT count(*) FROM clips WHERE rowid <= ?"));
-    q.addBindValue(*through);
-    if (!q.exec() || !q.next())
-        return false;
-    return entries == q.value(0).toLongLong();
+    // One entry for each clip up to the mark and each deleted one still waiting to be taken out, counted
+    // in one snapshot.
+    return q.exec(QStringLiteral("SELECT (SELECT count(*) FROM clip_search_docsize) = (SELECT count(*) FROM "
+                                 "clips WHERE rowid <="
+                                 " (SELECT value FROM clip_index_state WHERE name = 'indexedThrough')) +"
+                                 " (SELECT count(*) FROM clip_search_gone)")) &&
+        q.next() && q.value(0).toBool();
 }
 
 bool reset(QSqlDatabase &db)
@@ -541,22 +680,41 @@ bool reset(QSqlDatabase &db)
     return txn.isOpen() && recreateIndex(txn.query(), nullptr) && txn.commit();
 }
 
+namespace {
+
+QByteArray quotedPiece(QByteArray piece)
+{
+    piece.replace('"', "\"\"");
+    return QByteArray(1, '"').append(piece).append('"');
+}
+
+QByteArray trigramBytes(const std::vector<char32_t> &points, size_t i)
+{
+    return pieceBytes((uint64_t(points[i]) << 42) | (uint64_t(points[i + 1]) << 21) | points[i + 2]);
+}
+
+QByteArray withLongFields(const QByteArray &expression)
+{
+    return QByteArray("(").append(expression).append(") OR ").append(quotedPiece(kLongMarker));
+}
+
+} // namespace
+
 std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
 {
     // Any of a term's pieces names a superset of the clips it occurs in, and every piece asked for costs a
-    // walk over the clips that hold it. A few pieces name nearly as few clips as all of them. In a phrase
-    // the rare ones join the end of one word to the start of the next; two of those are enough. Otherwise
-    // the pieces at a word's edge come first, then pieces spread over the rest of the term.
+    // walk over the clips that hold it. A few pieces name nearly as few clips as all of them. Across a
+    // join, a piece names about the clips that hold those two words side by side, so a phrase is asked for
+    // by those. Otherwise the rare pieces of a phrase join the end of one word to the start of the next;
+    // two of those are enough. Otherwise the pieces at a word's edge come first, then pieces spread over
+    // the rest of the term.
     constexpr size_t kPiecesPerTerm = 5;
     constexpr size_t kJoinsEnough = 2;
     constexpr qsizetype kPiecesInAll = 10;
     QList<QByteArray> quoted;
-    auto add = [&](const std::vector<char32_t> &points, size_t i) {
-        QByteArray piece = pieceBytes((uint64_t(points[i]) << 42) | (uint64_t(points[i + 1]) << 21) |
-                                      points[i + 2]);
-        piece.replace('"', "\"\"");
-        const QByteArray item = QByteArray(1, '"').append(piece).append('"');
-        if (!quoted.contains(item))
+    auto addPiece = [&](const QByteArray &piece) {
+        const QByteArray item = quotedPiece(piece);
+        if (quoted.size() < kPiecesInAll && !quoted.contains(item))
             quoted << item;
     };
     for (const QString &term : foldedTerms) {
@@ -566,24 +724,28 @@ std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
         const std::vector<char32_t> points = codePoints(term);
         if (points.size() < 3)
             continue;
+        const std::vector<size_t> joins = joinPieceStarts(points);
+        if (!joins.empty()) {
+            const size_t take = std::min(joins.size(), kPiecesPerTerm);
+            for (size_t k = 0; k < take; ++k)
+                addPiece(joinPieceBytes(points, joins[take == 1 ? 0 : k * (joins.size() - 1) / (take - 1)]));
+            continue;
+        }
         const size_t count = points.size() - 2;
         std::vector<size_t> chosen;
         for (size_t i = 0; i < count && chosen.size() < kPiecesPerTerm; ++i) {
-            if (u_isalnum(UChar32(points[i])) && !u_isalnum(UChar32(points[i + 1])) &&
-                u_isalnum(UChar32(points[i + 2])))
+            if (isWordPoint(points[i]) && !isWordPoint(points[i + 1]) && isWordPoint(points[i + 2]))
                 chosen.push_back(i);
         }
         if (chosen.size() >= kJoinsEnough) {
-            for (size_t i : chosen) {
-                if (quoted.size() < kPiecesInAll)
-                    add(points, i);
-            }
+            for (size_t i : chosen)
+                addPiece(trigramBytes(points, i));
             continue;
         }
         chosen.clear();
         for (size_t i = 0; i < count && chosen.size() < kPiecesPerTerm; ++i) {
-            const bool edge = !u_isalnum(UChar32(points[i])) || !u_isalnum(UChar32(points[i + 1])) ||
-                !u_isalnum(UChar32(points[i + 2]));
+            const bool edge = !isWordPoint(points[i]) || !isWordPoint(points[i + 1]) ||
+                !isWordPoint(points[i + 2]);
             if (edge)
                 chosen.push_back(i);
         }
@@ -592,34 +754,32 @@ std::optional<QByteArray> candidateExpression(const QList<QString> &foldedTerms)
             chosen.push_back(spread == 1 ? 0 : k * (count - 1) / (spread - 1));
         std::sort(chosen.begin(), chosen.end());
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-        for (size_t i : chosen) {
-            if (quoted.size() < kPiecesInAll)
-                add(points, i);
-        }
+        for (size_t i : chosen)
+            addPiece(trigramBytes(points, i));
     }
     if (quoted.isEmpty())
         return std::nullopt;
-    return QByteArray("(").append(quoted.join(" AND ")).append(") OR \"").append(kLongMarker).append('"');
+    return withLongFields(quoted.join(" AND "));
 }
 
 std::optional<QByteArray> edgePieceExpression(const QList<QString> &foldedTerms)
 {
+    // A piece across a join first; else the three characters that start with a word's last character and
+    // reach into the next word.
+    std::optional<QByteArray> edge;
     for (const QString &term : foldedTerms) {
         if (term.contains(QChar(0)))
             continue;
         const std::vector<char32_t> points = codePoints(term);
-        for (size_t i = 0; i + 2 < points.size(); ++i) {
-            // The piece that starts with a word's last character, reaching into the next word.
-            if (u_isalnum(UChar32(points[i])) && !u_isalnum(UChar32(points[i + 1])) &&
-                u_isalnum(UChar32(points[i + 2]))) {
-                QByteArray piece = pieceBytes((uint64_t(points[i]) << 42) | (uint64_t(points[i + 1]) << 21) |
-                                              points[i + 2]);
-                piece.replace('"', "\"\"");
-                return QByteArray("\"").append(piece).append("\" OR \"").append(kLongMarker).append('"');
-            }
+        const std::vector<size_t> joins = joinPieceStarts(points);
+        if (!joins.empty())
+            return withLongFields(quotedPiece(joinPieceBytes(points, joins[joins.size() / 2])));
+        for (size_t i = 0; !edge && i + 2 < points.size(); ++i) {
+            if (isWordPoint(points[i]) && !isWordPoint(points[i + 1]) && isWordPoint(points[i + 2]))
+                edge = withLongFields(quotedPiece(trigramBytes(points, i)));
         }
     }
-    return std::nullopt;
+    return edge;
 }
 
 } // namespace ClipSearchIndex

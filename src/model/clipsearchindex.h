@@ -11,10 +11,14 @@
 // them:
 //
 // - The candidate index: a full-text table over the four searched fields of every clip, made of the
-//   distinct three-character pieces of each field in its search-folded form. A term of three characters
-//   or more can only be found in a clip whose fields hold all of the term's pieces, so the index names a
-//   superset of the clips a term occurs in; the matcher still decides. A field too long to index is
-//   marked instead, and such a clip is always a candidate.
+//   distinct three-character pieces of each field in its search-folded form, and of the seven-character
+//   pieces around each lone separator between two words (they name the clips that hold two words side by
+//   side, which a phrase needs). A term can only be found in a clip whose fields hold all of the term's
+//   pieces, so the index names a superset of the clips a term occurs in; the matcher still decides. A
+//   field too long to index is marked instead, and such a clip is always a candidate.
+//   A deleted clip's fields wait in a list of their own until the background takes its entries out, so
+//   that a delete never splits text on the writer's thread; its row number given out again, they leave
+//   first.
 // - The change log: the row of every clip that was inserted, changed or deleted, numbered in commit
 //   order, so that a list can follow a change of the store by reading only the rows that changed.
 //
@@ -41,9 +45,10 @@ bool prepareSchema(QSqlDatabase &db, QString *error);
 
 // The mark: the rows up to this one are indexed; nothing when the state cannot be read.
 std::optional<qint64> indexedThrough(QSqlDatabase &db);
-// Indexes up to maxRows more rows past the mark in one short transaction. Gives true once no row waits,
-// nothing on failure.
-std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows);
+// Takes up to maxRows deleted clips out of the index, or else indexes up to maxRows more rows past the
+// mark, in one short transaction whose length goes to heldNs. Gives true once no row waits, nothing on
+// failure.
+std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows, qint64 *heldNs = nullptr);
 // Whether the index is sound: the engine's own check of its structure, and one entry per indexed clip.
 bool verify(QSqlDatabase &db);
 // Throws the index away and starts it again from nothing; the triggers are gone first, so a damaged index

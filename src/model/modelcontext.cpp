@@ -3,17 +3,54 @@
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
+#include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
 std::atomic<qint64> g_connectionCounter{0};
 
+QElapsedTimer &processClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock;
+}
+// On processClock; far in the past until the first write.
+std::atomic<qint64> g_lastWriteMs{-1'000'000};
+
+void noteWrite()
+{
+    g_lastWriteMs.store(processClock().elapsed(), std::memory_order_relaxed);
+}
+
 constexpr int kCacheKiB = 1024;
+constexpr qint64 kLockWaitMs = 5000;
+
+int pollForLock(void *, int attempt)
+{
+    // One connection waits on one thread at a time.
+    thread_local QElapsedTimer waited;
+    if (attempt == 0)
+        waited.start();
+    if (waited.elapsed() >= kLockWaitMs)
+        return 0;
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(waited.elapsed() < 200 ? 500us : 5ms);
+    return 1;
+}
 
 enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
 
@@ -193,6 +230,21 @@ ModelContext::ModelContext(const ModelStore *store, const QString &path)
     // Every connection keeps a page cache of its own; most contexts live for one task, and the long-lived
     // one on the main thread reads little at a time. The default 2 MiB each adds up with the store's size.
     q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
+    waitForLocksInShortPolls(m_db);
+}
+
+qint64 ModelContext::msSinceLastWrite()
+{
+    return processClock().elapsed() - g_lastWriteMs.load(std::memory_order_relaxed);
+}
+
+void ModelContext::waitForLocksInShortPolls(QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_busy_handler(connection, &pollForLock, nullptr);
 }
 
 ModelContext::~ModelContext()
@@ -278,6 +330,7 @@ bool ModelContext::ensureTransaction()
     if (m_inTransaction)
         return true;
     // IMMEDIATE takes the write lock now, so a later write in the same transaction never has to upgrade.
+    noteWrite();
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}))
         return false;
     m_inTransaction = true;
@@ -448,6 +501,7 @@ bool ModelContext::save(QString *error)
     }
     m_inTransaction = false;
     m_pending.clear();
+    noteWrite();
     return true;
 }
 

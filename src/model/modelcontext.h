@@ -45,6 +45,13 @@ public:
     // A commit may fold the write-ahead log back into the file, which takes a while. A context on a thread
     // that must not wait leaves that to checkpoint() on another connection.
     void leaveCheckpointsToOthers();
+    // Makes a connection wait for another's write lock in short polls (for up to five seconds): the
+    // writers of this process hold it for a few milliseconds at a time, and the engine's own wait sleeps
+    // in steps up to 100 ms, far past the moment the lock is free.
+    static void waitForLocksInShortPolls(QSqlDatabase &db);
+    // Milliseconds since a context of this process last began or committed a write; background writers
+    // that can wait leave the store to the others until it has been quiet for a moment.
+    static qint64 msSinceLastWrite();
     // Folds what it can of the write-ahead log into the file, without waiting for other connections.
     bool checkpoint();
     QString lastError() const { return m_lastError; }

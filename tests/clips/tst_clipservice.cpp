@@ -454,7 +454,7 @@ private Q_SLOTS:
                 break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        // Each slice of 300 showed in the saved store on its own.
+        // Each slice showed in the saved store on its own.
         QCOMPARE(seen.size(),
                  1 + (before - after + ClipService::kDeleteBatch - 1) / ClipService::kDeleteBatch);
         QVERIFY(copied);
@@ -473,8 +473,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("directSave");
-        QTest::newRow("300 in one batch") << 300 << false;
-        QTest::newRow("301 in two") << 301 << true;
+        QTest::newRow("one batch") << ClipService::kDeleteBatch << false;
+        QTest::newRow("one more in two") << ClipService::kDeleteBatch + 1 << true;
     }
 
     void deleteInBatches()
@@ -490,7 +490,7 @@ private Q_SLOTS:
         const qint64 revision = f.service->revision();
         auto done = f.service->deleteItems(ids.mid(0, n));
         // The first batch has run; only a bulk clear saves between batches.
-        QCOMPARE(reader->countClips(ClipQuery()), directSave ? n + 2 - 300 : n + 2);
+        QCOMPARE(reader->countClips(ClipQuery()), directSave ? n + 2 - ClipService::kDeleteBatch : n + 2);
         awaitVoid(done);
         settle();
         QCOMPARE(reader->countClips(ClipQuery()), 2);

@@ -225,6 +225,19 @@ private Q_SLOTS:
             const QString piece = word.mid(from, 1 + int(rng.bounded(6)));
             queries << (rng.bounded(2) ? piece.toUpper() : piece);
         }
+        // Phrases across the joins of words, starting and ending inside a word: the index asks for the
+        // pieces around each join.
+        queries << QStringLiteral("\"alpha budget\"") << QStringLiteral("\"Σοφός οδος\"")
+                << QStringLiteral("\"café naïve\"") << QStringLiteral("\"straße STRASSE\"");
+        for (int i = 0; i < 8; ++i) {
+            QString words;
+            for (int w = 0; w < 3; ++w)
+                words += (w ? QStringLiteral(" ") : QString()) +
+                    kWords.at(int(rng.bounded(qsizetype(kWords.size()))));
+            const int from = int(rng.bounded(qsizetype(words.size()) / 2));
+            const QString piece = words.mid(from, 7 + int(rng.bounded(10)));
+            queries << QLatin1Char('"') + (rng.bounded(2) ? piece.toUpper() : piece) + QLatin1Char('"');
+        }
 
         int indexed = 0;
         const QList<LibraryFilter> filters = everyFilter();
@@ -295,8 +308,9 @@ private Q_SLOTS:
                   "DROP TRIGGER clip_search_update", "DROP TRIGGER clip_changes_insert",
                   "DROP TRIGGER clip_changes_update", "DROP TRIGGER clip_changes_delete",
                   "DROP TRIGGER clip_changes_trim", "DROP TABLE clip_search", "DROP TABLE clip_index_state",
-                  "DROP TABLE clip_changes", "DROP INDEX clips_group", "DROP INDEX clips_device",
-                  "DROP INDEX clips_board", "DROP INDEX clips_screenshots", "PRAGMA user_version = 1"})
+                  "DROP TABLE clip_changes", "DROP TABLE clip_search_gone", "DROP INDEX clips_group",
+                  "DROP INDEX clips_device", "DROP INDEX clips_board", "DROP INDEX clips_screenshots",
+                  "PRAGMA user_version = 1"})
                 QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
         });
 
@@ -334,6 +348,90 @@ private Q_SLOTS:
         QVERIFY(SearchIndexStatus::waitForIdle(60'000));
         QVERIFY(indexedUpToTheLastRow());
         QCOMPARE(idsOf(*s.scan(LibraryFilter::all(), QStringLiteral("οδος"), true)), idsOf(*after));
+    }
+
+    // A deleted clip leaves the index a moment later, off the writer's thread; meanwhile it is never found,
+    // its row number may be given to a new clip, and the index stays trusted. Taken out, it leaves no
+    // entry behind; its waiting removals lost, the index is built again.
+    void deletedClipsLeaveTheIndexLater()
+    {
+        Store s;
+        s.fill(600, 13);
+        QVERIFY(s.indexReady());
+        const QString path = s.seed.store->path();
+        const QString query = QStringLiteral("οδος");
+        auto check = [&] {
+            for (const QString &q : {query, QStringLiteral("\"ΟΔΟΣ gone\""), QStringLiteral("budget")}) {
+                const auto found = s.scan(LibraryFilter::all(), q, true);
+                QVERIFY(found && found->usedIndex);
+                QCOMPARE(idsOf(*found), s.reference(LibraryFilter::all(), q));
+            }
+        };
+        auto rawCount = [&](const QString &sql) {
+            qint64 n = -1;
+            onRawConnection(path, [&](QSqlQuery &q) {
+                QVERIFY2(q.exec(sql) && q.next(), qPrintable(q.lastError().text()));
+                n = q.value(0).toLongLong();
+            });
+            return n;
+        };
+
+        // Every third clip, and the newest, whose row number the next new clip gets.
+        QList<qint64> doomed;
+        const QList<ClipItem> clips = *s.seed.context->fetchClips(ClipQuery());
+        for (const ClipItem &clip : clips) {
+            if (clip.rowId % 3 == 0)
+                doomed << clip.rowId;
+        }
+        const qint64 newest = rawCount(QStringLiteral("SELECT max(rowid) FROM clips"));
+        doomed << newest;
+        QVERIFY(s.seed.context->removeClipRows(doomed));
+        QVERIFY(s.seed.save());
+        QVERIFY(rawCount(QStringLiteral("SELECT count(*) FROM clip_search_gone")) > 0);
+        s.listed.clear();
+        check();
+        for (int round = 0; round < 2; ++round) {
+            const ClipItem reused = s.seed.add(QStringLiteral("ΟΔΟΣ gone budget %1").arg(round), s.now);
+            QVERIFY(s.seed.save());
+            QCOMPARE(reused.rowId, newest);
+            s.listed.clear();
+            check();
+            if (round == 0) {
+                QVERIFY(s.seed.context->remove(reused));
+                QVERIFY(s.seed.save());
+            }
+        }
+
+        SearchIndexStatus::poke(s.seed.store);
+        QVERIFY(SearchIndexStatus::waitForIdle(60'000));
+        QCOMPARE(rawCount(QStringLiteral("SELECT count(*) FROM clip_search_gone")), 0);
+        // No entry is left of a deleted clip, and none is missing of a kept one.
+        QCOMPARE(rawCount(QStringLiteral("SELECT count(*) FROM clip_search_docsize")),
+                 rawCount(QStringLiteral("SELECT count(*) FROM clips")));
+        QCOMPARE(rawCount(QStringLiteral("SELECT count(*) FROM clip_search WHERE clip_search MATCH 'gon'")),
+                 rawCount(QStringLiteral("SELECT count(*) FROM clips WHERE text LIKE '%gon%'")));
+        s.listed.clear();
+        check();
+
+        // Removals waiting when their list is lost: the index no longer knows which entries are stale.
+        const ClipItem last =
+            s.seed.context->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(1))->first();
+        QVERIFY(s.seed.context->remove(last));
+        QVERIFY(s.seed.save());
+        s.seed.context.reset();
+        s.seed.store.reset();
+        onRawConnection(
+            path, [](QSqlQuery &q) { QVERIFY(q.exec(QStringLiteral("DELETE FROM clip_search_gone"))); });
+        s.seed.store = ModelStore::openFile(path, nullptr);
+        QVERIFY(s.seed.store);
+        s.seed.context = s.seed.store->newContext();
+        const auto before = s.scan(LibraryFilter::all(), query, true);
+        QVERIFY(before && !before->usedIndex);
+        QVERIFY(s.indexReady());
+        s.listed.clear();
+        check();
+        QCOMPARE(rawCount(QStringLiteral("SELECT count(*) FROM clip_search_docsize")),
+                 rawCount(QStringLiteral("SELECT count(*) FROM clips")));
     }
 
     // However the index was damaged, it is never trusted: searches read every clip and give the right
