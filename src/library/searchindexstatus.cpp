@@ -75,10 +75,10 @@ QThreadPool *maintenancePool()
     return pool;
 }
 
-// The pause between steps that lets other writers in, and how long a step may hold the write lock: the
-// main thread's writes wait for it.
-constexpr int kPauseMs = 15;
-constexpr qint64 kStepNs = 8'000'000;
+// The pause between steps that lets other writers in (they wait in short polls), and how long a step may
+// hold the write lock: a write of the main thread that comes meanwhile waits for it.
+constexpr int kPauseMs = 2;
+constexpr qint64 kStepNs = 10'000'000;
 constexpr int kMaxFailures = 3;
 
 // Rows per step, following the time the steps take: long texts and a busy machine make them fewer.
@@ -89,7 +89,7 @@ public:
     void took(qint64 heldNs)
     {
         constexpr qint64 kFewest = 10;
-        constexpr qint64 kMost = 2'000;
+        constexpr qint64 kMost = 5'000;
         if (heldNs > kStepNs)
             m_rows = std::max(kFewest, m_rows * kStepNs / heldNs);
         else if (heldNs < kStepNs / 2)
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    qint64 m_rows = 100;
+    qint64 m_rows = 200;
 };
 
 // A step waits until the other writers of this process have been quiet for a moment (a burst of them,

@@ -534,14 +534,14 @@ std::optional<qint64> indexedThrough(QSqlDatabase &db)
     return ok ? std::optional<qint64>(through) : std::nullopt;
 }
 
-std::optional<qint64> rowsAfterMark(QSqlDatabase &db, qint64 mark)
+std::optional<bool> hasRowsAfterMark(QSqlDatabase &db, qint64 mark)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT count(*) FROM clips WHERE rowid > ?"));
+    q.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM clips WHERE rowid > ?)"));
     q.addBindValue(mark);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    return q.value(0).toLongLong();
+    return q.value(0).toBool();
 }
 
 std::optional<bool> hasGoneRows(QSqlDatabase &db)
@@ -603,10 +603,10 @@ std::optional<bool> indexMoreRows(QSqlDatabase &db, qint64 maxRows, qint64 *held
         const auto through = indexedThrough(db);
         if (!through)
             return std::nullopt;
-        const auto waiting = rowsAfterMark(db, *through);
+        const auto waiting = hasRowsAfterMark(db, *through);
         if (!waiting)
             return std::nullopt;
-        if (*waiting == 0)
+        if (!*waiting)
             return true;
     }
     Transaction txn(db, heldNs);
