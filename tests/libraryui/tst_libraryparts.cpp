@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -40,6 +42,21 @@ void addMany(LibraryFixture &f, int count, std::function<void(ClipItem &, int)> 
         f.service->mainContext()->insert(clip);
     }
     f.service->saveNow();
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])), std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -240,6 +257,44 @@ private Q_SLOTS:
         QCOMPARE(footer.shownText(), QStringLiteral("Showing 35 of 35"));
     }
 
+    void countsAreGroupedByLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("thousand");
+        QTest::addColumn<QString>("all");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,000"
+                                 << "1,234";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.000"
+                                << "1.234";
+        QTest::newRow("no grouping") << QLocale::c() << "1000"
+                                     << "1234";
+    }
+
+    void countsAreGroupedByLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, thousand);
+        QFETCH(QString, all);
+        LibraryFixture f;
+        addMany(f, 1234);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+
+        LibraryStore list(f.sources, LibraryFilter::all(), 1000, PagingMode::Scroll);
+        f.pass();
+        QTRY_COMPARE(list.items().size(), 1000);
+        LoadMoreFooter footer(&list, nullptr, &f.clock);
+        QCOMPARE(footer.shownText(), QStringLiteral("Showing %1 of %2").arg(thousand, all));
+
+        LibraryStore pages(f.sources, LibraryFilter::all(), 1, PagingMode::Pages);
+        f.pass();
+        QTRY_COMPARE(pages.total(), 1234);
+        PagerBar bar(&pages);
+        QCOMPARE(bar.pageMenuButton()->text(), QStringLiteral("Page 1 of %1").arg(all));
+        QCOMPARE(bar.totalText(), QStringLiteral("%1 clips").arg(all));
+    }
+
     void gridColumnsHeadersAndScrolling()
     {
         LibraryFixture f;
@@ -291,6 +346,45 @@ private Q_SLOTS:
         model.setGroupBy(GroupBy::None);
         QVERIFY(!model.isHeader(0));
         QCOMPARE(grid.itemRect(0).top(), ClipGridView::kInsetY);
+    }
+
+    void scrolledGridShowsWhatAFullDrawingShows()
+    {
+        LibraryFixture f;
+        addMany(f, 60, [](ClipItem &c, int i) {
+            c.sourceApp = i < 25 ? QStringLiteral("Editor") : QStringLiteral("Browser");
+            c.kindRaw = i % 3 ? QStringLiteral("text") : QStringLiteral("link");
+        });
+        LibraryStore store(f.sources, LibraryFilter::all(), 60, PagingMode::Pages);
+        f.pass();
+        QTRY_COMPARE(store.items().size(), 60);
+        ClipListModel model(&store, nullptr, &f.clock);
+        model.setGroupBy(GroupBy::App);
+        ClipGridView grid;
+        grid.setClipModel(&model);
+        grid.resize(900, 520);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QScrollBar *bar = grid.verticalScrollBar();
+        QVERIFY(bar->maximum() > 2000);
+        const QRect area(grid.viewport()->mapTo(&grid, QPoint(0, 0)), grid.viewport()->size());
+        // Wheel steps down past a section's end and back up, and a jump: what is on the screen after each,
+        // drawn in parts, equals the list area drawn whole, the pinned header included (up to the rounding of
+        // translucent fills that a clip edge cuts, a few levels of 255).
+        for (const int step :
+             {120, 120, 120, 40, 120, 120, 120, 120, 120, -120, -120, -40, -120, 900, -700}) {
+            bar->setValue(bar->value() + step);
+            QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+            const QImage shown = grid.screen()
+                                     ->grabWindow(grid.winId(), area.x(), area.y(), area.width(),
+                                                  area.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage whole = grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown.size() == whole.size() && largestDifference(shown, whole) <= 4,
+                     qPrintable(QStringLiteral("at %1").arg(bar->value())));
+        }
     }
 
     void clearAsksThenDeletesTheView_data()
