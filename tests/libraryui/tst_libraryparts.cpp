@@ -8,6 +8,7 @@
 #include "library/ui/daterangechip.h"
 #include "library/ui/loadmorefooter.h"
 #include "library/ui/pagerbar.h"
+#include "views/clipcard.h"
 #include "views/cliplistmodel.h"
 
 #include <QDateEdit>
@@ -368,12 +369,8 @@ private Q_SLOTS:
         QScrollBar *bar = grid.verticalScrollBar();
         QVERIFY(bar->maximum() > 2000);
         const QRect area(grid.viewport()->mapTo(&grid, QPoint(0, 0)), grid.viewport()->size());
-        // Wheel steps down past a section's end and back up, and a jump: what is on the screen after each,
-        // drawn in parts, equals the list area drawn whole, the pinned header included (up to the rounding of
-        // translucent fills that a clip edge cuts, a few levels of 255).
-        for (const int step :
-             {120, 120, 120, 40, 120, 120, 120, 120, 120, -120, -120, -40, -120, 900, -700}) {
-            bar->setValue(bar->value() + step);
+        // What is on the screen, against a grid of its own that draws everything afresh at the same place.
+        const auto sameAsFresh = [&]() -> bool {
             QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
             QCoreApplication::processEvents();
             const QImage shown = grid.screen()
@@ -381,10 +378,58 @@ private Q_SLOTS:
                                                   area.height())
                                      .toImage()
                                      .convertToFormat(QImage::Format_RGB32);
-            const QImage whole = grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown.size() == whole.size() && largestDifference(shown, whole) <= 4,
-                     qPrintable(QStringLiteral("at %1").arg(bar->value())));
+            ClipGridView fresh;
+            fresh.setAttribute(Qt::WA_DontShowOnScreen);
+            fresh.setClipModel(&model);
+            fresh.resize(grid.size());
+            fresh.show();
+            fresh.verticalScrollBar()->setValue(bar->value());
+            const QImage whole = fresh.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown.size() == whole.size() && largestDifference(shown, whole) <= 4;
+        };
+        // Wheel steps down past a section's end and back up, and a jump: drawn in parts, what is shown
+        // equals the list area drawn whole, the pinned header included (up to the rounding of translucent
+        // fills that a clip edge cuts, a few levels of 255).
+        for (const int step :
+             {120, 120, 120, 40, 120, 120, 120, 120, 120, -120, -120, -40, -120, 900, -700}) {
+            bar->setValue(bar->value() + step);
+            QVERIFY2(sameAsFresh(), qPrintable(QStringLiteral("at %1").arg(bar->value())));
         }
+
+        // Cells drawn before are drawn again when their clip, its marks or its age change.
+        const ClipItem *shownClip = model.clipAt(grid.indexAt(QPoint(100, 150)).row());
+        QVERIFY(shownClip);
+        const QUuid id = shownClip->id;
+        model.setMultiSelectedIDs({id});
+        QVERIFY2(sameAsFresh(), "selection");
+        model.setSelectedID(id);
+        QVERIFY2(sameAsFresh(), "highlight");
+        ClipItem edited = *f.service->item(id);
+        edited.text = QStringLiteral("edited text");
+        f.service->updateItem(edited);
+        f.pass();
+        QTRY_VERIFY(model.clipAt(model.rowOf(id)) && model.clipAt(model.rowOf(id))->text == edited.text);
+        QVERIFY2(sameAsFresh(), "edited");
+        f.clock.advance(ClipListModel::kMinuteMs);
+        QVERIFY2(sameAsFresh(), "a minute later");
+
+        // The card under the pointer shows its hover bar, also when the list scrolls under a still pointer.
+        QPoint pointer;
+        for (int row = 0; row < model.rowCount() && pointer.isNull(); ++row) {
+            const QRect cell = grid.visualRect(model.index(row));
+            if (!model.isHeader(row) && cell.top() > 40 && cell.bottom() < grid.viewport()->height() - 20)
+                pointer = cell.center();
+        }
+        QVERIFY(!pointer.isNull());
+        QTest::mouseMove(grid.viewport(), pointer);
+        QTRY_VERIFY(grid.viewport()->underMouse());
+        QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+        QTRY_VERIFY(grid.cardDelegate()->hoverBarShown(grid.indexAt(pointer)));
+        const QModelIndex before = grid.indexAt(pointer);
+        bar->setValue(bar->value() + 200);
+        QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+        QVERIFY(grid.indexAt(pointer) != before);
+        QTRY_VERIFY(grid.cardDelegate()->hoverBarShown(grid.indexAt(pointer)));
     }
 
     void clearAsksThenDeletesTheView_data()

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -251,11 +252,10 @@ void ClipGridView::scrollContentsBy(int dx, int dy)
     if (dy > 0)
         port->update(band.translated(0, dy));
     if (m_hoverRow >= 0)
-        port->update(visualRect(m_model ? m_model->index(m_hoverRow) : QModelIndex()));
-    const QModelIndex hover = port->underMouse() ? indexAt(port->mapFromGlobal(QCursor::pos()))
-                                                 : QModelIndex();
+        updateCell(m_hoverRow);
+    const QModelIndex hover = pointerIndex();
     if (hover.isValid() && hover.row() != m_hoverRow)
-        port->update(visualRect(hover));
+        updateCell(hover.row());
 }
 
 int ClipGridView::verticalOffset() const
@@ -375,14 +375,15 @@ void ClipGridView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const int top = verticalOffset();
     QAbstractItemDelegate *delegate = cellDelegate();
-    const QModelIndex hover = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
-                                                       : QModelIndex();
+    const QModelIndex hover = pointerIndex();
     m_hoverRow = hover.isValid() ? hover.row() : -1;
     // A scroll asks for two strips (the one coming into sight and the header's): each cell touching one of
     // them is drawn once, clipped to them.
     std::vector<int> rows;
     for (const QRect &dirty : event->region()) {
-        const QRect area = dirty.translated(0, top);
+        // A card's glow reaches a little beyond its cell: the cells that near are drawn too.
+        const QRect area = dirty.translated(0, top).adjusted(-kCellSpill, -kCellSpill, kCellSpill,
+                                                             kCellSpill);
         for (int row = firstRowBelow(area.top()); row < m_rects.size() && m_rects[row].top() <= area.bottom();
              ++row) {
             if (m_rects[row].intersects(area))
@@ -427,9 +428,10 @@ void ClipGridView::prepareNearbyCells()
 {
     if (!m_model || !isVisible() || m_rects.isEmpty())
         return;
-    // The first drawing of a card lays out its texts and makes its pictures, several milliseconds each; the
-    // cards a page above and below the visible ones are drawn once off screen while the window is idle, so
-    // that scrolling to them only paints. A few at a time, so that no turn of the event loop waits long.
+    // The first drawing of a card lays out its texts and scales its pictures, several milliseconds each,
+    // where a later one reuses them: the cards a page above and below the visible ones are drawn once off
+    // screen while the window is idle, so that scrolling to them only paints. A few at a time, so that no
+    // turn of the event loop waits long.
     const int height = viewport()->height();
     const int top = verticalOffset();
     const int first = firstRowBelow(top - height);
@@ -471,6 +473,52 @@ void ClipGridView::prepareNearbyCells()
     }
     if (!more)
         m_prepare->start();
+}
+
+void ClipGridView::updateCell(int row)
+{
+    if (row >= 0 && row < m_rects.size())
+        viewport()->update(itemRect(row)
+                               .translated(0, -verticalOffset())
+                               .adjusted(-kCellSpill, -kCellSpill, kCellSpill, kCellSpill));
+}
+
+void ClipGridView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    // The view draws a changed cell's own rect again; its glow beyond it too.
+    if (topLeft.isValid() && topLeft == bottomRight)
+        updateCell(topLeft.row());
+}
+
+QModelIndex ClipGridView::pointerIndex() const
+{
+    // Where the hover events last put the pointer: asking the display server each time costs a round trip.
+    return m_pointer && viewport()->underMouse() ? indexAt(*m_pointer) : QModelIndex();
+}
+
+bool ClipGridView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        m_pointer = static_cast<QHoverEvent *>(event)->position().toPoint();
+        const QModelIndex hover = pointerIndex();
+        if ((hover.isValid() ? hover.row() : -1) != m_hoverRow) {
+            updateCell(m_hoverRow);
+            updateCell(hover.row());
+        }
+        break;
+    }
+    case QEvent::HoverLeave:
+        m_pointer.reset();
+        updateCell(m_hoverRow);
+        break;
+    default:
+        break;
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
 
 void ClipGridView::contextMenuEvent(QContextMenuEvent *event)

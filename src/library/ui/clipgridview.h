@@ -35,6 +35,8 @@ public:
     static constexpr int kScrollMs = 250;
     // The longest the idle drawing of the cards out of sight takes at a time.
     static constexpr int kPrepareSliceMs = 4;
+    // How far a card's glow and shadow reach beyond its cell.
+    static constexpr int kCellSpill = 16;
 
     explicit ClipGridView(QWidget *parent = nullptr);
     ~ClipGridView() override;
@@ -84,6 +86,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 public:
     void doItemsLayout() override;
@@ -97,6 +102,10 @@ private:
     void paintHeader(QPainter *painter, const QRect &rect, int row) const;
     QAbstractItemDelegate *cellDelegate() const;
     void prepareNearbyCells();
+    // The cell under the pointer, or none.
+    QModelIndex pointerIndex() const;
+    // Asks for a cell to be drawn again with what its drawing reaches around it.
+    void updateCell(int row);
 
     QPointer<ClipListModel> m_model;
     ClipCard *m_card;
@@ -121,5 +130,7 @@ private:
     QTimer *m_prepare = nullptr;
     QImage m_scratch;
     int m_lastScroll = 0;
+    // The pointer on the viewport as the last hover event gave it.
+    std::optional<QPoint> m_pointer;
     QVariantAnimation *m_scroll = nullptr;
 };
