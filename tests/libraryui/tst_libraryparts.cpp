@@ -45,6 +45,27 @@ void addMany(LibraryFixture &f, int count, std::function<void(ClipItem &, int)> 
     f.service->saveNow();
 }
 
+// A page of every clip on a grid grouped by app, on the screen at this size.
+struct GridOnScreen
+{
+    LibraryStore store;
+    ClipListModel model;
+    ClipGridView grid;
+
+    GridOnScreen(LibraryFixture &f, int clips, const QSize &size)
+        : store(f.sources, LibraryFilter::all(), clips, PagingMode::Pages)
+        , model(&store, nullptr, &f.clock)
+    {
+        f.pass();
+        waitUntil([&] { return store.items().size() == clips; });
+        model.setGroupBy(GroupBy::App);
+        grid.setClipModel(&model);
+        grid.resize(size);
+        grid.show();
+        QTest::qWaitForWindowExposed(&grid);
+    }
+};
+
 // The largest difference of one colour channel between two pictures of one size.
 int largestDifference(const QImage &a, const QImage &b)
 {
@@ -302,16 +323,12 @@ private Q_SLOTS:
         addMany(f, 30, [](ClipItem &c, int i) {
             c.sourceApp = i < 20 ? QStringLiteral("Editor") : QStringLiteral("Browser");
         });
-        LibraryStore store(f.sources, LibraryFilter::all(), 30, PagingMode::Pages);
-        f.pass();
-        QTRY_COMPARE(store.items().size(), 30);
-        ClipListModel model(&store, nullptr, &f.clock);
-        model.setGroupBy(GroupBy::App);
-        ClipGridView grid;
-        grid.setClipModel(&model);
-        grid.resize(900, 500);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridOnScreen shown(f, 30, QSize(900, 500));
+        LibraryStore &store = shown.store;
+        ClipListModel &model = shown.model;
+        ClipGridView &grid = shown.grid;
+        QCOMPARE(store.items().size(), 30);
+        QVERIFY(grid.isVisible());
         // 870 - 32 insets: three columns of at least 270 with 14 between them.
         const int width = grid.viewport()->width() - 2 * ClipGridView::kInsetX;
         QCOMPARE(grid.columnCount(), (width + 14) / (270 + 14));
@@ -356,16 +373,10 @@ private Q_SLOTS:
             c.sourceApp = i < 25 ? QStringLiteral("Editor") : QStringLiteral("Browser");
             c.kindRaw = i % 3 ? QStringLiteral("text") : QStringLiteral("link");
         });
-        LibraryStore store(f.sources, LibraryFilter::all(), 60, PagingMode::Pages);
-        f.pass();
-        QTRY_COMPARE(store.items().size(), 60);
-        ClipListModel model(&store, nullptr, &f.clock);
-        model.setGroupBy(GroupBy::App);
-        ClipGridView grid;
-        grid.setClipModel(&model);
-        grid.resize(900, 520);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridOnScreen onScreen(f, 60, QSize(900, 520));
+        ClipListModel &model = onScreen.model;
+        ClipGridView &grid = onScreen.grid;
+        QCOMPARE(onScreen.store.items().size(), 60);
         QScrollBar *bar = grid.verticalScrollBar();
         QVERIFY(bar->maximum() > 2000);
         const QRect area(grid.viewport()->mapTo(&grid, QPoint(0, 0)), grid.viewport()->size());
