@@ -1,22 +1,60 @@
 #include "platform/linux/canberrasounds.h"
 
+#include "platform/linux/lazylibrary.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QThreadPool>
 
+// Only the declarations: libcanberra and its codecs are opened at the first sound.
 #include <canberra.h>
+
+namespace {
+
+struct CanberraLibrary
+{
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    // Null when the library or one of its functions is missing: every sound then stays silent.
+    static const CanberraLibrary *instance()
+    {
+        static const CanberraLibrary library = open();
+        return library.complete ? &library : nullptr;
+    }
+
+private:
+    bool complete = false;
+
+    static CanberraLibrary open()
+    {
+        static LazyLibrary library(QStringLiteral("canberra"), 0);
+        CanberraLibrary c;
+        library.bind(c.create, "ca_context_create");
+        library.bind(c.destroy, "ca_context_destroy");
+        library.bind(c.changeProps, "ca_context_change_props");
+        library.bind(c.play, "ca_context_play");
+        c.complete = library.isComplete();
+        return c;
+    }
+};
+
+} // namespace
 
 struct CanberraSounds::Context
 {
     QMutex mutex;
+    const CanberraLibrary *canberra = nullptr;
     ca_context *context = nullptr;
     bool failed = false;
 
     ~Context()
     {
         if (context)
-            ca_context_destroy(context);
+            canberra->destroy(context);
     }
 
     void play(const QByteArray &eventId, const QByteArray &appName)
@@ -25,15 +63,16 @@ struct CanberraSounds::Context
         if (failed)
             return;
         if (!context) {
-            if (ca_context_create(&context) != CA_SUCCESS) {
+            canberra = CanberraLibrary::instance();
+            if (!canberra || canberra->create(&context) != CA_SUCCESS) {
                 context = nullptr;
                 failed = true;
                 return;
             }
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, appName.constData(), nullptr);
+            canberra->changeProps(context, CA_PROP_APPLICATION_NAME, appName.constData(), nullptr);
         }
-        ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
-                        "volatile", nullptr);
+        canberra->play(context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                       "volatile", nullptr);
     }
 };
 
