@@ -19,26 +19,12 @@ struct CanberraLibrary
     decltype(&ca_context_change_props) changeProps = nullptr;
     decltype(&ca_context_play) play = nullptr;
 
-    // Null when the library or one of its functions is missing: every sound then stays silent.
-    static const CanberraLibrary *instance()
+    void bind(LazyLibrary &library)
     {
-        static const CanberraLibrary library = open();
-        return library.complete ? &library : nullptr;
-    }
-
-private:
-    bool complete = false;
-
-    static CanberraLibrary open()
-    {
-        static LazyLibrary library(QStringLiteral("canberra"), 0);
-        CanberraLibrary c;
-        library.bind(c.create, "ca_context_create");
-        library.bind(c.destroy, "ca_context_destroy");
-        library.bind(c.changeProps, "ca_context_change_props");
-        library.bind(c.play, "ca_context_play");
-        c.complete = library.isComplete();
-        return c;
+        library.bind(create, "ca_context_create");
+        library.bind(destroy, "ca_context_destroy");
+        library.bind(changeProps, "ca_context_change_props");
+        library.bind(play, "ca_context_play");
     }
 };
 
@@ -63,7 +49,8 @@ struct CanberraSounds::Context
         if (failed)
             return;
         if (!context) {
-            canberra = CanberraLibrary::instance();
+            // Null when the library is missing: every sound then stays silent.
+            canberra = lazyFunctions<CanberraLibrary>(QStringLiteral("canberra"), 0);
             if (!canberra || canberra->create(&context) != CA_SUCCESS) {
                 context = nullptr;
                 failed = true;

@@ -36,38 +36,23 @@ struct TesseractLibrary
     decltype(&TessBaseAPIClear) clear = nullptr;
     decltype(&TessBaseAPIEnd) end = nullptr;
 
-    // Null when the library or one of its functions is missing: recognition then finds nothing.
-    static const TesseractLibrary *instance()
+    void bind(LazyLibrary &library)
     {
-        static const TesseractLibrary library = open();
-        return library.complete ? &library : nullptr;
-    }
-
-private:
-    bool complete = false;
-
-    static TesseractLibrary open()
-    {
-        // Never unloaded: engines and Tesseract's own static objects live until the process ends.
-        static LazyLibrary library(QStringLiteral("tesseract"), 5);
-        TesseractLibrary t;
-        library.bind(t.create, "TessBaseAPICreate");
-        library.bind(t.destroy, "TessBaseAPIDelete");
-        library.bind(t.setVariable, "TessBaseAPISetVariable");
-        library.bind(t.init, "TessBaseAPIInit2");
-        library.bind(t.setPageSegMode, "TessBaseAPISetPageSegMode");
-        library.bind(t.setImage, "TessBaseAPISetImage");
-        library.bind(t.setSourceResolution, "TessBaseAPISetSourceResolution");
-        library.bind(t.recognize, "TessBaseAPIRecognize");
-        library.bind(t.iterator, "TessBaseAPIGetIterator");
-        library.bind(t.iteratorText, "TessResultIteratorGetUTF8Text");
-        library.bind(t.iteratorNext, "TessResultIteratorNext");
-        library.bind(t.deleteIterator, "TessResultIteratorDelete");
-        library.bind(t.deleteText, "TessDeleteText");
-        library.bind(t.clear, "TessBaseAPIClear");
-        library.bind(t.end, "TessBaseAPIEnd");
-        t.complete = library.isComplete();
-        return t;
+        library.bind(create, "TessBaseAPICreate");
+        library.bind(destroy, "TessBaseAPIDelete");
+        library.bind(setVariable, "TessBaseAPISetVariable");
+        library.bind(init, "TessBaseAPIInit2");
+        library.bind(setPageSegMode, "TessBaseAPISetPageSegMode");
+        library.bind(setImage, "TessBaseAPISetImage");
+        library.bind(setSourceResolution, "TessBaseAPISetSourceResolution");
+        library.bind(recognize, "TessBaseAPIRecognize");
+        library.bind(iterator, "TessBaseAPIGetIterator");
+        library.bind(iteratorText, "TessResultIteratorGetUTF8Text");
+        library.bind(iteratorNext, "TessResultIteratorNext");
+        library.bind(deleteIterator, "TessResultIteratorDelete");
+        library.bind(deleteText, "TessDeleteText");
+        library.bind(clear, "TessBaseAPIClear");
+        library.bind(end, "TessBaseAPIEnd");
     }
 };
 
@@ -128,7 +113,9 @@ public:
             if (!m_idle.isEmpty())
                 return std::unique_ptr<Engine>(m_idle.takeLast());
         }
-        const TesseractLibrary *library = TesseractLibrary::instance();
+        // Null when the library is missing: recognition then finds nothing. Never unloaded: engines and
+        // Tesseract's own static objects live until the process ends.
+        const auto *library = lazyFunctions<TesseractLibrary>(QStringLiteral("tesseract"), 5);
         auto engine = library ? std::make_unique<Engine>(*library) : nullptr;
         if (!engine || !engine->ready) {
             giveBack(nullptr);
