@@ -59,16 +59,23 @@ struct CardView
 {
     ClipListModel model;
     QListView view;
-    ClipCard *card;
+    // Null when the view lists rows.
+    ClipCard *card = nullptr;
 
-    CardView(ViewFixture &fixture, const QList<ClipItem> &clips)
+    CardView(ViewFixture &fixture, const QList<ClipItem> &clips, bool rows = false,
+             Qt::LayoutDirection direction = Qt::LeftToRight)
         : model(nullptr, nullptr, &fixture.clock)
     {
-        card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
         model.setClips(clips);
-        view.setItemDelegate(card);
-        view.setViewMode(QListView::IconMode);
-        view.setGridSize(card->cardSize());
+        view.setLayoutDirection(direction);
+        if (rows) {
+            view.setItemDelegate(new ClipRow(&view, &fixture.clock));
+        } else {
+            card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
+            view.setItemDelegate(card);
+            view.setViewMode(QListView::IconMode);
+            view.setGridSize(card->cardSize());
+        }
         ClipCard::prepareView(&view);
         view.setModel(&model);
         view.resize(640, 480);
@@ -456,24 +463,11 @@ private Q_SLOTS:
                         }),
             fixture.add(QStringLiteral("plain"), {}, 90'000),
         };
-        ClipListModel model(nullptr, nullptr, &fixture.clock);
-        model.setClips(clips);
+        CardView cells(fixture, clips, rows, direction);
+        ClipListModel &model = cells.model;
+        QListView &view = cells.view;
         model.setSelectedID(clips.at(1).id);
         model.setMultiSelectedIDs({clips.at(2).id});
-        QListView view;
-        view.setLayoutDirection(direction);
-        if (rows) {
-            view.setItemDelegate(new ClipRow(&view, &fixture.clock));
-        } else {
-            auto *card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
-            view.setItemDelegate(card);
-            view.setViewMode(QListView::IconMode);
-            view.setGridSize(card->cardSize());
-        }
-        ClipCard::prepareView(&view);
-        view.setModel(&model);
-        view.resize(640, 480);
-        view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         if (!rows)
             hover(view, view.visualRect(model.index(0)).center(), QEvent::HoverEnter);
