@@ -101,6 +101,26 @@ const QString &fontKey(const QFont &font)
     return *found;
 }
 
+// A picture copied one to one onto whole pixels. Smoothing and antialiasing change nothing there, but either
+// turns the raster engine off its direct blend (the smoothing one onto span blending on the global thread
+// pool, waiting for it): both are off for the copy.
+void blitWhole(QPainter *painter, const QPoint &at, const QPixmap &pixmap)
+{
+    const QTransform &transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy())) {
+        painter->drawPixmap(at, pixmap);
+        return;
+    }
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawPixmap(at, pixmap);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 qreal linear(qreal c)
 {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -344,7 +364,7 @@ void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QCo
         border.setDevicePixelRatio(dpr);
         borderCache().insert(key, border, pixmapCost(border));
     }
-    painter->drawPixmap(origin, border);
+    blitWhole(painter, origin.toPoint(), border);
 }
 
 void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
@@ -497,7 +517,7 @@ void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
         layer = QPixmap::fromImage(std::move(image));
         layerCache().insert(fullKey, layer, pixmapCost(layer));
     }
-    painter->drawPixmap(bounds.topLeft(), layer);
+    blitWhole(painter, bounds.topLeft(), layer);
 }
 
 void paintInClipRects(QPainter *painter, const QRect &bounds, const std::function<void()> &paint)
