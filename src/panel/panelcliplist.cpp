@@ -5,10 +5,13 @@
 #include "panel/panelcarddelegate.h"
 #include "panel/panellistmodel.h"
 #include "panel/panelmodel.h"
+#include "panel/panelrootview.h"
 
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -20,6 +23,35 @@ constexpr int kVerticalGap = 12;
 constexpr int kScrollMs = 200;
 
 } // namespace
+
+PanelListView::PanelListView(QWidget *parent)
+    : QListView(parent)
+{
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PanelListView::paintEvent(QPaintEvent *event)
+{
+    {
+        // What lies behind the viewport, drawn as the window and the frame draw it: the window's own
+        // background (none on a translucent window), then the frame's fill over it.
+        QPainter painter(viewport());
+        painter.setClipRegion(event->region());
+        const QRect area = viewport()->rect();
+        QWidget *top = window();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (top->testAttribute(Qt::WA_TranslucentBackground)) {
+            painter.fillRect(area, Qt::transparent);
+        } else {
+            painter.setBrushOrigin(-viewport()->mapTo(top, QPoint()));
+            painter.fillRect(area, top->palette().brush(top->backgroundRole()));
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillRect(area, PanelRootView::frameFill(palette()));
+    }
+    QListView::paintEvent(event);
+}
 
 void PanelListView::updateGeometries()
 {
@@ -82,7 +114,6 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
     m_view->setDragEnabled(true);
     m_view->setDragDropMode(QAbstractItemView::DragOnly);
     m_view->setDefaultDropAction(Qt::CopyAction);
-    m_view->viewport()->setAutoFillBackground(false);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
     connect(m_view, &QListView::pressed, this, [this](const QModelIndex &index) {

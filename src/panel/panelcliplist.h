@@ -23,11 +23,14 @@ class QLabel;
 class QVariantAnimation;
 
 // The list view of the panel; tells when it has laid its items out, so that newly visible cards are noticed.
+// Its viewport paints the panel's frame behind the cards itself, so that it counts as opaque: a scroll then
+// moves the pixels already drawn and repaints only the strip that comes into view, rather than every card
+// on screen at each step.
 class PanelListView : public QListView
 {
     Q_OBJECT
 public:
-    using QListView::QListView;
+    explicit PanelListView(QWidget *parent = nullptr);
 
     void setInsets(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
     // Lays out rows whose layout is still pending.
@@ -39,6 +42,7 @@ Q_SIGNALS:
 protected:
     void updateGeometries() override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // The panel's clips as cards: one row scrolling sideways on the top and bottom edges, one column on the

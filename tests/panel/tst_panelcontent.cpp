@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -226,6 +227,55 @@ private Q_SLOTS:
             previous = bar->value();
         }
         QCOMPARE(f.root()->store()->items().size(), 400);
+    }
+
+    // The list scrolls by moving the pixels already on screen: what the window shows after a few steps is
+    // what a full repaint draws, and the frame behind the cards looks as it does beside the list. (The
+    // offscreen platform keeps no alpha in a window's pixels, so a translucent window is checked as drawn.)
+    void scrolledPixelsMatchAFullRepaint_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("opaque window") << false;
+        QTest::newRow("translucent window") << true;
+    }
+    void scrolledPixelsMatchAFullRepaint()
+    {
+        QFETCH(bool, compositor);
+        PanelFixture f;
+        f.windows.compositor = compositor;
+        QStringList texts;
+        for (int i = 0; i < 30; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        QWidget *window = f.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        PanelListView *view = f.root()->clipList()->view();
+        QScrollBar *bar = view->horizontalScrollBar();
+        const auto onScreen = [window] {
+            QCoreApplication::processEvents();
+            return window->screen()->grabWindow(window->winId()).toImage();
+        };
+        onScreen();
+        for (int step = 0; step < 6; ++step) {
+            bar->setValue(bar->value() + 97);
+            onScreen();
+        }
+        QVERIFY(bar->value() > 0);
+        const QImage scrolled = compositor ? window->grab().toImage() : onScreen();
+        if (!compositor) {
+            window->repaint();
+            QVERIFY(scrolled == onScreen());
+        }
+
+        // Just above the viewport's bottom no card or shadow reaches; just left of it is the frame itself.
+        const QRect viewport(view->viewport()->mapTo(window, QPoint()), view->viewport()->size());
+        const qreal ratio = scrolled.devicePixelRatio();
+        const auto pixel = [&](int x, int y) {
+            return QColor::fromRgba(scrolled.pixel(int(x * ratio), int(y * ratio))).name(QColor::HexArgb);
+        };
+        QCOMPARE(pixel(viewport.center().x(), viewport.bottom() - 1),
+                 pixel(viewport.left() - 3, viewport.bottom() - 1));
     }
 
     void theThirtyFifthCardAsksForMore()
