@@ -252,9 +252,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         PanelListView *view = f.root()->clipList()->view();
         QScrollBar *bar = view->horizontalScrollBar();
-        const auto onScreen = [window] {
+        // The list's part of the window only: the search field's cursor blinks.
+        const auto onScreen = [window, view] {
             QCoreApplication::processEvents();
-            return window->screen()->grabWindow(window->winId()).toImage();
+            const QRect area(view->mapTo(window, QPoint()), view->size());
+            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
         };
         onScreen();
         for (int step = 0; step < 6; ++step) {
@@ -262,17 +264,18 @@ private Q_SLOTS:
             onScreen();
         }
         QVERIFY(bar->value() > 0);
-        const QImage scrolled = compositor ? window->grab().toImage() : onScreen();
+        const QImage scrolled = compositor
+            ? window->grab().toImage().copy(QRect(view->mapTo(window, QPoint()), view->size()))
+            : onScreen();
         if (!compositor) {
             window->repaint();
             QVERIFY(scrolled == onScreen());
         }
 
         // Just above the viewport's bottom no card or shadow reaches; just left of it is the frame itself.
-        const QRect viewport(view->viewport()->mapTo(window, QPoint()), view->viewport()->size());
-        const qreal ratio = scrolled.devicePixelRatio();
+        const QRect viewport(view->viewport()->mapTo(view, QPoint()), view->viewport()->size());
         const auto pixel = [&](int x, int y) {
-            return QColor::fromRgba(scrolled.pixel(int(x * ratio), int(y * ratio))).name(QColor::HexArgb);
+            return QColor::fromRgba(scrolled.pixel(x, y)).name(QColor::HexArgb);
         };
         QCOMPARE(pixel(viewport.center().x(), viewport.bottom() - 1),
                  pixel(viewport.left() - 3, viewport.bottom() - 1));
