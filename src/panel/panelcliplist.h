@@ -36,6 +36,16 @@ public:
     // Lays out rows whose layout is still pending.
     void layoutNow() { executeDelayedItemsLayout(); }
 
+    void setModel(QAbstractItemModel *model) override;
+    void doItemsLayout() override;
+    // Around a change of the model that only appends rows from firstNew on, every row before them staying as
+    // it is: the layout that follows repaints only the new rows in view. The model saying anything else
+    // meanwhile (a row changed, rows removed, a reset) makes that layout repaint as usual.
+    void beginAppend(int firstNew);
+    void endAppend();
+    // How many layouts repainted only appended rows.
+    int quietLayouts() const { return m_quietLayouts; }
+
 Q_SIGNALS:
     void geometriesUpdated();
 
@@ -43,6 +53,15 @@ protected:
     void updateGeometries() override;
     void startDrag(Qt::DropActions supportedActions) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void modelSaidMore();
+
+    int m_appendFrom = -1;
+    bool m_appending = false;
+    bool m_appendBroken = false;
+    bool m_appendInserted = false;
+    int m_quietLayouts = 0;
 };
 
 // The panel's clips as cards: one row scrolling sideways on the top and bottom edges, one column on the
@@ -99,6 +118,8 @@ private:
     void applyLayout();
     void noticeVisibleCards();
     void scrollToSelection(const std::optional<QUuid> &id);
+    // Whether clips only adds clips after the ones listed, every clip in view unchanged.
+    bool onlyAppends(const QList<ClipItem> &clips, GroupBy groupBy);
     void centreOn(const QUuid &id);
 
     PanelModel *m_panel;
