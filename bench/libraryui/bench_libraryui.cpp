@@ -1,7 +1,8 @@
 // The Library window under the tests' private Xvfb on stores of 10,000 and 100,000 clips: opening to the
 // first painted page, the longest main-thread stalls while typing a search, scrolling a page of 500 cards
-// and a load-more list of 2,000, one store change with 2,000 clips loaded, select all, clearing All Clips,
-// and the memory after paging through 500-card pages. Prints figures with their targets only.
+// and a load-more list of 2,000 a wheel step a frame, one store change with 2,000 clips loaded, select all,
+// clearing All Clips, and the memory after paging through 500-card pages. Prints figures with their targets
+// only.
 #include "libraryfixture.h"
 
 #include "library/ui/clipgridview.h"
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +74,15 @@ bool until(LibraryFixture &f, const std::function<bool()> &done, int timeoutMs =
     return done();
 }
 
+// Until the window is on the screen, then its list painted: a paint asked for before the window is exposed
+// paints nothing and would fall into whatever is measured next.
+void paintOnScreen(LibraryFixture &f, QWidget *window, QWidget *viewport)
+{
+    until(f, [&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    viewport->repaint();
+    QCoreApplication::processEvents();
+}
+
 void benchStore(int count)
 {
     LibraryFixture f;
@@ -89,7 +101,7 @@ void benchStore(int count)
         screen.show();
         ClipGridView *grid = screen.content()->grid();
         until(f, [&] { return !screen.content()->store()->items().isEmpty() && grid->isVisible(); });
-        grid->viewport()->repaint();
+        paintOnScreen(f, &screen, grid->viewport());
         line(round == 0 ? "opening to the first painted page" : "opening again", timer.nsecsElapsed() / 1e6,
              round == 0 ? "target 300 ms" : "target 100 ms");
     }
@@ -98,6 +110,8 @@ void benchStore(int count)
     content.resize(1120, 740);
     content.show();
     until(f, [&] { return !content.store()->items().isEmpty(); });
+    // The user types into a window that is on the screen with its first page drawn.
+    paintOnScreen(f, &content, content.grid()->viewport());
 
     // Typing a search: the longest stall from the first key to the results.
     {
@@ -132,19 +146,46 @@ void benchStore(int count)
     // Scrolling a 500-card page.
     f.defaults->setValue(QStringLiteral("libPageSize"), 500);
     until(f, [&] { return content.store()->items().size() == std::min(500, count); });
+    // A wheel step (120 px) every frame (16 ms) from the top to the end, as the event loop runs them: the
+    // longest stall of the main thread, and the longest of the steps themselves with the drawing each asks
+    // for. Then, printed, the same places with the whole list area drawn again at each.
     const auto scrollThrough = [&](const char *what) {
         QScrollBar *bar = content.grid()->verticalScrollBar();
-        double longest = 0;
-        for (int value = 0; value <= bar->maximum(); value += 120) {
+        bar->setValue(0);
+        paintOnScreen(f, &content, content.grid()->viewport());
+        double longestStep = 0;
+        bool done = false;
+        QTimer wheel;
+        wheel.setInterval(16);
+        QObject::connect(&wheel, &QTimer::timeout, [&] {
             QElapsedTimer step;
             step.start();
+            bar->setValue(bar->value() + 120);
+            QCoreApplication::sendPostedEvents(&content, QEvent::UpdateRequest);
+            longestStep = std::max(longestStep, step.nsecsElapsed() / 1e6);
+            if (bar->value() >= bar->maximum()) {
+                done = true;
+                wheel.stop();
+            }
+        });
+        BusyMeter meter;
+        meter.start();
+        wheel.start();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        line(what, meter.stopMs(), "target 16 ms");
+        line("  the longest wheel step with its drawing", longestStep, "printed");
+        double longestFull = 0;
+        for (int value = 0; value <= bar->maximum(); value += 120) {
             bar->setValue(value);
+            QElapsedTimer step;
+            step.start();
             content.grid()->viewport()->repaint();
-            longest = std::max(longest, step.nsecsElapsed() / 1e6);
+            longestFull = std::max(longestFull, step.nsecsElapsed() / 1e6);
         }
-        line(what, longest, "target 16 ms");
+        line("  the whole list area drawn again at those places", longestFull, "printed");
     };
-    scrollThrough("longest frame scrolling a 500-card page");
+    scrollThrough("longest stall scrolling a 500-card page");
 
     // A load-more list of 2,000.
     f.defaults->setValue(QStringLiteral("libPagingMode"), QStringLiteral("scroll"));
@@ -154,7 +195,7 @@ void benchStore(int count)
         content.store()->loadMore();
         until(f, [&] { return content.store()->items().size() > before; });
     }
-    scrollThrough("longest frame scrolling a load-more list of 2,000");
+    scrollThrough("longest stall scrolling a load-more list of 2,000");
 
     // One store change with 2,000 loaded.
     {
@@ -189,9 +230,14 @@ void benchStore(int count)
         f.defaults->setValue(QStringLiteral("libPagingMode"), QStringLiteral("pages"));
         until(f, [&] { return content.store()->page() == 0 && !content.store()->items().isEmpty(); });
         const qint64 before = procStatusKiB("VmRSS:");
-        for (qint64 page = 0; page < content.store()->pageCount(); ++page) {
+        for (qint64 page = 1; page < content.store()->pageCount(); ++page) {
+            // The page index moves at once, its clips come after the read.
+            const QUuid previous = content.store()->items().constFirst().id;
             content.store()->goToPage(page);
-            until(f, [&] { return content.store()->page() == page && !content.store()->items().isEmpty(); });
+            until(f, [&] {
+                return content.store()->page() == page && !content.store()->items().isEmpty() &&
+                    content.store()->items().constFirst().id != previous;
+            });
             content.grid()->viewport()->repaint();
         }
         const qint64 after = procStatusKiB("VmRSS:");

@@ -17,9 +17,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -117,6 +120,57 @@ void prepareHome(const QString &home, int clips)
     seed(home + QStringLiteral("/.local/share/snipvale/SnipvaleData.sqlite"), clips);
 }
 
+// The resident figure split by kind: private anonymous pages (heap, stacks, written data of libraries),
+// file-backed pages (library code and read-only data, mapped files) and shared memory (X11 pictures).
+QString residentSplit(qint64 pid)
+{
+    return QStringLiteral("anon %1, file %2, shmem %3 MB")
+        .arg(procStatusKiB("RssAnon:", pid) / 1024.0, 0, 'f', 1)
+        .arg(procStatusKiB("RssFile:", pid) / 1024.0, 0, 'f', 1)
+        .arg(procStatusKiB("RssShmem:", pid) / 1024.0, 0, 'f', 1);
+}
+
+// The resident pages per mapped file (anonymous mappings as "[anon]"), largest first, with the part of
+// them that is private anonymous memory (a library's written data, the heap): BENCH_MEMORY_SMAPS=N prints
+// the N largest.
+QStringList residentByMapping(qint64 pid, int count)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (count <= 0 || !smaps.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ "));
+    QMap<QString, qint64> rss;
+    QMap<QString, qint64> anonymous;
+    QString current;
+    for (const QByteArray &raw : smaps.readAll().split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw);
+        if (header.match(line).hasMatch()) {
+            // Address range, permissions, offset, device, inode, path.
+            const QStringList parts = line.simplified().split(QLatin1Char(' '));
+            current = parts.size() >= 6 ? QFileInfo(parts.at(5)).fileName() : QStringLiteral("[anon]");
+            continue;
+        }
+        const QStringList parts = line.simplified().split(QLatin1Char(' '));
+        if (parts.size() < 2)
+            continue;
+        if (parts.at(0) == QLatin1String("Rss:"))
+            rss[current] += parts.at(1).toLongLong();
+        else if (parts.at(0) == QLatin1String("Anonymous:"))
+            anonymous[current] += parts.at(1).toLongLong();
+    }
+    QList<std::pair<qint64, QString>> sorted;
+    for (auto it = rss.cbegin(); it != rss.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    QStringList out;
+    for (qsizetype i = 0; i < sorted.size() && i < count; ++i)
+        out << QStringLiteral("  %1 KiB (anon %2) %3")
+                   .arg(sorted.at(i).first, 7)
+                   .arg(anonymous.value(sorted.at(i).second), 6)
+                   .arg(sorted.at(i).second);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -168,6 +222,9 @@ int main(int argc, char *argv[])
             QThread::msleep(500);
         }
         const qint64 peak = procStatusKiB("VmHWM:", snipvale.processId());
+        const QString split = residentSplit(snipvale.processId());
+        const QStringList mappings = residentByMapping(snipvale.processId(),
+                                                       qEnvironmentVariableIntValue("BENCH_MEMORY_SMAPS"));
         ::kill(pid_t(snipvale.processId()), SIGTERM);
         snipvale.waitForFinished(10'000);
         std::sort(readings.begin(), readings.end());
@@ -175,12 +232,15 @@ int main(int argc, char *argv[])
         const char *target = clips >= 100'000 ? "target <= 80 MB"
             : clips >= 10'000                 ? "target <= 49 MB"
                                               : "no target; 43 MB before";
-        out << QStringLiteral("resident memory idle at %1 clips: %2 MB (%3); peak during launch %4 MB")
+        out << QStringLiteral("resident memory idle at %1 clips: %2 MB (%3); %4; peak during launch %5 MB")
                    .arg(clips)
                    .arg(rss, 0, 'f', 1)
                    .arg(QLatin1String(target))
+                   .arg(split)
                    .arg(peak / 1024.0, 0, 'f', 1)
             << Qt::endl;
+        for (const QString &line : mappings)
+            out << line << Qt::endl;
     }
     return 0;
 }

@@ -1,16 +1,15 @@
 // The history panel under the tests' private Xvfb, with its real window and slide, on stores of 10,000 and
 // 100,000 clips (a tenth of them pictures): the hot key's showing to the first painted frame with cards (the
 // first showing and a later one), the longest main-thread stall while eight characters are typed 100 ms
-// apart and while 2,000 cards are scrolled through, the time from the last keystroke to the results and
-// from one store change to the list, and the resident memory idle, after the first showing and after 2,000
-// cards. Prints figures only.
+// apart and while 2,000 cards are scrolled through (and how many turns took longer than a frame), the time
+// from the last keystroke to the results and from one store change to the list, and the resident memory
+// idle, after the first showing and after 2,000 cards. Prints figures only.
 #include "panelfixture.h"
 
 #include "panel/panelcliplist.h"
 #include "panel/panellistmodel.h"
 #include "panel/panelsearchfield.h"
 
-#include "../support/busymeter.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
 
@@ -22,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextStream>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -79,6 +79,51 @@ struct Pump
         while (timer.elapsed() < ms)
             turn();
     }
+};
+
+// The gaps between two turns of the main event loop while an operation runs: the longest, and how many
+// were longer than a frame (a single preempted turn on a busy machine decides the first, hardly the second).
+class GapMeter : public QObject
+{
+public:
+    static constexpr qint64 kFrameNs = 16'000'000;
+
+    GapMeter()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { note(); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_overFrame = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    void stop()
+    {
+        m_timer.stop();
+        note();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+    int overFrame() const { return m_overFrame; }
+
+private:
+    void note()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 gap = now - m_last;
+        m_longest = std::max(m_longest, gap);
+        m_overFrame += gap > kFrameNs ? 1 : 0;
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    int m_overFrame = 0;
 };
 
 // Set when the list's viewport has painted with cards in it since arm().
@@ -180,7 +225,7 @@ void bench(int count)
     const qint64 idle = procStatusKiB("VmRSS:");
 
     CardPaintWatch watch;
-    BusyMeter meter;
+    GapMeter meter;
     // First showing: the window, the content and the store are made now.
     QList<double> showings;
     for (int round = 0; round < 6; ++round) {
@@ -228,11 +273,11 @@ void bench(int count)
     }
     const bool found = pump.until([&] { return ready && !f.root()->store()->searching(); });
     const double toResults = lastKey.nsecsElapsed() / 1e6;
-    const double typingStall = meter.stopMs();
+    meter.stop();
     out() << QString::asprintf(
-        "  typing \"%s\": longest stall %.1f ms (target 16 ms); last keystroke to results "
-        "%.1f ms%s (the store's search, with its 180 ms pause)\n",
-        qPrintable(typed), typingStall, toResults, found ? "" : " (never arrived)");
+        "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
+        "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
+        qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
     f.model()->setQuery(QString());
     pump.until([&] { return !f.root()->store()->searching(); });
     pump.forMs(400);
@@ -246,10 +291,12 @@ void bench(int count)
         bar->setValue(std::min(bar->maximum(), bar->value() + 180));
         pump.forMs(8);
     }
-    const double scrollStall = meter.stopMs();
+    meter.stop();
     out() << QString::asprintf(
-        "  scrolling through %lld cards in %.1f s: longest stall %.1f ms (target 16 ms)\n",
-        qint64(list->listModel()->clips().size()), timer.elapsed() / 1000.0, scrollStall);
+        "  scrolling through %lld cards in %.1f s: longest stall %.1f ms (target 16 ms), %d turns over 16 "
+        "ms\n",
+        qint64(list->listModel()->clips().size()), timer.elapsed() / 1000.0, meter.longestMs(),
+        meter.overFrame());
     malloc_trim(0);
     const qint64 after = procStatusKiB("VmRSS:");
     out() << QString::asprintf(
@@ -268,11 +315,13 @@ void bench(int count)
     timer.restart();
     f.clips.service->markChanged(false);
     const bool arrived = pump.until([&] { return changed && !f.root()->store()->searching(); });
+    const double changeMs = timer.nsecsElapsed() / 1e6;
+    meter.stop();
     out() << QString::asprintf(
         "  one store change with %lld loaded: %.1f ms to the list%s, longest stall %.1f ms "
         "(the store decides)\n",
-        qint64(list->listModel()->clips().size()), timer.nsecsElapsed() / 1e6,
-        arrived ? "" : " (never arrived)", meter.stopMs());
+        qint64(list->listModel()->clips().size()), changeMs, arrived ? "" : " (never arrived)",
+        meter.longestMs());
     f.controller->hide(false);
     pump.forMs(200);
     out().flush();

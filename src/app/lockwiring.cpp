@@ -26,18 +26,49 @@ public:
     }
 };
 
+// The password window is made when the lock first asks for the password. Most sessions never do, and
+// building it at start costs resident memory for nothing: its standard buttons load every image format
+// plugin of Qt, with the codec libraries behind them, to read their icons.
+class LazyPasswordPrompt final : public PasswordPrompt
+{
+public:
+    ~LazyPasswordPrompt() override { delete m_dialog; }
+
+    void open(const QString &reason, const QString &loginName, Handlers handlers) override
+    {
+        dialog()->open(reason, loginName, std::move(handlers));
+    }
+    void setChecking(bool checking) override { dialog()->setChecking(checking); }
+    void showFailure(const QStringList &messages) override { dialog()->showFailure(messages); }
+    void close() override
+    {
+        if (m_dialog)
+            m_dialog->close();
+    }
+
+private:
+    PasswordDialog *dialog()
+    {
+        if (!m_dialog)
+            m_dialog = new PasswordDialog;
+        return m_dialog;
+    }
+
+    PasswordDialog *m_dialog = nullptr;
+};
+
 } // namespace
 
 LockManager *installLock(AIAccess *ai)
 {
     QCoreApplication *app = QCoreApplication::instance();
-    auto *dialog = new PasswordDialog;
-    auto *auth = new PamOwnerAuth(dialog);
+    auto *prompt = new LazyPasswordPrompt;
+    auto *auth = new PamOwnerAuth(prompt);
     // Widgets must go before the application object; the check goes first, so it never reaches a dialog
     // that is gone.
-    QObject::connect(app, &QCoreApplication::aboutToQuit, [auth, dialog] {
+    QObject::connect(app, &QCoreApplication::aboutToQuit, [auth, prompt] {
         delete auth;
-        delete dialog;
+        delete prompt;
     });
 
     LockManager::Options options;

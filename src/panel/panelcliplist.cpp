@@ -5,10 +5,13 @@
 #include "panel/panelcarddelegate.h"
 #include "panel/panellistmodel.h"
 #include "panel/panelmodel.h"
+#include "panel/panelrootview.h"
 
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -20,6 +23,102 @@ constexpr int kVerticalGap = 12;
 constexpr int kScrollMs = 200;
 
 } // namespace
+
+PanelListView::PanelListView(QWidget *parent)
+    : QListView(parent)
+{
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PanelListView::paintEvent(QPaintEvent *event)
+{
+    {
+        // What lies behind the viewport, drawn as the window and the frame draw it: the window's own
+        // background (none on a translucent window), then the frame's fill over it.
+        QPainter painter(viewport());
+        painter.setClipRegion(event->region());
+        const QRect area = viewport()->rect();
+        QWidget *top = window();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (top->testAttribute(Qt::WA_TranslucentBackground)) {
+            painter.fillRect(area, Qt::transparent);
+        } else {
+            painter.setBrushOrigin(-viewport()->mapTo(top, QPoint()));
+            painter.fillRect(area, top->palette().brush(top->backgroundRole()));
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.fillRect(area, PanelRootView::frameFill(palette()));
+    }
+    QListView::paintEvent(event);
+}
+
+void PanelListView::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] {
+        // Within an append the model names the earlier rows whose clips changed: none of those in view.
+        if (!m_appending)
+            modelSaidMore();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
+        if (m_appending && first == m_appendFrom)
+            m_appendInserted = true;
+        else
+            modelSaidMore();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, &PanelListView::modelSaidMore);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &PanelListView::modelSaidMore);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &PanelListView::modelSaidMore);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &PanelListView::modelSaidMore);
+}
+
+void PanelListView::modelSaidMore()
+{
+    if (m_appending)
+        m_appendBroken = true;
+    else
+        m_appendFrom = -1;
+}
+
+void PanelListView::beginAppend(int firstNew)
+{
+    m_appendFrom = firstNew;
+    m_appending = true;
+    m_appendBroken = false;
+    m_appendInserted = false;
+}
+
+void PanelListView::endAppend()
+{
+    m_appending = false;
+    if (m_appendBroken || !m_appendInserted)
+        m_appendFrom = -1;
+}
+
+void PanelListView::doItemsLayout()
+{
+    const int first = std::exchange(m_appendFrom, -1);
+    QAbstractItemModel *rows = model();
+    if (first < 0 || m_appending || !rows || !isVisible()) {
+        QListView::doItemsLayout();
+        return;
+    }
+    // The rows before first keep their places: they grow only at the end.
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QListView::doItemsLayout();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    ++m_quietLayouts;
+    const QRect area = viewport()->rect();
+    const int count = rows->rowCount(rootIndex());
+    for (int row = first; row < count; ++row) {
+        const QRect cell = visualRect(rows->index(row, 0, rootIndex()));
+        if (cell.intersects(area))
+            viewport()->update(cell);
+    }
+}
 
 void PanelListView::updateGeometries()
 {
@@ -82,7 +181,6 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
     m_view->setDragEnabled(true);
     m_view->setDragDropMode(QAbstractItemView::DragOnly);
     m_view->setDefaultDropAction(Qt::CopyAction);
-    m_view->viewport()->setAutoFillBackground(false);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
     connect(m_view, &QListView::pressed, this, [this](const QModelIndex &index) {
@@ -137,8 +235,37 @@ void PanelClipList::setEdge(PanelEdge edge)
 
 void PanelClipList::setItems(const QList<ClipItem> &clips, GroupBy groupBy)
 {
+    const bool append = onlyAppends(clips, groupBy);
+    if (append)
+        m_view->beginAppend(m_model->rowCount());
     m_model->setItems(clips, groupBy);
+    if (append)
+        m_view->endAppend();
     m_model->setSelectedID(m_panel->selectedID());
+}
+
+bool PanelClipList::onlyAppends(const QList<ClipItem> &clips, GroupBy groupBy)
+{
+    const QList<ClipItem> &shown = m_model->clips();
+    // Right to left the rows are placed from the far end of the whole list, which moves as it grows.
+    if (!m_view->isVisible() || m_view->isRightToLeft() || groupBy != GroupBy::None ||
+        m_model->groupBy() != GroupBy::None || shown.isEmpty() || clips.size() <= shown.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (clips.at(i).id != shown.at(i).id)
+            return false;
+    }
+    // The cards in view are drawn again only if their clips changed; they are where the layout put them.
+    m_view->layoutNow();
+    const QRect area = m_view->viewport()->rect();
+    for (int row = 0; row < shown.size(); ++row) {
+        const QRect cell = m_view->visualRect(m_model->index(row));
+        if (!cell.isValid() || !cell.intersects(area))
+            continue;
+        if (!ClipListModel::sameRecord(clips.at(row), shown.at(row)))
+            return false;
+    }
+    return true;
 }
 
 void PanelClipList::resizeEvent(QResizeEvent *event)

@@ -23,15 +23,28 @@ class QLabel;
 class QVariantAnimation;
 
 // The list view of the panel; tells when it has laid its items out, so that newly visible cards are noticed.
+// Its viewport paints the panel's frame behind the cards itself, so that it counts as opaque: a scroll then
+// moves the pixels already drawn and repaints only the strip that comes into view, rather than every card
+// on screen at each step.
 class PanelListView : public QListView
 {
     Q_OBJECT
 public:
-    using QListView::QListView;
+    explicit PanelListView(QWidget *parent = nullptr);
 
     void setInsets(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
     // Lays out rows whose layout is still pending.
     void layoutNow() { executeDelayedItemsLayout(); }
+
+    void setModel(QAbstractItemModel *model) override;
+    void doItemsLayout() override;
+    // Around a change of the model that only appends rows from firstNew on, every row before them staying as
+    // it is: the layout that follows repaints only the new rows in view. The model saying anything else
+    // meanwhile (a row changed, rows removed, a reset) makes that layout repaint as usual.
+    void beginAppend(int firstNew);
+    void endAppend();
+    // How many layouts repainted only appended rows.
+    int quietLayouts() const { return m_quietLayouts; }
 
 Q_SIGNALS:
     void geometriesUpdated();
@@ -39,6 +52,16 @@ Q_SIGNALS:
 protected:
     void updateGeometries() override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void modelSaidMore();
+
+    int m_appendFrom = -1;
+    bool m_appending = false;
+    bool m_appendBroken = false;
+    bool m_appendInserted = false;
+    int m_quietLayouts = 0;
 };
 
 // The panel's clips as cards: one row scrolling sideways on the top and bottom edges, one column on the
@@ -95,6 +118,8 @@ private:
     void applyLayout();
     void noticeVisibleCards();
     void scrollToSelection(const std::optional<QUuid> &id);
+    // Whether clips only adds clips after the ones listed, every clip in view unchanged.
+    bool onlyAppends(const QList<ClipItem> &clips, GroupBy groupBy);
     void centreOn(const QUuid &id);
 
     PanelModel *m_panel;

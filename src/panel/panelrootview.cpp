@@ -40,8 +40,7 @@ namespace {
 
 const QString kGroupByKey = QStringLiteral("panelGroupBy");
 
-// The rounded frame of the panel: a translucent fill in the window colour (the blur of desktops that have
-// one) and a faint white outline.
+// The rounded frame of the panel: its fill and a faint white outline.
 class PanelFrame : public QWidget
 {
 public:
@@ -55,9 +54,7 @@ protected:
         const qreal r = PanelRootView::kCornerRadius;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        QColor fill = palette().color(QPalette::Window);
-        fill.setAlphaF(0.96f);
-        painter.fillPath(shape, fill);
+        painter.fillPath(shape, PanelRootView::frameFill(palette()));
         painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
         painter.drawPath(shape);
     }
@@ -155,6 +152,13 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
     };
     m_model->cycle = chipFilters();
     storeChanged();
+}
+
+QColor PanelRootView::frameFill(const QPalette &palette)
+{
+    QColor fill = palette.color(QPalette::Window);
+    fill.setAlphaF(0.96f);
+    return fill;
 }
 
 PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks)

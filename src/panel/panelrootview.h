@@ -55,6 +55,10 @@ public:
     static constexpr qint64 kPageSize = 40;
     static constexpr qint64 kSearchFocusDelayMs = 120;
 
+    // The rounded frame's fill: the window colour, slightly translucent (the blur of desktops that have
+    // one).
+    static QColor frameFill(const QPalette &palette);
+
     struct Callbacks
     {
         // The flag inverts "plainByDefault" for this one choice.

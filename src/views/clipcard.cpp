@@ -105,6 +105,36 @@ void paintLine(QPainter *painter, const QRectF &rect, const QString &text, const
     painter->restore();
 }
 
+// The whole pixels a shape covers, with reach pixels around it.
+QRect layerBounds(const QRectF &shape, int reach)
+{
+    return QRect(QPoint(int(std::floor(shape.left())), int(std::floor(shape.top()))),
+                 QPoint(int(std::ceil(shape.right())), int(std::ceil(shape.bottom()))))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+// How far a card's shadow reaches past it (as ViewPaint::drawShadow draws it), and the most any card's does.
+int shadowReach(qreal radius, const QPointF &offset)
+{
+    return int(std::ceil(radius * 1.5)) + 1 +
+        int(std::ceil(std::max(std::abs(offset.x()), std::abs(offset.y())))) + 1;
+}
+constexpr int kWidestReach = 24;
+
+QPointF fraction(const QRectF &rect)
+{
+    return rect.topLeft() - QPointF(std::floor(rect.left()), std::floor(rect.top()));
+}
+
+// The values a layer's look depends on, as its key.
+template<typename... Values> QByteArray lookKey(const Values &...values)
+{
+    QByteArray key;
+    key.reserve(int((sizeof values + ...)));
+    (key.append(reinterpret_cast<const char *>(&values), qsizetype(sizeof values)), ...);
+    return key;
+}
+
 qreal textWidth(const QString &text, const QFont &font)
 {
     return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
@@ -249,19 +279,22 @@ void ClipCard::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
         return;
     }
     const ClipItem &clip = *row.clip;
-    painter->save();
-    painter->setLayoutDirection(option.direction);
-    painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = cardRect(QRectF(option.rect));
     const bool hovering = option.state & QStyle::State_MouseOver;
-    if (style() == CardStyle::Classic) {
-        if (hoverBarShown(index))
-            m_hoverBarIndex = QPersistentModelIndex();
-        paintClassic(painter, card, clip, row, option, index);
-    } else {
-        paintSoft(painter, card, clip, row, option, index, hovering);
-    }
-    painter->restore();
+    const bool classic = style() == CardStyle::Classic;
+    ViewPaint::paintInClipRects(painter, layerBounds(card, kWidestReach), [&] {
+        painter->save();
+        painter->setLayoutDirection(option.direction);
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (classic) {
+            if (hoverBarShown(index))
+                m_hoverBarIndex = QPersistentModelIndex();
+            paintClassic(painter, card, clip, row, option, index);
+        } else {
+            paintSoft(painter, card, clip, row, option, index, hovering);
+        }
+        painter->restore();
+    });
 }
 
 void ClipCard::paintFooter(QPainter *painter, const QRectF &footer, const ClipItem &clip, bool classic,
@@ -322,20 +355,32 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     const bool marked = row.selected || row.multiSelected;
     const QColor tint = badgeTint(clip);
 
-    // Shadow, then the card's own background and glow.
-    if (marked)
-        ViewPaint::drawShadow(painter, card, kCorner, ViewPaint::withAlpha(colors.accent, 0.35), 10, {0, 3});
-    else
-        ViewPaint::drawShadow(painter, card, kCorner, QColor::fromRgbF(0, 0, 0, colors.dark ? 0.3f : 0.07f),
-                              4, {0, 1.5});
-    const QPainterPath shape = ViewPaint::roundedRect(card, kCorner);
+    // Shadow, the card's own background and glow, and its border: the same for every card of a look. Nothing
+    // drawn over them reaches the border or the rounded corners.
+    const QColor shadow = marked ? ViewPaint::withAlpha(colors.accent, 0.35)
+                                 : QColor::fromRgbF(0, 0, 0, colors.dark ? 0.3f : 0.07f);
+    const QColor glowTop = ViewPaint::withAlpha(tint, colors.dark ? 0.32 : 0.18);
+    const QColor border = marked ? colors.accent
+                                 : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.07);
+    const qreal shadowRadius = marked ? 10 : 4;
+    const QPointF shadowOffset = marked ? QPointF(0, 3) : QPointF(0, 1.5);
+    ViewPaint::drawLayer(painter, layerBounds(card, shadowReach(shadowRadius, shadowOffset)),
+                         lookKey('s', marked, card.width(), card.height(), fraction(card), shadow.rgba64(),
+                                 colors.background.rgba64(), glowTop.rgba64(), border.rgba64()),
+                         [&](QPainter *p) {
+                             ViewPaint::drawShadow(p, card, kCorner, shadow, shadowRadius, shadowOffset);
+                             p->save();
+                             p->setClipPath(ViewPaint::roundedRect(card, kCorner), Qt::IntersectClip);
+                             p->fillRect(card, colors.background);
+                             QLinearGradient glow(card.topLeft(), QPointF(card.left(), card.top() + 92));
+                             glow.setColorAt(0, glowTop);
+                             glow.setColorAt(1, ViewPaint::withAlpha(tint, 0));
+                             p->fillRect(QRectF(card.left(), card.top(), card.width(), 92), glow);
+                             p->restore();
+                             ViewPaint::strokeInside(p, card, kCorner, border, marked ? 2.5 : 1);
+                         });
     painter->save();
-    painter->setClipPath(shape, Qt::IntersectClip);
-    painter->fillRect(card, colors.background);
-    QLinearGradient glow(card.topLeft(), QPointF(card.left(), card.top() + 92));
-    glow.setColorAt(0, ViewPaint::withAlpha(tint, colors.dark ? 0.32 : 0.18));
-    glow.setColorAt(1, ViewPaint::withAlpha(tint, 0));
-    painter->fillRect(QRectF(card.left(), card.top(), card.width(), 92), glow);
+    painter->setClipRect(card, Qt::IntersectClip);
 
     // Header row.
     const SoftHeader header = softHeader(card);
@@ -344,14 +389,19 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     const bool bar = hovering && m_showHoverActions;
     if (bar) {
         const QList<HoverButton> buttons = hoverButtons(clip, QRectF(option.rect), option.direction);
+        const QColor under = ViewPaint::withAlpha(colors.background, 0.8);
+        const QColor over = ViewPaint::withAlpha(colors.primary, 0.08);
         for (const HoverButton &button : buttons) {
-            painter->save();
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(ViewPaint::withAlpha(colors.background, 0.8));
-            painter->drawEllipse(button.rect);
-            painter->setBrush(ViewPaint::withAlpha(colors.primary, 0.08));
-            painter->drawEllipse(button.rect);
-            painter->restore();
+            ViewPaint::drawLayer(painter, layerBounds(button.rect, 1),
+                                 lookKey('h', button.rect.width(), button.rect.height(),
+                                         fraction(button.rect), under.rgba64(), over.rgba64()),
+                                 [&](QPainter *p) {
+                                     p->setPen(Qt::NoPen);
+                                     p->setBrush(under);
+                                     p->drawEllipse(button.rect);
+                                     p->setBrush(over);
+                                     p->drawEllipse(button.rect);
+                                 });
             ViewPaint::drawSymbol(painter, button.rect, button.symbol, colors.primary,
                                   ViewPaint::symbolSize(10.5));
         }
@@ -414,12 +464,6 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     ClipPreview::paintSmall(painter, preview, clip, mask,
                             mask == ClipPreview::Mask::None ? rowPictures(index) : PreviewPictures(), colors);
     painter->restore();
-
-    if (marked)
-        ViewPaint::strokeInside(painter, card, kCorner, colors.accent, 2.5);
-    else
-        ViewPaint::strokeInside(painter, card, kCorner,
-                                ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.07), 1);
 }
 
 void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const RowData &row,
@@ -439,15 +483,6 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     const QColor text = ViewPaint::textColorOn(tint);
 
     painter->save();
-    const QColor shadow = QColor::fromRgbF(0, 0, 0, colors.dark ? 0.35f : 0.1f);
-    if (row.selected)
-        ViewPaint::drawShadow(painter, card, kCorner, shadow, 10, {0, 4});
-    else
-        ViewPaint::drawShadow(painter, card, kCorner, shadow, 5, {0, 2});
-    painter->save();
-    painter->setClipPath(ViewPaint::roundedRect(card, kCorner), Qt::IntersectClip);
-    painter->fillRect(card, colors.background);
-
     const QFont titleFont = ViewPaint::fixedFont(13, FontWeight::Semibold);
     const qreal titleHeight = ViewPaint::lineHeight(titleFont);
     const qreal ageHeight = ViewPaint::lineHeight(ageFont());
@@ -455,11 +490,32 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     const QSizeF shortcutSize = shortcut.isEmpty() ? QSizeF() : shortcutBadgeSize(shortcut, 5, 1.5);
     const qreal contentHeight = std::max({qreal(22), titleHeight + ageHeight, shortcutSize.height()});
     const QRectF band(card.left(), card.top(), card.width(), contentHeight + 16);
-    QLinearGradient gradient(rtl ? band.topRight() : band.topLeft(),
-                             rtl ? band.bottomLeft() : band.bottomRight());
-    gradient.setColorAt(0, tint);
-    gradient.setColorAt(1, ViewPaint::withAlpha(tint, 0.78));
-    painter->fillRect(band, gradient);
+
+    // Shadow, background, header band and border, kept per look as the soft card's are.
+    const QColor shadow = QColor::fromRgbF(0, 0, 0, colors.dark ? 0.35f : 0.1f);
+    const QColor border = marked ? colors.accent
+                                 : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.14 : 0.08);
+    const qreal shadowRadius = row.selected ? 10 : 5;
+    const QPointF shadowOffset = row.selected ? QPointF(0, 4) : QPointF(0, 2);
+    ViewPaint::drawLayer(painter, layerBounds(card, shadowReach(shadowRadius, shadowOffset)),
+                         lookKey('c', row.selected, marked, rtl, card.width(), card.height(), fraction(card),
+                                 band.height(), shadow.rgba64(), colors.background.rgba64(), tint.rgba64(),
+                                 border.rgba64()),
+                         [&](QPainter *p) {
+                             ViewPaint::drawShadow(p, card, kCorner, shadow, shadowRadius, shadowOffset);
+                             p->save();
+                             p->setClipPath(ViewPaint::roundedRect(card, kCorner), Qt::IntersectClip);
+                             p->fillRect(card, colors.background);
+                             QLinearGradient gradient(rtl ? band.topRight() : band.topLeft(),
+                                                      rtl ? band.bottomLeft() : band.bottomRight());
+                             gradient.setColorAt(0, tint);
+                             gradient.setColorAt(1, ViewPaint::withAlpha(tint, 0.78));
+                             p->fillRect(band, gradient);
+                             p->restore();
+                             ViewPaint::strokeInside(p, card, kCorner, border, marked ? 3 : 1);
+                         });
+    painter->save();
+    painter->setClipRect(card, Qt::IntersectClip);
 
     const qreal left = band.left() + 12;
     const qreal centre = band.top() + 8 + contentHeight / 2;
@@ -509,12 +565,6 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     ClipPreview::paintSmall(painter, preview, clip, mask,
                             mask == ClipPreview::Mask::None ? rowPictures(index) : PreviewPictures(), colors);
     painter->restore();
-
-    if (marked)
-        ViewPaint::strokeInside(painter, card, kCorner, colors.accent, 3);
-    else
-        ViewPaint::strokeInside(painter, card, kCorner,
-                                ViewPaint::withAlpha(colors.primary, colors.dark ? 0.14 : 0.08), 1);
     painter->restore();
 }
 

@@ -107,19 +107,36 @@ void ClipListModel::rebuild()
             prefix = m_source.at(i).id == m_clips.at(i).id;
         if (prefix) {
             const int first = int(m_clips.size());
+            // Of the clips listed already only those whose records changed are drawn again.
+            QList<std::pair<int, int>> changed;
+            for (int row = 0; row < first; ++row) {
+                if (sameRecord(m_source.at(row), m_clips.at(row)))
+                    continue;
+                if (!changed.isEmpty() && changed.last().second == row - 1)
+                    changed.last().second = row;
+                else
+                    changed.append({row, row});
+            }
             beginInsertRows({}, first, int(m_source.size()) - 1);
             m_clips = m_source;
             for (int row = first; row < m_clips.size(); ++row)
                 m_rowsById.insert(m_clips.at(row).id, row);
             endInsertRows();
-            if (first > 0)
-                Q_EMIT dataChanged(index(0), index(first - 1));
+            for (const auto &[top, bottom] : std::as_const(changed))
+                Q_EMIT dataChanged(index(top), index(bottom));
             return;
         }
     }
     beginResetModel();
     arrange(m_source);
     endResetModel();
+}
+
+bool ClipListModel::sameRecord(const ClipItem &a, const ClipItem &b)
+{
+    return a.sameContentAs(b) && a.rowId == b.rowId && a.largeDataLoaded == b.largeDataLoaded &&
+        a.textLoaded == b.textLoaded && a.storedHasRichData == b.storedHasRichData &&
+        a.storedHasImageData == b.storedHasImageData && a.storedHasThumbData == b.storedHasThumbData;
 }
 
 void ClipListModel::setSelectedID(const std::optional<QUuid> &id)

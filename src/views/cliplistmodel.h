@@ -87,6 +87,9 @@ public:
     // What the small preview of a row can show now; starts its loads.
     PreviewPictures pictures(int row) const;
 
+    // Whether two copies of a clip's record draw the same: its content and what of it was loaded.
+    static bool sameRecord(const ClipItem &a, const ClipItem &b);
+
 private:
     struct Row
     {

@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -75,6 +77,18 @@ protected:
 private:
     Paint m_paint;
 };
+
+// A paragraph's layout lets go of its shaped glyphs and character attributes once laid out, so every paint
+// shapes its lines again and the cursor measures the whole paragraph afresh: for a line of a hundred
+// thousand characters that is most of each paint. Long paragraphs keep theirs.
+void keepLongLinesShaped(QPlainTextEdit *view)
+{
+    constexpr int kLongParagraph = 2000;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongParagraph && block.layout())
+            block.layout()->setCacheEnabled(true);
+    }
+}
 
 QPlainTextEdit *makeTextView(QWidget *parent, bool code)
 {
@@ -364,6 +378,7 @@ void ClipPreview::refresh()
         if (view->property("shownText").toString() != text) {
             view->setPlainText(text);
             view->setProperty("shownText", text);
+            keepLongLinesShaped(view);
         }
     }
     if (!content) {

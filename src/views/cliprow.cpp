@@ -121,19 +121,42 @@ void ClipRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const
         paintSectionHeader(painter, option, data.sectionTitle);
         return;
     }
+    const QRectF row = rowRect(QRectF(option.rect));
+    ViewPaint::paintInClipRects(painter, option.rect, [&] { paintClip(painter, option, index, data, row); });
+}
+
+void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                        const ClipCard::RowData &data, const QRectF &row) const
+{
     const ClipItem &clip = *data.clip;
     const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
     const bool rtl = option.direction == Qt::RightToLeft;
     const bool marked = data.selected || data.multiSelected;
     const bool hovering = option.state & QStyle::State_MouseOver;
-    const QRectF row = rowRect(QRectF(option.rect));
 
     painter->save();
     painter->setLayoutDirection(option.direction);
     painter->setRenderHint(QPainter::Antialiasing);
+    // The row's background and border, the same for every row of a size and mark; nothing drawn over them
+    // reaches the border.
+    const QColor fill = marked ? ViewPaint::withAlpha(colors.accent, 0.14) : colors.background;
+    const QColor border = marked ? colors.accent
+                                 : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.06);
+    const QPointF offset = row.topLeft() - QPointF(std::floor(row.left()), std::floor(row.top()));
+    const qreal size[2] = {row.width(), row.height()};
+    QByteArray key("r");
+    key.append(reinterpret_cast<const char *>(size), sizeof size);
+    key.append(reinterpret_cast<const char *>(&offset), sizeof offset);
+    const QRgba64 colours[2] = {fill.rgba64(), border.rgba64()};
+    key.append(reinterpret_cast<const char *>(colours), sizeof colours);
+    key.append(marked ? '2' : '1');
+    ViewPaint::drawLayer(painter, row.toAlignedRect().adjusted(-1, -1, 1, 1), key, [&](QPainter *p) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(fill);
+        p->drawRoundedRect(row, kCorner, kCorner);
+        ViewPaint::strokeInside(p, row, kCorner, border, marked ? 2 : 1);
+    });
     painter->setPen(Qt::NoPen);
-    painter->setBrush(marked ? ViewPaint::withAlpha(colors.accent, 0.14) : colors.background);
-    painter->drawRoundedRect(row, kCorner, kCorner);
 
     const qreal left = row.left() + 12;
     qreal trailing = row.right() - 12;
@@ -206,12 +229,6 @@ void ClipRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const
     line(QRectF(textLeft, top + titleHeight + 2, textWidth, subtitleHeight),
          rowSubtitle(clip, m_clock->now()), subtitle, colors.secondary);
     painter->restore();
-
-    if (marked)
-        ViewPaint::strokeInside(painter, row, kCorner, colors.accent, 2);
-    else
-        ViewPaint::strokeInside(painter, row, kCorner,
-                                ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.06), 1);
 }
 
 bool ClipRow::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

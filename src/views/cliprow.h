@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clipitem.h"
+#include "views/clipcard.h"
 
 #include <QDateTime>
 #include <QPersistentModelIndex>
@@ -48,6 +49,9 @@ public:
                    const QModelIndex &index) override;
 
 private:
+    void paintClip(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                   const ClipCard::RowData &data, const QRectF &row) const;
+
     Clock *m_clock;
     mutable QPersistentModelIndex m_copyShownIndex;
     QPersistentModelIndex m_pressedIndex;

@@ -54,34 +54,27 @@ void FullImageView::start()
     m_started = true;
     const quint64 run = ++m_run;
     const QPointer<FullImageView> self(this);
-    const auto renderFull = [self, run] {
-        if (!self || self->m_run != run)
-            return;
-        using namespace PreviewDecoding;
-        decodeField(PictureSource::of(self->m_item), Field::Image, kFullBound)
-            .then(qApp, [self, run](std::optional<QImage> full) {
-                if (!self || self->m_run != run || !full || full->isNull())
-                    return;
-                self->m_full = full;
-                self->update();
-                Q_EMIT self->pictureChanged();
-            });
-    };
-    if (m_thumb) {
-        renderFull();
-        return;
-    }
+    using namespace PreviewDecoding;
     // Continued on the application object: the view may be gone by then.
-    loadClipThumbnail(m_item).then(qApp, [self, run, renderFull](std::optional<QImage> thumb) {
-        if (!self || self->m_run != run)
-            return;
-        if (thumb && !self->m_full) {
+    if (!m_thumb) {
+        loadClipThumbnail(m_item).then(qApp, [self, run](std::optional<QImage> thumb) {
+            if (!self || self->m_run != run || !thumb || self->m_full)
+                return;
             self->m_thumb = thumb;
             self->update();
             Q_EMIT self->pictureChanged();
-        }
-        renderFull();
-    });
+        });
+    }
+    // Beside the thumbnail, not after it: without a stored thumbnail both read the whole picture, and one
+    // after the other they took twice as long to show it.
+    decodeField(PictureSource::of(m_item), Field::Image, kFullBound)
+        .then(qApp, [self, run](std::optional<QImage> full) {
+            if (!self || self->m_run != run || !full || full->isNull())
+                return;
+            self->m_full = full;
+            self->update();
+            Q_EMIT self->pictureChanged();
+        });
 }
 
 void FullImageView::paintEvent(QPaintEvent *)

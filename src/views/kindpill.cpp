@@ -3,6 +3,7 @@
 #include "views/viewpaint.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -40,10 +41,20 @@ QSize KindPill::sizeHint() const
 QSizeF KindPill::sizeFor(ClipKind kind)
 {
     const QFont font = pillFont();
+    // Asked for by every card and row drawn: measured once per title and font.
+    static QHash<QFont, QHash<QString, QSizeF>> sizes;
+    if (sizes.size() > 16)
+        sizes.clear();
+    QHash<QString, QSizeF> &byTitle = sizes[font];
+    const QString title = ClipKinds::title(kind);
+    if (const auto found = byTitle.constFind(title); found != byTitle.constEnd())
+        return *found;
     const QFontMetricsF metrics(font);
     const qreal symbol = ViewPaint::symbolSize(font);
-    return QSizeF(kPadX + symbol + kGap + metrics.horizontalAdvance(ClipKinds::title(kind)) + kPadX,
-                  std::ceil(metrics.height()) + 2 * kPadY);
+    const QSizeF size(kPadX + symbol + kGap + metrics.horizontalAdvance(title) + kPadX,
+                      std::ceil(metrics.height()) + 2 * kPadY);
+    byTitle.insert(title, size);
+    return size;
 }
 
 void KindPill::paint(QPainter *painter, const QRectF &rect, ClipKind kind)

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -61,6 +62,19 @@ PixmapCache &borderCache()
     return cache;
 }
 
+// Whole layers of cells (a card's shadow, background and border), by their look.
+LruCache<QByteArray, QPixmap> &layerCache()
+{
+    static LruCache<QByteArray, QPixmap> cache(64, 12 * 1024 * 1024);
+    return cache;
+}
+
+bool &layersKept()
+{
+    static bool kept = true;
+    return kept;
+}
+
 // One-line texts cut to a width, by font, width and text.
 LruCache<QString, QString> &elidedCache()
 {
@@ -72,6 +86,39 @@ LruCache<QString, LaidOut> &textCache()
 {
     static LruCache<QString, LaidOut> cache(500, 600'000);
     return cache;
+}
+
+// QFont::key() spells the whole description out at each call; the caches below name fonts by it often.
+const QString &fontKey(const QFont &font)
+{
+    static QHash<QFont, QString> keys;
+    auto found = keys.constFind(font);
+    if (found == keys.constEnd()) {
+        if (keys.size() > 256)
+            keys.clear();
+        found = keys.insert(font, font.key());
+    }
+    return *found;
+}
+
+// A picture copied one to one onto whole pixels. Smoothing and antialiasing change nothing there, but either
+// turns the raster engine off its direct blend (the smoothing one onto span blending on the global thread
+// pool, waiting for it): both are off for the copy.
+void blitWhole(QPainter *painter, const QPoint &at, const QPixmap &pixmap)
+{
+    const QTransform &transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy())) {
+        painter->drawPixmap(at, pixmap);
+        return;
+    }
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawPixmap(at, pixmap);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 qreal linear(qreal c)
@@ -202,7 +249,7 @@ const LaidOut &laidOut(const TextBlock &block, qreal width)
 {
     static LaidOut scratch;
     const QString key = QString::number(qHash(block.text)) + QLatin1Char('|') +
-        QString::number(block.text.size()) + QLatin1Char('|') + block.font.key() + QLatin1Char('|') +
+        QString::number(block.text.size()) + QLatin1Char('|') + fontKey(block.font) + QLatin1Char('|') +
         QString::number(int(width)) + QLatin1Char('|') + QString::number(block.maxLines) + QLatin1Char('|') +
         QString::number(int(block.alignment)) + QLatin1Char('|') + QString::number(int(block.direction));
     if (auto hit = textCache().object(key)) {
@@ -317,7 +364,7 @@ void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QCo
         border.setDevicePixelRatio(dpr);
         borderCache().insert(key, border, pixmapCost(border));
     }
-    painter->drawPixmap(origin, border);
+    blitWhole(painter, origin.toPoint(), border);
 }
 
 void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
@@ -430,6 +477,86 @@ void drawPicture(QPainter *painter, const QRectF &rect, const QImage &picture, b
     painter->restore();
 }
 
+void setLayersKept(bool kept)
+{
+    layersKept() = kept;
+    layerCache().clear();
+}
+
+void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
+               const std::function<void(QPainter *)> &paint)
+{
+    const QTransform &transform = painter->transform();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const bool lands = transform.type() <= QTransform::TxTranslate &&
+        transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy()) &&
+        dpr == std::round(dpr) && dpr >= 1 && painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!layersKept() || !lands || bounds.isEmpty()) {
+        paint(painter);
+        return;
+    }
+    QByteArray fullKey = key;
+    fullKey.append(reinterpret_cast<const char *>(&dpr), sizeof dpr);
+    const int size[2] = {bounds.width(), bounds.height()};
+    fullKey.append(reinterpret_cast<const char *>(size), sizeof size);
+    QPixmap layer;
+    if (auto hit = layerCache().object(fullKey)) {
+        layer = *hit;
+    } else {
+        QImage image(bounds.size() * int(dpr), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(painter->renderHints());
+            p.setLayoutDirection(painter->layoutDirection());
+            p.translate(-bounds.topLeft());
+            paint(&p);
+        }
+        layer = QPixmap::fromImage(std::move(image));
+        layerCache().insert(fullKey, layer, pixmapCost(layer));
+    }
+    blitWhole(painter, bounds.topLeft(), layer);
+}
+
+void paintInClipRects(QPainter *painter, const QRect &bounds, const std::function<void()> &paint)
+{
+    const QTransform &transform = painter->transform();
+    QPaintEngine *engine = painter->paintEngine();
+    const QTransform device = painter->deviceTransform();
+    if (!engine || transform.type() > QTransform::TxTranslate || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy())) {
+        paint();
+        return;
+    }
+    // The system clip is the region being painted, in device pixels; empty when the whole device is.
+    QRegion region = engine->systemClip();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (region.isEmpty() || dpr != 1.0) {
+        paint();
+        return;
+    }
+    if (region.rectCount() == 1 && !painter->hasClipping()) {
+        paint(); // one rectangle already
+        return;
+    }
+    region.translate(-int(device.dx()), -int(device.dy()));
+    if (painter->hasClipping())
+        region &= painter->clipRegion();
+    region &= bounds;
+    if (region.isEmpty()) {
+        paint(); // nothing of it shows, but what painting asks for (pictures, hover state) still happens
+        return;
+    }
+    for (const QRect &rect : region) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        paint();
+        painter->restore();
+    }
+}
+
 qreal textHeight(const TextBlock &block, qreal width)
 {
     return laidOut(block, width).height;
@@ -471,7 +598,7 @@ QString elided(const QString &text, const QFont &font, qreal width)
             c == QChar::ParagraphSeparator || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
     }
-    const QString key = font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + line;
+    const QString key = fontKey(font) + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + line;
     if (auto hit = elidedCache().object(key))
         return *hit;
     const QString cut = QFontMetricsF(font).elidedText(line, Qt::ElideRight, width);
@@ -492,6 +619,7 @@ void emptyCaches()
     textCache().clear();
     borderCache().clear();
     elidedCache().clear();
+    layerCache().clear();
 }
 
 } // namespace ViewPaint

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 // The drawing pieces that the painted clip views share: their colours, fonts at the reference design's
@@ -73,6 +75,20 @@ qreal drawText(QPainter *painter, const QRectF &rect, const TextBlock &block);
 // One line cut with "…" to a width.
 QString elided(const QString &text, const QFont &font, qreal width);
 qreal lineHeight(const QFont &font);
+
+// Draws what paint draws inside bounds (whole logical pixels) from a picture kept under key, made by paint on
+// first use; key must name everything paint's result depends on. Paints straight onto painter wherever a
+// kept picture would not land on the same pixels (a scaled or turned painter, a fractional offset or pixel
+// ratio, opacity, another composition mode).
+void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
+               const std::function<void(QPainter *)> &paint);
+// Off: every layer is painted straight away (tests compare the two).
+void setLayersKept(bool kept);
+// Calls paint once for each rectangle of the region being painted that meets bounds, with the painter clipped
+// to that rectangle. Under a clip of several rectangles (a scrolled-in strip and a card that changed) the
+// raster engine blends every fill, picture and glyph span by span, handing the spans to the global thread
+// pool and waiting for it; under one rectangle it takes its direct road. Each pixel is still drawn once.
+void paintInClipRects(QPainter *painter, const QRect &bounds, const std::function<void()> &paint);
 
 // Empties the caches of symbols, shadows and laid-out text (tests, and a changed font or palette).
 void emptyCaches();

@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "model/defaults.h"
+
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -101,6 +103,40 @@ private Q_SLOTS:
             QVERIFY(!query.next());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    // What most sessions never use is opened at its first use, not mapped at start: the text recogniser
+    // (with the thirty-odd libraries it brings), the sound library, and Qt's image format plugins, which the
+    // password window's buttons would load for their icons.
+    void rarelyUsedLibrariesAreNotLoadedAtStart()
+    {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        {
+            Defaults defaults(home.filePath(QStringLiteral(".config/snipvale")));
+            defaults.setValue(QStringLiteral("onboarded"), true);
+            defaults.sync();
+        }
+        QProcess app;
+        app.setProcessEnvironment(privateEnvironment(home.path()));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        QVERIFY(app.waitForStarted());
+        const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 15000);
+        QTest::qWait(3000); // the launch work after the store
+
+        QVERIFY2(app.state() == QProcess::Running, "the application ended early");
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets")); // the right process, and readable
+        for (const char *library : {"libtesseract", "liblept", "libcanberra", "/imageformats/"})
+            QVERIFY2(!mapped.contains(library), library);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(15000));
     }
 
     // A store that can't be used leaves the run on one that is not kept; it holds what was copied, secrets

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -190,6 +191,49 @@ private Q_SLOTS:
         onLastPageThen([&] { f.defaults->setValue(QStringLiteral("libPageSize"), 1); });
         store = content->store();
         QCOMPARE(store->pageCount(), 7);
+    }
+
+    void gridScrollsUpOnAPageChangeOnly()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("libPageSize"), 25);
+        f.defaults->setValue(QStringLiteral("groupBy"), QStringLiteral("none"));
+        for (int i = 0; i < 60; ++i)
+            f.text(QStringLiteral("clip %1").arg(i), (i + 1) * 1000);
+        auto content = makeContent(f);
+        content->show();
+        QVERIFY(QTest::qWaitForWindowExposed(content.get()));
+        QScrollBar *bar = content->grid()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 400);
+        const auto staysAt = [&](int value) {
+            QTest::qWait(ClipGridView::kScrollMs + 100);
+            QCOMPARE(bar->value(), value);
+        };
+
+        // A store change keeps the place.
+        bar->setValue(400);
+        f.text(QStringLiteral("a new clip"));
+        f.service->markChanged(false);
+        f.pass();
+        QTRY_COMPARE(content->store()->items().constFirst().text, QStringLiteral("a new clip"));
+        staysAt(400);
+
+        // Another page starts at its top.
+        content->store()->goToPage(1);
+        f.pass();
+        QTRY_COMPARE(bar->value(), 0);
+
+        // A slice loaded at the end of the list keeps the place too.
+        f.defaults->setValue(QStringLiteral("libPagingMode"), QStringLiteral("scroll"));
+        f.pass();
+        QTRY_COMPARE(content->store()->items().size(), 25);
+        QTRY_VERIFY(bar->maximum() > 400);
+        QTest::qWait(ClipGridView::kScrollMs + 100);
+        bar->setValue(400);
+        content->store()->loadMore();
+        f.pass();
+        QTRY_COMPARE(content->store()->items().size(), 50);
+        staysAt(400);
     }
 
     void pageSizeIsBounded()

@@ -8,12 +8,15 @@
 #include "library/ui/daterangechip.h"
 #include "library/ui/loadmorefooter.h"
 #include "library/ui/pagerbar.h"
+#include "views/clipcard.h"
 #include "views/cliplistmodel.h"
 
 #include <QDateEdit>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -40,6 +43,42 @@ void addMany(LibraryFixture &f, int count, std::function<void(ClipItem &, int)> 
         f.service->mainContext()->insert(clip);
     }
     f.service->saveNow();
+}
+
+// A page of every clip on a grid grouped by app, on the screen at this size.
+struct GridOnScreen
+{
+    LibraryStore store;
+    ClipListModel model;
+    ClipGridView grid;
+
+    GridOnScreen(LibraryFixture &f, int clips, const QSize &size)
+        : store(f.sources, LibraryFilter::all(), clips, PagingMode::Pages)
+        , model(&store, nullptr, &f.clock)
+    {
+        f.pass();
+        waitUntil([&] { return store.items().size() == clips; });
+        model.setGroupBy(GroupBy::App);
+        grid.setClipModel(&model);
+        grid.resize(size);
+        grid.show();
+        QTest::qWaitForWindowExposed(&grid);
+    }
+};
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                std::abs(qGreen(p[x]) - qGreen(q[x])), std::abs(qBlue(p[x]) - qBlue(q[x]))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -240,22 +279,56 @@ private Q_SLOTS:
         QCOMPARE(footer.shownText(), QStringLiteral("Showing 35 of 35"));
     }
 
+    void countsAreGroupedByLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("thousand");
+        QTest::addColumn<QString>("all");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,000"
+                                 << "1,234";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.000"
+                                << "1.234";
+        QTest::newRow("no grouping") << QLocale::c() << "1000"
+                                     << "1234";
+    }
+
+    void countsAreGroupedByLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, thousand);
+        QFETCH(QString, all);
+        LibraryFixture f;
+        addMany(f, 1234);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+
+        LibraryStore list(f.sources, LibraryFilter::all(), 1000, PagingMode::Scroll);
+        f.pass();
+        QTRY_COMPARE(list.items().size(), 1000);
+        LoadMoreFooter footer(&list, nullptr, &f.clock);
+        QCOMPARE(footer.shownText(), QStringLiteral("Showing %1 of %2").arg(thousand, all));
+
+        LibraryStore pages(f.sources, LibraryFilter::all(), 1, PagingMode::Pages);
+        f.pass();
+        QTRY_COMPARE(pages.total(), 1234);
+        PagerBar bar(&pages);
+        QCOMPARE(bar.pageMenuButton()->text(), QStringLiteral("Page 1 of %1").arg(all));
+        QCOMPARE(bar.totalText(), QStringLiteral("%1 clips").arg(all));
+    }
+
     void gridColumnsHeadersAndScrolling()
     {
         LibraryFixture f;
         addMany(f, 30, [](ClipItem &c, int i) {
             c.sourceApp = i < 20 ? QStringLiteral("Editor") : QStringLiteral("Browser");
         });
-        LibraryStore store(f.sources, LibraryFilter::all(), 30, PagingMode::Pages);
-        f.pass();
-        QTRY_COMPARE(store.items().size(), 30);
-        ClipListModel model(&store, nullptr, &f.clock);
-        model.setGroupBy(GroupBy::App);
-        ClipGridView grid;
-        grid.setClipModel(&model);
-        grid.resize(900, 500);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridOnScreen shown(f, 30, QSize(900, 500));
+        LibraryStore &store = shown.store;
+        ClipListModel &model = shown.model;
+        ClipGridView &grid = shown.grid;
+        QCOMPARE(store.items().size(), 30);
+        QVERIFY(grid.isVisible());
         // 870 - 32 insets: three columns of at least 270 with 14 between them.
         const int width = grid.viewport()->width() - 2 * ClipGridView::kInsetX;
         QCOMPARE(grid.columnCount(), (width + 14) / (270 + 14));
@@ -291,6 +364,83 @@ private Q_SLOTS:
         model.setGroupBy(GroupBy::None);
         QVERIFY(!model.isHeader(0));
         QCOMPARE(grid.itemRect(0).top(), ClipGridView::kInsetY);
+    }
+
+    void scrolledGridShowsWhatAFullDrawingShows()
+    {
+        LibraryFixture f;
+        addMany(f, 60, [](ClipItem &c, int i) {
+            c.sourceApp = i < 25 ? QStringLiteral("Editor") : QStringLiteral("Browser");
+            c.kindRaw = i % 3 ? QStringLiteral("text") : QStringLiteral("link");
+        });
+        GridOnScreen onScreen(f, 60, QSize(900, 520));
+        ClipListModel &model = onScreen.model;
+        ClipGridView &grid = onScreen.grid;
+        QCOMPARE(onScreen.store.items().size(), 60);
+        QScrollBar *bar = grid.verticalScrollBar();
+        QVERIFY(bar->maximum() > 2000);
+        const QRect area(grid.viewport()->mapTo(&grid, QPoint(0, 0)), grid.viewport()->size());
+        // What is on the screen, against a grid of its own that draws everything afresh at the same place.
+        const auto sameAsFresh = [&]() -> bool {
+            QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+            QCoreApplication::processEvents();
+            const QImage shown = grid.screen()
+                                     ->grabWindow(grid.winId(), area.x(), area.y(), area.width(),
+                                                  area.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            ClipGridView fresh;
+            fresh.setAttribute(Qt::WA_DontShowOnScreen);
+            fresh.setClipModel(&model);
+            fresh.resize(grid.size());
+            fresh.show();
+            fresh.verticalScrollBar()->setValue(bar->value());
+            const QImage whole = fresh.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown.size() == whole.size() && largestDifference(shown, whole) <= 4;
+        };
+        // Wheel steps down past a section's end and back up, and a jump: drawn in parts, what is shown
+        // equals the list area drawn whole, the pinned header included (up to the rounding of translucent
+        // fills that a clip edge cuts, a few levels of 255).
+        for (const int step :
+             {120, 120, 120, 40, 120, 120, 120, 120, 120, -120, -120, -40, -120, 900, -700}) {
+            bar->setValue(bar->value() + step);
+            QVERIFY2(sameAsFresh(), qPrintable(QStringLiteral("at %1").arg(bar->value())));
+        }
+
+        // Cells drawn before are drawn again when their clip, its marks or its age change.
+        const ClipItem *shownClip = model.clipAt(grid.indexAt(QPoint(100, 150)).row());
+        QVERIFY(shownClip);
+        const QUuid id = shownClip->id;
+        model.setMultiSelectedIDs({id});
+        QVERIFY2(sameAsFresh(), "selection");
+        model.setSelectedID(id);
+        QVERIFY2(sameAsFresh(), "highlight");
+        ClipItem edited = *f.service->item(id);
+        edited.text = QStringLiteral("edited text");
+        f.service->updateItem(edited);
+        f.pass();
+        QTRY_VERIFY(model.clipAt(model.rowOf(id)) && model.clipAt(model.rowOf(id))->text == edited.text);
+        QVERIFY2(sameAsFresh(), "edited");
+        f.clock.advance(ClipListModel::kMinuteMs);
+        QVERIFY2(sameAsFresh(), "a minute later");
+
+        // The card under the pointer shows its hover bar, also when the list scrolls under a still pointer.
+        QPoint pointer;
+        for (int row = 0; row < model.rowCount() && pointer.isNull(); ++row) {
+            const QRect cell = grid.visualRect(model.index(row));
+            if (!model.isHeader(row) && cell.top() > 40 && cell.bottom() < grid.viewport()->height() - 20)
+                pointer = cell.center();
+        }
+        QVERIFY(!pointer.isNull());
+        QTest::mouseMove(grid.viewport(), pointer);
+        QTRY_VERIFY(grid.viewport()->underMouse());
+        QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+        QTRY_VERIFY(grid.cardDelegate()->hoverBarShown(grid.indexAt(pointer)));
+        const QModelIndex before = grid.indexAt(pointer);
+        bar->setValue(bar->value() + 200);
+        QCoreApplication::sendPostedEvents(&grid, QEvent::UpdateRequest);
+        QVERIFY(grid.indexAt(pointer) != before);
+        QTRY_VERIFY(grid.cardDelegate()->hoverBarShown(grid.indexAt(pointer)));
     }
 
     void clearAsksThenDeletesTheView_data()

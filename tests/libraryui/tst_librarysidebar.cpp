@@ -3,8 +3,13 @@
 #include "libraryfixture.h"
 
 #include "library/ui/librarysidebar.h"
+#include "views/pinboardeditor.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -253,6 +258,53 @@ private Q_SLOTS:
         QCOMPARE(*sidebar.selection(), LibraryFilter::all());
         QCOMPARE(f.stored(), 0);
         QCOMPARE(f.service->boards().size(), 1);
+    }
+
+    void boardSheetsCreateAndEdit()
+    {
+        LibraryFixture f;
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        sidebar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+        const auto editor = [&](const QString &name) {
+            return sidebar.findChild<PinboardEditor *>(name, Qt::FindDirectChildrenOnly);
+        };
+
+        // The header's button opens an empty sheet; Cancel makes nothing.
+        sidebar.newBoardButton()->click();
+        QTRY_VERIFY(editor(QStringLiteral("newBoardEditor")));
+        QVERIFY(editor(QStringLiteral("newBoardEditor"))->nameField()->text().isEmpty());
+        editor(QStringLiteral("newBoardEditor"))->cancelButton()->click();
+        QTRY_VERIFY(!editor(QStringLiteral("newBoardEditor")));
+        QVERIFY(f.service->boards().isEmpty());
+
+        // Saved, the board is a row under Boards with its name.
+        sidebar.newBoardButton()->click();
+        QTRY_VERIFY(editor(QStringLiteral("newBoardEditor")));
+        PinboardEditor *sheet = editor(QStringLiteral("newBoardEditor"));
+        sheet->nameField()->setText(QStringLiteral("Recipes"));
+        sheet->colorButtons().at(2)->click();
+        sheet->saveButton()->click();
+        QTRY_COMPARE(f.service->boards().size(), 1);
+        const Pinboard board = f.service->boards().constFirst();
+        QCOMPARE(board.name, QStringLiteral("Recipes"));
+        QCOMPARE(board.colorHex, PinboardEditor::boardColors().at(2));
+        QTRY_VERIFY(sidebar.row(LibraryFilter::pinboard(idText(board))).has_value());
+        QCOMPARE(sidebar.row(LibraryFilter::pinboard(idText(board)))->text, QStringLiteral("Recipes"));
+
+        // The row's Edit… opens the sheet on the board; Save renames the row, the board keeps its id.
+        QMenu *menu = sidebar.menuFor(LibraryFilter::pinboard(idText(board)), &sidebar);
+        menuItem(menu, QStringLiteral("Edit…"))->trigger();
+        QTRY_VERIFY(editor(QStringLiteral("boardEditor")));
+        sheet = editor(QStringLiteral("boardEditor"));
+        QCOMPARE(sheet->nameField()->text(), QStringLiteral("Recipes"));
+        QCOMPARE(sheet->color(), board.colorHex);
+        sheet->nameField()->setText(QStringLiteral("Dinners"));
+        sheet->saveButton()->click();
+        QTRY_COMPARE(sidebar.row(LibraryFilter::pinboard(idText(board)))->text, QStringLiteral("Dinners"));
+        QCOMPARE(f.service->boards().size(), 1);
+        delete menu;
     }
 
     void boardDeletionKeepsItsClips()

@@ -1,7 +1,8 @@
 // The Library window of the built executable on a real X server, with xclip as the other application and
 // xdotool as the user: the Library hot key opens it, a typed search narrows it after the pause, Space on a
 // selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
-// before the clips are gone from the store file.
+// before the clips are gone from the store file; an app row's "Delete All Clips from …", confirmed, leaves
+// none of that app's clips and the others kept, with the sidebar back on All Clips.
 #include "privatehome.h"
 #include "snipvaletest.h"
 
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <signal.h>
 
@@ -84,6 +86,23 @@ QImage screenArea(const QRect &rect)
         .toImage();
 }
 
+// The lowest band of lines that differ between two pictures of one area, as (first, last) line; (-1, -1)
+// when they are alike.
+std::pair<int, int> lowestChange(const QImage &a, const QImage &b)
+{
+    int last = -1;
+    for (int y = std::min(a.height(), b.height()) - 1; y >= 0; --y) {
+        bool differs = false;
+        for (int x = 0; x < std::min(a.width(), b.width()) && !differs; ++x)
+            differs = a.pixel(x, y) != b.pixel(x, y);
+        if (differs && last < 0)
+            last = y;
+        if (!differs && last >= 0)
+            return {y + 1, last};
+    }
+    return {last < 0 ? -1 : 0, last};
+}
+
 } // namespace
 
 class TestLibraryX11 : public QObject
@@ -99,7 +118,8 @@ class TestLibraryX11 : public QObject
         return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
     }
 
-    qint64 storedClips()
+    // The clips in the store file, those of one source app when app is given.
+    qint64 storedClips(const QString &app = QString())
     {
         qint64 count = -1;
         {
@@ -108,12 +128,40 @@ class TestLibraryX11 : public QObject
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             if (db.open()) {
                 QSqlQuery query(db);
-                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM clips")) && query.next())
+                query.prepare(app.isEmpty()
+                                  ? QStringLiteral("SELECT COUNT(*) FROM clips")
+                                  : QStringLiteral("SELECT COUNT(*) FROM clips WHERE sourceApp = ?"));
+                if (!app.isEmpty())
+                    query.addBindValue(app);
+                if (query.exec() && query.next())
                     count = query.value(0).toLongLong();
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
         return count;
+    }
+
+    // A window of ours that the app takes for another application: its class is the app's name.
+    std::unique_ptr<QWindow> appWindow(const QString &name)
+    {
+        auto window = std::make_unique<QWindow>();
+        window->setTitle(name);
+        window->resize(240, 120);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        const QString id = QString::number(window->winId());
+        run({QStringLiteral("xdotool"), QStringLiteral("set_window"), QStringLiteral("--classname"),
+             name.toLower(), QStringLiteral("--class"), name, id});
+        return window;
+    }
+
+    void copyFrom(QWindow *window, const QByteArray &text)
+    {
+        run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+             QString::number(window->winId())});
+        QTest::qWait(300);
+        copy(text);
     }
 
     void copy(const QByteArray &text)
@@ -184,6 +232,58 @@ private Q_SLOTS:
         key(QStringLiteral("shift+Tab"));
         key(QStringLiteral("space"));
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(), 0, 10000);
+    }
+
+    void appRowDeletesOnlyThatApp()
+    {
+        const qint64 before = storedClips();
+        QVERIFY(before >= 0);
+        auto alpha = appWindow(QStringLiteral("Alphaapp"));
+        auto beta = appWindow(QStringLiteral("Betaapp"));
+        QVERIFY(alpha && beta);
+        copyFrom(alpha.get(), "alpha's first");
+        copyFrom(alpha.get(), "alpha's second");
+        copyFrom(beta.get(), "beta's only");
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Betaapp")), 1, 10000);
+        const QString title = QStringLiteral("^All Clips — %1 clips").arg(before + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(title).isEmpty(), 10000);
+        alpha->hide();
+        beta->hide();
+
+        const QString library = window(title);
+        run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), library});
+        const QRect frame = geometry(library);
+        QTest::qWait(2500); // the sidebar's counts follow the store at most every two seconds
+
+        // Into the sidebar below its rows, then the app's row by typing its name: its row is the lowest
+        // that changes.
+        const QRect sidebar(frame.left(), frame.top() + 4, 190, frame.height() - 8);
+        click(QPoint(sidebar.center().x(), sidebar.bottom() - 20));
+        QTest::qWait(300);
+        const QImage unchosen = screenArea(sidebar);
+        run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("alphaapp")});
+        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^Alphaapp — 2 clips")).isEmpty(), 10000);
+        QTest::qWait(300);
+        const auto [top, bottom] = lowestChange(unchosen, screenArea(sidebar));
+        QVERIFY(top >= 0);
+        const QPoint row = sidebar.topLeft() + QPoint(60, (top + bottom) / 2);
+
+        // Its menu has the one item; the question keeps Cancel as the default.
+        run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(row.x()),
+             QString::number(row.y()), QStringLiteral("click"), QStringLiteral("3")});
+        QTest::qWait(700);
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Return"));
+        QTest::qWait(1000);
+        QCOMPARE(storedClips(QStringLiteral("Alphaapp")), 2);
+        key(QStringLiteral("shift+Tab"));
+        key(QStringLiteral("space"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 0, 10000);
+        QCOMPARE(storedClips(QStringLiteral("Betaapp")), 1);
+        QCOMPARE(storedClips(), before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — %1 clips").arg(before + 1)).isEmpty(),
+                                 10000);
     }
 
     void cleanupTestCase()

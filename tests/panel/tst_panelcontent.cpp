@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -226,6 +228,138 @@ private Q_SLOTS:
             previous = bar->value();
         }
         QCOMPARE(f.root()->store()->items().size(), 400);
+    }
+
+    // The list scrolls by moving the pixels already on screen: what the window shows after a few steps is
+    // what a full repaint draws, and the frame behind the cards looks as it does beside the list. (The
+    // offscreen platform keeps no alpha in a window's pixels, so a translucent window is checked as drawn.)
+    void scrolledPixelsMatchAFullRepaint_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("opaque window") << false;
+        QTest::newRow("translucent window") << true;
+    }
+    void scrolledPixelsMatchAFullRepaint()
+    {
+        QFETCH(bool, compositor);
+        PanelFixture f;
+        f.windows.compositor = compositor;
+        QStringList texts;
+        for (int i = 0; i < 30; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        QWidget *window = f.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        PanelListView *view = f.root()->clipList()->view();
+        QScrollBar *bar = view->horizontalScrollBar();
+        // The list's part of the window only: the search field's cursor blinks.
+        const auto onScreen = [window, view] {
+            QCoreApplication::processEvents();
+            const QRect area(view->mapTo(window, QPoint()), view->size());
+            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+        };
+        onScreen();
+        for (int step = 0; step < 6; ++step) {
+            bar->setValue(bar->value() + 97);
+            onScreen();
+        }
+        QVERIFY(bar->value() > 0);
+        const QImage scrolled = compositor
+            ? window->grab().toImage().copy(QRect(view->mapTo(window, QPoint()), view->size()))
+            : onScreen();
+        if (!compositor) {
+            window->repaint();
+            QVERIFY(scrolled == onScreen());
+        }
+
+        // Just above the viewport's bottom no card or shadow reaches; just left of it is the frame itself.
+        const QRect viewport(view->viewport()->mapTo(view, QPoint()), view->viewport()->size());
+        const auto pixel = [&](int x, int y) {
+            return QColor::fromRgba(scrolled.pixel(x, y)).name(QColor::HexArgb);
+        };
+        QCOMPARE(pixel(viewport.center().x(), viewport.bottom() - 1),
+                 pixel(viewport.left() - 3, viewport.bottom() - 1));
+    }
+
+    // A page appended after the cards in view repaints only its own cards; whatever else changes with it or
+    // before its layout repaints the view, so that the window always shows what a full repaint draws.
+    void appendedPagesRepaintWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("only appended") << QString() << true;
+        QTest::newRow("a card in view changed too") << QStringLiteral("edit") << false;
+        QTest::newRow("the selection moved before the layout") << QStringLiteral("select") << false;
+        QTest::newRow("a row said to change before the layout") << QStringLiteral("data") << false;
+        QTest::newRow("right to left") << QStringLiteral("rtl") << false;
+    }
+    void appendedPagesRepaintWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, quiet);
+        PanelFixture f;
+        f.windows.compositor = false;
+        f.seed({QStringLiteral("clip 0"), QStringLiteral("clip 1"), QStringLiteral("clip 2")});
+        f.show();
+        QWidget *window = f.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        PanelClipList *list = f.root()->clipList();
+        // A few turns: right to left the cards move once more after the layout.
+        const auto onScreen = [window, list] {
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            const QRect area(list->mapTo(window, QPoint()), list->size());
+            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+        };
+        if (change == QLatin1String("rtl"))
+            list->view()->setLayoutDirection(Qt::RightToLeft);
+        onScreen();
+
+        QList<ClipItem> clips = list->listModel()->clips();
+        // Some of the new cards come into view.
+        for (int i = 0; i < 4; ++i) {
+            ClipItem clip;
+            clip.text = QStringLiteral("appended %1").arg(i);
+            clip.createdAt = clip.lastUsedAt = f.clips.clock.now().addDays(-1);
+            clips << clip;
+        }
+        if (change == QLatin1String("edit"))
+            clips[1].text = QStringLiteral("edited while the page came");
+        const int before = list->view()->quietLayouts();
+        list->setItems(clips, GroupBy::None);
+        if (change == QLatin1String("select"))
+            f.model()->setSelectedID(clips.at(2).id);
+        if (change == QLatin1String("data"))
+            Q_EMIT list->listModel()->dataChanged(list->listModel()->index(1), list->listModel()->index(1));
+        const QImage shown = onScreen();
+        QCOMPARE(list->view()->quietLayouts(), before + (quiet ? 1 : 0));
+        QVERIFY(list->cardRect(clips.at(3).id).intersects(list->view()->geometry()));
+        window->repaint();
+        QVERIFY(shown == onScreen());
+    }
+
+    // Appending a page draws again only the clips listed already whose records changed with it.
+    void appendingRedrawsOnlyChangedClips()
+    {
+        PanelFixture f;
+        const QList<ClipItem> seeded = f.seed(
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        PanelListModel model;
+        QList<ClipItem> clips = seeded;
+        model.setItems(clips, GroupBy::None);
+        ClipItem more;
+        more.text = QStringLiteral("d");
+        clips << more;
+        clips[1].isSensitive = true;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.setItems(clips, GroupBy::None);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
+        QVERIFY(model.clipAt(1)->isSensitive);
     }
 
     void theThirtyFifthCardAsksForMore()

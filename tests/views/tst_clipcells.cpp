@@ -31,6 +31,23 @@ QImage paintCell(const QStyledItemDelegate &delegate, const QModelIndex &index, 
     return image;
 }
 
+// The largest difference of one channel between two pictures of a size.
+int largestDifference(const QImage &a, const QImage &b, const QRegion &within)
+{
+    int largest = 0;
+    for (const QRect &rect : within) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        }
+    }
+    return largest;
+}
+
 void hover(QListView &view, const QPoint &at, QEvent::Type type)
 {
     QHoverEvent event(type, at, QPointF(view.viewport()->mapToGlobal(at)), QPointF(-1, -1));
@@ -42,16 +59,23 @@ struct CardView
 {
     ClipListModel model;
     QListView view;
-    ClipCard *card;
+    // Null when the view lists rows.
+    ClipCard *card = nullptr;
 
-    CardView(ViewFixture &fixture, const QList<ClipItem> &clips)
+    CardView(ViewFixture &fixture, const QList<ClipItem> &clips, bool rows = false,
+             Qt::LayoutDirection direction = Qt::LeftToRight)
         : model(nullptr, nullptr, &fixture.clock)
     {
-        card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
         model.setClips(clips);
-        view.setItemDelegate(card);
-        view.setViewMode(QListView::IconMode);
-        view.setGridSize(card->cardSize());
+        view.setLayoutDirection(direction);
+        if (rows) {
+            view.setItemDelegate(new ClipRow(&view, &fixture.clock));
+        } else {
+            card = new ClipCard(&view, &fixture.clock, fixture.defaults.get());
+            view.setItemDelegate(card);
+            view.setViewMode(QListView::IconMode);
+            view.setGridSize(card->cardSize());
+        }
         ClipCard::prepareView(&view);
         view.setModel(&model);
         view.resize(640, 480);
@@ -401,6 +425,73 @@ private Q_SLOTS:
             painter.end();
             QCOMPARE(cached, stroked);
         }
+    }
+
+    void keptLayers_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("soft cards") << "soft" << false << Qt::LeftToRight;
+        QTest::newRow("classic cards") << "classic" << false << Qt::LeftToRight;
+        QTest::newRow("classic cards, right to left") << "classic" << false << Qt::RightToLeft;
+        QTest::newRow("rows") << "soft" << true << Qt::LeftToRight;
+    }
+
+    // Cells drawn from kept layers, and drawn rectangle by rectangle under a clip of several, have the pixels
+    // of the same cells drawn straight in one pass (within a step of rounding), and nothing outside the clip.
+    void keptLayers()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, rows);
+        QFETCH(Qt::LayoutDirection, direction);
+        ViewFixture fixture;
+        fixture.defaults->setValue(QStringLiteral("cardStyle"), style);
+        const QList<ClipItem> clips{
+            fixture.add(QStringLiteral("A note\nwith a second line and more words than fit on one line")),
+            fixture.add(QStringLiteral("let x = 1"),
+                        [](ClipItem &c) {
+                            c.setKind(ClipKind::Code);
+                            c.language = QStringLiteral("swift");
+                        }),
+            fixture.add(QStringLiteral("https://www.example.org/page"),
+                        [](ClipItem &c) { c.setKind(ClipKind::Link); }),
+            fixture.add(QStringLiteral("#3366cc"),
+                        [](ClipItem &c) {
+                            c.setKind(ClipKind::Color);
+                            c.pinboardID = QStringLiteral("board");
+                        }),
+            fixture.add(QStringLiteral("plain"), {}, 90'000),
+        };
+        CardView cells(fixture, clips, rows, direction);
+        ClipListModel &model = cells.model;
+        QListView &view = cells.view;
+        model.setSelectedID(clips.at(1).id);
+        model.setMultiSelectedIDs({clips.at(2).id});
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (!rows)
+            hover(view, view.visualRect(model.index(0)).center(), QEvent::HoverEnter);
+        const QRect whole = view.viewport()->rect();
+        const auto render = [&](const QRegion &region) {
+            QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            // render() puts the region's corner at the offset given: the same place keeps the same pixels.
+            view.viewport()->render(&image, region.boundingRect().topLeft(), region);
+            return image;
+        };
+        ViewPaint::setLayersKept(false);
+        const QImage straight = render(whole);
+        ViewPaint::setLayersKept(true);
+        for (int pass = 0; pass < 2; ++pass)
+            QVERIFY(largestDifference(render(whole), straight, whole) <= 2);
+        const QRegion two = QRegion(40, 30, 300, 90) + QRegion(150, 200, 400, 120);
+        const QImage parts = render(two);
+        QVERIFY(largestDifference(parts, straight, two) <= 2);
+        QImage blank(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        QCOMPARE(largestDifference(parts, blank, QRegion(whole) - two), 0);
+        // Something was drawn at all: the cells differ from the blank view.
+        QVERIFY(largestDifference(straight, blank, two) > 50);
     }
 
     // Ages move on once a minute without anything else changing.

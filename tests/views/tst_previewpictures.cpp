@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -212,6 +215,35 @@ private Q_SLOTS:
         QMutexLocker locker(&mutex);
         QVERIFY(onMain.size() >= 6);
         QVERIFY(!onMain.contains(true));
+    }
+
+    // Without a stored thumbnail the large view reads the whole picture twice (its thumbnail and its large
+    // rendering): the second read does not wait for the first, and the large rendering wins over a thumbnail
+    // that comes after it.
+    void wholePictureBesideItsThumbnail()
+    {
+        ViewFixture fixture;
+        QSemaphore fullAsked;
+        std::atomic<bool> overlapped = false;
+        PreviewDecoding::setDecoder([&](const QByteArray &data, int max) {
+            if (max == PreviewDecoding::kFullBound) {
+                fullAsked.release();
+            } else if (max == PreviewDecoding::kImageBound) {
+                // The thumbnail's read holds until the large one has started (or gives up).
+                overlapped = fullAsked.tryAcquire(1, 10'000);
+            }
+            return ImageCodec::makeThumbnail(data, max);
+        });
+        const ClipItem clip = fixture.add(QString(), [](ClipItem &c) {
+            c.setKind(ClipKind::Image);
+            c.imageData = encoded(filled(1400, 1000));
+        });
+        FullImageView view(fixture.listed(clip));
+        view.show();
+        QVERIFY(waitUntil([&] { return view.hasFullPicture(); }));
+        ViewFixture::settle();
+        QVERIFY(overlapped);
+        QCOMPARE(longSide(view.shownPicture()), 1400);
     }
 
     // The view that asked is gone before the picture is decoded: the picture still lands in the cache, and

@@ -7,10 +7,17 @@
 #include "views/cliprow.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 ClipGridView::ClipGridView(QWidget *parent)
     : QAbstractItemView(parent)
@@ -26,6 +33,10 @@ ClipGridView::ClipGridView(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     ClipCard::prepareView(this);
+    m_prepare = new QTimer(this);
+    m_prepare->setSingleShot(true);
+    m_prepare->setInterval(0);
+    connect(m_prepare, &QTimer::timeout, this, &ClipGridView::prepareNearbyCells);
     m_scroll = new QVariantAnimation(this);
     m_scroll->setDuration(kScrollMs);
     m_scroll->setEasingCurve(QEasingCurve::OutCubic);
@@ -132,6 +143,7 @@ void ClipGridView::relayout()
 {
     const int rows = m_model ? m_model->rowCount() : 0;
     m_rects.resize(rows);
+    m_drawn.assign(size_t(rows), false);
     m_headerOf.resize(rows);
     m_sectionCount.clear();
     const int width = std::max(1, viewport()->width() - 2 * kInsetX);
@@ -225,10 +237,25 @@ void ClipGridView::resizeEvent(QResizeEvent *event)
     relayout();
 }
 
-void ClipGridView::scrollContentsBy(int, int)
+void ClipGridView::scrollContentsBy(int dx, int dy)
 {
+    // What stays in sight moves as it is drawn and only the strip coming into sight is drawn anew. The
+    // pinned header and the hover mark stay where they are while the cards move under them: their places
+    // before and after are drawn again.
+    QWidget *port = viewport();
+    if (dy != 0)
+        m_lastScroll = dy;
+    port->scroll(dx, dy);
     placeFooter();
-    viewport()->update();
+    const QRect band(0, 0, port->width(), kHeaderHeight + kListSpacing);
+    port->update(band);
+    if (dy > 0)
+        port->update(band.translated(0, dy));
+    if (m_hoverRow >= 0)
+        updateCell(m_hoverRow);
+    const QModelIndex hover = pointerIndex();
+    if (hover.isValid() && hover.row() != m_hoverRow)
+        updateCell(hover.row());
 }
 
 int ClipGridView::verticalOffset() const
@@ -347,12 +374,25 @@ void ClipGridView::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     const int top = verticalOffset();
-    const QRect visible = event->rect().translated(0, top);
     QAbstractItemDelegate *delegate = cellDelegate();
-    const QModelIndex hover = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
-                                                       : QModelIndex();
-    for (int row = firstRowBelow(visible.top());
-         row < m_rects.size() && m_rects[row].top() <= visible.bottom(); ++row) {
+    const QModelIndex hover = pointerIndex();
+    m_hoverRow = hover.isValid() ? hover.row() : -1;
+    // A scroll asks for two strips (the one coming into sight and the header's): each cell touching one of
+    // them is drawn once, clipped to them.
+    std::vector<int> rows;
+    for (const QRect &dirty : event->region()) {
+        // A card's glow reaches a little beyond its cell: the cells that near are drawn too.
+        const QRect area = dirty.translated(0, top).adjusted(-kCellSpill, -kCellSpill, kCellSpill,
+                                                             kCellSpill);
+        for (int row = firstRowBelow(area.top()); row < m_rects.size() && m_rects[row].top() <= area.bottom();
+             ++row) {
+            if (m_rects[row].intersects(area))
+                rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
         const QRect rect = m_rects[row].translated(0, -top);
         if (m_model->isHeader(row)) {
             paintHeader(&painter, rect, row);
@@ -363,7 +403,10 @@ void ClipGridView::paintEvent(QPaintEvent *event)
         if (hover.isValid() && hover.row() == row)
             option.state |= QStyle::State_MouseOver;
         delegate->paint(&painter, option, m_model->index(row));
+        if (size_t(row) < m_drawn.size())
+            m_drawn[size_t(row)] = true;
     }
+    m_prepare->start();
     // The header of the section under the top edge stays there, pushed up by the next one.
     const int row = m_rects.isEmpty() ? -1 : std::min<int>(firstRowBelow(top), m_rects.size() - 1);
     const int header = row >= 0 ? m_headerOf.value(row, -1) : -1;
@@ -379,6 +422,103 @@ void ClipGridView::paintEvent(QPaintEvent *event)
         }
         paintHeader(&painter, QRect(kInsetX, y, m_rects[header].width(), kHeaderHeight), header);
     }
+}
+
+void ClipGridView::prepareNearbyCells()
+{
+    if (!m_model || !isVisible() || m_rects.isEmpty())
+        return;
+    // The first drawing of a card lays out its texts and scales its pictures, several milliseconds each,
+    // where a later one reuses them: the cards a page above and below the visible ones are drawn once off
+    // screen while the window is idle, so that scrolling to them only paints. A few at a time, so that no
+    // turn of the event loop waits long.
+    const int height = viewport()->height();
+    const int top = verticalOffset();
+    const int first = firstRowBelow(top - height);
+    const int last = firstRowBelow(top + 2 * height);
+    QElapsedTimer spent;
+    spent.start();
+    QAbstractItemDelegate *delegate = cellDelegate();
+    const auto prepare = [&](int row) {
+        if (size_t(row) >= m_drawn.size() || m_drawn[size_t(row)] || m_model->isHeader(row) ||
+            row == m_hoverRow)
+            return true;
+        m_drawn[size_t(row)] = true;
+        const QRect rect = m_rects[row];
+        const qreal dpr = viewport()->devicePixelRatioF();
+        const QSize pixels(int(std::ceil(rect.width() * dpr)), int(std::ceil(rect.height() * dpr)));
+        if (m_scratch.size() != pixels) {
+            m_scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_scratch.setDevicePixelRatio(dpr);
+        }
+        QPainter painter(&m_scratch);
+        QStyleOptionViewItem option = cellOption(row);
+        option.rect = QRect(QPoint(0, 0), rect.size());
+        delegate->paint(&painter, option, m_model->index(row));
+        return spent.elapsed() < kPrepareSliceMs;
+    };
+    // The way the list last moved first.
+    bool more = true;
+    const int rows = int(m_rects.size());
+    if (m_lastScroll <= 0) {
+        for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
+            more = prepare(row);
+        for (int row = std::min(rows, firstRowBelow(top)) - 1; row >= first && more; --row)
+            more = prepare(row);
+    } else {
+        for (int row = std::min(rows, firstRowBelow(top)) - 1; row >= first && more; --row)
+            more = prepare(row);
+        for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
+            more = prepare(row);
+    }
+    if (!more)
+        m_prepare->start();
+}
+
+void ClipGridView::updateCell(int row)
+{
+    if (row >= 0 && row < m_rects.size())
+        viewport()->update(itemRect(row)
+                               .translated(0, -verticalOffset())
+                               .adjusted(-kCellSpill, -kCellSpill, kCellSpill, kCellSpill));
+}
+
+void ClipGridView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    // The view draws a changed cell's own rect again; its glow beyond it too.
+    if (topLeft.isValid() && topLeft == bottomRight)
+        updateCell(topLeft.row());
+}
+
+QModelIndex ClipGridView::pointerIndex() const
+{
+    // Where the hover events last put the pointer: asking the display server each time costs a round trip.
+    return m_pointer && viewport()->underMouse() ? indexAt(*m_pointer) : QModelIndex();
+}
+
+bool ClipGridView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        m_pointer = static_cast<QHoverEvent *>(event)->position().toPoint();
+        const QModelIndex hover = pointerIndex();
+        if ((hover.isValid() ? hover.row() : -1) != m_hoverRow) {
+            updateCell(m_hoverRow);
+            updateCell(hover.row());
+        }
+        break;
+    }
+    case QEvent::HoverLeave:
+        m_pointer.reset();
+        updateCell(m_hoverRow);
+        break;
+    default:
+        break;
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
 
 void ClipGridView::contextMenuEvent(QContextMenuEvent *event)

@@ -4,15 +4,18 @@
 #include "views/cardsize.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 class ClipCard;
 class ClipListModel;
 class ClipRow;
+class QTimer;
 class QVariantAnimation;
 
 // The scrolling body of the Library: the clips of a ClipListModel, section by section, as cards in as many
@@ -30,6 +33,10 @@ public:
     static constexpr int kListSpacing = 8;
     static constexpr int kHeaderHeight = 30;
     static constexpr int kScrollMs = 250;
+    // The longest the idle drawing of the cards out of sight takes at a time.
+    static constexpr int kPrepareSliceMs = 4;
+    // How far a card's glow and shadow reach beyond its cell.
+    static constexpr int kCellSpill = 16;
 
     explicit ClipGridView(QWidget *parent = nullptr);
     ~ClipGridView() override;
@@ -79,6 +86,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 public:
     void doItemsLayout() override;
@@ -91,6 +101,11 @@ private:
     int firstRowBelow(int y) const;
     void paintHeader(QPainter *painter, const QRect &rect, int row) const;
     QAbstractItemDelegate *cellDelegate() const;
+    void prepareNearbyCells();
+    // The cell under the pointer, or none.
+    QModelIndex pointerIndex() const;
+    // Asks for a cell to be drawn again with what its drawing reaches around it.
+    void updateCell(int row);
 
     QPointer<ClipListModel> m_model;
     ClipCard *m_card;
@@ -107,5 +122,15 @@ private:
     std::optional<qint64> m_token;
     QPointer<QWidget> m_footer;
     bool m_footerVisible = false;
+    // The row drawn with the pointer over it at the last paint, or -1.
+    int m_hoverRow = -1;
+    // Rows drawn (on screen or off) since the last layout, the idle timer that draws the rest near the
+    // visible ones, its canvas, and the last scroll's direction (negative: towards the end).
+    std::vector<bool> m_drawn;
+    QTimer *m_prepare = nullptr;
+    QImage m_scratch;
+    int m_lastScroll = 0;
+    // The pointer on the viewport as the last hover event gave it.
+    std::optional<QPoint> m_pointer;
     QVariantAnimation *m_scroll = nullptr;
 };

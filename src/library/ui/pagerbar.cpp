@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
@@ -101,8 +102,10 @@ void PagerBar::refresh()
     m_previous->setEnabled(page > 0);
     m_next->setEnabled(page + 1 < count);
     m_last->setEnabled(page + 1 < count);
-    m_pages->setText(tr("Page %1 of %2").arg(page + 1).arg(count));
-    m_total->setText(tr("%1 clips").arg(total));
+    // Whole numbers in the user's locale, grouped as the footer's are.
+    const QLocale locale;
+    m_pages->setText(tr("Page %1 of %2").arg(locale.toString(page + 1), locale.toString(count)));
+    m_total->setText(tr("%1 clips").arg(locale.toString(total)));
 }
 
 QString PagerBar::totalText() const
@@ -115,7 +118,7 @@ void PagerBar::fillMenu()
     m_menu->clear();
     const qint64 count = m_store ? m_store->pageCount() : 1;
     for (qint64 i = 0; i < std::min<qint64>(count, kMenuPages); ++i)
-        m_menu->addAction(tr("Page %1").arg(i + 1), this, [this, i] { go(i); });
+        m_menu->addAction(tr("Page %1").arg(QLocale().toString(i + 1)), this, [this, i] { go(i); });
 }
 
 void PagerBar::paintEvent(QPaintEvent *)

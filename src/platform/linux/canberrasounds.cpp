@@ -1,22 +1,46 @@
 #include "platform/linux/canberrasounds.h"
 
+#include "platform/linux/lazylibrary.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QThreadPool>
 
+// Only the declarations: libcanberra and its codecs are opened at the first sound.
 #include <canberra.h>
+
+namespace {
+
+struct CanberraLibrary
+{
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    void bind(LazyLibrary &library)
+    {
+        library.bind(create, "ca_context_create");
+        library.bind(destroy, "ca_context_destroy");
+        library.bind(changeProps, "ca_context_change_props");
+        library.bind(play, "ca_context_play");
+    }
+};
+
+} // namespace
 
 struct CanberraSounds::Context
 {
     QMutex mutex;
+    const CanberraLibrary *canberra = nullptr;
     ca_context *context = nullptr;
     bool failed = false;
 
     ~Context()
     {
         if (context)
-            ca_context_destroy(context);
+            canberra->destroy(context);
     }
 
     void play(const QByteArray &eventId, const QByteArray &appName)
@@ -25,15 +49,17 @@ struct CanberraSounds::Context
         if (failed)
             return;
         if (!context) {
-            if (ca_context_create(&context) != CA_SUCCESS) {
+            // Null when the library is missing: every sound then stays silent.
+            canberra = lazyFunctions<CanberraLibrary>(QStringLiteral("canberra"), 0);
+            if (!canberra || canberra->create(&context) != CA_SUCCESS) {
                 context = nullptr;
                 failed = true;
                 return;
             }
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, appName.constData(), nullptr);
+            canberra->changeProps(context, CA_PROP_APPLICATION_NAME, appName.constData(), nullptr);
         }
-        ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
-                        "volatile", nullptr);
+        canberra->play(context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                       "volatile", nullptr);
     }
 };
 

@@ -1,10 +1,12 @@
 #include "platform/linux/tesseracttextrecognizer.h"
 
+#include "platform/linux/lazylibrary.h"
+
 #include <QCoreApplication>
 #include <QList>
 
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
+// Only the declarations: the library itself is opened at the first recognition (see TesseractLibrary).
+#include <tesseract/capi.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,20 +15,74 @@
 
 namespace {
 
+// Tesseract and the thirty-odd libraries it brings (image codecs, an HTTP client with its TLS stacks,
+// archive readers) are opened when the first picture is recognised, not at start: most sessions never
+// recognise a picture, and mapping them all costs several megabytes of resident memory at launch.
+struct TesseractLibrary
+{
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
+    decltype(&TessBaseAPIInit2) init = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetIterator) iterator = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) iteratorText = nullptr;
+    decltype(&TessResultIteratorNext) iteratorNext = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessBaseAPIClear) clear = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+
+    void bind(LazyLibrary &library)
+    {
+        library.bind(create, "TessBaseAPICreate");
+        library.bind(destroy, "TessBaseAPIDelete");
+        library.bind(setVariable, "TessBaseAPISetVariable");
+        library.bind(init, "TessBaseAPIInit2");
+        library.bind(setPageSegMode, "TessBaseAPISetPageSegMode");
+        library.bind(setImage, "TessBaseAPISetImage");
+        library.bind(setSourceResolution, "TessBaseAPISetSourceResolution");
+        library.bind(recognize, "TessBaseAPIRecognize");
+        library.bind(iterator, "TessBaseAPIGetIterator");
+        library.bind(iteratorText, "TessResultIteratorGetUTF8Text");
+        library.bind(iteratorNext, "TessResultIteratorNext");
+        library.bind(deleteIterator, "TessResultIteratorDelete");
+        library.bind(deleteText, "TessDeleteText");
+        library.bind(clear, "TessBaseAPIClear");
+        library.bind(end, "TessBaseAPIEnd");
+    }
+};
+
 struct Engine
 {
-    tesseract::TessBaseAPI api;
+    const TesseractLibrary &tess;
+    TessBaseAPI *api;
     bool ready = false;
 
-    Engine()
+    explicit Engine(const TesseractLibrary &library)
+        : tess(library)
+        , api(library.create())
     {
+        if (!api)
+            return;
         // Tesseract talks on stderr about resolution guesses and the like; none of it is ours to show.
-        api.SetVariable("debug_file", "/dev/null");
-        ready = api.Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0;
+        tess.setVariable(api, "debug_file", "/dev/null");
+        ready = tess.init(api, nullptr, "eng", tesseract::OEM_LSTM_ONLY) == 0;
         if (ready)
-            api.SetPageSegMode(tesseract::PSM_AUTO);
+            tess.setPageSegMode(api, tesseract::PSM_AUTO);
     }
-    ~Engine() { api.End(); }
+    ~Engine()
+    {
+        if (!api)
+            return;
+        tess.end(api);
+        tess.destroy(api);
+    }
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
 };
 
 // Engines are lent to the thread that recognises and taken back afterwards; one stays ready for the next
@@ -57,8 +113,11 @@ public:
             if (!m_idle.isEmpty())
                 return std::unique_ptr<Engine>(m_idle.takeLast());
         }
-        auto engine = std::make_unique<Engine>();
-        if (!engine->ready) {
+        // Null when the library is missing: recognition then finds nothing. Never unloaded: engines and
+        // Tesseract's own static objects live until the process ends.
+        const auto *library = lazyFunctions<TesseractLibrary>(QStringLiteral("tesseract"), 5);
+        auto engine = library ? std::make_unique<Engine>(*library) : nullptr;
+        if (!engine || !engine->ready) {
             giveBack(nullptr);
             return nullptr;
         }
@@ -125,24 +184,26 @@ QStringList TesseractTextRecognizer::recognizeLines(const QImage &image) const
     if (!engine)
         return {};
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    tesseract::TessBaseAPI &api = engine->api;
-    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
-    api.SetSourceResolution(96);
+    const TesseractLibrary &tess = engine->tess;
+    TessBaseAPI *api = engine->api;
+    tess.setImage(api, gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+    tess.setSourceResolution(api, 96);
     QStringList lines;
-    if (api.Recognize(nullptr) == 0) {
-        std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-        if (it) {
+    if (tess.recognize(api, nullptr) == 0) {
+        if (TessResultIterator *it = tess.iterator(api)) {
             do {
-                std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+                char *text = tess.iteratorText(it, tesseract::RIL_TEXTLINE);
                 if (!text)
                     continue;
-                const QString line = QString::fromUtf8(text.get()).trimmed();
+                const QString line = QString::fromUtf8(text).trimmed();
+                tess.deleteText(text);
                 if (!line.isEmpty())
                     lines << line;
-            } while (it->Next(tesseract::RIL_TEXTLINE));
+            } while (tess.iteratorNext(it, tesseract::RIL_TEXTLINE));
+            tess.deleteIterator(it);
         }
     }
-    api.Clear();
+    tess.clear(api);
     EnginePool::instance().giveBack(std::move(engine));
     return lines;
 }
