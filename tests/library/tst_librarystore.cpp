@@ -444,6 +444,8 @@ private Q_SLOTS:
             const int rescans = store.rescans();
             f.saver.bumpRevision();
             f.clock.advance(LibraryStore::kReloadDelayMs);
+            // The follow that a finished search starts may still be under way and report first, without
+            // this change; the one queued behind it then brings the change, so results are awaited below.
             QTRY_VERIFY_WITH_TIMEOUT(followed.count() > before || store.rescans() > rescans, kWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         };
@@ -456,14 +458,14 @@ private Q_SLOTS:
         change([&] { f.seed.add(QStringLiteral("more hay"), f.clock.now().addSecs(5)); });
         QCOMPARE(store.total(), 20);
         change([&] { f.seed.add(QStringLiteral("needle new"), f.clock.now().addSecs(6)); });
-        QCOMPARE(store.total(), 21);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 21, kWaitMs);
         QCOMPARE(store.items().first().text, QStringLiteral("needle new"));
         ClipItem first = store.items().at(1);
         change([&] {
             first.text = QStringLiteral("no longer");
             f.seed.context->update(first);
         });
-        QCOMPARE(store.total(), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 20, kWaitMs);
         QCOMPARE(*store.matchIDs(), fresh());
         QCOMPARE(store.rescans(), 0);
 
@@ -480,7 +482,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
         QVERIFY(store.total() > 0);
         change([&] { f.seed.add(QStringLiteral("a haay b"), f.clock.now().addSecs(7)); });
-        QCOMPARE(store.total(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(store.total(), 1, kWaitMs);
         QCOMPARE(store.items().first().text, QStringLiteral("a haay b"));
         QCOMPARE(store.rescans(), 1);
     }
