@@ -258,6 +258,15 @@ void ClipGridView::scrollContentsBy(int dx, int dy)
         updateCell(hover.row());
 }
 
+void ClipGridView::verticalScrollbarValueChanged(int value)
+{
+    // The base class asks the display server where the pointer is at every scroll step, a round trip per
+    // frame; the hover events have told us already, and scrollContentsBy redraws the hover mark from that.
+    QAbstractItemModel *items = model();
+    if (items && value == verticalScrollBar()->maximum() && items->canFetchMore(rootIndex()))
+        items->fetchMore(rootIndex());
+}
+
 int ClipGridView::verticalOffset() const
 {
     return verticalScrollBar()->value();

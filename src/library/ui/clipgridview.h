@@ -89,6 +89,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
+    void verticalScrollbarValueChanged(int value) override;
 
 public:
     void doItemsLayout() override;
