@@ -182,11 +182,14 @@ void removeClipsFromSpotlight(const QList<QUuid> &ids)
 {
     if (ids.isEmpty())
         return;
-    QStringList texts;
-    texts.reserve(ids.size());
-    for (const QUuid &id : ids)
-        texts << uuidText(id);
-    onIndexThread([texts](SearchIndex *index) { index->deleteItems(texts); });
+    // A clear can name every clip of the store: the ids are spelt out on the index's thread, not here.
+    onIndexThread([ids](SearchIndex *index) {
+        QStringList texts;
+        texts.reserve(ids.size());
+        for (const QUuid &id : ids)
+            texts << uuidText(id);
+        index->deleteItems(texts);
+    });
 }
 
 void reindexSpotlightIfDue(const std::shared_ptr<ModelStore> &store, bool force)
