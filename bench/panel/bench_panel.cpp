@@ -10,6 +10,7 @@
 #include "panel/panellistmodel.h"
 #include "panel/panelsearchfield.h"
 
+#include "../support/busymeter.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
 
@@ -79,51 +80,6 @@ struct Pump
         while (timer.elapsed() < ms)
             turn();
     }
-};
-
-// The gaps between two turns of the main event loop while an operation runs: the longest, and how many
-// were longer than a frame (a single preempted turn on a busy machine decides the first, hardly the second).
-class GapMeter : public QObject
-{
-public:
-    static constexpr qint64 kFrameNs = 16'000'000;
-
-    GapMeter()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] { note(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_overFrame = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    void stop()
-    {
-        m_timer.stop();
-        note();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-    int overFrame() const { return m_overFrame; }
-
-private:
-    void note()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        const qint64 gap = now - m_last;
-        m_longest = std::max(m_longest, gap);
-        m_overFrame += gap > kFrameNs ? 1 : 0;
-        m_last = now;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-    int m_overFrame = 0;
 };
 
 // Set when the list's viewport has painted with cards in it since arm().
@@ -225,7 +181,7 @@ void bench(int count)
     const qint64 idle = procStatusKiB("VmRSS:");
 
     CardPaintWatch watch;
-    GapMeter meter;
+    BusyMeter meter;
     // First showing: the window, the content and the store are made now.
     QList<double> showings;
     for (int round = 0; round < 6; ++round) {
@@ -273,7 +229,7 @@ void bench(int count)
     }
     const bool found = pump.until([&] { return ready && !f.root()->store()->searching(); });
     const double toResults = lastKey.nsecsElapsed() / 1e6;
-    meter.stop();
+    meter.stopMs();
     out() << QString::asprintf(
         "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
         "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
@@ -291,7 +247,7 @@ void bench(int count)
         bar->setValue(std::min(bar->maximum(), bar->value() + 180));
         pump.forMs(8);
     }
-    meter.stop();
+    meter.stopMs();
     out() << QString::asprintf(
         "  scrolling through %lld cards in %.1f s: longest stall %.1f ms (target 16 ms), %d turns over 16 "
         "ms\n",
@@ -316,7 +272,7 @@ void bench(int count)
     f.clips.service->markChanged(false);
     const bool arrived = pump.until([&] { return changed && !f.root()->store()->searching(); });
     const double changeMs = timer.nsecsElapsed() / 1e6;
-    meter.stop();
+    meter.stopMs();
     out() << QString::asprintf(
         "  one store change with %lld loaded: %.1f ms to the list%s, longest stall %.1f ms "
         "(the store decides)\n",
