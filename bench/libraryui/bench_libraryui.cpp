@@ -10,6 +10,7 @@
 #include "library/ui/libraryscreen.h"
 
 #include "../support/busymeter.h"
+#include "../support/privatehome.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
 
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -267,11 +267,7 @@ int main(int argc, char *argv[])
     if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    usePrivateHome(home.path());
     QApplication app(argc, argv);
     benchStore(10'000);
     benchStore(100'000);

@@ -9,6 +9,7 @@
 #include "views/itemdetailview.h"
 #include "views/transformpickerview.h"
 
+#include "../support/privatehome.h"
 #include "../support/underx11.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -229,11 +229,7 @@ int main(int argc, char *argv[])
     if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral(".local/share")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral(".cache")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    usePrivateHome(home.path());
     QApplication app(argc, argv);
     DetailFixture f;
     benchPicker(f);
