@@ -1,10 +1,10 @@
 #include "model/clipsearchindex.h"
 
 #include "model/searchfold.h"
+#include "model/sqlitehandle.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -300,10 +300,7 @@ int registerOnConnection(sqlite3 *db, char **, const sqlite3_api_routines *)
 
 bool hasFullTextTables(QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = sqliteHandle(db);
     return connection && fts5Api(connection);
 }
 

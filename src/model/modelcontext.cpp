@@ -1,14 +1,12 @@
 #include "model/modelcontext.h"
 
 #include "model/modelstore.h"
+#include "model/sqlitehandle.h"
 #include "model/uuidtext.h"
 
 #include <QElapsedTimer>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <sqlite3.h>
 
 #include <array>
 #include <atomic>
@@ -225,7 +223,6 @@ ModelContext::ModelContext(const ModelStore *store, const QString &path)
         return;
     }
     QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     // Every connection keeps a page cache of its own; most contexts live for one task, and the long-lived
     // one on the main thread reads little at a time. The default 2 MiB each adds up with the store's size.
@@ -240,10 +237,7 @@ qint64 ModelContext::msSinceLastWrite()
 
 void ModelContext::waitForLocksInShortPolls(QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+    if (sqlite3 *connection = sqliteHandle(db))
         sqlite3_busy_handler(connection, &pollForLock, nullptr);
 }
 

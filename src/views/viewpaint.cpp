@@ -101,14 +101,19 @@ const QString &fontKey(const QFont &font)
     return *found;
 }
 
+// Whether the transform only moves by whole pixels.
+bool movesByWholePixels(const QTransform &transform)
+{
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::round(transform.dx()) &&
+        transform.dy() == std::round(transform.dy());
+}
+
 // A picture copied one to one onto whole pixels. Smoothing and antialiasing change nothing there, but either
 // turns the raster engine off its direct blend (the smoothing one onto span blending on the global thread
 // pool, waiting for it): both are off for the copy.
 void blitWhole(QPainter *painter, const QPoint &at, const QPixmap &pixmap)
 {
-    const QTransform &transform = painter->deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
-        transform.dy() != std::round(transform.dy())) {
+    if (!movesByWholePixels(painter->deviceTransform())) {
         painter->drawPixmap(at, pixmap);
         return;
     }
@@ -488,10 +493,8 @@ void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
 {
     const QTransform &transform = painter->transform();
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const bool lands = transform.type() <= QTransform::TxTranslate &&
-        transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy()) &&
-        dpr == std::round(dpr) && dpr >= 1 && painter->opacity() == 1.0 &&
-        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool lands = movesByWholePixels(transform) && dpr == std::round(dpr) && dpr >= 1 &&
+        painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     if (!layersKept() || !lands || bounds.isEmpty()) {
         paint(painter);
         return;
@@ -525,8 +528,7 @@ void paintInClipRects(QPainter *painter, const QRect &bounds, const std::functio
     const QTransform &transform = painter->transform();
     QPaintEngine *engine = painter->paintEngine();
     const QTransform device = painter->deviceTransform();
-    if (!engine || transform.type() > QTransform::TxTranslate || device.type() > QTransform::TxTranslate ||
-        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy())) {
+    if (!engine || transform.type() > QTransform::TxTranslate || !movesByWholePixels(device)) {
         paint();
         return;
     }

@@ -469,16 +469,20 @@ void ClipGridView::prepareNearbyCells()
     // The way the list last moved first.
     bool more = true;
     const int rows = int(m_rects.size());
+    const auto downwards = [&] {
+        for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
+            more = prepare(row);
+    };
+    const auto upwards = [&] {
+        for (int row = std::min(rows, firstRowBelow(top)) - 1; row >= first && more; --row)
+            more = prepare(row);
+    };
     if (m_lastScroll <= 0) {
-        for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
-            more = prepare(row);
-        for (int row = std::min(rows, firstRowBelow(top)) - 1; row >= first && more; --row)
-            more = prepare(row);
+        downwards();
+        upwards();
     } else {
-        for (int row = std::min(rows, firstRowBelow(top)) - 1; row >= first && more; --row)
-            more = prepare(row);
-        for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
-            more = prepare(row);
+        upwards();
+        downwards();
     }
     if (!more)
         m_prepare->start();
