@@ -23,6 +23,9 @@ public:
     QSize panelCardSize() const { return m_card; }
     // Where the card of a row lies within the row's cell.
     QRect cardRect(const QRect &cell) const;
+    // How far a row's drawing may reach past its cell: the shared card keeps its drawing, its widest
+    // shadow included, within 24 pixels around the card.
+    static constexpr int kReach = 24;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

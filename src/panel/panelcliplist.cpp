@@ -8,6 +8,7 @@
 #include "panel/panelrootview.h"
 
 #include <QDrag>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -15,6 +16,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,71 +57,170 @@ void PanelListView::paintEvent(QPaintEvent *event)
     QListView::paintEvent(event);
 }
 
-void PanelListView::setModel(QAbstractItemModel *model)
+void PanelListView::changeRows(const std::function<void()> &change)
 {
-    QListView::setModel(model);
-    if (!model)
+    QWidget *port = viewport();
+    // A change made while another is under way (the store answering at once) is compared with the rest.
+    if (!isVisible() || !model() || m_changing) {
+        change();
         return;
-    connect(model, &QAbstractItemModel::dataChanged, this, [this] {
-        // Within an append the model names the earlier rows whose clips changed: none of those in view.
-        if (!m_appending)
-            modelSaidMore();
-    });
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
-        if (m_appending && first == m_appendFrom)
-            m_appendInserted = true;
-        else
-            modelSaidMore();
-    });
-    connect(model, &QAbstractItemModel::modelReset, this, &PanelListView::modelSaidMore);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &PanelListView::modelSaidMore);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &PanelListView::modelSaidMore);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &PanelListView::modelSaidMore);
+    }
+    m_changing = true;
+    layoutNow();
+    const QList<Cell> before = cellsInView();
+    // What the change and its layout would repaint is worked out here instead; pixels scrolled meanwhile
+    // stay where they are, which the comparison below takes into account.
+    port->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    layoutNow();
+    hoverAtPointer();
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    m_changing = false;
+    const QList<Cell> after = cellsInView();
+
+    const auto drawsTheSame = [](const Cell &a, const Cell &b) {
+        return !a.hovered && !b.hovered && a.rect == b.rect && a.marks == b.marks &&
+            a.clip.has_value() == b.clip.has_value() &&
+            (!a.clip || ClipListModel::sameRecord(*a.clip, *b.clip));
+    };
+    const auto unmatched = [&](const QList<Cell> &cells, const QList<Cell> &others) {
+        QRegion region;
+        for (const Cell &cell : cells) {
+            const bool kept = std::any_of(others.begin(), others.end(),
+                                          [&](const Cell &other) { return drawsTheSame(cell, other); });
+            if (!kept) {
+                const int reach = PanelCardDelegate::kReach;
+                region += cell.rect.adjusted(-reach, -reach, reach, reach);
+            }
+        }
+        return region;
+    };
+    const QRegion dirty = (unmatched(before, after) + unmatched(after, before)) & port->rect();
+    if (!dirty.isEmpty())
+        port->update(dirty);
 }
 
-void PanelListView::modelSaidMore()
+QList<PanelListView::Cell> PanelListView::cellsInView() const
 {
-    if (m_appending)
-        m_appendBroken = true;
-    else
-        m_appendFrom = -1;
+    QList<Cell> cells;
+    const auto *rows = qobject_cast<const ClipListModel *>(model());
+    const auto *card = qobject_cast<const ClipCard *>(itemDelegate());
+    if (!rows)
+        return cells;
+    // Rows just outside the viewport may draw into it.
+    const int reach = PanelCardDelegate::kReach;
+    const QRect area = viewport()->rect().adjusted(-reach, -reach, reach, reach);
+    const int count = rows->rowCount();
+    const auto cellAt = [&](int row) {
+        return visualRect(rows->index(row));
+    };
+    // The rows in view are one run in the flow's order; it is found from a row under the viewport, or by
+    // looking at every row when none is there.
+    int first = 0;
+    int last = count - 1;
+    const QModelIndex seed = indexAt(viewport()->rect().center());
+    if (seed.isValid()) {
+        first = last = seed.row();
+        while (first > 0 && cellAt(first - 1).intersects(area))
+            --first;
+        while (last + 1 < count && cellAt(last + 1).intersects(area))
+            ++last;
+    }
+    const std::optional<QPoint> pointer = m_pointer && viewport()->underMouse() ? m_pointer : std::nullopt;
+    static const QList<int> kMarkRoles{ClipListModel::IsHeaderRole,      ClipListModel::SectionIdRole,
+                                       ClipListModel::SectionTitleRole,  ClipListModel::SectionBundleIDRole,
+                                       ClipListModel::SelectedRole,      ClipListModel::MultiSelectedRole,
+                                       ClipListModel::ShortcutIndexRole, PanelListModel::SectionCountRole};
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = rows->index(row);
+        Cell cell;
+        cell.rect = visualRect(index);
+        if (!cell.rect.isValid() || !cell.rect.intersects(area))
+            continue;
+        if (const ClipItem *clip = rows->clipAt(row))
+            cell.clip = *clip;
+        cell.marks.reserve(kMarkRoles.size());
+        for (int role : kMarkRoles)
+            cell.marks.append(rows->data(index, role));
+        // The card under the pointer draws its hover bar, perhaps still from where the pointer was before.
+        cell.hovered = (pointer && cell.rect.contains(*pointer)) || (card && card->hoverBarShown(index));
+        cells.append(cell);
+    }
+    return cells;
 }
 
-void PanelListView::beginAppend(int firstNew)
+bool PanelListView::viewportEvent(QEvent *event)
 {
-    m_appendFrom = firstNew;
-    m_appending = true;
-    m_appendBroken = false;
-    m_appendInserted = false;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_pointer = static_cast<QHoverEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_pointer.reset();
+        break;
+    case QEvent::Wheel:
+        m_pointer = static_cast<QWheelEvent *>(event)->position().toPoint();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
 }
 
-void PanelListView::endAppend()
+void PanelListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                const QList<int> &roles)
 {
-    m_appending = false;
-    if (m_appendBroken || !m_appendInserted)
-        m_appendFrom = -1;
+    // QListView lays every row out again and repaints the whole list whenever a row's data changes, in case
+    // its size changed; here a row's size follows only whether it is a header, which its data never changes.
+    if (!topLeft.isValid() || topLeft != bottomRight || !isVisible()) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (roles == QList<int>{ClipListModel::PicturesRole}) {
+        // A picture arrives inside its card: only the card is drawn again.
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (const auto *card = qobject_cast<const PanelCardDelegate *>(itemDelegate()))
+            viewport()->update(card->cardRect(visualRect(topLeft)));
+        return;
+    }
+    // The base class draws the row's cell again; a card's shadow, which grows with the selection, reaches
+    // past it.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    const int reach = PanelCardDelegate::kReach;
+    viewport()->update(visualRect(topLeft).adjusted(-reach, -reach, reach, reach));
 }
 
-void PanelListView::doItemsLayout()
+void PanelListView::horizontalScrollbarValueChanged(int value)
 {
-    const int first = std::exchange(m_appendFrom, -1);
+    scrolledTo(horizontalScrollBar(), value);
+}
+
+void PanelListView::verticalScrollbarValueChanged(int value)
+{
+    scrolledTo(verticalScrollBar(), value);
+}
+
+void PanelListView::scrolledTo(const QScrollBar *bar, int value)
+{
+    // The base class asks the display server where the pointer is at every scroll step, a round trip per
+    // frame; the hover events have told us already.
     QAbstractItemModel *rows = model();
-    if (first < 0 || m_appending || !rows || !isVisible()) {
-        QListView::doItemsLayout();
+    if (rows && value == bar->maximum() && rows->canFetchMore(rootIndex()))
+        rows->fetchMore(rootIndex());
+    hoverAtPointer();
+}
+
+void PanelListView::hoverAtPointer()
+{
+    if (!m_pointer || !viewport()->underMouse())
         return;
-    }
-    // The rows before first keep their places: they grow only at the end.
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
-    QListView::doItemsLayout();
-    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
-    ++m_quietLayouts;
-    const QRect area = viewport()->rect();
-    const int count = rows->rowCount(rootIndex());
-    for (int row = first; row < count; ++row) {
-        const QRect cell = visualRect(rows->index(row, 0, rootIndex()));
-        if (cell.intersects(area))
-            viewport()->update(cell);
-    }
+    const QPointF at(*m_pointer);
+    QHoverEvent hover(QEvent::HoverMove, at, viewport()->mapToGlobal(at), at);
+    QListView::viewportEvent(&hover);
 }
 
 void PanelListView::updateGeometries()
@@ -235,37 +338,10 @@ void PanelClipList::setEdge(PanelEdge edge)
 
 void PanelClipList::setItems(const QList<ClipItem> &clips, GroupBy groupBy)
 {
-    const bool append = onlyAppends(clips, groupBy);
-    if (append)
-        m_view->beginAppend(m_model->rowCount());
-    m_model->setItems(clips, groupBy);
-    if (append)
-        m_view->endAppend();
-    m_model->setSelectedID(m_panel->selectedID());
-}
-
-bool PanelClipList::onlyAppends(const QList<ClipItem> &clips, GroupBy groupBy)
-{
-    const QList<ClipItem> &shown = m_model->clips();
-    // Right to left the rows are placed from the far end of the whole list, which moves as it grows.
-    if (!m_view->isVisible() || m_view->isRightToLeft() || groupBy != GroupBy::None ||
-        m_model->groupBy() != GroupBy::None || shown.isEmpty() || clips.size() <= shown.size())
-        return false;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (clips.at(i).id != shown.at(i).id)
-            return false;
-    }
-    // The cards in view are drawn again only if their clips changed; they are where the layout put them.
-    m_view->layoutNow();
-    const QRect area = m_view->viewport()->rect();
-    for (int row = 0; row < shown.size(); ++row) {
-        const QRect cell = m_view->visualRect(m_model->index(row));
-        if (!cell.isValid() || !cell.intersects(area))
-            continue;
-        if (!ClipListModel::sameRecord(clips.at(row), shown.at(row)))
-            return false;
-    }
-    return true;
+    m_view->changeRows([&] {
+        m_model->setItems(clips, groupBy);
+        m_model->setSelectedID(m_panel->selectedID());
+    });
 }
 
 void PanelClipList::resizeEvent(QResizeEvent *event)

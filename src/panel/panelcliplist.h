@@ -20,12 +20,13 @@ class PanelCardDelegate;
 class PanelListModel;
 class PanelModel;
 class QLabel;
+class QScrollBar;
 class QVariantAnimation;
 
 // The list view of the panel; tells when it has laid its items out, so that newly visible cards are noticed.
 // Its viewport paints the panel's frame behind the cards itself, so that it counts as opaque: a scroll then
 // moves the pixels already drawn and repaints only the strip that comes into view, rather than every card
-// on screen at each step.
+// on screen at each step. A change of the listed clips repaints only the cards that draw differently.
 class PanelListView : public QListView
 {
     Q_OBJECT
@@ -36,15 +37,12 @@ public:
     // Lays out rows whose layout is still pending.
     void layoutNow() { executeDelayedItemsLayout(); }
 
-    void setModel(QAbstractItemModel *model) override;
-    void doItemsLayout() override;
-    // Around a change of the model that only appends rows from firstNew on, every row before them staying as
-    // it is: the layout that follows repaints only the new rows in view. The model saying anything else
-    // meanwhile (a row changed, rows removed, a reset) makes that layout repaint as usual.
-    void beginAppend(int firstNew);
-    void endAppend();
-    // How many layouts repainted only appended rows.
-    int quietLayouts() const { return m_quietLayouts; }
+    // Runs change, which may do anything to the model's rows (a reset, rows added or moved, marks changed),
+    // and lays the rows out at once; then repaints only what a full repaint would draw differently: the
+    // places where a card or header came, went, moved or changed, and the card under the pointer.
+    void changeRows(const std::function<void()> &change);
+    // Where the hover events last put the pointer on the viewport; none while it is elsewhere.
+    std::optional<QPoint> pointer() const { return m_pointer; }
 
 Q_SIGNALS:
     void geometriesUpdated();
@@ -53,15 +51,28 @@ protected:
     void updateGeometries() override;
     void startDrag(Qt::DropActions supportedActions) override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
+    void horizontalScrollbarValueChanged(int value) override;
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
-    void modelSaidMore();
+    // What a row draws at a place on the viewport.
+    struct Cell
+    {
+        QRect rect;
+        std::optional<ClipItem> clip;
+        QVariantList marks;
+        bool hovered = false;
+    };
+    QList<Cell> cellsInView() const;
+    void scrolledTo(const QScrollBar *bar, int value);
+    // Marks the row under the still pointer as hovered, as a hover event there would.
+    void hoverAtPointer();
 
-    int m_appendFrom = -1;
-    bool m_appending = false;
-    bool m_appendBroken = false;
-    bool m_appendInserted = false;
-    int m_quietLayouts = 0;
+    std::optional<QPoint> m_pointer;
+    bool m_changing = false;
 };
 
 // The panel's clips as cards: one row scrolling sideways on the top and bottom edges, one column on the
@@ -118,8 +129,6 @@ private:
     void applyLayout();
     void noticeVisibleCards();
     void scrollToSelection(const std::optional<QUuid> &id);
-    // Whether clips only adds clips after the ones listed, every clip in view unchanged.
-    bool onlyAppends(const QList<ClipItem> &clips, GroupBy groupBy);
     void centreOn(const QUuid &id);
 
     PanelModel *m_panel;

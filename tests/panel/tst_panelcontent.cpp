@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace {
 
@@ -39,6 +41,22 @@ QByteArray pngOf(int width, int height)
     image.save(&buffer, "PNG");
     return png;
 }
+
+// The region a widget has painted since it was watched.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 QAction *actionNamed(QMenu *menu, const QString &text)
 {
@@ -282,22 +300,37 @@ private Q_SLOTS:
                  pixel(viewport.left() - 3, viewport.bottom() - 1));
     }
 
-    // A page appended after the cards in view repaints only its own cards; whatever else changes with it or
-    // before its layout repaints the view, so that the window always shows what a full repaint draws.
-    void appendedPagesRepaintWhatChanged_data()
+    // A change of the listed clips repaints only the cards that draw differently, and the places that a card
+    // left or came to; the window then shows what a full repaint draws. Cards are named by their texts:
+    // those that must be drawn again and those that must be left as they are.
+    void changedClipsRepaintOnlyWhatDrawsDifferently_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("quiet");
-        QTest::newRow("only appended") << QString() << true;
-        QTest::newRow("a card in view changed too") << QStringLiteral("edit") << false;
-        QTest::newRow("the selection moved before the layout") << QStringLiteral("select") << false;
-        QTest::newRow("a row said to change before the layout") << QStringLiteral("data") << false;
-        QTest::newRow("right to left") << QStringLiteral("rtl") << false;
+        QTest::addColumn<QStringList>("redrawn");
+        QTest::addColumn<QStringList>("kept");
+        const QStringList all{QStringLiteral("clip 0"), QStringLiteral("clip 1"), QStringLiteral("clip 2")};
+        QTest::newRow("the same clips again") << QString() << QStringList() << all;
+        QTest::newRow("a page appended")
+            << QStringLiteral("append") << QStringList{QStringLiteral("new 0"), QStringLiteral("new 1")}
+            << all;
+        QTest::newRow("a card in view changed")
+            << QStringLiteral("edit") << QStringList{QStringLiteral("edited")}
+            << QStringList{QStringLiteral("clip 0"), QStringLiteral("clip 2")};
+        QTest::newRow("a clip came first") << QStringLiteral("prepend") << all << QStringList();
+        QTest::newRow("fewer clips") << QStringLiteral("fewer") << QStringList()
+                                     << QStringList{QStringLiteral("clip 0")};
+        QTest::newRow("the selection moved two cards on")
+            << QStringLiteral("select") << QStringList{QStringLiteral("clip 0"), QStringLiteral("clip 2")}
+            << QStringList();
+        QTest::newRow("grouped, the same clips") << QStringLiteral("grouped") << QStringList() << all;
+        QTest::newRow("right to left, a page appended")
+            << QStringLiteral("rtl") << QStringList{QStringLiteral("new 0")} << QStringList();
     }
-    void appendedPagesRepaintWhatChanged()
+    void changedClipsRepaintOnlyWhatDrawsDifferently()
     {
         QFETCH(QString, change);
-        QFETCH(bool, quiet);
+        QFETCH(QStringList, redrawn);
+        QFETCH(QStringList, kept);
         PanelFixture f;
         f.windows.compositor = false;
         f.seed({QStringLiteral("clip 0"), QStringLiteral("clip 1"), QStringLiteral("clip 2")});
@@ -305,6 +338,7 @@ private Q_SLOTS:
         QWidget *window = f.panel();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         PanelClipList *list = f.root()->clipList();
+        PanelListView *view = list->view();
         // A few turns: right to left the cards move once more after the layout.
         const auto onScreen = [window, list] {
             for (int turn = 0; turn < 5; ++turn)
@@ -313,30 +347,124 @@ private Q_SLOTS:
             return window->screen()->grabWindow(window->winId()).toImage().copy(area);
         };
         if (change == QLatin1String("rtl"))
-            list->view()->setLayoutDirection(Qt::RightToLeft);
+            view->setLayoutDirection(Qt::RightToLeft);
+        const GroupBy groupBy = change == QLatin1String("grouped") ? GroupBy::Kind : GroupBy::None;
+        QList<ClipItem> clips = list->listModel()->clips();
+        if (groupBy != GroupBy::None)
+            list->setItems(clips, groupBy);
         onScreen();
 
-        QList<ClipItem> clips = list->listModel()->clips();
-        // Some of the new cards come into view.
-        for (int i = 0; i < 4; ++i) {
+        const auto clipNamed = [](const QString &text) {
             ClipItem clip;
-            clip.text = QStringLiteral("appended %1").arg(i);
-            clip.createdAt = clip.lastUsedAt = f.clips.clock.now().addDays(-1);
-            clips << clip;
+            clip.text = text;
+            clip.createdAt = clip.lastUsedAt = QDateTime::currentDateTimeUtc().addDays(-1);
+            return clip;
+        };
+        if (change == QLatin1String("append") || change == QLatin1String("rtl")) {
+            for (int i = 0; i < 4; ++i)
+                clips << clipNamed(QStringLiteral("new %1").arg(i));
+        } else if (change == QLatin1String("edit")) {
+            clips[1].text = QStringLiteral("edited");
+        } else if (change == QLatin1String("prepend")) {
+            clips.prepend(clipNamed(QStringLiteral("first")));
+        } else if (change == QLatin1String("fewer")) {
+            clips = clips.mid(0, 1);
         }
-        if (change == QLatin1String("edit"))
-            clips[1].text = QStringLiteral("edited while the page came");
-        const int before = list->view()->quietLayouts();
-        list->setItems(clips, GroupBy::None);
+        PaintRecorder painted(view->viewport());
+        list->setItems(clips, groupBy);
         if (change == QLatin1String("select"))
             f.model()->setSelectedID(clips.at(2).id);
-        if (change == QLatin1String("data"))
-            Q_EMIT list->listModel()->dataChanged(list->listModel()->index(1), list->listModel()->index(1));
         const QImage shown = onScreen();
-        QCOMPARE(list->view()->quietLayouts(), before + (quiet ? 1 : 0));
-        QVERIFY(list->cardRect(clips.at(3).id).intersects(list->view()->geometry()));
+
+        const auto cardOf = [&](const QString &text) {
+            for (const ClipItem &clip : list->listModel()->clips()) {
+                if (clip.text == text)
+                    return QRect(list->view()->viewport()->mapFrom(list, list->cardRect(clip.id).topLeft()),
+                                 list->cardRect(clip.id).size());
+            }
+            return QRect();
+        };
+        for (const QString &text : redrawn) {
+            const QRect card = cardOf(text);
+            QVERIFY2(card.intersects(view->viewport()->rect()), qPrintable(text));
+            QVERIFY2(painted.region.contains(card.center()), qPrintable(text));
+        }
+        for (const QString &text : kept) {
+            const QRect card = cardOf(text);
+            QVERIFY2(card.intersects(view->viewport()->rect()), qPrintable(text));
+            // A neighbour drawn again may draw over the card's edge, where its shadow reaches.
+            const int quarter = card.width() / 4;
+            QVERIFY2(!painted.region.intersects(card.adjusted(quarter, 0, -quarter, 0)), qPrintable(text));
+        }
         window->repaint();
         QVERIFY(shown == onScreen());
+    }
+
+    // A picture arriving draws again only its own card.
+    void anArrivingPictureRepaintsOnlyItsCard()
+    {
+        PanelFixture f;
+        f.windows.compositor = false;
+        f.seed({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        f.show();
+        QWidget *window = f.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        PanelClipList *list = f.root()->clipList();
+        QWidget *port = list->view()->viewport();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        PaintRecorder painted(port);
+        PanelListModel *model = list->listModel();
+        Q_EMIT model->dataChanged(model->index(1), model->index(1), {ClipListModel::PicturesRole});
+        QCoreApplication::processEvents();
+        const QRect card = list->delegate()->cardRect(list->view()->visualRect(model->index(1)));
+        QVERIFY(painted.region.contains(card.center()));
+        QCOMPARE(painted.region.boundingRect() | card, card);
+    }
+
+    // The card under a still pointer shows its hover bar after a wheel scroll, as a fresh hover there draws
+    // it; where the pointer is comes from the hover events, not from asking the display server.
+    void aWheelUnderAStillPointerMovesTheHoverBar()
+    {
+        PanelFixture f;
+        f.windows.compositor = false;
+        QStringList texts;
+        for (int i = 0; i < 30; ++i)
+            texts << QStringLiteral("clip %1").arg(i);
+        f.seed(texts);
+        f.show();
+        QWidget *window = f.panel();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        PanelClipList *list = f.root()->clipList();
+        PanelListView *view = list->view();
+        QWidget *port = view->viewport();
+        const auto onScreen = [window, view] {
+            QCoreApplication::processEvents();
+            const QRect area(view->mapTo(window, QPoint()), view->size());
+            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+        };
+        const QPoint pointer = port->rect().center();
+        QTest::mouseMove(port, pointer);
+        QTRY_VERIFY(port->underMouse());
+        const QModelIndex before = view->indexAt(pointer);
+        QTRY_VERIFY(list->delegate()->hoverBarShown(before));
+
+        QWheelEvent wheel(QPointF(pointer), QPointF(port->mapToGlobal(pointer)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(port, &wheel);
+        const QImage scrolled = onScreen();
+        const QModelIndex now = view->indexAt(pointer);
+        QVERIFY(view->horizontalScrollBar()->value() > 0);
+        QVERIFY(now.isValid() && now != before);
+        QVERIFY(list->delegate()->hoverBarShown(now));
+        QVERIFY(!list->delegate()->hoverBarShown(before));
+
+        // A fresh hover: the pointer moves off and comes back to a pixel beside where it was.
+        QTest::mouseMove(port, pointer + QPoint(0, 30));
+        QTest::mouseMove(port, pointer + QPoint(0, 1));
+        QTRY_VERIFY(view->pointer() == pointer + QPoint(0, 1));
+        window->repaint();
+        QVERIFY(scrolled == onScreen());
     }
 
     // Appending a page draws again only the clips listed already whose records changed with it.
