@@ -352,7 +352,16 @@ private Q_SLOTS:
         QList<ClipItem> clips = list->listModel()->clips();
         if (groupBy != GroupBy::None)
             list->setItems(clips, groupBy);
-        onScreen();
+        // The panel settles first: on a busy machine its layout may still move a pixel after it is shown.
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QImage settled = onScreen();
+        for (int wait = 0; wait < 20; ++wait) {
+            QTest::qWait(20);
+            const QImage now = onScreen();
+            if (now == settled)
+                break;
+            settled = now;
+        }
 
         const auto clipNamed = [](const QString &text) {
             ClipItem clip;
