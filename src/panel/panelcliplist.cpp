@@ -11,6 +11,7 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -43,18 +44,52 @@ void PanelListView::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         painter.setClipRegion(event->region());
         const QRect area = viewport()->rect();
-        QWidget *top = window();
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (top->testAttribute(Qt::WA_TranslucentBackground)) {
-            painter.fillRect(area, Qt::transparent);
+        if (const std::optional<QColor> behind = backdrop(painter)) {
+            // Both in one opaque fill: Qt hands blended fills of many lines to the global thread pool and
+            // waits for it, which on a busy machine holds the paint up.
+            painter.fillRect(area, *behind);
         } else {
+            QWidget *top = window();
             painter.setBrushOrigin(-viewport()->mapTo(top, QPoint()));
             painter.fillRect(area, top->palette().brush(top->backgroundRole()));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.fillRect(area, PanelRootView::frameFill(palette()));
         }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.fillRect(area, PanelRootView::frameFill(palette()));
     }
     QListView::paintEvent(event);
+}
+
+std::optional<QColor> PanelListView::backdrop(QPainter &painter)
+{
+    const QColor fill = PanelRootView::frameFill(palette());
+    QWidget *top = window();
+    // On a translucent window the frame's fill lies over nothing: it is the pixel itself.
+    if (top->testAttribute(Qt::WA_TranslucentBackground))
+        return fill;
+    const QBrush background = top->palette().brush(top->backgroundRole());
+    if (background.style() != Qt::SolidPattern)
+        return std::nullopt;
+    // The fill blended over the window's colour, worked out by the same blending on a pixel of the
+    // target's format; the result is opaque, so it fills exactly as blended.
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage::Format format = target && target->devType() == QInternal::Image
+        ? static_cast<const QImage *>(target)->format()
+        : QImage::Format_RGB32;
+    const BackdropKey key{format, background.color().rgba64(), fill.rgba64()};
+    if (m_backdropKey != key) {
+        QImage pixel(1, 1, format);
+        QPainter blend(&pixel);
+        blend.setCompositionMode(QPainter::CompositionMode_Source);
+        blend.fillRect(pixel.rect(), background.color());
+        blend.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        blend.fillRect(pixel.rect(), fill);
+        blend.end();
+        const QRgb rgb = pixel.pixel(0, 0);
+        m_backdropKey = key;
+        m_backdrop = qAlpha(rgb) == 255 ? std::optional<QColor>(QColor::fromRgb(rgb)) : std::nullopt;
+    }
+    return m_backdrop;
 }
 
 void PanelListView::changeRows(const std::function<void()> &change)

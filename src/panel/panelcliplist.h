@@ -4,6 +4,7 @@
 #include "model/clipitem.h"
 #include "panel/paneledge.h"
 
+#include <QImage>
 #include <QListView>
 #include <QPointer>
 #include <QSet>
@@ -20,6 +21,7 @@ class PanelCardDelegate;
 class PanelListModel;
 class PanelModel;
 class QLabel;
+class QPainter;
 class QScrollBar;
 class QVariantAnimation;
 
@@ -68,11 +70,22 @@ private:
     };
     QList<Cell> cellsInView() const;
     void scrolledTo(const QScrollBar *bar, int value);
+    // What lies behind the cards as one opaque colour, when it is one.
+    std::optional<QColor> backdrop(QPainter &painter);
     // Marks the row under the still pointer as hovered, as a hover event there would.
     void hoverAtPointer();
 
     std::optional<QPoint> m_pointer;
     bool m_changing = false;
+    struct BackdropKey
+    {
+        QImage::Format format = QImage::Format_Invalid;
+        QRgba64 background;
+        QRgba64 fill;
+        bool operator==(const BackdropKey &) const = default;
+    };
+    BackdropKey m_backdropKey;
+    std::optional<QColor> m_backdrop;
 };
 
 // The panel's clips as cards: one row scrolling sideways on the top and bottom edges, one column on the
