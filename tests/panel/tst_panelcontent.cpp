@@ -42,6 +42,24 @@ QByteArray pngOf(int width, int height)
     return png;
 }
 
+// "clip 0", "clip 1" … up to count.
+QStringList numberedClips(int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << QStringLiteral("clip %1").arg(i);
+    return texts;
+}
+
+// What the window shows of one of its widgets, after a few turns of the event loop.
+QImage shownPart(QWidget *window, QWidget *part, int turns = 1)
+{
+    for (int turn = 0; turn < turns; ++turn)
+        QCoreApplication::processEvents();
+    const QRect area(part->mapTo(window, QPoint()), part->size());
+    return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+}
+
 // The region a widget has painted since it was watched.
 class PaintRecorder : public QObject
 {
@@ -208,10 +226,7 @@ private Q_SLOTS:
     void theSelectedCardIsCentred()
     {
         PanelFixture f;
-        QStringList texts;
-        for (int i = 0; i < 12; ++i)
-            texts << QStringLiteral("clip %1").arg(i);
-        f.seed(texts);
+        f.seed(numberedClips(12));
         f.show();
         PanelClipList *list = f.root()->clipList();
         QScrollBar *bar = list->view()->horizontalScrollBar();
@@ -229,10 +244,7 @@ private Q_SLOTS:
     void scrollingKeepsItsPlaceAsPagesArrive()
     {
         PanelFixture f;
-        QStringList texts;
-        for (int i = 0; i < 400; ++i)
-            texts << QStringLiteral("clip %1").arg(i);
-        f.seed(texts);
+        f.seed(numberedClips(400));
         f.show();
         QScrollBar *bar = f.root()->clipList()->view()->horizontalScrollBar();
         int previous = 0;
@@ -262,10 +274,7 @@ private Q_SLOTS:
         QFETCH(bool, compositor);
         PanelFixture f;
         f.windows.compositor = compositor;
-        QStringList texts;
-        for (int i = 0; i < 30; ++i)
-            texts << QStringLiteral("clip %1").arg(i);
-        f.seed(texts);
+        f.seed(numberedClips(30));
         f.show();
         QWidget *window = f.panel();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -273,9 +282,7 @@ private Q_SLOTS:
         QScrollBar *bar = view->horizontalScrollBar();
         // The list's part of the window only: the search field's cursor blinks.
         const auto onScreen = [window, view] {
-            QCoreApplication::processEvents();
-            const QRect area(view->mapTo(window, QPoint()), view->size());
-            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+            return shownPart(window, view);
         };
         onScreen();
         for (int step = 0; step < 6; ++step) {
@@ -341,10 +348,7 @@ private Q_SLOTS:
         PanelListView *view = list->view();
         // A few turns: right to left the cards move once more after the layout.
         const auto onScreen = [window, list] {
-            for (int turn = 0; turn < 5; ++turn)
-                QCoreApplication::processEvents();
-            const QRect area(list->mapTo(window, QPoint()), list->size());
-            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+            return shownPart(window, list, 5);
         };
         if (change == QLatin1String("rtl"))
             view->setLayoutDirection(Qt::RightToLeft);
@@ -437,10 +441,7 @@ private Q_SLOTS:
     {
         PanelFixture f;
         f.windows.compositor = false;
-        QStringList texts;
-        for (int i = 0; i < 30; ++i)
-            texts << QStringLiteral("clip %1").arg(i);
-        f.seed(texts);
+        f.seed(numberedClips(30));
         f.show();
         QWidget *window = f.panel();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -448,9 +449,7 @@ private Q_SLOTS:
         PanelListView *view = list->view();
         QWidget *port = view->viewport();
         const auto onScreen = [window, view] {
-            QCoreApplication::processEvents();
-            const QRect area(view->mapTo(window, QPoint()), view->size());
-            return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+            return shownPart(window, view);
         };
         const QPoint pointer = port->rect().center();
         QTest::mouseMove(port, pointer);
@@ -502,10 +501,7 @@ private Q_SLOTS:
     void theThirtyFifthCardAsksForMore()
     {
         PanelFixture f;
-        QStringList texts;
-        for (int i = 0; i < 50; ++i)
-            texts << QStringLiteral("clip %1").arg(i);
-        f.seed(texts);
+        f.seed(numberedClips(50));
         f.show();
         LibraryStore *store = f.root()->store();
         QCOMPARE(store->items().size(), 40);
