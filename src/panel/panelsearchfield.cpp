@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int kSymbol = 14;
 } // namespace
@@ -42,6 +44,9 @@ PanelSearchField::PanelSearchField(PanelModel *model, QWidget *parent)
     m_clear->setToolTip(tr("Clear search"));
     m_clear->setAccessibleName(tr("Clear search"));
     m_clear->setObjectName(QStringLiteral("clearSearch"));
+    // No taller than the text, so that the field keeps its height when the button comes with the first
+    // character typed: a taller field would shrink the list and redraw every card in it.
+    m_clear->setMaximumHeight(std::max(m_edit->sizeHint().height(), glass->sizeHint().height()));
     layout->addWidget(m_clear);
 
     connect(m_edit, &QLineEdit::textChanged, model, &PanelModel::setQuery);

@@ -413,6 +413,27 @@ private Q_SLOTS:
         QVERIFY(shown == onScreen());
     }
 
+    // The clear button that comes with the first character typed leaves the field's height, and so the
+    // list's size and its cards, as they were.
+    void typingKeepsTheListsSize()
+    {
+        PanelFixture f;
+        f.seed(numberedClips(3));
+        f.show();
+        QWidget *clear = f.root()->findChild<QWidget *>(QStringLiteral("clearSearch"));
+        QVERIFY(clear && !clear->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f.panel()));
+        QTest::qWait(50);
+        PanelClipList *list = f.root()->clipList();
+        const QRect before = list->geometry();
+        const QSize card = list->cardSize();
+        f.model()->setQuery(QStringLiteral("c"));
+        QCoreApplication::processEvents();
+        QVERIFY(clear->isVisible());
+        QCOMPARE(list->geometry(), before);
+        QCOMPARE(list->cardSize(), card);
+    }
+
     // A picture arriving draws again only its own card.
     void anArrivingPictureRepaintsOnlyItsCard()
     {
