@@ -39,6 +39,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <ctime>
 #include <malloc.h>
 
 namespace {
@@ -165,7 +166,19 @@ struct ScrollFigures
 {
     double longestStallMs = 0;
     double longestArrivalStallMs = 0;
+    // The main thread's processor time over the scroll and the steps longer than a frame: steadier than the
+    // longest stall on a busy machine.
+    double cpuSeconds = 0;
+    int stepsOverFrame = 0;
+    int steps = 0;
 };
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 // Scrolls down by a sixth of the view per frame until `rows` rows have passed, one turn of the event loop
 // (which paints) per step, then waits at the place reached for its pictures to arrive.
@@ -188,6 +201,7 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
     drain(50);
     const int frame = std::max(1, view->viewport()->height() / 6);
     meter.start();
+    const double cpu = threadCpuSeconds();
     for (int value = 0; value <= target; value += frame) {
         // As a user's scroll goes: the view moves what it has drawn and paints the strip that comes in, on
         // the next turn of the event loop.
@@ -196,7 +210,10 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
         bar->setValue(value);
         QCoreApplication::processEvents();
         meter.account(t.nsecsElapsed());
+        figures.stepsOverFrame += t.nsecsElapsed() > BusyMeter::kFrameNs ? 1 : 0;
+        ++figures.steps;
     }
+    figures.cpuSeconds = threadCpuSeconds() - cpu;
     figures.longestStallMs = meter.stopMs();
     // The place reached has asked for its pictures: the stall while they come in.
     meter.start();
@@ -268,6 +285,8 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
     report(figure("first paint").constData(), paint + attach, 100, "ms");
     const ScrollFigures figures = scrollThrough(view.get(), 5000);
     report(figure("longest stall scrolling 5,000 clips").constData(), figures.longestStallMs, 16, "ms");
+    out << QString::asprintf("    (%d of %d steps over a frame, main-thread processor time %.2f s)\n",
+                             figures.stepsOverFrame, figures.steps, figures.cpuSeconds);
     report(figure("longest stall while pictures arrive").constData(), figures.longestArrivalStallMs, 16,
            "ms");
     if (!shots.isEmpty()) {
