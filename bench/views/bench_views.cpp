@@ -1,11 +1,13 @@
 // The clip grid (card delegates) and the clip list (row delegates) over 10,000 and 100,000 clips, a tenth of
 // them pictures, on the tests' private Xvfb: the first paint, the longest main-thread stall while scrolling
 // through 5,000 clips and while pictures arrive, and the resident memory after scrolling through 10,000
-// picture clips, each against its target. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder> runs the smaller
-// store alone and saves a grab of the grid in both card styles and of the list.
+// picture clips, each against its target. The grid is the one users scroll, the Library's; the same cards in
+// a plain list view in icon mode are measured beside it. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder>
+// runs the smaller store alone and saves a grab of the grids in both card styles and of the list.
 #include "clips/clipservice.h"
 #include "library/librarysources.h"
 #include "library/librarystore.h"
+#include "library/ui/clipgridview.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
@@ -37,6 +39,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <ctime>
 #include <malloc.h>
 
 namespace {
@@ -92,7 +95,9 @@ bool generate(const std::shared_ptr<ModelStore> &store, int count, int pictureEv
     const QStringList words{"alpha", "report",  "invoice", "meeting", "deploy", "release",
                             "notes", "kitchen", "garden",  "const",   "return", "value"};
     const QList<Picture> pictures = makePictures();
-    auto *rng = QRandomGenerator::global();
+    // The same clips at every run, so that grabs of two builds can be compared pixel by pixel.
+    QRandomGenerator generator(count);
+    auto *rng = &generator;
     const QDateTime now = QDateTime::currentDateTime();
     const QString board = uuidText(QUuid::createUuid());
     QString error;
@@ -148,7 +153,7 @@ void drain(int ms)
 }
 
 // The time from showing the view to the end of its first complete paint.
-double firstPaint(QListView *view)
+double firstPaint(QAbstractItemView *view)
 {
     QElapsedTimer t;
     t.start();
@@ -161,27 +166,42 @@ struct ScrollFigures
 {
     double longestStallMs = 0;
     double longestArrivalStallMs = 0;
+    // The main thread's processor time over the scroll and the steps longer than a frame: steadier than the
+    // longest stall on a busy machine.
+    double cpuSeconds = 0;
+    int stepsOverFrame = 0;
+    int steps = 0;
 };
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 // Scrolls down by a sixth of the view per frame until `rows` rows have passed, one turn of the event loop
 // (which paints) per step, then waits at the place reached for its pictures to arrive.
-ScrollFigures scrollThrough(QListView *view, int rows)
+ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
 {
     ScrollFigures figures;
     BusyMeter meter;
     QScrollBar *bar = view->verticalScrollBar();
-    const QModelIndex last = view->model()->index(std::min(rows, view->model()->rowCount() - 1), 0);
-    view->scrollTo(view->model()->index(0, 0), QAbstractItemView::PositionAtTop);
+    const int lastRow = std::min(rows, view->model()->rowCount() - 1);
+    bar->setValue(0);
     drain(50);
     const int target = [&] {
-        view->scrollTo(last, QAbstractItemView::PositionAtTop);
+        if (auto *grid = qobject_cast<ClipGridView *>(view))
+            return std::min(bar->maximum(), grid->itemRect(lastRow).top());
+        view->scrollTo(view->model()->index(lastRow, 0), QAbstractItemView::PositionAtTop);
         const int v = bar->value();
-        view->scrollTo(view->model()->index(0, 0), QAbstractItemView::PositionAtTop);
+        bar->setValue(0);
         return v;
     }();
     drain(50);
     const int frame = std::max(1, view->viewport()->height() / 6);
     meter.start();
+    const double cpu = threadCpuSeconds();
     for (int value = 0; value <= target; value += frame) {
         // As a user's scroll goes: the view moves what it has drawn and paints the strip that comes in, on
         // the next turn of the event loop.
@@ -190,7 +210,10 @@ ScrollFigures scrollThrough(QListView *view, int rows)
         bar->setValue(value);
         QCoreApplication::processEvents();
         meter.account(t.nsecsElapsed());
+        figures.stepsOverFrame += t.nsecsElapsed() > BusyMeter::kFrameNs ? 1 : 0;
+        ++figures.steps;
     }
+    figures.cpuSeconds = threadCpuSeconds() - cpu;
     figures.longestStallMs = meter.stopMs();
     // The place reached has asked for its pictures: the stall while they come in.
     meter.start();
@@ -201,12 +224,15 @@ ScrollFigures scrollThrough(QListView *view, int rows)
 
 void report(const char *what, double value, double target, const char *unit)
 {
-    out << QString::asprintf("  %-46s %9.1f %s  (target %.0f %s: %s)\n", what, value, unit, target, unit,
+    out << QString::asprintf("  %-58s %9.1f %s  (target %.0f %s: %s)\n", what, value, unit, target, unit,
                              value <= target ? "met" : "NOT met");
     out.flush();
 }
 
-void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, bool grid, const QString &shots)
+// The Library's grid, the same cards in a plain list view in icon mode, and the rows in a list view.
+enum class Host { LibraryGrid, PlainGrid, List };
+
+void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Host host, const QString &shots)
 {
     LibrarySources sources{store, service->mainContext(), service->saver(), Clock::system(), nullptr};
     LibraryStore library(sources, LibraryFilter::all(), 6000, PagingMode::Pages);
@@ -216,38 +242,60 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, boo
     const double load = loadTimer.nsecsElapsed() / 1e6;
     ClipListModel model(&library);
 
-    QListView view;
-    view.resize(1200, 760);
-    view.setUniformItemSizes(true);
-    if (grid) {
-        auto *card = new ClipCard(&view);
-        view.setItemDelegate(card);
-        view.setViewMode(QListView::IconMode);
-        view.setResizeMode(QListView::Adjust);
-        view.setMovement(QListView::Static);
-        view.setSpacing(0);
-        view.setGridSize(card->cardSize());
-    } else {
-        view.setItemDelegate(new ClipRow(&view));
-    }
-    ClipCard::prepareView(&view);
+    std::unique_ptr<QAbstractItemView> view;
     QElapsedTimer modelTimer;
-    modelTimer.start();
-    view.setModel(&model);
-    const double attach = modelTimer.nsecsElapsed() / 1e6;
-    const double paint = firstPaint(&view);
+    double attach = 0;
+    if (host == Host::LibraryGrid) {
+        auto *grid = new ClipGridView;
+        view.reset(grid);
+        view->resize(1200, 760);
+        modelTimer.start();
+        grid->setClipModel(&model);
+        attach = modelTimer.nsecsElapsed() / 1e6;
+    } else {
+        auto *list = new QListView;
+        view.reset(list);
+        list->resize(1200, 760);
+        list->setUniformItemSizes(true);
+        if (host == Host::PlainGrid) {
+            auto *card = new ClipCard(list);
+            list->setItemDelegate(card);
+            list->setViewMode(QListView::IconMode);
+            list->setResizeMode(QListView::Adjust);
+            list->setMovement(QListView::Static);
+            list->setSpacing(0);
+            list->setGridSize(card->cardSize());
+        } else {
+            list->setItemDelegate(new ClipRow(list));
+        }
+        ClipCard::prepareView(list);
+        modelTimer.start();
+        list->setModel(&model);
+        attach = modelTimer.nsecsElapsed() / 1e6;
+    }
+    const double paint = firstPaint(view.get());
     out << QString::asprintf("  (%d clips listed in %.1f ms, model set in %.1f ms)\n", int(model.rowCount()),
                              load, attach);
-    report(grid ? "grid: first paint" : "list: first paint", paint + attach, 100, "ms");
-    const ScrollFigures figures = scrollThrough(&view, 5000);
-    report(grid ? "grid: longest stall scrolling 5,000 clips" : "list: longest stall scrolling 5,000 clips",
-           figures.longestStallMs, 16, "ms");
-    report(grid ? "grid: longest stall while pictures arrive" : "list: longest stall while pictures arrive",
-           figures.longestArrivalStallMs, 16, "ms");
+    const QString name = host == Host::LibraryGrid ? QStringLiteral("grid")
+        : host == Host::PlainGrid                  ? QStringLiteral("plain list-view grid")
+                                                   : QStringLiteral("list");
+    const auto figure = [&](const char *what) {
+        return (name + QLatin1String(": ") + QLatin1String(what)).toUtf8();
+    };
+    report(figure("first paint").constData(), paint + attach, 100, "ms");
+    const ScrollFigures figures = scrollThrough(view.get(), 5000);
+    report(figure("longest stall scrolling 5,000 clips").constData(), figures.longestStallMs, 16, "ms");
+    out << QString::asprintf("    (%d of %d steps over a frame, main-thread processor time %.2f s)\n",
+                             figures.stepsOverFrame, figures.steps, figures.cpuSeconds);
+    report(figure("longest stall while pictures arrive").constData(), figures.longestArrivalStallMs, 16,
+           "ms");
     if (!shots.isEmpty()) {
-        view.scrollTo(model.index(0, 0));
+        view->verticalScrollBar()->setValue(0);
         drain(1500);
-        view.grab().save(shots + (grid ? QStringLiteral("grid.png") : QStringLiteral("list.png")));
+        const QString file = host == Host::LibraryGrid ? QStringLiteral("grid.png")
+            : host == Host::PlainGrid                  ? QStringLiteral("plaingrid.png")
+                                                       : QStringLiteral("list.png");
+        view->grab().save(shots + file);
     }
 }
 
@@ -337,14 +385,15 @@ int main(int argc, char *argv[])
         options.settings = &settings;
         ClipService service(options);
         ClipService::setShared(&service);
-        for (const bool grid : {true, false}) {
-            runCase(store, &service, grid,
+        for (const Host host : {Host::LibraryGrid, Host::PlainGrid, Host::List}) {
+            runCase(store, &service, host,
                     count == 10000 && !shots.isEmpty() ? shots + QStringLiteral("/") : QString());
             PreviewDecoding::pool()->waitForDone();
         }
         if (!shots.isEmpty() && count == 10000) {
             defaults.setValue(QStringLiteral("cardStyle"), QStringLiteral("classic"));
-            runCase(store, &service, true, shots + QStringLiteral("/classic-"));
+            for (const Host host : {Host::LibraryGrid, Host::PlainGrid})
+                runCase(store, &service, host, shots + QStringLiteral("/classic-"));
             defaults.remove(QStringLiteral("cardStyle"));
         }
         ClipService::setShared(nullptr);

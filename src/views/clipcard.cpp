@@ -121,6 +121,29 @@ int shadowReach(qreal radius, const QPointF &offset)
 }
 constexpr int kWidestReach = 24;
 
+// A card's shadow in each look and state.
+struct CardShadow
+{
+    qreal radius;
+    QPointF offset;
+    int reach() const { return shadowReach(radius, offset); }
+};
+
+CardShadow cardShadow(bool classic, bool selected, bool marked)
+{
+    if (classic)
+        return selected ? CardShadow{10, QPointF(0, 4)} : CardShadow{5, QPointF(0, 2)};
+    return marked ? CardShadow{10, QPointF(0, 3)} : CardShadow{4, QPointF(0, 1.5)};
+}
+
+// Appends a text to a key, its length first, so that two texts side by side stay apart.
+void appendText(QByteArray &key, const QString &text)
+{
+    const qsizetype size = text.size();
+    key.append(reinterpret_cast<const char *>(&size), sizeof size);
+    key.append(reinterpret_cast<const char *>(text.constData()), size * qsizetype(sizeof(QChar)));
+}
+
 QPointF fraction(const QRectF &rect)
 {
     return rect.topLeft() - QPointF(std::floor(rect.left()), std::floor(rect.top()));
@@ -280,20 +303,43 @@ void ClipCard::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
     }
     const ClipItem &clip = *row.clip;
     const QRectF card = cardRect(QRectF(option.rect));
-    const bool hovering = option.state & QStyle::State_MouseOver;
     const bool classic = style() == CardStyle::Classic;
+    const bool bar = !classic && m_showHoverActions && (option.state & QStyle::State_MouseOver);
+    if (!bar && hoverBarShown(index))
+        m_hoverBarIndex = QPersistentModelIndex();
+    const ClipPreview::Mask mask = ClipPreview::maskFor(clip, false);
+    // Asked for at every drawing, kept picture or not: asking starts the loads the preview waits for.
+    const PreviewPictures pictures = mask == ClipPreview::Mask::None ? rowPictures(index) : PreviewPictures();
+    const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
+    const QString age = clipAgeText(clip, m_clock);
+    const auto draw = [&](QPainter *p) {
+        p->save();
+        p->setLayoutDirection(option.direction);
+        p->setRenderHint(QPainter::Antialiasing);
+        const Shown shown{row, colors, mask, pictures, age, option.direction == Qt::RightToLeft};
+        if (classic)
+            paintClassic(p, card, clip, shown);
+        else
+            paintSoft(p, card, clip, shown, bar ? &option : nullptr, index);
+        p->restore();
+    };
     ViewPaint::paintInClipRects(painter, layerBounds(card, kWidestReach), [&] {
-        painter->save();
-        painter->setLayoutDirection(option.direction);
-        painter->setRenderHint(QPainter::Antialiasing);
-        if (classic) {
-            if (hoverBarShown(index))
-                m_hoverBarIndex = QPersistentModelIndex();
-            paintClassic(painter, card, clip, row, option, index);
-        } else {
-            paintSoft(painter, card, clip, row, option, index, hovering);
+        if (bar) {
+            // The hover bar shows on one card at a time, and only while the pointer is over it.
+            draw(painter);
+            return;
         }
-        painter->restore();
+        const bool marked = row.selected || row.multiSelected;
+        QByteArray key = lookKey(classic ? 'C' : 'S', row.selected, row.multiSelected,
+                                 row.shortcut.value_or(-1), option.direction, card.width(), card.height(),
+                                 fraction(card), mask, colors.primary.rgba64(), colors.background.rgba64(),
+                                 colors.accent.rgba64(), pictures.picture.cacheKey(),
+                                 pictures.icon.cacheKey(), pictures.loading, pictures.fileFailed,
+                                 appIcon(clip.sourceBundleID).cacheKey());
+        appendText(key, age);
+        key.append(ViewPaint::fontsKey());
+        ViewPaint::drawCell(painter, layerBounds(card, cardShadow(classic, row.selected, marked).reach()),
+                            key, clip, draw);
     });
 }
 
@@ -347,11 +393,12 @@ void ClipCard::paintFooter(QPainter *painter, const QRectF &footer, const ClipIt
         summaryLine(clip), font, secondary, rtl);
 }
 
-void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &clip, const RowData &row,
-                         const QStyleOptionViewItem &option, const QModelIndex &index, bool hovering) const
+void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &clip, const Shown &shown,
+                         const QStyleOptionViewItem *hover, const QModelIndex &index) const
 {
-    const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
-    const bool rtl = option.direction == Qt::RightToLeft;
+    const RowData &row = shown.row;
+    const ViewPaint::Colors &colors = shown.colors;
+    const bool rtl = shown.rtl;
     const bool marked = row.selected || row.multiSelected;
     const QColor tint = badgeTint(clip);
 
@@ -362,13 +409,12 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     const QColor glowTop = ViewPaint::withAlpha(tint, colors.dark ? 0.32 : 0.18);
     const QColor border = marked ? colors.accent
                                  : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.07);
-    const qreal shadowRadius = marked ? 10 : 4;
-    const QPointF shadowOffset = marked ? QPointF(0, 3) : QPointF(0, 1.5);
-    ViewPaint::drawLayer(painter, layerBounds(card, shadowReach(shadowRadius, shadowOffset)),
+    const CardShadow cast = cardShadow(false, row.selected, marked);
+    ViewPaint::drawLayer(painter, layerBounds(card, cast.reach()),
                          lookKey('s', marked, card.width(), card.height(), fraction(card), shadow.rgba64(),
                                  colors.background.rgba64(), glowTop.rgba64(), border.rgba64()),
                          [&](QPainter *p) {
-                             ViewPaint::drawShadow(p, card, kCorner, shadow, shadowRadius, shadowOffset);
+                             ViewPaint::drawShadow(p, card, kCorner, shadow, cast.radius, cast.offset);
                              p->save();
                              p->setClipPath(ViewPaint::roundedRect(card, kCorner), Qt::IntersectClip);
                              p->fillRect(card, colors.background);
@@ -386,9 +432,8 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     const SoftHeader header = softHeader(card);
     SoftBadge::paint(painter, mirrored(QRectF(header.left, header.centre() - 13.5, 27, 27), card, rtl), clip);
     qreal trailing = header.right;
-    const bool bar = hovering && m_showHoverActions;
-    if (bar) {
-        const QList<HoverButton> buttons = hoverButtons(clip, QRectF(option.rect), option.direction);
+    if (hover) {
+        const QList<HoverButton> buttons = hoverButtons(clip, QRectF(hover->rect), hover->direction);
         const QColor under = ViewPaint::withAlpha(colors.background, 0.8);
         const QColor over = ViewPaint::withAlpha(colors.primary, 0.08);
         for (const HoverButton &button : buttons) {
@@ -408,8 +453,6 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
         trailing -= buttons.size() * kButton + (buttons.size() - 1) * kButtonSpacing + 9;
         m_hoverBarIndex = index;
     } else {
-        if (hoverBarShown(index))
-            m_hoverBarIndex = QPersistentModelIndex();
         if (row.shortcut && *row.shortcut < 10) {
             const QString text = shortcutText(*row.shortcut);
             const QSizeF size = shortcutBadgeSize(text, 6, 2);
@@ -451,7 +494,7 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
         painter,
         mirrored(QRectF(titleLeft, blockTop + titleHeight + 1, titleWidth, ViewPaint::lineHeight(ageFont())),
                  card, rtl),
-        clipAgeText(clip, m_clock), ageFont(), colors.secondary, rtl);
+        shown.age, ageFont(), colors.secondary, rtl);
 
     // Footer, then the preview between header and footer.
     const qreal footerHeight = std::max(KindPill::sizeFor(ClipKind::Text).height(),
@@ -460,15 +503,14 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
     paintFooter(painter, footer, clip, false, colors.secondary);
     const QRectF preview(card.left() + 14, header.bottom(), card.width() - 28,
                          std::max<qreal>(0, footer.top() - 6 - header.bottom()));
-    const ClipPreview::Mask mask = ClipPreview::maskFor(clip, false);
-    ClipPreview::paintSmall(painter, preview, clip, mask,
-                            mask == ClipPreview::Mask::None ? rowPictures(index) : PreviewPictures(), colors);
+    ClipPreview::paintSmall(painter, preview, clip, shown.mask, shown.pictures, colors);
     painter->restore();
 }
 
-void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const RowData &row,
-                            const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip,
+                            const Shown &shown) const
 {
+    const RowData &row = shown.row;
     // Every card but the selected one is drawn slightly smaller about its centre, so the selected one stands
     // out. The frame shrinks, not the painter: a scaled painter gives up the cached glyphs and pixmaps and
     // makes each card several times dearer to draw.
@@ -476,8 +518,8 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     const qreal insetX = row.selected ? 0 : std::round(full.width() * 0.015 / 2);
     const qreal insetY = row.selected ? 0 : std::round(full.height() * 0.015 / 2);
     const QRectF card = full.adjusted(insetX, insetY, -insetX, -insetY);
-    const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
-    const bool rtl = option.direction == Qt::RightToLeft;
+    const ViewPaint::Colors &colors = shown.colors;
+    const bool rtl = shown.rtl;
     const bool marked = row.selected || row.multiSelected;
     const QColor tint = badgeTint(clip);
     const QColor text = ViewPaint::textColorOn(tint);
@@ -495,14 +537,13 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     const QColor shadow = QColor::fromRgbF(0, 0, 0, colors.dark ? 0.35f : 0.1f);
     const QColor border = marked ? colors.accent
                                  : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.14 : 0.08);
-    const qreal shadowRadius = row.selected ? 10 : 5;
-    const QPointF shadowOffset = row.selected ? QPointF(0, 4) : QPointF(0, 2);
-    ViewPaint::drawLayer(painter, layerBounds(card, shadowReach(shadowRadius, shadowOffset)),
+    const CardShadow cast = cardShadow(true, row.selected, marked);
+    ViewPaint::drawLayer(painter, layerBounds(card, cast.reach()),
                          lookKey('c', row.selected, marked, rtl, card.width(), card.height(), fraction(card),
                                  band.height(), shadow.rgba64(), colors.background.rgba64(), tint.rgba64(),
                                  border.rgba64()),
                          [&](QPainter *p) {
-                             ViewPaint::drawShadow(p, card, kCorner, shadow, shadowRadius, shadowOffset);
+                             ViewPaint::drawShadow(p, card, kCorner, shadow, cast.radius, cast.offset);
                              p->save();
                              p->setClipPath(ViewPaint::roundedRect(card, kCorner), Qt::IntersectClip);
                              p->fillRect(card, colors.background);
@@ -554,16 +595,14 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
     paintLine(painter, mirrored(QRectF(titleLeft, blockTop, titleWidth, titleHeight), card, rtl),
               sourceTitle(clip), titleFont, text, rtl);
     paintLine(painter, mirrored(QRectF(titleLeft, blockTop + titleHeight, titleWidth, ageHeight), card, rtl),
-              clipAgeText(clip, m_clock), ageFont(), ViewPaint::withAlpha(text, 0.85), rtl);
+              shown.age, ageFont(), ViewPaint::withAlpha(text, 0.85), rtl);
 
     const qreal footerHeight = ViewPaint::lineHeight(ViewPaint::fixedFont(10.5));
     const QRectF footer(card.left() + 12, card.bottom() - 8 - footerHeight, card.width() - 24, footerHeight);
     paintFooter(painter, footer, clip, true, colors.secondary);
     const QRectF preview(card.left() + 12, band.bottom() + 10, card.width() - 24,
                          std::max<qreal>(0, footer.top() - 2 - 4 - band.bottom() - 10));
-    const ClipPreview::Mask mask = ClipPreview::maskFor(clip, false);
-    ClipPreview::paintSmall(painter, preview, clip, mask,
-                            mask == ClipPreview::Mask::None ? rowPictures(index) : PreviewPictures(), colors);
+    ClipPreview::paintSmall(painter, preview, clip, shown.mask, shown.pictures, colors);
     painter->restore();
     painter->restore();
 }

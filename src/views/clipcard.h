@@ -2,7 +2,9 @@
 
 #include "model/clipitem.h"
 #include "views/cardstyle.h"
+#include "views/clippreview.h"
 #include "views/previewpictures.h"
+#include "views/viewpaint.h"
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -93,10 +95,20 @@ public:
     void run(Action action, const ClipItem &clip) const;
 
 private:
-    void paintSoft(QPainter *painter, const QRectF &card, const ClipItem &clip, const RowData &row,
-                   const QStyleOptionViewItem &option, const QModelIndex &index, bool hovering) const;
-    void paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const RowData &row,
-                      const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // What one drawing of a card shows besides its clip.
+    struct Shown
+    {
+        const RowData &row;
+        const ViewPaint::Colors &colors;
+        ClipPreview::Mask mask;
+        const PreviewPictures &pictures;
+        const QString &age;
+        bool rtl;
+    };
+    // hover: the view's option while the hover bar shows, else null.
+    void paintSoft(QPainter *painter, const QRectF &card, const ClipItem &clip, const Shown &shown,
+                   const QStyleOptionViewItem *hover, const QModelIndex &index) const;
+    void paintClassic(QPainter *painter, const QRectF &full, const ClipItem &clip, const Shown &shown) const;
     void paintFooter(QPainter *painter, const QRectF &footer, const ClipItem &clip, bool classic,
                      const QColor &secondary) const;
     bool showsTransform(const ClipItem &clip) const;

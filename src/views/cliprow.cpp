@@ -121,18 +121,58 @@ void ClipRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const
         paintSectionHeader(painter, option, data.sectionTitle);
         return;
     }
+    const ClipItem &clip = *data.clip;
     const QRectF row = rowRect(QRectF(option.rect));
-    ViewPaint::paintInClipRects(painter, option.rect, [&] { paintClip(painter, option, index, data, row); });
+    const bool hovering = option.state & QStyle::State_MouseOver;
+    if (!hovering && copyButtonShown(index))
+        m_copyShownIndex = QPersistentModelIndex();
+    const bool hidden = hidesClip(clip);
+    // Asked for at every drawing, kept picture or not: asking starts the load the row waits for.
+    const PreviewPictures pictures = clipKindOf(clip) == ClipKind::Image && !hidden
+        ? ClipCard::rowPictures(index)
+        : PreviewPictures();
+    const QDateTime now = m_clock->now();
+    const Shown shown{data, hovering, hidden, pictures, now};
+    ViewPaint::paintInClipRects(painter, option.rect, [&] {
+        if (hovering) {
+            // The copy button shows on one row at a time, and only while the pointer is over it.
+            paintClip(painter, option, index, shown, row);
+            return;
+        }
+        const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
+        const QPointF offset = row.topLeft() - QPointF(std::floor(row.left()), std::floor(row.top()));
+        const qint64 look[] = {data.selected,
+                               data.multiSelected,
+                               hidden,
+                               option.direction,
+                               option.rect.width(),
+                               option.rect.height(),
+                               qint64(offset.x() * 64),
+                               qint64(offset.y() * 64),
+                               qint64(colors.primary.rgba64()),
+                               qint64(colors.background.rgba64()),
+                               qint64(colors.accent.rgba64()),
+                               pictures.picture.cacheKey(),
+                               appIcon(clip.sourceBundleID).cacheKey()};
+        QByteArray key("R");
+        key.append(reinterpret_cast<const char *>(look), sizeof look);
+        const QString age = relativeDateText(clip.lastUsedAt, now);
+        key.append(reinterpret_cast<const char *>(age.constData()), age.size() * qsizetype(sizeof(QChar)));
+        key.append(ViewPaint::fontsKey());
+        ViewPaint::drawCell(painter, option.rect, key, clip,
+                            [&](QPainter *p) { paintClip(p, option, index, shown, row); });
+    });
 }
 
 void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                        const ClipCard::RowData &data, const QRectF &row) const
+                        const Shown &shown, const QRectF &row) const
 {
+    const ClipCard::RowData &data = shown.data;
     const ClipItem &clip = *data.clip;
     const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
     const bool rtl = option.direction == Qt::RightToLeft;
     const bool marked = data.selected || data.multiSelected;
-    const bool hovering = option.state & QStyle::State_MouseOver;
+    const bool hovering = shown.hovering;
 
     painter->save();
     painter->setLayoutDirection(option.direction);
@@ -174,8 +214,6 @@ void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, c
         trailing -= kButton;
         m_copyShownIndex = index;
     } else {
-        if (copyButtonShown(index))
-            m_copyShownIndex = QPersistentModelIndex();
         const ClipKind kind = clipKindOf(clip);
         const QSizeF pill = KindPill::sizeFor(kind);
         KindPill::paint(
@@ -199,8 +237,8 @@ void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, c
         trailing -= size + 12;
     }
     // A hidden clip's picture would give away what its title hides.
-    if (clipKindOf(clip) == ClipKind::Image && !hidesClip(clip)) {
-        const PreviewPictures pictures = ClipCard::rowPictures(index);
+    if (clipKindOf(clip) == ClipKind::Image && !shown.hidden) {
+        const PreviewPictures &pictures = shown.pictures;
         if (!pictures.picture.isNull()) {
             const QRectF frame(trailing - 52, centre - 17, 52, 34);
             const QRectF shown = mirrored(frame, row, rtl);
@@ -225,9 +263,10 @@ void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, c
         painter->drawText(mirrored(rect, row, rtl), Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                           ViewPaint::elided(text, font, rect.width()));
     };
-    line(QRectF(textLeft, top, textWidth, titleHeight), rowTitle(clip), title, colors.primary);
-    line(QRectF(textLeft, top + titleHeight + 2, textWidth, subtitleHeight),
-         rowSubtitle(clip, m_clock->now()), subtitle, colors.secondary);
+    line(QRectF(textLeft, top, textWidth, titleHeight), rowTitle(clip, shown.hidden, shown.hidden), title,
+         colors.primary);
+    line(QRectF(textLeft, top + titleHeight + 2, textWidth, subtitleHeight), rowSubtitle(clip, shown.now),
+         subtitle, colors.secondary);
     painter->restore();
 }
 

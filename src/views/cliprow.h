@@ -49,8 +49,17 @@ public:
                    const QModelIndex &index) override;
 
 private:
+    // What one drawing of a row shows besides its clip.
+    struct Shown
+    {
+        const ClipCard::RowData &data;
+        bool hovering;
+        bool hidden;
+        const PreviewPictures &pictures;
+        const QDateTime &now;
+    };
     void paintClip(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                   const ClipCard::RowData &data, const QRectF &row) const;
+                   const Shown &shown, const QRectF &row) const;
 
     Clock *m_clock;
     mutable QPersistentModelIndex m_copyShownIndex;

@@ -69,6 +69,34 @@ LruCache<QByteArray, QPixmap> &layerCache()
     return cache;
 }
 
+// A whole cell and the record it was drawn from, without the record's large fields.
+struct KeptCell
+{
+    QPixmap picture;
+    ClipItem record;
+    qsizetype richSize = -1;
+    qsizetype imageSize = -1;
+    qsizetype thumbSize = -1;
+};
+
+// More than the cells of two screens of the largest window, with those of the pages drawn ahead.
+LruCache<QByteArray, KeptCell> &cellCache()
+{
+    static LruCache<QByteArray, KeptCell> cache(240, 64 * 1024 * 1024);
+    return cache;
+}
+
+qsizetype blobSize(const std::optional<QByteArray> &blob)
+{
+    return blob ? blob->size() : -1;
+}
+
+// Equal strings that share their data, the usual case for two copies of one record, are equal at once.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 bool &layersKept()
 {
     static bool kept = true;
@@ -486,41 +514,137 @@ void setLayersKept(bool kept)
 {
     layersKept() = kept;
     layerCache().clear();
+    cellCache().clear();
 }
 
-void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
-               const std::function<void(QPainter *)> &paint)
+namespace {
+
+// Whether a picture kept for bounds lands on the pixels that painting straight would give.
+bool keepsPictures(const QPainter *painter, const QRect &bounds)
 {
-    const QTransform &transform = painter->transform();
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const bool lands = movesByWholePixels(transform) && dpr == std::round(dpr) && dpr >= 1 &&
-        painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!layersKept() || !lands || bounds.isEmpty()) {
-        paint(painter);
-        return;
-    }
+    return layersKept() && !bounds.isEmpty() && movesByWholePixels(painter->transform()) &&
+        dpr == std::round(dpr) && dpr >= 1 && painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The key of a kept picture: the caller's, the pixel ratio and the size in pixels.
+QByteArray pictureKey(const QPainter *painter, const QRect &bounds, const QByteArray &key)
+{
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QByteArray fullKey = key;
     fullKey.append(reinterpret_cast<const char *>(&dpr), sizeof dpr);
     const int size[2] = {bounds.width(), bounds.height()};
     fullKey.append(reinterpret_cast<const char *>(size), sizeof size);
+    return fullKey;
+}
+
+// What paint draws inside bounds, as a picture with painter's hints and direction.
+QPixmap pictureOf(const QPainter *painter, const QRect &bounds, const std::function<void(QPainter *)> &paint)
+{
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QImage image(bounds.size() * int(dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        p.setLayoutDirection(painter->layoutDirection());
+        p.translate(-bounds.topLeft());
+        paint(&p);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
+void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
+               const std::function<void(QPainter *)> &paint)
+{
+    if (!keepsPictures(painter, bounds)) {
+        paint(painter);
+        return;
+    }
+    const QByteArray fullKey = pictureKey(painter, bounds, key);
     QPixmap layer;
     if (auto hit = layerCache().object(fullKey)) {
         layer = *hit;
     } else {
-        QImage image(bounds.size() * int(dpr), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHints(painter->renderHints());
-            p.setLayoutDirection(painter->layoutDirection());
-            p.translate(-bounds.topLeft());
-            paint(&p);
-        }
-        layer = QPixmap::fromImage(std::move(image));
+        layer = pictureOf(painter, bounds, paint);
         layerCache().insert(fullKey, layer, pixmapCost(layer));
     }
     blitWhole(painter, bounds.topLeft(), layer);
+}
+
+namespace {
+
+// Whether two records of a clip draw the same cell: every stored field alike, the large ones left out (their
+// content is named by the content hash, their pictures by the key; their sizes are compared apart).
+bool smallFieldsAlike(const ClipItem &a, const ClipItem &b)
+{
+    return a.id == b.id && a.rowId == b.rowId && a.createdAt == b.createdAt && a.lastUsedAt == b.lastUsedAt &&
+        a.kindRaw == b.kindRaw && sameText(a.text, b.text) && sameText(a.title, b.title) &&
+        a.richType == b.richType && a.imageWidth == b.imageWidth && a.imageHeight == b.imageHeight &&
+        sameText(a.ocrText, b.ocrText) && a.sourceApp == b.sourceApp &&
+        a.sourceBundleID == b.sourceBundleID && a.deviceName == b.deviceName &&
+        a.pinboardID == b.pinboardID && a.useCount == b.useCount && a.contentHash == b.contentHash &&
+        a.isSensitive == b.isSensitive && a.language == b.language && a.byteCount == b.byteCount &&
+        a.fileCount == b.fileCount && a.largeDataLoaded == b.largeDataLoaded &&
+        a.textLoaded == b.textLoaded && a.storedHasRichData == b.storedHasRichData &&
+        a.storedHasImageData == b.storedHasImageData && a.storedHasThumbData == b.storedHasThumbData;
+}
+
+} // namespace
+
+void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, const ClipItem &clip,
+              const std::function<void(QPainter *)> &paint)
+{
+    if (!keepsPictures(painter, bounds)) {
+        paint(painter);
+        return;
+    }
+    QByteArray fullKey = pictureKey(painter, bounds, key);
+    fullKey.append(clip.id.toRfc4122());
+    if (auto hit = cellCache().object(fullKey)) {
+        const KeptCell &kept = *hit;
+        if (blobSize(clip.richData) == kept.richSize && blobSize(clip.imageData) == kept.imageSize &&
+            blobSize(clip.thumbData) == kept.thumbSize && smallFieldsAlike(kept.record, clip)) {
+            blitWhole(painter, bounds.topLeft(), kept.picture);
+            return;
+        }
+    }
+    KeptCell kept;
+    kept.picture = pictureOf(painter, bounds, paint);
+    kept.record = clip;
+    // The cell's picture stands for them; a kept copy would only hold their memory.
+    kept.record.richData.reset();
+    kept.record.imageData.reset();
+    kept.record.thumbData.reset();
+    kept.richSize = blobSize(clip.richData);
+    kept.imageSize = blobSize(clip.imageData);
+    kept.thumbSize = blobSize(clip.thumbData);
+    blitWhole(painter, bounds.topLeft(), kept.picture);
+    cellCache().insert(fullKey, kept, pixmapCost(kept.picture));
+}
+
+const QByteArray &fontsKey()
+{
+    struct Seen
+    {
+        AppFont::Config config;
+        QFont font;
+        QByteArray key;
+    };
+    static std::optional<Seen> seen;
+    const AppFont::Config &config = AppFont::config();
+    const QFont font = fixedFont(13);
+    if (!seen || !(seen->config == config) || seen->font != font) {
+        seen = Seen{config, font, QByteArray()};
+        seen->key = (fontKey(font) + QLatin1Char('|') + config.main + QLatin1Char('|') + config.arabic +
+                     QLatin1Char('|') + config.devanagari + QLatin1Char('|') + QString::number(config.scale))
+                        .toUtf8();
+    }
+    return seen->key;
 }
 
 void paintInClipRects(QPainter *painter, const QRect &bounds, const std::function<void()> &paint)
@@ -622,6 +746,7 @@ void emptyCaches()
     borderCache().clear();
     elidedCache().clear();
     layerCache().clear();
+    cellCache().clear();
 }
 
 } // namespace ViewPaint

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/appfont.h"
+#include "model/clipitem.h"
 
 #include <QColor>
 #include <QFont>
@@ -82,7 +83,15 @@ qreal lineHeight(const QFont &font);
 // ratio, opacity, another composition mode).
 void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
                const std::function<void(QPainter *)> &paint);
-// Off: every layer is painted straight away (tests compare the two).
+// Draws a whole cell of a clip (a card, a row) inside bounds from a picture kept under key, as drawLayer
+// does, from a larger cache of its own: key names everything but the clip's record that the cell's look
+// depends on, and the kept picture is used again only while clip draws the same as the record it was made
+// from. Scrolling back and forth, or drawing a strip of a cell drawn a moment ago, then only copies pixels.
+void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, const ClipItem &clip,
+              const std::function<void(QPainter *)> &paint);
+// What the app's fonts are now, as part of a key: cells kept across a change of font must not be used again.
+const QByteArray &fontsKey();
+// Off: every layer and cell is painted straight away (tests compare the two).
 void setLayersKept(bool kept);
 // Calls paint once for each rectangle of the region being painted that meets bounds, with the painter clipped
 // to that rectangle. Under a clip of several rectangles (a scrolled-in strip and a card that changed) the

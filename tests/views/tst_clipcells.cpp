@@ -494,6 +494,73 @@ private Q_SLOTS:
         QVERIFY(largestDifference(straight, blank, two) > 50);
     }
 
+    void keptCellsRedrawn_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("soft cards") << "soft" << false;
+        QTest::newRow("classic cards") << "classic" << false;
+        QTest::newRow("rows") << "soft" << true;
+    }
+
+    // A cell kept as a picture is drawn anew, not copied, once anything it shows has changed: the clip's
+    // record under the same id, its age, the mask of a sensitive clip, a picture that arrived.
+    void keptCellsRedrawn()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, rows);
+        ViewFixture fixture;
+        fixture.defaults->setValue(QStringLiteral("cardStyle"), style);
+        fixture.setMaskSensitive(false);
+        const ClipItem note = fixture.add(QStringLiteral("The first words of a note"));
+        const ClipItem secret = fixture.add(QStringLiteral("a secret passphrase"),
+                                            [](ClipItem &c) { c.isSensitive = true; });
+        const ClipItem picture = fixture.listed(fixture.add(QString(), [](ClipItem &c) {
+            c.setKind(ClipKind::Image);
+            c.imageWidth = 80;
+            c.imageHeight = 60;
+            c.thumbData = encoded(filled(80, 60, Qt::darkGreen));
+        }));
+        CardView cells(fixture, {note, secret, picture}, rows);
+        QVERIFY(QTest::qWaitForWindowExposed(&cells.view));
+        // A cell under the pointer is drawn straight, with its hover buttons: none is here.
+        hover(cells.view, QPoint(-10, -10), QEvent::HoverLeave);
+        const QRect whole = cells.view.viewport()->rect();
+        const auto render = [&] {
+            QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            cells.view.viewport()->render(&image);
+            return image;
+        };
+        // The kept cells drawn now against the same cells drawn straight; then kept again for the next step.
+        const auto keptMatchesStraight = [&] {
+            const QImage kept = render();
+            ViewPaint::setLayersKept(false);
+            const QImage straight = render();
+            ViewPaint::setLayersKept(true);
+            render();
+            return largestDifference(kept, straight, whole) <= 2;
+        };
+        const QImage first = render();
+        QVERIFY(keptMatchesStraight());
+
+        ClipItem edited = note;
+        edited.text = QStringLiteral("Other words, all of them new");
+        cells.model.setClips({edited, secret, picture});
+        QVERIFY(keptMatchesStraight());
+        QVERIFY(largestDifference(render(), first, whole) > 50);
+
+        fixture.clock.advance(2 * ClipListModel::kMinuteMs);
+        QVERIFY(keptMatchesStraight());
+
+        fixture.setMaskSensitive(true);
+        QVERIFY(keptMatchesStraight());
+
+        const int last = cells.model.rowOf(picture.id);
+        QVERIFY(waitUntil([&] { return !cells.model.pictures(last).picture.isNull(); }));
+        QVERIFY(keptMatchesStraight());
+    }
+
     // Ages move on once a minute without anything else changing.
     void minuteRefresh()
     {
