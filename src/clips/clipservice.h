@@ -154,6 +154,9 @@ public:
     // Background work that nobody waits for (plans, scans, backfills) runs here, apart from the pool the
     // ingest's analysis uses, so it never holds up a capture.
     static QThreadPool *utilityPool();
+    // Deletions of more than one slice run here, each on a connection of its own, so that the main thread
+    // never waits for their writes. Normal priority: a writer holds the lock others wait for.
+    static QThreadPool *deletionPool();
 
 Q_SIGNALS:
     void revisionChanged(qint64 revision);
@@ -210,6 +213,9 @@ private:
     // context is saved after every slice, so the pending changes never pile up.
     void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
                   std::function<void()> done);
+    // Deletes the records of ids on a connection of deletionPool(), a slice per transaction; then, on the
+    // main thread, the revision moves and the promise finishes.
+    void deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;
@@ -235,4 +241,7 @@ private:
     std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
     QDateTime m_lastDedupe;
     bool m_checkpointPending = false;
+    // What the deletions running on deletionPool() share with the main thread.
+    struct BulkDeletions;
+    std::shared_ptr<BulkDeletions> m_deletions;
 };
