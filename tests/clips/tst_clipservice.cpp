@@ -614,6 +614,32 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
+    // A large clear rewrites a page for every deleted picture (deleted data is overwritten); its connection
+    // folds the log back as it goes, so the log does not grow to the size of what was deleted.
+    void largeClearKeepsTheLogSmall()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        constexpr qint64 kSmall = 8 * 1024 * 1024;
+        QList<QUuid> ids;
+        for (int round = 0; round < 12; ++round) {
+            for (int i = 0; i < 100; ++i)
+                ids << f.seed([&](ClipItem &c) {
+                            c.text = QStringLiteral("round %1 picture %2").arg(round).arg(i);
+                            c.thumbData = QByteArray(20 * 1024, char('a' + round));
+                        }).id;
+            f.service->markChanged(true);
+            QCoreApplication::processEvents();
+            settle();
+        }
+        QVERIFY(QFileInfo(wal).size() < kSmall);
+        awaitVoid(f.service->deleteItems(ids));
+        settle();
+        QCOMPARE(f.count(), 0);
+        // About 24 MB of pages went through the log.
+        QVERIFY2(QFileInfo(wal).size() < kSmall, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
     // At quit the service saves, closes its connection and then the store: no log files stay, and a store
     // that was not kept is gone.
     void shutDownClosesTheStore()
