@@ -1226,11 +1226,11 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
         promise->finish();
         return promise->future();
     }
-    removeClipsFromSpotlight(ids);
     if (ids.size() > kDeleteBatch) {
         deleteInBackground(ids, promise);
         return promise->future();
     }
+    removeClipsFromSpotlight(ids);
     inSlices(
         ids.size(), false,
         [this, ids](qsizetype start, qsizetype end) {
@@ -1255,14 +1255,48 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
 
 void ClipService::deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise)
 {
-    // The deletion's connection would wait for the lock the main context holds until it saves.
-    saveNow();
-    const auto store = m_store;
     const auto deletions = m_deletions;
     {
         std::lock_guard lock(deletions->mutex);
         ++deletions->running;
     }
+    // The desktop search's index lives on the main thread, and a clear can name every clip of the store:
+    // it hears of them a part per turn of the event loop, and the deletion begins after the last part.
+    auto part = std::make_shared<std::function<void(qsizetype)>>();
+    QPointer<ClipService> self(this);
+    *part = [self, part, ids, promise, deletions](qsizetype start) {
+        if (!self)
+            return;
+        if (deletions->stop) {
+            promise->finish();
+            *part = nullptr;
+            return;
+        }
+        const qsizetype end = std::min(ids.size(), start + kSpotlightRemovalPart);
+        removeClipsFromSpotlight(ids.mid(start, end - start));
+        if (end < ids.size()) {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [part, end] {
+                    if (*part)
+                        (*part)(end);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        self->startDeletion(ids, promise);
+        // The chain held itself until here.
+        *part = nullptr;
+    };
+    (*part)(0);
+}
+
+void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise)
+{
+    // The deletion's connection would wait for the lock the main context holds until it saves.
+    saveNow();
+    const auto store = m_store;
+    const auto deletions = m_deletions;
     runInBackground(
         deletionPool(), this,
         [store, deletions, ids] {

@@ -44,6 +44,8 @@ public:
     // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
     // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
+    // Ids handed to the desktop search at a time when a large deletion takes them out of it.
+    static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
     static constexpr qint64 kDedupeIntervalMs = 60'000;
     // Texts longer than this (UTF-16 units) are tested, cleaned, hashed and written off the main thread.
@@ -213,9 +215,11 @@ private:
     // context is saved after every slice, so the pending changes never pile up.
     void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
                   std::function<void()> done);
-    // Deletes the records of ids on a connection of deletionPool(), a slice per transaction; then, on the
-    // main thread, the revision moves and the promise finishes.
+    // Takes ids out of the desktop search a part per turn of the event loop, then deletes their records on
+    // a connection of deletionPool(), a slice per transaction; then, on the main thread, the revision moves
+    // and the promise finishes.
     void deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
+    void startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;

@@ -672,7 +672,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("unpinnedCount");
         QTest::newRow("one batch") << 3;
-        QTest::newRow("several batches") << 3 * ClipService::kDeleteBatch + 7;
+        QTest::newRow("several batches") << ClipService::kSpotlightRemovalPart + 7;
     }
 
     void clearingKeepsBoards()
