@@ -843,7 +843,7 @@ void ClipService::prune()
             const QDateTime ageCutoff = planned.addSecs(-86400 * days);
             const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
             inSlices(
-                plan->size(), plan->size() > kDeleteBatch,
+                plan->size(), kDeleteBatch, plan->size() > kDeleteBatch,
                 [this, plan, deleted, planned, ageCutoff, ttlCutoff](qsizetype start, qsizetype end) {
                     // The plan was made on another thread from a saved snapshot; a clip pinned or used again
                     // since then is no longer the plan's to delete. Only the key columns are read for it.
@@ -918,7 +918,7 @@ void ClipService::dedupeIfDue()
                 return;
             auto rows = std::make_shared<QList<qint64>>(std::move(duplicates));
             inSlices(
-                rows->size(), rows->size() > kDeleteBatch,
+                rows->size(), kDeleteBatch, rows->size() > kDeleteBatch,
                 [this, rows](qsizetype start, qsizetype end) {
                     m_main->removeClipRows(rows->mid(start, end - start));
                 },
@@ -961,16 +961,16 @@ QHash<QUuid, ClipService::ClipState> ClipService::statesOf(const QList<QUuid> &i
     return states;
 }
 
-void ClipService::inSlices(qsizetype count, bool saveEachSlice,
+void ClipService::inSlices(qsizetype count, qsizetype slice, bool saveEachSlice,
                            std::function<void(qsizetype, qsizetype)> step, std::function<void()> done)
 {
     auto next = std::make_shared<std::function<void(qsizetype)>>();
     QPointer<ClipService> self(this);
-    *next = [self, count, saveEachSlice, step = std::move(step), done = std::move(done),
+    *next = [self, count, slice, saveEachSlice, step = std::move(step), done = std::move(done),
              next](qsizetype start) {
         if (!self)
             return;
-        const qsizetype end = std::min(count, start + kDeleteBatch);
+        const qsizetype end = std::min(count, start + slice);
         step(start, end);
         if (saveEachSlice && self->m_main->save())
             self->checkpointSoon();
@@ -1232,7 +1232,7 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
     }
     removeClipsFromSpotlight(ids);
     inSlices(
-        ids.size(), false,
+        ids.size(), kDeleteBatch, false,
         [this, ids](qsizetype start, qsizetype end) {
             const QList<QUuid> slice = ids.mid(start, end - start);
             const QHash<QUuid, ClipState> states = statesOf(slice);
@@ -1262,33 +1262,10 @@ void ClipService::deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QP
     }
     // The desktop search's index lives on the main thread, and a clear can name every clip of the store:
     // it hears of them a part per turn of the event loop, and the deletion begins after the last part.
-    auto part = std::make_shared<std::function<void(qsizetype)>>();
-    QPointer<ClipService> self(this);
-    *part = [self, part, ids, promise, deletions](qsizetype start) {
-        if (!self)
-            return;
-        if (deletions->stop) {
-            promise->finish();
-            *part = nullptr;
-            return;
-        }
-        const qsizetype end = std::min(ids.size(), start + kSpotlightRemovalPart);
-        removeClipsFromSpotlight(ids.mid(start, end - start));
-        if (end < ids.size()) {
-            QMetaObject::invokeMethod(
-                self.data(),
-                [part, end] {
-                    if (*part)
-                        (*part)(end);
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        self->startDeletion(ids, promise);
-        // The chain held itself until here.
-        *part = nullptr;
-    };
-    (*part)(0);
+    inSlices(
+        ids.size(), kSpotlightRemovalPart, false,
+        [ids](qsizetype start, qsizetype end) { removeClipsFromSpotlight(ids.mid(start, end - start)); },
+        [this, ids, promise] { startDeletion(ids, promise); });
 }
 
 void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise)

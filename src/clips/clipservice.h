@@ -210,11 +210,11 @@ private:
     };
     // One record per id (as fetchClipsByIDs gives), read from the main context.
     QHash<QUuid, ClipState> statesOf(const QList<QUuid> &ids) const;
-    // Runs step over [0, count) in slices of kDeleteBatch, back to the event loop between slices, so that
+    // Runs step over [0, count) in slices of the given size, back to the event loop between slices, so that
     // captures and the views go on while a large deletion runs; then done. With saveEachSlice the main
     // context is saved after every slice, so the pending changes never pile up.
-    void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
-                  std::function<void()> done);
+    void inSlices(qsizetype count, qsizetype slice, bool saveEachSlice,
+                  std::function<void(qsizetype, qsizetype)> step, std::function<void()> done);
     // Takes ids out of the desktop search a part per turn of the event loop, then deletes their records on
     // a connection of deletionPool(), a slice per transaction; then, on the main thread, the revision moves
     // and the promise finishes.
