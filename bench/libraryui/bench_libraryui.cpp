@@ -253,8 +253,9 @@ void benchStore(int count)
         QElapsedTimer timer;
         timer.start();
         content.clearConfirmation()->raise(LibraryFilter::all(), QStringLiteral("All Clips"), true);
+        // To the list shown empty: the store emptied and the view told of it.
         until(
-            f, [&] { return f.stored() == 0; }, 300'000);
+            f, [&] { return f.stored() == 0 && content.store()->items().isEmpty(); }, 300'000);
         line("clearing All Clips, total", timer.nsecsElapsed() / 1e6, "printed");
         line("  its longest stall", meter.stopMs(), "target under 50 ms");
     }

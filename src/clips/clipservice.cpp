@@ -1,5 +1,6 @@
 #include "clips/clipservice.h"
 
+#include "capture/toastcenter.h"
 #include "clips/analysis.h"
 #include "clips/devicename.h"
 #include "clips/imagecapture.h"
@@ -33,6 +34,10 @@
 #include <QSysInfo>
 #include <QtConcurrent>
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 QPointer<ClipService> g_override;
@@ -60,7 +65,36 @@ qint64 ms(const QDateTime &date)
     return date.toMSecsSinceEpoch();
 }
 
+struct DeletionOutcome
+{
+    // Ids whose records are still there: the slice that failed and every one after it, or what a stop at
+    // quit left.
+    qsizetype left = 0;
+    bool stopped = false;
+    // Ids captured again while their deletion ran, and so kept.
+    QList<QUuid> recaptured;
+    QString error;
+};
+
 } // namespace
+
+struct ClipService::BulkDeletions
+{
+    std::mutex mutex;
+    int running = 0;
+    // A clip captured again while a deletion runs is the user's latest copy, not history to clear: the
+    // slices leave these ids. Written under the write lock of the capture's connection, so a slice that
+    // holds the lock reads a settled set.
+    QSet<QUuid> recaptured;
+    std::atomic_bool stop{false};
+
+    void noteRecaptured(const QUuid &id)
+    {
+        std::lock_guard lock(mutex);
+        if (running > 0)
+            recaptured.insert(id);
+    }
+};
 
 ClipService::ClipService(const Options &options, QObject *parent)
     : QObject(parent)
@@ -73,6 +107,7 @@ ClipService::ClipService(const Options &options, QObject *parent)
     , m_noRules(std::make_unique<NoCaptureRules>())
     , m_recognition(options.recognition)
     , m_lastDedupe(SyncedPrefs::distantPast())
+    , m_deletions(std::make_shared<BulkDeletions>())
 {
     if (!m_recognition) {
         m_ownRecognition = std::make_unique<ImageRecognition>();
@@ -92,6 +127,8 @@ ClipService::ClipService(const Options &options, QObject *parent)
 ClipService::~ClipService()
 {
     // Background work reports back to this object; it has to have ended before the object goes.
+    m_deletions->stop = true;
+    deletionPool()->waitForDone();
     utilityPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
 }
@@ -169,6 +206,9 @@ void ClipService::saveNow()
 void ClipService::shutDown(int timeoutMs)
 {
     saveNow();
+    // A deletion stops after the slice it is writing: what it deleted is saved, the rest stays.
+    m_deletions->stop = true;
+    deletionPool()->waitForDone(timeoutMs);
     // Work already running may still report back and save; queued work that has not started is dropped.
     utilityPool()->clear();
     utilityPool()->waitForDone(timeoutMs);
@@ -503,10 +543,14 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
     qint64 utf8Bytes = 0;
     const QString hash = clip.contentHash ? *clip.contentHash : computeContentHash(clip, &utf8Bytes);
     const QDateTime now = m_clock->now();
+    // A deletion on another connection could take the clip found between the look-up and the write; under
+    // the lock it cannot, and it sees the recapture.
+    m_main->beginWrite();
     const auto existing = m_main->fetchClips(
         ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1));
     if (existing && !existing->isEmpty()) {
         ClipItem record = existing->first();
+        m_deletions->noteRecaptured(record.id);
         record.lastUsedAt = now;
         if (!clip.sourceApp.isEmpty()) {
             record.sourceApp = clip.sourceApp;
@@ -549,12 +593,14 @@ void ClipService::storeLargeText(const CapturedClip &clip, const QString &hash, 
     const QString sourceBundleID = clip.sourceBundleID;
     runInBackground(
         nullptr, this,
-        [container, fresh, hash, now, sourceApp, sourceBundleID] {
+        [container, fresh, hash, now, sourceApp, sourceBundleID, deletions = m_deletions] {
             Written w{fresh};
             auto context = container->newContext();
+            context->beginWrite();
             const auto existing = context->fetchClips(
                 ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1).leavingOutText());
             if (existing && !existing->isEmpty()) {
+                deletions->noteRecaptured(existing->first().id);
                 // The stored text equals the captured one when the hashes do; it stays as it is.
                 w.isNew = false;
                 w.record = existing->first();
@@ -687,6 +733,16 @@ QThreadPool *ClipService::utilityPool()
     return pool;
 }
 
+QThreadPool *ClipService::deletionPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return pool;
+}
+
 bool ClipService::isLargeText(const QString &text)
 {
     return text.size() > kLargeTextCharacters;
@@ -787,7 +843,7 @@ void ClipService::prune()
             const QDateTime ageCutoff = planned.addSecs(-86400 * days);
             const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
             inSlices(
-                plan->size(), plan->size() > kDeleteBatch,
+                plan->size(), kDeleteBatch, plan->size() > kDeleteBatch,
                 [this, plan, deleted, planned, ageCutoff, ttlCutoff](qsizetype start, qsizetype end) {
                     // The plan was made on another thread from a saved snapshot; a clip pinned or used again
                     // since then is no longer the plan's to delete. Only the key columns are read for it.
@@ -862,7 +918,7 @@ void ClipService::dedupeIfDue()
                 return;
             auto rows = std::make_shared<QList<qint64>>(std::move(duplicates));
             inSlices(
-                rows->size(), rows->size() > kDeleteBatch,
+                rows->size(), kDeleteBatch, rows->size() > kDeleteBatch,
                 [this, rows](qsizetype start, qsizetype end) {
                     m_main->removeClipRows(rows->mid(start, end - start));
                 },
@@ -905,16 +961,16 @@ QHash<QUuid, ClipService::ClipState> ClipService::statesOf(const QList<QUuid> &i
     return states;
 }
 
-void ClipService::inSlices(qsizetype count, bool saveEachSlice,
+void ClipService::inSlices(qsizetype count, qsizetype slice, bool saveEachSlice,
                            std::function<void(qsizetype, qsizetype)> step, std::function<void()> done)
 {
     auto next = std::make_shared<std::function<void(qsizetype)>>();
     QPointer<ClipService> self(this);
-    *next = [self, count, saveEachSlice, step = std::move(step), done = std::move(done),
+    *next = [self, count, slice, saveEachSlice, step = std::move(step), done = std::move(done),
              next](qsizetype start) {
         if (!self)
             return;
-        const qsizetype end = std::min(count, start + kDeleteBatch);
+        const qsizetype end = std::min(count, start + slice);
         step(start, end);
         if (saveEachSlice && self->m_main->save())
             self->checkpointSoon();
@@ -1170,9 +1226,13 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
         promise->finish();
         return promise->future();
     }
+    if (ids.size() > kDeleteBatch) {
+        deleteInBackground(ids, promise);
+        return promise->future();
+    }
     removeClipsFromSpotlight(ids);
     inSlices(
-        ids.size(), ids.size() > kDeleteBatch,
+        ids.size(), kDeleteBatch, false,
         [this, ids](qsizetype start, qsizetype end) {
             const QList<QUuid> slice = ids.mid(start, end - start);
             const QHash<QUuid, ClipState> states = statesOf(slice);
@@ -1191,6 +1251,102 @@ QFuture<void> ClipService::deleteItems(const QList<QUuid> &ids)
         });
     // A service gone before the end leaves the promise to its destructor, which cancels the future.
     return promise->future();
+}
+
+void ClipService::deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise)
+{
+    const auto deletions = m_deletions;
+    {
+        std::lock_guard lock(deletions->mutex);
+        ++deletions->running;
+    }
+    // The desktop search's index lives on the main thread, and a clear can name every clip of the store:
+    // it hears of them a part per turn of the event loop, and the deletion begins after the last part.
+    inSlices(
+        ids.size(), kSpotlightRemovalPart, false,
+        [ids](qsizetype start, qsizetype end) { removeClipsFromSpotlight(ids.mid(start, end - start)); },
+        [this, ids, promise] { startDeletion(ids, promise); });
+}
+
+void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise)
+{
+    // The deletion's connection would wait for the lock the main context holds until it saves.
+    saveNow();
+    const auto store = m_store;
+    const auto deletions = m_deletions;
+    runInBackground(
+        deletionPool(), this,
+        [store, deletions, ids] {
+            using namespace std::chrono_literals;
+            static const QStringList columns{QStringLiteral("rowid"), QStringLiteral("id")};
+            DeletionOutcome outcome;
+            QSet<QUuid> kept;
+            auto context = store->newContext();
+            for (qsizetype start = 0; start < ids.size(); start += kDeleteBatch) {
+                if (deletions->stop) {
+                    outcome.stopped = true;
+                    outcome.left = ids.size() - start;
+                    break;
+                }
+                // The main thread's writers poll for the lock every half millisecond; this lets them in
+                // between two slices.
+                if (start > 0)
+                    std::this_thread::sleep_for(2ms);
+                const QList<QUuid> slice = ids.mid(start, kDeleteBatch);
+                // Under the write lock from here to the commit: the records read are the ones deleted.
+                std::optional<QList<QVariantList>> rows;
+                if (context->beginWrite())
+                    rows = context->fetchClipColumns(columns, ClipQuery::withIds(slice));
+                QList<qint64> doomed;
+                if (rows) {
+                    std::lock_guard lock(deletions->mutex);
+                    for (const QVariantList &row : *rows) {
+                        const QUuid id = QUuid::fromString(row.at(1).toString());
+                        if (deletions->recaptured.contains(id))
+                            kept.insert(id);
+                        else
+                            doomed << row.at(0).toLongLong();
+                    }
+                }
+                if (!rows || !context->removeClipRows(doomed) || !context->save()) {
+                    outcome.error = context->lastError();
+                    context->rollback();
+                    outcome.left = ids.size() - start;
+                    break;
+                }
+            }
+            outcome.recaptured = kept.values();
+            return outcome;
+        },
+        [this, deletions, promise](DeletionOutcome outcome) {
+            {
+                std::lock_guard lock(deletions->mutex);
+                if (--deletions->running == 0)
+                    deletions->recaptured.clear();
+            }
+            // After shutDown nothing goes through the service any more.
+            if (outcome.stopped || deletions->stop) {
+                promise->finish();
+                return;
+            }
+            // Every id left the desktop search as the deletion began; the clips kept come back.
+            for (const QUuid &id : std::as_const(outcome.recaptured)) {
+                const auto found = m_main->fetchClips(ClipQuery::withId(id).limited(1).includingLargeData());
+                if (found && !found->isEmpty())
+                    indexClipInSpotlight(found->first());
+            }
+            if (outcome.left > 0) {
+                qWarning("Snipvale: deleting clips failed, %lld left: %s", qlonglong(outcome.left),
+                         qUtf8Printable(outcome.error));
+                ToastCenter::shared()->showToast(
+                    tr("Couldn't delete %1 clips. They are still in the history.")
+                        .arg(QLocale().toString(qlonglong(outcome.left))),
+                    QStringLiteral("exclamationmark.triangle.fill"), true);
+            }
+            markChanged(true);
+            checkpointSoon();
+            promise->finish();
+        });
 }
 
 void ClipService::unpinAll()

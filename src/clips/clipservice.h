@@ -44,6 +44,8 @@ public:
     // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
     // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
+    // Ids handed to the desktop search at a time when a large deletion takes them out of it.
+    static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
     static constexpr qint64 kDedupeIntervalMs = 60'000;
     // Texts longer than this (UTF-16 units) are tested, cleaned, hashed and written off the main thread.
@@ -154,6 +156,9 @@ public:
     // Background work that nobody waits for (plans, scans, backfills) runs here, apart from the pool the
     // ingest's analysis uses, so it never holds up a capture.
     static QThreadPool *utilityPool();
+    // Deletions of more than one slice run here, each on a connection of its own, so that the main thread
+    // never waits for their writes. Normal priority: a writer holds the lock others wait for.
+    static QThreadPool *deletionPool();
 
 Q_SIGNALS:
     void revisionChanged(qint64 revision);
@@ -205,11 +210,16 @@ private:
     };
     // One record per id (as fetchClipsByIDs gives), read from the main context.
     QHash<QUuid, ClipState> statesOf(const QList<QUuid> &ids) const;
-    // Runs step over [0, count) in slices of kDeleteBatch, back to the event loop between slices, so that
+    // Runs step over [0, count) in slices of the given size, back to the event loop between slices, so that
     // captures and the views go on while a large deletion runs; then done. With saveEachSlice the main
     // context is saved after every slice, so the pending changes never pile up.
-    void inSlices(qsizetype count, bool saveEachSlice, std::function<void(qsizetype, qsizetype)> step,
-                  std::function<void()> done);
+    void inSlices(qsizetype count, qsizetype slice, bool saveEachSlice,
+                  std::function<void(qsizetype, qsizetype)> step, std::function<void()> done);
+    // Takes ids out of the desktop search a part per turn of the event loop, then deletes their records on
+    // a connection of deletionPool(), a slice per transaction; then, on the main thread, the revision moves
+    // and the promise finishes.
+    void deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
+    void startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;
@@ -235,4 +245,7 @@ private:
     std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
     QDateTime m_lastDedupe;
     bool m_checkpointPending = false;
+    // What the deletions running on deletionPool() share with the main thread.
+    struct BulkDeletions;
+    std::shared_ptr<BulkDeletions> m_deletions;
 };

@@ -331,6 +331,13 @@ bool ModelContext::ensureTransaction()
     return true;
 }
 
+bool ModelContext::beginWrite()
+{
+    if (m_needsReplay)
+        return replay();
+    return ensureTransaction();
+}
+
 qint64 ModelContext::currentRow(const QString &table, qint64 rowId, const QUuid &id) const
 {
     const auto moves = m_moved.constFind(table);

@@ -91,6 +91,10 @@ public:
     bool remove(const Snippet &snippet);
     std::optional<QList<Snippet>> fetchSnippets(const QString &where = {}, const QVariantList &bindings = {});
 
+    // Takes the write lock now, ahead of the first write: what is read after it cannot be changed by another
+    // connection before this context saves or rolls back. False when the lock could not be had.
+    bool beginWrite();
+
     bool hasChanges() const { return !m_pending.isEmpty(); }
     // Commits. On failure the changes stay (and stay visible here) for the next attempt.
     bool save(QString *error = nullptr);

@@ -1,5 +1,6 @@
 #include "snipvaletest.h"
 
+#include "capture/toastcenter.h"
 #include "clips/analysis.h"
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
@@ -454,9 +455,16 @@ private Q_SLOTS:
                 break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        // Each slice showed in the saved store on its own.
-        QCOMPARE(seen.size(),
-                 1 + (before - after + ClipService::kDeleteBatch - 1) / ClipService::kDeleteBatch);
+        // Each slice showed in the saved store on its own. A clear writes on a connection of its own, at
+        // its own pace: whatever the main thread saw between its slices is a whole number of them.
+        if (operation == QLatin1String("clear")) {
+            for (qint64 count : std::as_const(seen))
+                QCOMPARE((before - count) % ClipService::kDeleteBatch, 0);
+            awaitVoid(cleared);
+        } else {
+            QCOMPARE(seen.size(),
+                     1 + (before - after + ClipService::kDeleteBatch - 1) / ClipService::kDeleteBatch);
+        }
         QVERIFY(copied);
         const auto stored = await(*copied);
         QVERIFY(stored && stored->isNew);
@@ -489,8 +497,12 @@ private Q_SLOTS:
         auto reader = f.store->newContext();
         const qint64 revision = f.service->revision();
         auto done = f.service->deleteItems(ids.mid(0, n));
-        // The first batch has run; only a bulk clear saves between batches.
-        QCOMPARE(reader->countClips(ClipQuery()), directSave ? n + 2 - ClipService::kDeleteBatch : n + 2);
+        // One batch is deleted at once in the main context and saved with the next coalesced save; more go
+        // to a connection of their own, which saves each batch.
+        if (!directSave) {
+            QCOMPARE(reader->countClips(ClipQuery()), n + 2);
+            QVERIFY(f.service->mainContext()->hasChanges());
+        }
         awaitVoid(done);
         settle();
         QCOMPARE(reader->countClips(ClipQuery()), 2);
@@ -602,6 +614,32 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
+    // A large clear rewrites a page for every deleted picture (deleted data is overwritten); its connection
+    // folds the log back as it goes, so the log does not grow to the size of what was deleted.
+    void largeClearKeepsTheLogSmall()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        constexpr qint64 kSmall = 8 * 1024 * 1024;
+        QList<QUuid> ids;
+        for (int round = 0; round < 12; ++round) {
+            for (int i = 0; i < 100; ++i)
+                ids << f.seed([&](ClipItem &c) {
+                            c.text = QStringLiteral("round %1 picture %2").arg(round).arg(i);
+                            c.thumbData = QByteArray(20 * 1024, char('a' + round));
+                        }).id;
+            f.service->markChanged(true);
+            QCoreApplication::processEvents();
+            settle();
+        }
+        QVERIFY(QFileInfo(wal).size() < kSmall);
+        awaitVoid(f.service->deleteItems(ids));
+        settle();
+        QCOMPARE(f.count(), 0);
+        // About 24 MB of pages went through the log.
+        QVERIFY2(QFileInfo(wal).size() < kSmall, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
     // At quit the service saves, closes its connection and then the store: no log files stay, and a store
     // that was not kept is gone.
     void shutDownClosesTheStore()
@@ -628,25 +666,128 @@ private Q_SLOTS:
         QVERIFY(QDir(f.dir.filePath(QStringLiteral("tmp"))).entryList(QDir::Files).isEmpty());
     }
 
+    // A clear small enough for one batch runs in the main context, a larger one on a connection of its
+    // own: both keep the pinned clips unless asked otherwise, and every board.
+    void clearingKeepsBoards_data()
+    {
+        QTest::addColumn<int>("unpinnedCount");
+        QTest::newRow("one batch") << 3;
+        QTest::newRow("several batches") << ClipService::kSpotlightRemovalPart + 7;
+    }
+
     void clearingKeepsBoards()
     {
+        QFETCH(int, unpinnedCount);
         Fixture f;
         Pinboard board = f.service->createBoard(QStringLiteral("Keep"), QStringLiteral("pin.fill"),
                                                 QStringLiteral("#12A37F"));
         f.seed([&](ClipItem &c) { c.pinboardID = board.idText(); });
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < unpinnedCount; ++i)
             f.seed([&](ClipItem &c) { c.text = QString::number(i); });
-        QCOMPARE(f.service->count(LibraryFilter::all(), false), 3);
-        QCOMPARE(f.service->count(LibraryFilter::all(), true), 4);
+        QCOMPARE(f.service->count(LibraryFilter::all(), false), unpinnedCount);
+        QCOMPARE(f.service->count(LibraryFilter::all(), true), unpinnedCount + 1);
         const QList<QUuid> unpinned = await(
             f.service->matchingIDs(LibraryFilter::all(), std::nullopt, false));
-        QCOMPARE(unpinned.size(), 3);
+        QCOMPARE(unpinned.size(), unpinnedCount);
+        const qint64 revision = f.service->revision();
         awaitVoid(f.service->deleteItems(unpinned));
         QCOMPARE(f.count(), 1);
+        // The views hear of it once, at the end.
+        QCOMPARE(f.service->revision(), revision + 1);
+        settle();
+        QCOMPARE(f.index.deletedIds().size(), unpinnedCount);
         awaitVoid(
             f.service->deleteItems(await(f.service->matchingIDs(LibraryFilter::all(), std::nullopt, true))));
         QCOMPARE(f.count(), 0);
         QCOMPARE(f.service->boards().size(), 1);
+    }
+
+    // Copies made while a large clear runs are stored and stay, also one that finds its text among the
+    // clips being cleared (at the end of the list, so its batch comes after the copy); the desktop search
+    // keeps both.
+    void capturesDuringAClearAreKept()
+    {
+        Fixture f;
+        QList<QUuid> ids;
+        for (int i = 0; i < 12 * ClipService::kDeleteBatch; ++i)
+            ids << f.seed([&](ClipItem &c) { c.text = QStringLiteral("old %1").arg(i); }).id;
+        const ClipItem again = f.add(text(QStringLiteral("copied again"))).item;
+        ids << again.id;
+        f.service->saveNow();
+        f.clock.advance(1000);
+
+        QFuture<void> cleared = f.service->deleteItems(ids);
+        auto bumped = f.service->ingest(text(QStringLiteral("copied again")));
+        auto fresh = f.service->ingest(text(QStringLiteral("new while clearing")));
+        QVERIFY(await(bumped));
+        QVERIFY(await(fresh));
+        awaitVoid(cleared);
+        settle();
+
+        const auto left = f.store->newContext()->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst));
+        QVERIFY(left);
+        QStringList texts;
+        for (const ClipItem &clip : *left) {
+            texts << clip.text;
+            QVERIFY2(f.index.contains(uuidText(clip.id)), qPrintable(clip.text));
+        }
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("copied again"), QStringLiteral("new while clearing")}));
+        QCOMPARE(left->first().lastUsedAt, f.clock.now());
+    }
+
+    // A large deletion that cannot write (here another connection holds the lock past the wait) stops,
+    // says so and leaves the store as it was; the next one goes through.
+    void failedClearSaysSoAndKeepsTheStore()
+    {
+        Fixture f;
+        ToastCenter toasts(&f.clock);
+        ToastCenter::setShared(&toasts);
+        QList<QUuid> ids;
+        for (int i = 0; i < 2 * ClipService::kDeleteBatch + 1; ++i)
+            ids << f.seed([&](ClipItem &c) { c.text = QStringLiteral("clip %1").arg(i); }).id;
+        f.service->saveNow();
+        const qint64 revision = f.service->revision();
+
+        auto holder = f.store->newContext();
+        QVERIFY(holder->beginWrite());
+        QFuture<void> cleared = f.service->deleteItems(ids);
+        awaitVoid(cleared);
+        holder->rollback();
+        QCOMPARE(toasts.messageText(),
+                 QStringLiteral("Couldn't delete 201 clips. They are still in the history."));
+        QVERIFY(toasts.isError());
+        QCOMPARE(f.count(), ids.size());
+        QCOMPARE(f.service->revision(), revision + 1);
+
+        awaitVoid(f.service->deleteItems(ids));
+        QCOMPARE(f.count(), 0);
+        ToastCenter::setShared(nullptr);
+    }
+
+    // Quitting during a large deletion stops it after the batch it is writing: the store opens again with
+    // whole batches gone and the clips it was not asked to delete there.
+    void quitDuringAClearStopsBetweenBatches()
+    {
+        Fixture f;
+        QList<QUuid> ids;
+        for (int i = 0; i < 30 * ClipService::kDeleteBatch; ++i)
+            ids << f.seed([&](ClipItem &c) { c.text = QStringLiteral("clip %1").arg(i); }).id;
+        for (int i = 0; i < 5; ++i)
+            f.seed([&](ClipItem &c) { c.text = QStringLiteral("not asked %1").arg(i); });
+        f.service->saveNow();
+        const QString path = f.store->path();
+
+        (void)f.service->deleteItems(ids);
+        f.service->shutDown();
+        QCoreApplication::processEvents();
+        auto reopened = ModelStore::openFile(path, nullptr);
+        QVERIFY(reopened);
+        auto context = reopened->newContext();
+        const qint64 left = context->countClips(ClipQuery()).value_or(-1);
+        QVERIFY2(left >= 5, qPrintable(QString::number(left)));
+        QCOMPARE((ids.size() + 5 - left) % ClipService::kDeleteBatch, 0);
+        QCOMPARE(context->countClips(ClipQuery().andWhere(QStringLiteral("text LIKE 'not asked %'"))), 5);
     }
 
     void editingOperations()
