@@ -6,12 +6,14 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -41,7 +43,7 @@ PixmapCache &shadowCache()
 // Pictures scaled for the size they are drawn at, so that a redraw copies pixels instead of resampling.
 PixmapCache &scaledCache()
 {
-    static PixmapCache cache(400, 48 * 1024 * 1024);
+    static PixmapCache cache(400, 16 * 1024 * 1024);
     return cache;
 }
 
@@ -79,11 +81,29 @@ struct KeptCell
     qsizetype thumbSize = -1;
 };
 
-// More than the cells of two screens of the largest window, with those of the pages drawn ahead.
+// The cells of a few screens of the panel: every cell scrolled in is drawn in strips, and the later strips
+// copy pixels. Hosts that draw ahead add the room of what they draw (keepRoomForCells); kept cells are
+// resident memory, so the room follows what is drawn instead of a worst case.
+constexpr qint64 kCellRoom = 8 * 1024 * 1024;
+
 LruCache<QByteArray, KeptCell> &cellCache()
 {
-    static LruCache<QByteArray, KeptCell> cache(240, 64 * 1024 * 1024);
+    static LruCache<QByteArray, KeptCell> cache(240, kCellRoom);
     return cache;
+}
+
+QHash<const QObject *, qint64> &cellRoomAsked()
+{
+    static QHash<const QObject *, qint64> asked;
+    return asked;
+}
+
+void applyCellRoom()
+{
+    qint64 room = kCellRoom;
+    for (qint64 bytes : std::as_const(cellRoomAsked()))
+        room += bytes;
+    cellCache().setTotalCostLimit(room);
 }
 
 qsizetype blobSize(const std::optional<QByteArray> &blob)
@@ -625,6 +645,18 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     kept.thumbSize = blobSize(clip.thumbData);
     blitWhole(painter, bounds.topLeft(), kept.picture);
     cellCache().insert(fullKey, kept, pixmapCost(kept.picture));
+}
+
+void keepRoomForCells(const QObject *host, qint64 bytes)
+{
+    QHash<const QObject *, qint64> &asked = cellRoomAsked();
+    if (!asked.contains(host))
+        QObject::connect(host, &QObject::destroyed, [host] {
+            cellRoomAsked().remove(host);
+            applyCellRoom();
+        });
+    asked.insert(host, std::max<qint64>(0, bytes));
+    applyCellRoom();
 }
 
 const QByteArray &fontsKey()

@@ -89,6 +89,10 @@ void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
 // from. Scrolling back and forth, or drawing a strip of a cell drawn a moment ago, then only copies pixels.
 void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, const ClipItem &clip,
               const std::function<void(QPainter *)> &paint);
+// The kept cells have room for those of a few screens of a host that only draws what it shows; a host that
+// draws cells ahead of its scroll asks here for the room they need (bytes of pixels), until it asks for 0
+// or is gone.
+void keepRoomForCells(const QObject *host, qint64 bytes);
 // What the app's fonts are now, as part of a key: cells kept across a change of font must not be used again.
 const QByteArray &fontsKey();
 // Off: every layer and cell is painted straight away (tests compare the two).

@@ -62,7 +62,9 @@ struct GridOnScreen
         grid.setClipModel(&model);
         grid.resize(size);
         grid.show();
-        QTest::qWaitForWindowExposed(&grid);
+        // The checks that follow fail on their own when it never shows; this says why.
+        if (!QTest::qWaitForWindowExposed(&grid))
+            qWarning("the grid was never shown");
     }
 };
 

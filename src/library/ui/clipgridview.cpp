@@ -5,6 +5,7 @@
 #include "views/clipcard.h"
 #include "views/cliplistmodel.h"
 #include "views/cliprow.h"
+#include "views/viewpaint.h"
 
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -445,6 +446,15 @@ void ClipGridView::prepareNearbyCells()
     const int top = verticalOffset();
     const int first = firstRowBelow(top - height);
     const int last = firstRowBelow(top + 2 * height);
+    const int rows = int(m_rects.size());
+    // The cells drawn ahead are kept as pictures only while there is room for all of them with those shown.
+    const qreal dpr = viewport()->devicePixelRatioF();
+    qint64 room = 0;
+    for (int row = std::max(0, first); row < std::min(rows, last); ++row) {
+        const QRect rect = m_rects[row].adjusted(-kCellSpill, -kCellSpill, kCellSpill, kCellSpill);
+        room += qint64(std::ceil(rect.width() * dpr)) * qint64(std::ceil(rect.height() * dpr)) * 4;
+    }
+    ViewPaint::keepRoomForCells(this, room);
     QElapsedTimer spent;
     spent.start();
     QAbstractItemDelegate *delegate = cellDelegate();
@@ -454,7 +464,6 @@ void ClipGridView::prepareNearbyCells()
             return true;
         m_drawn[size_t(row)] = true;
         const QRect rect = m_rects[row];
-        const qreal dpr = viewport()->devicePixelRatioF();
         const QSize pixels(int(std::ceil(rect.width() * dpr)), int(std::ceil(rect.height() * dpr)));
         if (m_scratch.size() != pixels) {
             m_scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -468,7 +477,6 @@ void ClipGridView::prepareNearbyCells()
     };
     // The way the list last moved first.
     bool more = true;
-    const int rows = int(m_rects.size());
     const auto downwards = [&] {
         for (int row = std::max(0, firstRowBelow(top)); row < std::min(rows, last) && more; ++row)
             more = prepare(row);
@@ -486,6 +494,12 @@ void ClipGridView::prepareNearbyCells()
     }
     if (!more)
         m_prepare->start();
+}
+
+void ClipGridView::hideEvent(QHideEvent *event)
+{
+    ViewPaint::keepRoomForCells(this, 0);
+    QAbstractItemView::hideEvent(event);
 }
 
 void ClipGridView::updateCell(int row)

@@ -82,6 +82,7 @@ protected:
     void setSelection(const QRect &, QItemSelectionModel::SelectionFlags) override { }
     QRegion visualRegionForSelection(const QItemSelection &) const override { return {}; }
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
