@@ -309,8 +309,10 @@ void LibraryStore::startListBuild()
             return;
         m_list = *list;
         // From now on the clips shown are taken from the kept list (and reused at the next change).
-        if (!m_result)
+        if (!m_result) {
+            adoptShownClips();
             reload();
+        }
         Q_EMIT listReady();
     };
     runInBackground(
@@ -443,6 +445,32 @@ QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
             clips.append(*it);
     }
     return clips;
+}
+
+void LibraryStore::adoptShownClips()
+{
+    // The page shown first was read by a query of its own while the list was built; read at the same change,
+    // its records are the list's, and reading them again would hold the main thread for a page of clips.
+    const std::optional<qint64> readAt = std::exchange(m_itemsChangeSeq, std::nullopt);
+    if (m_itemsFromList || !m_list || !readAt || *readAt != m_list->changeSeq ||
+        (m_sources.mainContext && m_sources.mainContext->hasChanges()))
+        return;
+    std::vector<ListKey> keys;
+    keys.reserve(size_t(m_items.size()));
+    QSet<QUuid> ids;
+    for (const ClipItem &clip : std::as_const(m_items)) {
+        const auto key = ListKey::make(clip.lastUsedAt.toMSecsSinceEpoch(),
+                                       clip.id.toString(QUuid::WithoutBraces).toUpper().toLatin1(),
+                                       clip.rowId);
+        if (!key || clip.rowId <= 0)
+            return;
+        keys.push_back(*key);
+        ids.insert(clip.id);
+    }
+    m_itemKeys = std::move(keys);
+    m_itemIds = std::move(ids);
+    m_staleRows.clear();
+    m_itemsFromList = true;
 }
 
 QList<ClipItem> LibraryStore::clipsOfKeys(const ListKey *keys, qsizetype count)
@@ -594,6 +622,7 @@ void LibraryStore::reload()
     qint64 total = 0;
     qint64 page = m_page;
     bool fromList = false;
+    std::optional<qint64> readAt;
     if (m_result) {
         // Without a list in step, what is kept by id may be out of date.
         if (!syncList())
@@ -653,8 +682,11 @@ void LibraryStore::reload()
         } else {
             q.limited(std::max(m_loaded, size));
         }
-        items = uniqueByID(context->fetchClips(q).value_or(QList<ClipItem>()));
+        const auto fetched = context->fetchClips(q);
+        items = uniqueByID(fetched.value_or(QList<ClipItem>()));
+        readAt = fetched ? newest : std::nullopt;
     }
+    m_itemsChangeSeq = readAt;
     setTotal(total);
     if (pages)
         setPage(page);
@@ -717,6 +749,7 @@ void LibraryStore::loadMore()
     }
     m_items.append(uniqueByID(fresh));
     m_itemsFromList = false;
+    m_itemsChangeSeq.reset();
     m_itemIds.clear();
     m_itemKeys.clear();
     Q_EMIT itemsChanged();

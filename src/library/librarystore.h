@@ -172,6 +172,7 @@ private:
     // The clips of a run of the kept list, without the later of two clips that share an id; the clips
     // shown already are reused unless their rows changed.
     QList<ClipItem> clipsOfKeys(const ListKey *keys, qsizetype count);
+    void adoptShownClips();
     QList<ClipItem> fetchIds(const QList<QUuid> &ids);
 
     LibrarySources m_sources;
@@ -207,6 +208,9 @@ private:
     QSet<QUuid> m_itemIds;
     std::vector<ListKey> m_itemKeys;
     QSet<qint64> m_staleRows;
+    // The store's last change when items were read by a query of their own, nothing pending in the main
+    // context: a list read at that same change lists those very records.
+    std::optional<qint64> m_itemsChangeSeq;
     // The clips of a search result last shown, by id, while their rows are unchanged.
     QHash<QUuid, ClipItem> m_idCache;
 

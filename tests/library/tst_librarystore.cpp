@@ -314,6 +314,23 @@ private Q_SLOTS:
 
     // After each kind of change the store shows exactly what a store made afresh shows, at the top of the
     // list and deep in it, in both modes, without reading the whole list again.
+    void theListTakesOverThePageShownWithoutReadingItAgain()
+    {
+        Fixture f;
+        f.addClips(120);
+        LibraryStore store(f.sources(), LibraryFilter::all(), 50, PagingMode::Pages);
+        const QList<ClipItem> first = store.items();
+        QCOMPARE(first.size(), 50);
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
+        // The same records, not a second read of them: their texts still share their data.
+        const QList<ClipItem> now = store.items();
+        QCOMPARE(now.size(), first.size());
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            QCOMPARE(now.at(i).id, first.at(i).id);
+            QVERIFY(now.at(i).text.isSharedWith(first.at(i).text));
+        }
+    }
+
     void followsEveryKindOfChange_data()
     {
         QTest::addColumn<bool>("scroll");
