@@ -69,11 +69,34 @@ QString ClipItem::searchText() const
 
 bool ClipItem::sameContentAs(const ClipItem &o) const
 {
+    return sameSmallFieldsAs(o) && richData == o.richData && imageData == o.imageData &&
+        thumbData == o.thumbData;
+}
+
+namespace {
+
+// Two copies of one record usually share their texts' data: then they are equal at once.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
+} // namespace
+
+bool ClipItem::sameSmallFieldsAs(const ClipItem &o) const
+{
     return id == o.id && createdAt == o.createdAt && lastUsedAt == o.lastUsedAt && kindRaw == o.kindRaw &&
-        text == o.text && title == o.title && richData == o.richData && richType == o.richType &&
-        imageData == o.imageData && thumbData == o.thumbData && imageWidth == o.imageWidth &&
-        imageHeight == o.imageHeight && ocrText == o.ocrText && sourceApp == o.sourceApp &&
-        sourceBundleID == o.sourceBundleID && deviceName == o.deviceName && pinboardID == o.pinboardID &&
-        useCount == o.useCount && contentHash == o.contentHash && isSensitive == o.isSensitive &&
-        language == o.language && byteCount == o.byteCount && fileCount == o.fileCount;
+        sameText(text, o.text) && sameText(title, o.title) && richType == o.richType &&
+        imageWidth == o.imageWidth && imageHeight == o.imageHeight && sameText(ocrText, o.ocrText) &&
+        sourceApp == o.sourceApp && sourceBundleID == o.sourceBundleID && deviceName == o.deviceName &&
+        pinboardID == o.pinboardID && useCount == o.useCount && contentHash == o.contentHash &&
+        isSensitive == o.isSensitive && language == o.language && byteCount == o.byteCount &&
+        fileCount == o.fileCount;
+}
+
+bool ClipItem::sameBookkeepingAs(const ClipItem &o) const
+{
+    return rowId == o.rowId && largeDataLoaded == o.largeDataLoaded && textLoaded == o.textLoaded &&
+        storedHasRichData == o.storedHasRichData && storedHasImageData == o.storedHasImageData &&
+        storedHasThumbData == o.storedHasThumbData;
 }

@@ -64,4 +64,8 @@ struct ClipItem
 
     // Field-by-field equality of the stored values (not the bookkeeping).
     bool sameContentAs(const ClipItem &other) const;
+    // The same without the three large fields, which a caller that keeps no copy of them compares apart.
+    bool sameSmallFieldsAs(const ClipItem &other) const;
+    // Equality of the bookkeeping: the row and what of the record was read.
+    bool sameBookkeepingAs(const ClipItem &other) const;
 };

@@ -136,26 +136,9 @@ CardShadow cardShadow(bool classic, bool selected, bool marked)
     return marked ? CardShadow{10, QPointF(0, 3)} : CardShadow{4, QPointF(0, 1.5)};
 }
 
-// Appends a text to a key, its length first, so that two texts side by side stay apart.
-void appendText(QByteArray &key, const QString &text)
-{
-    const qsizetype size = text.size();
-    key.append(reinterpret_cast<const char *>(&size), sizeof size);
-    key.append(reinterpret_cast<const char *>(text.constData()), size * qsizetype(sizeof(QChar)));
-}
-
 QPointF fraction(const QRectF &rect)
 {
     return rect.topLeft() - QPointF(std::floor(rect.left()), std::floor(rect.top()));
-}
-
-// The values a layer's look depends on, as its key.
-template<typename... Values> QByteArray lookKey(const Values &...values)
-{
-    QByteArray key;
-    key.reserve(int((sizeof values + ...)));
-    (key.append(reinterpret_cast<const char *>(&values), qsizetype(sizeof values)), ...);
-    return key;
 }
 
 qreal textWidth(const QString &text, const QFont &font)
@@ -330,13 +313,13 @@ void ClipCard::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
             return;
         }
         const bool marked = row.selected || row.multiSelected;
-        QByteArray key = lookKey(classic ? 'C' : 'S', row.selected, row.multiSelected,
-                                 row.shortcut.value_or(-1), option.direction, card.width(), card.height(),
-                                 fraction(card), mask, colors.primary.rgba64(), colors.background.rgba64(),
-                                 colors.accent.rgba64(), pictures.picture.cacheKey(),
-                                 pictures.icon.cacheKey(), pictures.loading, pictures.fileFailed,
-                                 appIcon(clip.sourceBundleID).cacheKey());
-        appendText(key, age);
+        QByteArray key = ViewPaint::lookKey(
+            classic ? 'C' : 'S', row.selected, row.multiSelected, row.shortcut.value_or(-1), option.direction,
+            card.width(), card.height(), fraction(card), mask, colors.primary.rgba64(),
+            colors.background.rgba64(), colors.accent.rgba64(), pictures.picture.cacheKey(),
+            pictures.icon.cacheKey(), pictures.loading, pictures.fileFailed,
+            appIcon(clip.sourceBundleID).cacheKey());
+        ViewPaint::appendText(key, age);
         key.append(ViewPaint::fontsKey());
         ViewPaint::drawCell(painter, layerBounds(card, cardShadow(classic, row.selected, marked).reach()),
                             key, clip, draw);
@@ -411,8 +394,9 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
                                  : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.12 : 0.07);
     const CardShadow cast = cardShadow(false, row.selected, marked);
     ViewPaint::drawLayer(painter, layerBounds(card, cast.reach()),
-                         lookKey('s', marked, card.width(), card.height(), fraction(card), shadow.rgba64(),
-                                 colors.background.rgba64(), glowTop.rgba64(), border.rgba64()),
+                         ViewPaint::lookKey('s', marked, card.width(), card.height(), fraction(card),
+                                            shadow.rgba64(), colors.background.rgba64(), glowTop.rgba64(),
+                                            border.rgba64()),
                          [&](QPainter *p) {
                              ViewPaint::drawShadow(p, card, kCorner, shadow, cast.radius, cast.offset);
                              p->save();
@@ -438,8 +422,8 @@ void ClipCard::paintSoft(QPainter *painter, const QRectF &card, const ClipItem &
         const QColor over = ViewPaint::withAlpha(colors.primary, 0.08);
         for (const HoverButton &button : buttons) {
             ViewPaint::drawLayer(painter, layerBounds(button.rect, 1),
-                                 lookKey('h', button.rect.width(), button.rect.height(),
-                                         fraction(button.rect), under.rgba64(), over.rgba64()),
+                                 ViewPaint::lookKey('h', button.rect.width(), button.rect.height(),
+                                                    fraction(button.rect), under.rgba64(), over.rgba64()),
                                  [&](QPainter *p) {
                                      p->setPen(Qt::NoPen);
                                      p->setBrush(under);
@@ -539,9 +523,9 @@ void ClipCard::paintClassic(QPainter *painter, const QRectF &full, const ClipIte
                                  : ViewPaint::withAlpha(colors.primary, colors.dark ? 0.14 : 0.08);
     const CardShadow cast = cardShadow(true, row.selected, marked);
     ViewPaint::drawLayer(painter, layerBounds(card, cast.reach()),
-                         lookKey('c', row.selected, marked, rtl, card.width(), card.height(), fraction(card),
-                                 band.height(), shadow.rgba64(), colors.background.rgba64(), tint.rgba64(),
-                                 border.rgba64()),
+                         ViewPaint::lookKey('c', row.selected, marked, rtl, card.width(), card.height(),
+                                            fraction(card), band.height(), shadow.rgba64(),
+                                            colors.background.rgba64(), tint.rgba64(), border.rgba64()),
                          [&](QPainter *p) {
                              ViewPaint::drawShadow(p, card, kCorner, shadow, cast.radius, cast.offset);
                              p->save();

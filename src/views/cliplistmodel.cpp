@@ -134,9 +134,7 @@ void ClipListModel::rebuild()
 
 bool ClipListModel::sameRecord(const ClipItem &a, const ClipItem &b)
 {
-    return a.sameContentAs(b) && a.rowId == b.rowId && a.largeDataLoaded == b.largeDataLoaded &&
-        a.textLoaded == b.textLoaded && a.storedHasRichData == b.storedHasRichData &&
-        a.storedHasImageData == b.storedHasImageData && a.storedHasThumbData == b.storedHasThumbData;
+    return a.sameContentAs(b) && a.sameBookkeepingAs(b);
 }
 
 void ClipListModel::setSelectedID(const std::optional<QUuid> &id)

@@ -141,23 +141,11 @@ void ClipRow::paint(QPainter *painter, const QStyleOptionViewItem &option, const
         }
         const ViewPaint::Colors colors = ViewPaint::colors(option.palette);
         const QPointF offset = row.topLeft() - QPointF(std::floor(row.left()), std::floor(row.top()));
-        const qint64 look[] = {data.selected,
-                               data.multiSelected,
-                               hidden,
-                               option.direction,
-                               option.rect.width(),
-                               option.rect.height(),
-                               qint64(offset.x() * 64),
-                               qint64(offset.y() * 64),
-                               qint64(colors.primary.rgba64()),
-                               qint64(colors.background.rgba64()),
-                               qint64(colors.accent.rgba64()),
-                               pictures.picture.cacheKey(),
-                               appIcon(clip.sourceBundleID).cacheKey()};
-        QByteArray key("R");
-        key.append(reinterpret_cast<const char *>(look), sizeof look);
-        const QString age = relativeDateText(clip.lastUsedAt, now);
-        key.append(reinterpret_cast<const char *>(age.constData()), age.size() * qsizetype(sizeof(QChar)));
+        QByteArray key = ViewPaint::lookKey(
+            'R', data.selected, data.multiSelected, hidden, option.direction, option.rect.size(), offset,
+            colors.primary.rgba64(), colors.background.rgba64(), colors.accent.rgba64(),
+            pictures.picture.cacheKey(), appIcon(clip.sourceBundleID).cacheKey());
+        ViewPaint::appendText(key, relativeDateText(clip.lastUsedAt, now));
         key.append(ViewPaint::fontsKey());
         ViewPaint::drawCell(painter, option.rect, key, clip,
                             [&](QPainter *p) { paintClip(p, option, index, shown, row); });

@@ -111,12 +111,6 @@ qsizetype blobSize(const std::optional<QByteArray> &blob)
     return blob ? blob->size() : -1;
 }
 
-// Equal strings that share their data, the usual case for two copies of one record, are equal at once.
-bool sameText(const QString &a, const QString &b)
-{
-    return a.isSharedWith(b) || a == b;
-}
-
 bool &layersKept()
 {
     static bool kept = true;
@@ -596,26 +590,6 @@ void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
     blitWhole(painter, bounds.topLeft(), layer);
 }
 
-namespace {
-
-// Whether two records of a clip draw the same cell: every stored field alike, the large ones left out (their
-// content is named by the content hash, their pictures by the key; their sizes are compared apart).
-bool smallFieldsAlike(const ClipItem &a, const ClipItem &b)
-{
-    return a.id == b.id && a.rowId == b.rowId && a.createdAt == b.createdAt && a.lastUsedAt == b.lastUsedAt &&
-        a.kindRaw == b.kindRaw && sameText(a.text, b.text) && sameText(a.title, b.title) &&
-        a.richType == b.richType && a.imageWidth == b.imageWidth && a.imageHeight == b.imageHeight &&
-        sameText(a.ocrText, b.ocrText) && a.sourceApp == b.sourceApp &&
-        a.sourceBundleID == b.sourceBundleID && a.deviceName == b.deviceName &&
-        a.pinboardID == b.pinboardID && a.useCount == b.useCount && a.contentHash == b.contentHash &&
-        a.isSensitive == b.isSensitive && a.language == b.language && a.byteCount == b.byteCount &&
-        a.fileCount == b.fileCount && a.largeDataLoaded == b.largeDataLoaded &&
-        a.textLoaded == b.textLoaded && a.storedHasRichData == b.storedHasRichData &&
-        a.storedHasImageData == b.storedHasImageData && a.storedHasThumbData == b.storedHasThumbData;
-}
-
-} // namespace
-
 void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, const ClipItem &clip,
               const std::function<void(QPainter *)> &paint)
 {
@@ -628,7 +602,8 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     if (auto hit = cellCache().object(fullKey)) {
         const KeptCell &kept = *hit;
         if (blobSize(clip.richData) == kept.richSize && blobSize(clip.imageData) == kept.imageSize &&
-            blobSize(clip.thumbData) == kept.thumbSize && smallFieldsAlike(kept.record, clip)) {
+            blobSize(clip.thumbData) == kept.thumbSize && kept.record.sameSmallFieldsAs(clip) &&
+            kept.record.sameBookkeepingAs(clip)) {
             blitWhole(painter, bounds.topLeft(), kept.picture);
             return;
         }
@@ -645,6 +620,13 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     kept.thumbSize = blobSize(clip.thumbData);
     blitWhole(painter, bounds.topLeft(), kept.picture);
     cellCache().insert(fullKey, kept, pixmapCost(kept.picture));
+}
+
+void appendText(QByteArray &key, const QString &text)
+{
+    const qsizetype size = text.size();
+    key.append(reinterpret_cast<const char *>(&size), sizeof size);
+    key.append(reinterpret_cast<const char *>(text.constData()), size * qsizetype(sizeof(QChar)));
 }
 
 void keepRoomForCells(const QObject *host, qint64 bytes)

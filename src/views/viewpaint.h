@@ -83,6 +83,16 @@ qreal lineHeight(const QFont &font);
 // ratio, opacity, another composition mode).
 void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
                const std::function<void(QPainter *)> &paint);
+// The values a kept picture's look depends on, as its key (plain values, copied byte for byte).
+template<typename... Values> QByteArray lookKey(const Values &...values)
+{
+    QByteArray key;
+    key.reserve(int((sizeof values + ...)));
+    (key.append(reinterpret_cast<const char *>(&values), qsizetype(sizeof values)), ...);
+    return key;
+}
+// Appends a text to a key, its length first, so that two texts side by side stay apart.
+void appendText(QByteArray &key, const QString &text);
 // Draws a whole cell of a clip (a card, a row) inside bounds from a picture kept under key, as drawLayer
 // does, from a larger cache of its own: key names everything but the clip's record that the cell's look
 // depends on, and the kept picture is used again only while clip draws the same as the record it was made
