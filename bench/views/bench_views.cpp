@@ -7,8 +7,8 @@
 // step. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder> runs the smaller store alone and saves a grab of
 // the grids in both card styles and of the lists. SNIPVALE_BENCH_ONLY=<names> (comma-separated: grid,
 // plaingrid, list, plainlist, memory, 10000, 100000) runs only those hosts and store sizes;
-// SNIPVALE_BENCH_SLOW_STEPS=1 prints each scroll step longer than a frame with its CLOCK_MONOTONIC start, to
-// find it in a profile.
+// SNIPVALE_BENCH_SLOW_STEPS=1 prints each scroll step longer than a frame (=<n>: longer than n ms) with its
+// CLOCK_MONOTONIC start, to find it in a profile.
 #include "clips/clipservice.h"
 #include "library/librarysources.h"
 #include "library/librarystore.h"
@@ -205,7 +205,9 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
     }();
     drain(50);
     const int frame = std::max(1, view->viewport()->height() / 6);
-    const bool logSlow = qEnvironmentVariableIntValue("SNIPVALE_BENCH_SLOW_STEPS") != 0;
+    // 1: the steps longer than a frame; more: those longer than that many milliseconds.
+    const int slowMs = qEnvironmentVariableIntValue("SNIPVALE_BENCH_SLOW_STEPS");
+    const qint64 slowNs = slowMs > 1 ? qint64(slowMs) * 1'000'000 : BusyMeter::kFrameNs;
     meter.start();
     const double cpu = threadCpuSeconds();
     for (int value = 0; value <= target; value += frame) {
@@ -218,7 +220,7 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
         bar->setValue(value);
         QCoreApplication::processEvents();
         meter.account(t.nsecsElapsed());
-        if (logSlow && t.nsecsElapsed() > BusyMeter::kFrameNs)
+        if (slowMs > 0 && t.nsecsElapsed() > slowNs)
             out << QString::asprintf("    slow step at %lld.%06ld s (value %d): %.1f ms\n",
                                      qlonglong(began.tv_sec), long(began.tv_nsec / 1000), value,
                                      t.nsecsElapsed() / 1e6);
