@@ -7,9 +7,12 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <QMutex>
+
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 // Background work that reports back on the main thread.
 //
@@ -61,7 +64,19 @@ auto futureInBackground(QThreadPool *pool, Work work) -> QFuture<std::invoke_res
     using Result = std::invoke_result_t<Work>;
     if (!QCoreApplication::instance())
         return QtConcurrent::run(pool ? pool : QThreadPool::globalInstance(), std::move(work));
-    auto promise = std::make_shared<QPromise<Result>>();
+    auto promise = std::shared_ptr<QPromise<Result>>(new QPromise<Result>, [](QPromise<Result> *dropped) {
+        // An answer still undelivered when the application is gone was dropped with its event loop. Finishing
+        // the promise now would run continuations whose receivers are gone (a debug build of Qt 6.4 asserts
+        // on them), so it is kept, unfinished, until the process ends.
+        if (!QCoreApplication::instance() && !dropped->future().isFinished()) {
+            static QMutex lock;
+            static auto *kept = new std::vector<void *>;
+            const QMutexLocker locked(&lock);
+            kept->push_back(dropped);
+            return;
+        }
+        delete dropped;
+    });
     promise->start();
     QFuture<Result> future = promise->future();
     if constexpr (std::is_void_v<Result>) {

@@ -10,6 +10,7 @@
 #include "views/fileclippreview.h"
 #include "views/fullimageview.h"
 #include "views/linkpreviewview.h"
+#include "views/longparagraphs.h"
 #include "views/viewpaint.h"
 
 #include <QCoreApplication>
@@ -77,18 +78,6 @@ protected:
 private:
     Paint m_paint;
 };
-
-// A paragraph's layout lets go of its shaped glyphs and character attributes once laid out, so every paint
-// shapes its lines again and the cursor measures the whole paragraph afresh: for a line of a hundred
-// thousand characters that is most of each paint. Long paragraphs keep theirs.
-void keepLongLinesShaped(QPlainTextEdit *view)
-{
-    constexpr int kLongParagraph = 2000;
-    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongParagraph && block.layout())
-            block.layout()->setCacheEnabled(true);
-    }
-}
 
 QPlainTextEdit *makeTextView(QWidget *parent, bool code)
 {
@@ -378,7 +367,7 @@ void ClipPreview::refresh()
         if (view->property("shownText").toString() != text) {
             view->setPlainText(text);
             view->setProperty("shownText", text);
-            keepLongLinesShaped(view);
+            LongParagraphs::prepare(view->document());
         }
     }
     if (!content) {

@@ -18,6 +18,7 @@
 #include "views/detailtext.h"
 #include "views/fullwidthlabel.h"
 #include "views/imagetextsection.h"
+#include "views/longparagraphs.h"
 #include "views/previewcaches.h"
 #include "views/quicktransformsrow.h"
 #include "views/roundedpanel.h"
@@ -529,6 +530,7 @@ void ItemDetailView::edit()
         option.setTextDirection(direction);
         editor->document()->setDefaultTextOption(option);
         editor->setPlainText(self->m_item.text);
+        LongParagraphs::prepare(editor->document());
         self->setEditing(true);
         self->refresh();
     });

@@ -29,6 +29,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 
 QByteArray pngOf(int width, int height)
@@ -58,6 +60,20 @@ QImage shownPart(QWidget *window, QWidget *part, int turns = 1)
         QCoreApplication::processEvents();
     const QRect area(part->mapTo(window, QPoint()), part->size());
     return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+}
+
+// Waits until what the window shows stops changing: on a busy machine the panel's layout may still move a
+// pixel for a moment after it is shown.
+void waitUntilSettled(const std::function<QImage()> &onScreen)
+{
+    QImage settled = onScreen();
+    for (int wait = 0; wait < 40; ++wait) {
+        QTest::qWait(20);
+        const QImage now = onScreen();
+        if (now == settled)
+            return;
+        settled = now;
+    }
 }
 
 // The region a widget has painted since it was watched.
@@ -356,16 +372,8 @@ private Q_SLOTS:
         QList<ClipItem> clips = list->listModel()->clips();
         if (groupBy != GroupBy::None)
             list->setItems(clips, groupBy);
-        // The panel settles first: on a busy machine its layout may still move a pixel after it is shown.
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QImage settled = onScreen();
-        for (int wait = 0; wait < 20; ++wait) {
-            QTest::qWait(20);
-            const QImage now = onScreen();
-            if (now == settled)
-                break;
-            settled = now;
-        }
+        waitUntilSettled(onScreen);
 
         const auto clipNamed = [](const QString &text) {
             ClipItem clip;
@@ -477,6 +485,7 @@ private Q_SLOTS:
         QTRY_VERIFY(port->underMouse());
         const QModelIndex before = view->indexAt(pointer);
         QTRY_VERIFY(list->delegate()->hoverBarShown(before));
+        waitUntilSettled(onScreen);
 
         QWheelEvent wheel(QPointF(pointer), QPointF(port->mapToGlobal(pointer)), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

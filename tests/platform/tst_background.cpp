@@ -2,10 +2,43 @@
 
 #include "platform/background.h"
 
+#include <QProcess>
 #include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <thread>
+
+namespace {
+
+// The child run of droppedAnswersAtExitRunNoContinuation: work whose answer comes after the application is
+// gone, its future continued on a receiver that goes with the application.
+int exitWhileWorking(int argc, char *argv[])
+{
+    QSemaphore release;
+    // The application's end waits for the pool: the last answers come while it waits, with no application.
+    std::thread later([&release] {
+        QThread::msleep(300);
+        release.release(4);
+    });
+    {
+        QCoreApplication app(argc, argv);
+        QObject receiver;
+        for (int i = 0; i < 8; ++i) {
+            futureInBackground(nullptr, [&release] {
+                release.acquire();
+                return 1;
+            }).then(&receiver, [](int) { std::abort(); });
+        }
+        // These answers are posted and dropped with the event loop.
+        release.release(4);
+        QThread::msleep(100);
+    }
+    later.join();
+    return 0;
+}
+
+} // namespace
 
 // Work that reports back on the main thread. With futures that a worker finishes, Qt 6.4 runs a
 // continuation attached at the same moment twice, the second time with a promise already moved away
@@ -69,7 +102,27 @@ private Q_SLOTS:
             nullptr, &alive, [] {}, [&] { voidReported = true; });
         QTRY_VERIFY(voidReported);
     }
+
+    void droppedAnswersAtExitRunNoContinuation()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit-while-working")});
+        QVERIFY(child.waitForFinished(60'000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 };
 
-SNIPVALE_TEST_MAIN(TestBackground)
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--exit-while-working") == 0)
+        return exitWhileWorking(argc, argv);
+    SnipvaleTest::prepareEnvironment();
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("snipvale"));
+    TestBackground tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_background.moc"

@@ -8,6 +8,7 @@
 #include "views/clippreview.h"
 #include "views/imagetextsection.h"
 #include "views/itemdetailview.h"
+#include "views/longparagraphs.h"
 #include "views/quicktransformsrow.h"
 #include "views/sharebutton.h"
 #include "views/transformpickerview.h"
@@ -21,6 +22,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace {
@@ -119,6 +122,71 @@ private Q_SLOTS:
         Shown shown(f.add(text));
         QCOMPARE(shown.view->preview()->textView()->toPlainText(), text);
         QCOMPARE(shown.view->preview()->item().text, text);
+    }
+
+    void longParagraphsSkipOnlyTheShapingTheyDoNotNeed_data()
+    {
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("skips");
+        const auto repeated = [](const QString &piece, int length) {
+            QString text;
+            while (text.size() < length)
+                text += piece;
+            return text.left(length);
+        };
+        const QString latin = repeated(QStringLiteral("lorem ipsum dolor, "), 20000);
+        QTest::newRow("plain Latin") << latin << true;
+        QTest::newRow("10,000 characters") << repeated(QStringLiteral("ab "), 10000) << false;
+        QTest::newRow("10,001 characters") << repeated(QStringLiteral("ab "), 10001) << true;
+        QTest::newRow("Greek, Cyrillic, CJK")
+            << repeated(QStringLiteral("αβγ привет 漢字かな 한국어 "), 20000) << true;
+        QTest::newRow("a combining accent") << latin + QStringLiteral("e\u0301") << false;
+        QTest::newRow("an emoji") << latin + QStringLiteral("\U0001F600") << false;
+        QTest::newRow("a joined emoji") << latin + QStringLiteral("\u2764\uFE0F") << false;
+        QTest::newRow("Hebrew") << repeated(QStringLiteral("שלום "), 20000) << false;
+        QTest::newRow("Arabic") << repeated(QStringLiteral("مرحبا "), 20000) << false;
+        QTest::newRow("Devanagari") << repeated(QStringLiteral("नमस्ते "), 20000) << false;
+        QTest::newRow("a direction override") << latin + QStringLiteral("\u202Eabc") << false;
+    }
+
+    void longParagraphsSkipOnlyTheShapingTheyDoNotNeed()
+    {
+        QFETCH(QString, paragraph);
+        QFETCH(bool, skips);
+        QCOMPARE(LongParagraphs::skipsOptionalShaping(paragraph), skips);
+    }
+
+    void aLongLineIsShownAndEditedAsItIs()
+    {
+        DetailFixture f;
+        QString line;
+        while (line.size() < 150000)
+            line += QStringLiteral("lorem ipsum dolor sit amet, ");
+        const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+        Shown shown(f.add(text));
+        QPlainTextEdit *preview = shown.view->preview()->textView();
+        const QTextBlock first = preview->document()->begin();
+        const QTextBlock longLine = first.next();
+        const auto strategyAt = [](const QTextBlock &block) {
+            return block.begin().fragment().charFormat().fontStyleStrategy();
+        };
+        QCOMPARE(longLine.length(), line.size() + 1);
+        QVERIFY(strategyAt(longLine) & QFont::PreferNoShaping);
+        QVERIFY(!(strategyAt(first) & QFont::PreferNoShaping));
+        QVERIFY(longLine.layout()->cacheEnabled());
+        QCOMPARE(preview->toPlainText(), text);
+
+        // In the editor the format is no edit of the reader's: nothing to undo, nothing modified, and saving
+        // leaves the clip as it was.
+        shown.view->edit();
+        QTextDocument *draft = shown.view->editor()->document();
+        QVERIFY(strategyAt(draft->begin().next()) & QFont::PreferNoShaping);
+        QVERIFY(!draft->isUndoAvailable());
+        QVERIFY(!draft->isModified());
+        QCOMPARE(shown.view->draft(), text);
+        shown.view->saveButton()->click();
+        QVERIFY(!shown.view->isEditing());
+        QCOMPARE(stored(f, shown.view->item()).text, text);
     }
 
     void copyAndPlain()
