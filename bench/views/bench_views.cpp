@@ -1,9 +1,14 @@
 // The clip grid (card delegates) and the clip list (row delegates) over 10,000 and 100,000 clips, a tenth of
 // them pictures, on the tests' private Xvfb: the first paint, the longest main-thread stall while scrolling
 // through 5,000 clips and while pictures arrive, and the resident memory after scrolling through 10,000
-// picture clips, each against its target. The grid is the one users scroll, the Library's; the same cards in
-// a plain list view in icon mode are measured beside it. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder>
-// runs the smaller store alone and saves a grab of the grids in both card styles and of the list.
+// picture clips, each against its target. The grid and the list are the ones users scroll, the Library's
+// ClipGridView with cards and in list mode with rows; the same cards in a plain list view in icon mode and
+// the same rows in a plain list view are measured beside them, scrolled by the same sixth of the view per
+// step. Prints figures only. SNIPVALE_BENCH_SHOTS=<folder> runs the smaller store alone and saves a grab of
+// the grids in both card styles and of the lists. SNIPVALE_BENCH_ONLY=<names> (comma-separated: grid,
+// plaingrid, list, plainlist, memory, 10000, 100000) runs only those hosts and store sizes;
+// SNIPVALE_BENCH_SLOW_STEPS=1 prints each scroll step longer than a frame (=<n>: longer than n ms) with its
+// CLOCK_MONOTONIC start, to find it in a profile.
 #include "clips/clipservice.h"
 #include "library/librarysources.h"
 #include "library/librarystore.h"
@@ -200,16 +205,25 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
     }();
     drain(50);
     const int frame = std::max(1, view->viewport()->height() / 6);
+    // 1: the steps longer than a frame; more: those longer than that many milliseconds.
+    const int slowMs = qEnvironmentVariableIntValue("SNIPVALE_BENCH_SLOW_STEPS");
+    const qint64 slowNs = slowMs > 1 ? qint64(slowMs) * 1'000'000 : BusyMeter::kFrameNs;
     meter.start();
     const double cpu = threadCpuSeconds();
     for (int value = 0; value <= target; value += frame) {
         // As a user's scroll goes: the view moves what it has drawn and paints the strip that comes in, on
         // the next turn of the event loop.
         QElapsedTimer t;
+        timespec began{};
+        clock_gettime(CLOCK_MONOTONIC, &began);
         t.start();
         bar->setValue(value);
         QCoreApplication::processEvents();
         meter.account(t.nsecsElapsed());
+        if (slowMs > 0 && t.nsecsElapsed() > slowNs)
+            out << QString::asprintf("    slow step at %lld.%06ld s (value %d): %.1f ms\n",
+                                     qlonglong(began.tv_sec), long(began.tv_nsec / 1000), value,
+                                     t.nsecsElapsed() / 1e6);
         figures.stepsOverFrame += t.nsecsElapsed() > BusyMeter::kFrameNs ? 1 : 0;
         ++figures.steps;
     }
@@ -229,8 +243,31 @@ void report(const char *what, double value, double target, const char *unit)
     out.flush();
 }
 
-// The Library's grid, the same cards in a plain list view in icon mode, and the rows in a list view.
-enum class Host { LibraryGrid, PlainGrid, List };
+// The Library's grid, the same cards in a plain list view in icon mode, the Library's list of rows, and the
+// same rows in a plain list view.
+enum class Host { LibraryGrid, PlainGrid, LibraryList, PlainList };
+
+QString hostName(Host host)
+{
+    switch (host) {
+    case Host::LibraryGrid:
+        return QStringLiteral("grid");
+    case Host::PlainGrid:
+        return QStringLiteral("plaingrid");
+    case Host::LibraryList:
+        return QStringLiteral("list");
+    case Host::PlainList:
+        return QStringLiteral("plainlist");
+    }
+    return {};
+}
+
+// Whether SNIPVALE_BENCH_ONLY leaves a part in (all of them when it is unset).
+bool chosen(const QString &name)
+{
+    const QString only = qEnvironmentVariable("SNIPVALE_BENCH_ONLY");
+    return only.isEmpty() || only.split(QLatin1Char(',')).contains(name);
+}
 
 void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Host host, const QString &shots)
 {
@@ -245,10 +282,11 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
     std::unique_ptr<QAbstractItemView> view;
     QElapsedTimer modelTimer;
     double attach = 0;
-    if (host == Host::LibraryGrid) {
+    if (host == Host::LibraryGrid || host == Host::LibraryList) {
         auto *grid = new ClipGridView;
         view.reset(grid);
         view->resize(1200, 760);
+        grid->setListMode(host == Host::LibraryList);
         modelTimer.start();
         grid->setClipModel(&model);
         attach = modelTimer.nsecsElapsed() / 1e6;
@@ -267,6 +305,8 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
             list->setGridSize(card->cardSize());
         } else {
             list->setItemDelegate(new ClipRow(list));
+            // By pixels, as the Library's list scrolls: by items, a sixth of the view would be 126 rows.
+            list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         }
         ClipCard::prepareView(list);
         modelTimer.start();
@@ -278,7 +318,8 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
                              load, attach);
     const QString name = host == Host::LibraryGrid ? QStringLiteral("grid")
         : host == Host::PlainGrid                  ? QStringLiteral("plain list-view grid")
-                                                   : QStringLiteral("list");
+        : host == Host::LibraryList                ? QStringLiteral("list")
+                                                   : QStringLiteral("plain list-view list");
     const auto figure = [&](const char *what) {
         return (name + QLatin1String(": ") + QLatin1String(what)).toUtf8();
     };
@@ -292,10 +333,7 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
     if (!shots.isEmpty()) {
         view->verticalScrollBar()->setValue(0);
         drain(1500);
-        const QString file = host == Host::LibraryGrid ? QStringLiteral("grid.png")
-            : host == Host::PlainGrid                  ? QStringLiteral("plaingrid.png")
-                                                       : QStringLiteral("list.png");
-        view->grab().save(shots + file);
+        view->grab().save(shots + hostName(host) + QStringLiteral(".png"));
     }
 }
 
@@ -366,6 +404,8 @@ int main(int argc, char *argv[])
     // With --shots only the smaller store runs, for the pictures.
     const QList<int> counts = shots.isEmpty() ? QList<int>{10000, 100000} : QList<int>{10000};
     for (int count : counts) {
+        if (!chosen(QString::number(count)))
+            continue;
         QString error;
         auto store = ModelStore::openFile(folder.filePath(QStringLiteral("clips-%1.sqlite").arg(count)),
                                           &error);
@@ -385,7 +425,9 @@ int main(int argc, char *argv[])
         options.settings = &settings;
         ClipService service(options);
         ClipService::setShared(&service);
-        for (const Host host : {Host::LibraryGrid, Host::PlainGrid, Host::List}) {
+        for (const Host host : {Host::LibraryGrid, Host::PlainGrid, Host::LibraryList, Host::PlainList}) {
+            if (!chosen(hostName(host)))
+                continue;
             runCase(store, &service, host,
                     count == 10000 && !shots.isEmpty() ? shots + QStringLiteral("/") : QString());
             PreviewDecoding::pool()->waitForDone();
@@ -401,7 +443,7 @@ int main(int argc, char *argv[])
         store.reset();
         QFile::remove(folder.filePath(QStringLiteral("clips-%1.sqlite").arg(count)));
     }
-    if (shots.isEmpty()) {
+    if (shots.isEmpty() && chosen(QStringLiteral("memory"))) {
         out << "10,000 picture clips\n";
         report("memory after scrolling all of them", memoryAfterPictures(folder.path()), 150, "MiB");
     }

@@ -175,11 +175,18 @@ void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, c
     QByteArray key("r");
     key.append(reinterpret_cast<const char *>(size), sizeof size);
     key.append(reinterpret_cast<const char *>(&offset), sizeof offset);
-    const QRgba64 colours[2] = {fill.rgba64(), border.rgba64()};
+    const QRgba64 colours[3] = {fill.rgba64(), border.rgba64(), colors.background.rgba64()};
     key.append(reinterpret_cast<const char *>(colours), sizeof colours);
     key.append(marked ? '2' : '1');
     ViewPaint::drawLayer(painter, row.toAlignedRect().adjusted(-1, -1, 1, 1), key, [&](QPainter *p) {
         p->setPen(Qt::NoPen);
+        // A marked row's tint lies on the ground the view draws behind its rows, drawn here too: in a kept
+        // picture the text then lies on opaque pixels, where the raster engine keeps the font's sub-pixel
+        // antialiasing (over translucent ones it falls back to grey).
+        if (marked) {
+            p->setBrush(colors.background);
+            p->drawRoundedRect(row, kCorner, kCorner);
+        }
         p->setBrush(fill);
         p->drawRoundedRect(row, kCorner, kCorner);
         ViewPaint::strokeInside(p, row, kCorner, border, marked ? 2 : 1);

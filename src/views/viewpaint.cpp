@@ -4,14 +4,17 @@
 #include "app/theme.h"
 #include "views/lrucache.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -553,14 +556,64 @@ QByteArray pictureKey(const QPainter *painter, const QRect &bounds, const QByteA
     return fullKey;
 }
 
-// What paint draws inside bounds, as a picture with painter's hints and direction.
-QPixmap pictureOf(const QPainter *painter, const QRect &bounds, const std::function<void(QPainter *)> &paint)
+// The hidden widget through which cells are drawn into their pictures. Qt's raster engine draws glyphs in
+// the font's own antialiasing (sub-pixel, when the desktop asks for it) only on a widget: straight into an
+// image it draws them grey, so a kept cell's text looked unlike the same cell drawn straight. Rendered
+// through a widget into the picture, the text takes the font's antialiasing wherever its ground is opaque.
+class CellCanvas : public QWidget
+{
+public:
+    CellCanvas()
+    {
+        setObjectName(QStringLiteral("cellCanvas"));
+        setAttribute(Qt::WA_DontShowOnScreen);
+    }
+
+    const std::function<void(QPainter *)> *paint = nullptr;
+    QPoint origin;
+    QPainter::RenderHints hints;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHints(hints);
+        p.setLayoutDirection(direction);
+        p.translate(-origin);
+        (*paint)(&p);
+    }
+};
+
+CellCanvas *cellCanvas()
+{
+    // Reachable until the process ends, as the caches' pictures are; never shown.
+    static QPointer<CellCanvas> canvas;
+    if (!canvas && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        canvas = new CellCanvas;
+    return canvas;
+}
+
+// What paint draws inside bounds, as a picture with painter's hints and direction. Glyphs: whether paint
+// draws text (then through the canvas, when it draws at the painter's pixel ratio).
+QPixmap pictureOf(const QPainter *painter, const QRect &bounds, const std::function<void(QPainter *)> &paint,
+                  bool glyphs)
 {
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QImage image(bounds.size() * int(dpr), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
-    {
+    CellCanvas *canvas = glyphs ? cellCanvas() : nullptr;
+    if (canvas && !canvas->paint && canvas->devicePixelRatioF() == dpr) {
+        canvas->paint = &paint;
+        canvas->origin = bounds.topLeft();
+        canvas->hints = painter->renderHints();
+        canvas->direction = painter->layoutDirection();
+        if (canvas->size() != bounds.size())
+            canvas->resize(bounds.size());
+        canvas->render(&image, QPoint(), QRegion(QRect(QPoint(), bounds.size())), QWidget::RenderFlags());
+        canvas->paint = nullptr;
+    } else {
         QPainter p(&image);
         p.setRenderHints(painter->renderHints());
         p.setLayoutDirection(painter->layoutDirection());
@@ -584,7 +637,7 @@ void drawLayer(QPainter *painter, const QRect &bounds, const QByteArray &key,
     if (auto hit = layerCache().object(fullKey)) {
         layer = *hit;
     } else {
-        layer = pictureOf(painter, bounds, paint);
+        layer = pictureOf(painter, bounds, paint, false);
         layerCache().insert(fullKey, layer, pixmapCost(layer));
     }
     blitWhole(painter, bounds.topLeft(), layer);
@@ -609,7 +662,7 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
         }
     }
     KeptCell kept;
-    kept.picture = pictureOf(painter, bounds, paint);
+    kept.picture = pictureOf(painter, bounds, paint, true);
     kept.record = clip;
     // The cell's picture stands for them; a kept copy would only hold their memory.
     kept.record.richData.reset();

@@ -8,6 +8,7 @@
 #include "library/ui/daterangechip.h"
 #include "library/ui/loadmorefooter.h"
 #include "library/ui/pagerbar.h"
+#include "views/bandedscrollbar.h"
 #include "views/clipcard.h"
 #include "views/cliplistmodel.h"
 
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include <ctime>
@@ -366,6 +368,101 @@ private Q_SLOTS:
         model.setGroupBy(GroupBy::None);
         QVERIFY(!model.isHeader(0));
         QCOMPARE(grid.itemRect(0).top(), ClipGridView::kInsetY);
+    }
+
+    void bandedScrollBarDrawsAsAPlainOne_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("top") << 0 << false;
+        QTest::newRow("a third down") << 100'000 << false;
+        QTest::newRow("a third down, slider pressed") << 100'000 << true;
+        QTest::newRow("bottom") << 300'000 << false;
+    }
+
+    // The grid's bar, drawn band by band, has the pixels of a plain scroll bar drawn whole, also after the
+    // application's style is replaced.
+    void bandedScrollBarDrawsAsAPlainOne()
+    {
+        QFETCH(int, value);
+        QFETCH(bool, pressed);
+        const QString appStyle = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(appStyle); });
+        ClipGridView grid;
+        QVERIFY(qobject_cast<BandedScrollBar *>(grid.verticalScrollBar()));
+        for (const QString &style : {appStyle, QStringLiteral("Windows")}) {
+            if (style != QApplication::style()->name())
+                QApplication::setStyle(QStyleFactory::create(style));
+            BandedScrollBar banded(Qt::Vertical);
+            QScrollBar plain(Qt::Vertical);
+            // The grid's bar draws as this one does.
+            QCOMPARE(grid.verticalScrollBar()->style(), banded.style());
+            for (QScrollBar *bar : {static_cast<QScrollBar *>(&banded), &plain}) {
+                bar->ensurePolished();
+                bar->resize(bar->sizeHint().width(), 700);
+                bar->setRange(0, 300'000);
+                bar->setPageStep(760);
+                bar->setValue(value);
+                if (pressed) {
+                    QStyleOptionSlider option;
+                    option.initFrom(bar);
+                    option.orientation = Qt::Vertical;
+                    option.minimum = bar->minimum();
+                    option.maximum = bar->maximum();
+                    option.sliderPosition = option.sliderValue = bar->value();
+                    option.pageStep = bar->pageStep();
+                    option.singleStep = bar->singleStep();
+                    const QPoint on = bar->style()
+                                          ->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                           QStyle::SC_ScrollBarSlider, bar)
+                                          .center();
+                    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, on);
+                }
+            }
+            QCOMPARE(banded.width(), plain.width());
+            const QImage whole = plain.grab().toImage();
+            QCOMPARE(banded.grab().toImage(), whole);
+            // Something was drawn: a slider on a groove.
+            const int x = whole.width() / 2;
+            QVERIFY(whole.pixel(x, 0) != whole.pixel(x, whole.height() / 2) ||
+                    whole.pixel(x, whole.height() - 1) != whole.pixel(x, whole.height() / 2));
+        }
+    }
+
+    void gridFillsItsBackgroundAsQtDoes_data()
+    {
+        QTest::addColumn<QBrush>("brush");
+        QTest::newRow("colour") << QBrush(QColor(0x20, 0x60, 0xa0));
+        QImage tile(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < tile.height(); ++y) {
+            for (int x = 0; x < tile.width(); ++x)
+                tile.setPixel(x, y, qRgb(x * 30, y * 40, 90));
+        }
+        QTest::newRow("tiled picture") << QBrush(tile);
+    }
+
+    // The viewport fills what is painted rectangle by rectangle; the pixels are those of Qt's own fill.
+    void gridFillsItsBackgroundAsQtDoes()
+    {
+        QFETCH(QBrush, brush);
+        ClipGridView grid;
+        QPalette palette = grid.palette();
+        palette.setBrush(QPalette::Base, brush);
+        grid.setPalette(palette);
+        grid.resize(400, 300);
+        QWidget filled;
+        filled.setAutoFillBackground(true);
+        filled.setBackgroundRole(QPalette::Base);
+        filled.setPalette(palette);
+        filled.resize(grid.viewport()->size());
+        const QRegion two = QRegion(3, 5, 100, 120) + QRegion(150, 200, 230, 70);
+        const auto render = [&](QWidget *widget) {
+            QImage image(widget->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            widget->render(&image, two.boundingRect().topLeft(), two, QWidget::RenderFlags());
+            return image;
+        };
+        QCOMPARE(render(grid.viewport()), render(&filled));
     }
 
     void scrolledGridShowsWhatAFullDrawingShows()

@@ -10,8 +10,10 @@
 #include "views/cliprow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -46,6 +48,28 @@ int largestDifference(const QImage &a, const QImage &b, const QRegion &within)
         }
     }
     return largest;
+}
+
+// Set in the run of the kept-cell comparisons under a font configuration that asks for sub-pixel text.
+constexpr char kSubpixelRun[] = "SNIPVALE_TEST_SUBPIXEL_TEXT";
+
+// Whether black text drawn on a widget shows the coloured fringes of sub-pixel antialiasing.
+bool subpixelTextShows()
+{
+    QLabel label(QStringLiteral("Sub-pixel text"));
+    label.setPalette(QPalette(Qt::black, Qt::white));
+    label.setAutoFillBackground(true);
+    label.resize(label.sizeHint());
+    QImage image(label.size(), QImage::Format_RGB32);
+    label.render(&image);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40)
+                return true;
+        }
+    }
+    return false;
 }
 
 void hover(QListView &view, const QPoint &at, QEvent::Type type)
@@ -479,6 +503,8 @@ private Q_SLOTS:
             view.viewport()->render(&image, region.boundingRect().topLeft(), region);
             return image;
         };
+        if (qEnvironmentVariableIsSet(kSubpixelRun))
+            QVERIFY(subpixelTextShows());
         ViewPaint::setLayersKept(false);
         const QImage straight = render(whole);
         ViewPaint::setLayersKept(true);
@@ -559,6 +585,41 @@ private Q_SLOTS:
         const int last = cells.model.rowOf(picture.id);
         QVERIFY(waitUntil([&] { return !cells.model.pictures(last).picture.isNull(); }));
         QVERIFY(keptMatchesStraight());
+    }
+
+    // Where the desktop asks for sub-pixel text, a kept cell shows it as the same cell drawn straight does (a
+    // picture drawn straight into an image got grey text, and so did any text on a translucent ground): the
+    // two comparisons above, run again in a process of their own, as fontconfig is read once per process.
+    void keptCellsUnderSubpixelText()
+    {
+        if (qEnvironmentVariableIsSet(kSubpixelRun))
+            QSKIP("this is the run under sub-pixel text");
+        QTemporaryDir dir;
+        QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="rgba" mode="assign"><const>rgb</const></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)");
+        conf.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+        environment.insert(QString::fromLatin1(kSubpixelRun), QStringLiteral("1"));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("keptLayers"), QStringLiteral("keptCellsRedrawn")});
+        QVERIFY(run.waitForFinished(240'000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
     }
 
     // Ages move on once a minute without anything else changing.

@@ -2,6 +2,7 @@
 
 #include "app/appfont.h"
 #include "capture/toastcenter.h"
+#include "views/bandedscrollbar.h"
 #include "views/clipcard.h"
 #include "views/cliplistmodel.h"
 #include "views/cliprow.h"
@@ -29,6 +30,9 @@ ClipGridView::ClipGridView(QWidget *parent)
     setItemDelegate(m_card);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
+    // The viewport fills its own background, in paintEvent.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -378,11 +382,41 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
     painter->restore();
 }
 
+void ClipGridView::paintBackground(QPainter *painter, const QRegion &region) const
+{
+    // As Qt fills a widget's background, but one rectangle of the region at a time under a clip of that
+    // rectangle alone: under the clip of the whole region its raster engine blends the fill span by span and
+    // hands every fill of 96 rows or more to the global thread pool, waiting for it (a scroll's strip and the
+    // pinned header's band make two rectangles at every step).
+    const QWidget *port = viewport();
+    if (!port->autoFillBackground())
+        return;
+    const QBrush brush = port->palette().brush(port->backgroundRole());
+    const QGradient *gradient = brush.gradient();
+    const bool wholeDevice = gradient &&
+        (gradient->coordinateMode() == QGradient::ObjectBoundingMode ||
+         gradient->coordinateMode() == QGradient::ObjectMode);
+    painter->save();
+    if (brush.style() != Qt::SolidPattern)
+        painter->setBrushOrigin(-port->mapToGlobal(QPoint(0, 0)));
+    for (const QRect &rect : region) {
+        painter->setClipRect(rect);
+        if (brush.style() == Qt::TexturePattern)
+            painter->drawTiledPixmap(rect, brush.texture(), rect.topLeft());
+        else if (wholeDevice)
+            painter->fillRect(port->rect(), brush);
+        else
+            painter->fillRect(rect, brush);
+    }
+    painter->restore();
+}
+
 void ClipGridView::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(viewport());
+    paintBackground(&painter, event->region());
     if (!m_model)
         return;
-    QPainter painter(viewport());
     const int top = verticalOffset();
     QAbstractItemDelegate *delegate = cellDelegate();
     const QModelIndex hover = pointerIndex();
@@ -494,6 +528,15 @@ void ClipGridView::prepareNearbyCells()
     }
     if (!more)
         m_prepare->start();
+}
+
+void ClipGridView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange) {
+        if (auto *bar = qobject_cast<BandedScrollBar *>(verticalScrollBar()))
+            bar->followApplicationStyle();
+    }
+    QAbstractItemView::changeEvent(event);
 }
 
 void ClipGridView::hideEvent(QHideEvent *event)

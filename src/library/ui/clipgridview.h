@@ -82,6 +82,7 @@ protected:
     void setSelection(const QRect &, QItemSelectionModel::SelectionFlags) override { }
     QRegion visualRegionForSelection(const QItemSelection &) const override { return {}; }
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -102,6 +103,7 @@ private:
     // The first row whose rect reaches below y (rects are in layout order, top to bottom).
     int firstRowBelow(int y) const;
     void paintHeader(QPainter *painter, const QRect &rect, int row) const;
+    void paintBackground(QPainter *painter, const QRegion &region) const;
     QAbstractItemDelegate *cellDelegate() const;
     void prepareNearbyCells();
     // The cell under the pointer, or none.
