@@ -712,12 +712,7 @@ int main(int argc, char *argv[])
     // Started by the tests as the bridge, before anything else, as the application's own entry does.
     if (wantsMcpBridge(argc, argv))
         runMcpBridge();
-    SnipvaleTest::prepareEnvironment();
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("snipvale"));
-    TestMCPSocketServer test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    SNIPVALE_TEST_RUN(QGuiApplication, TestMCPSocketServer)
 }
 
 #include "tst_mcpsocketserver.moc"

@@ -118,11 +118,6 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], "--exit-while-working") == 0)
         return exitWhileWorking(argc, argv);
-    SnipvaleTest::prepareEnvironment();
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("snipvale"));
-    TestBackground tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    SNIPVALE_TEST_RUN(QGuiApplication, TestBackground)
 }
 #include "tst_background.moc"

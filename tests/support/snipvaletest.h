@@ -36,15 +36,19 @@ inline void prepareEnvironment()
 
 } // namespace SnipvaleTest
 
+// The body of a test's main: for a main that first looks at its arguments (a child run of the same binary).
+#define SNIPVALE_TEST_RUN(AppClass, TestObject)                                                              \
+    SnipvaleTest::prepareEnvironment();                                                                      \
+    AppClass app(argc, argv);                                                                                \
+    app.setApplicationName(QStringLiteral("snipvale"));                                                      \
+    TestObject tc;                                                                                           \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                               \
+    return QTest::qExec(&tc, argc, argv);
+
 #define SNIPVALE_TEST_MAIN_WITH(AppClass, TestObject)                                                        \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
-        SnipvaleTest::prepareEnvironment();                                                                  \
-        AppClass app(argc, argv);                                                                            \
-        app.setApplicationName(QStringLiteral("snipvale"));                                                  \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        SNIPVALE_TEST_RUN(AppClass, TestObject)                                                              \
     }
 
 #define SNIPVALE_TEST_MAIN(TestObject) SNIPVALE_TEST_MAIN_WITH(QGuiApplication, TestObject)
