@@ -86,6 +86,9 @@ QPlainTextEdit *makeTextView(QWidget *parent, bool code)
     view->setFrameShape(QFrame::NoFrame);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The text wraps anywhere, so nothing is ever out of sight sideways; Qt's text view counts a few pixels
+    // past the widest line at some widths and would show an empty bar for them.
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->document()->setDocumentMargin(0);
     view->setBackgroundVisible(false);
     QPalette palette = view->palette();

@@ -214,6 +214,8 @@ ItemDetailView::ItemDetailView(const ClipItem &item, std::function<void()> onClo
     boxLayout->setContentsMargins(kPreviewPadding, kPreviewPadding, kPreviewPadding, kPreviewPadding);
     m_previewPages->addWidget(m_preview);
     m_editor->setFrameShape(QFrame::NoFrame);
+    // It wraps at the view's width, as the preview does: nothing to scroll sideways to.
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setBackgroundVisible(false);
     QPalette editorPalette = m_editor->palette();
     editorPalette.setColor(QPalette::Base, Qt::transparent);

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -175,6 +176,16 @@ private Q_SLOTS:
         QVERIFY(!(strategyAt(first) & QFont::PreferNoShaping));
         QVERIFY(longLine.layout()->cacheEnabled());
         QCOMPARE(preview->toPlainText(), text);
+        // The text wraps at any width, so there is never anything to scroll sideways to (Qt's text view
+        // counts a few pixels past the widest line at some widths and would show a bar for them).
+        ClipPreview alone(shown.view->item(), true, false);
+        alone.show();
+        for (int width = 260; width <= 420; ++width) {
+            alone.resize(width, 300);
+            QCoreApplication::processEvents();
+            QVERIFY2(!alone.textView()->horizontalScrollBar()->isVisible(),
+                     qPrintable(QString::number(width)));
+        }
 
         // In the editor the format is no edit of the reader's: nothing to undo, nothing modified, and saving
         // leaves the clip as it was.
