@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -143,11 +144,14 @@ FormSection *PanelTab::buildPasting()
         // Shown as stored, so that what was typed reads back in its tidied form.
         refreshTerminals();
     });
-    section->addRow(tr("Other terminals"), m_terminals);
-    section->addRow(FormSection::secondaryLabel(
+    auto *terminals = new QVBoxLayout;
+    terminals->setSpacing(2);
+    terminals->addWidget(m_terminals);
+    terminals->addWidget(FormSection::secondaryLabel(
         tr("Terminals paste with Ctrl+Shift+V, which Snipvale presses for the common ones. Name any other "
            "terminal here by its window class (WM_CLASS)."),
         TextStyle::Caption, section));
+    section->addRow(tr("Other terminals"), terminals);
 
     auto *status = new QHBoxLayout;
     m_trustSymbol = new QLabel(section);
