@@ -270,6 +270,24 @@ private Q_SLOTS:
 
     void init() { m_ingested.clear(); }
 
+public:
+    // As the history panel would: a window of ours is in front when the paste is asked for.
+    bool putInFront(QWidget &panel)
+    {
+        panel.setWindowTitle(QStringLiteral("panel"));
+        panel.resize(200, 100);
+        panel.show();
+        if (!QTest::qWaitForWindowExposed(&panel))
+            return false;
+        runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                 QString::number(panel.winId())});
+        return QTest::qWaitFor(
+            [this] { return m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(); },
+            10000);
+    }
+
+private Q_SLOTS:
+
     void textPictureAndFilesAreStoredOnceWithTheirKind()
     {
         xclipIn("copied text");
@@ -761,16 +779,8 @@ private Q_SLOTS:
             {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         QTest::qWait(300);
         QWidget panel;
-        if (fromOwnWindow) {
-            panel.setWindowTitle(QStringLiteral("panel"));
-            panel.resize(200, 100);
-            panel.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&panel));
-            runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                     QString::number(panel.winId())});
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 10000);
-        }
+        if (fromOwnWindow)
+            QVERIFY(putInFront(panel));
         m_writer->writePlainString(QStringLiteral("into the terminal\n"), false);
         m_writer->postPasteKeystroke();
         const auto line = [&] {
@@ -810,17 +820,8 @@ private Q_SLOTS:
                  QString::fromLatin1(window)});
         QTest::qWait(200);
         QWidget panel;
-        if (fromOwnWindow) {
-            // As the history panel would: our window is in front when the paste is asked for.
-            panel.setWindowTitle(QStringLiteral("panel"));
-            panel.resize(200, 100);
-            panel.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&panel));
-            runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                     QString::number(panel.winId())});
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 10000);
-        }
+        if (fromOwnWindow)
+            QVERIFY(putInFront(panel));
         m_writer->writePlainString(QStringLiteral("pasted text"), false);
         if (holdModifiers)
             runTool({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("ctrl+alt")});
