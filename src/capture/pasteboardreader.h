@@ -12,8 +12,7 @@ struct SyncedPrefs;
 
 // Decides what of the clipboard's content, if anything, becomes a clip: markers first, then file
 // references, then text (with HTML or RTF), then HTML alone with the text it shows, then a picture, whose
-// bytes are read later. Every read waits
-// for the owner without holding up the main thread.
+// bytes are read later. Every read waits for the owner without holding up the main thread.
 namespace PasteboardReader {
 
 constexpr qint64 kRichTextLimit = 1'499'999;

@@ -54,7 +54,11 @@ PanelTab::PanelTab(const SettingsServices &services, QWidget *parent)
     refreshTrust();
 }
 
-PanelTab::~PanelTab() = default;
+PanelTab::~PanelTab()
+{
+    // The field loses the focus while the page goes away, after the page is no longer whole.
+    m_terminals->disconnect(this);
+}
 
 FormSection *PanelTab::buildPlacement()
 {
@@ -142,6 +146,7 @@ FormSection *PanelTab::buildPasting()
         if (classes != TerminalApps::added(m_services.defaults))
             TerminalApps::setAdded(m_services.defaults, classes);
         // Shown as stored, so that what was typed reads back in its tidied form.
+        m_terminals->setModified(false);
         refreshTerminals();
     });
     auto *terminals = new QVBoxLayout;

@@ -313,7 +313,11 @@ private Q_SLOTS:
         QLineEdit *field = tab.terminalsField();
         QVERIFY(field->text().isEmpty());
         QVERIFY(!f.defaults()->contains(TerminalApps::kDefaultsKey));
+        // Typed with the keyboard focus in the field, as the user does.
+        tab.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
         field->setFocus();
+        QVERIFY(field->hasFocus());
         QTest::keyClicks(field, QStringLiteral("Foot,  wezterm foot ,"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(TerminalApps::added(f.defaults()),
