@@ -5,6 +5,7 @@
 #include "platform/pasteboard.h"
 
 #include <QSet>
+#include <QTextDocumentFragment>
 
 namespace PasteboardReader {
 
@@ -17,6 +18,19 @@ bool isPictureType(const QString &type)
 }
 
 } // namespace
+
+QString textFromHtml(const QByteArray &html)
+{
+    QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(html)).toPlainText();
+    // Pictures stand in the text as object characters; they are no text of the copy.
+    text.remove(QChar::ObjectReplacementCharacter);
+    // The markup around a fragment (a leading <meta>, a closing block) leaves blank lines at its ends.
+    while (!text.isEmpty() && text.front() == QLatin1Char('\n'))
+        text.remove(0, 1);
+    while (!text.isEmpty() && text.back() == QLatin1Char('\n'))
+        text.chop(1);
+    return text;
+}
 
 QList<QUrl> fileUrls(const QByteArray &uriList)
 {
@@ -38,6 +52,8 @@ namespace {
 constexpr qint64 kUnlimited = std::numeric_limits<qint64>::max();
 constexpr qint64 kFileListLimit = 64 * 1024 * 1024;
 constexpr qsizetype kDecodeInPlaceLimit = 1024 * 1024;
+// Parsing HTML is far slower than decoding UTF-8: a page of it is already turned into text on the pool.
+constexpr qsizetype kHtmlInPlaceLimit = 64 * 1024;
 
 // One read of the clipboard's content, step by step in the order of precedence.
 struct SnapshotRead
@@ -93,10 +109,47 @@ void readRich(const Read &r, int step)
     });
 }
 
+void htmlTextRead(const Read &r, const QByteArray &html, const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        readPicture(r);
+        return;
+    }
+    r->clip.kind = ClipKind::RichText;
+    r->clip.text = text;
+    r->clip.richData = html;
+    r->clip.richType = QStringLiteral("html");
+    r->done(std::move(r->clip));
+}
+
+// Some web apps and editors offer a copy as HTML alone: it is kept as rich text, with the text the HTML
+// shows. HTML that shows no text (a picture's <img>) leaves the copy to the picture.
+void readHtmlOnly(const Read &r)
+{
+    if (!r->types.contains(PasteboardType::html)) {
+        readPicture(r);
+        return;
+    }
+    r->board->requestData(PasteboardType::html, kRichTextLimit, r->context,
+                          [r](std::optional<QByteArray> html) {
+                              if (!html || html->isEmpty()) {
+                                  readPicture(r);
+                                  return;
+                              }
+                              if (html->size() <= kHtmlInPlaceLimit || !r->context) {
+                                  htmlTextRead(r, *html, textFromHtml(*html));
+                                  return;
+                              }
+                              runInBackground(
+                                  nullptr, r->context, [html = *html] { return textFromHtml(html); },
+                                  [r, html = *html](const QString &text) { htmlTextRead(r, html, text); });
+                          });
+}
+
 void textRead(const Read &r, const QString &text)
 {
     if (text.isEmpty()) {
-        readPicture(r);
+        readHtmlOnly(r);
         return;
     }
     r->clip.kind = ClipKind::Text;
@@ -107,7 +160,7 @@ void textRead(const Read &r, const QString &text)
 void readText(const Read &r)
 {
     if (!r->types.contains(PasteboardType::string)) {
-        readPicture(r);
+        readHtmlOnly(r);
         return;
     }
     auto read = [r](std::optional<QByteArray> bytes) {

@@ -11,8 +11,8 @@ class Pasteboard;
 struct SyncedPrefs;
 
 // Decides what of the clipboard's content, if anything, becomes a clip: markers first, then file
-// references, then text (with HTML or RTF), then a picture, whose bytes are read later. Every read waits
-// for the owner without holding up the main thread.
+// references, then text (with HTML or RTF), then HTML alone with the text it shows, then a picture, whose
+// bytes are read later. Every read waits for the owner without holding up the main thread.
 namespace PasteboardReader {
 
 constexpr qint64 kRichTextLimit = 1'499'999;
@@ -31,6 +31,9 @@ void readPasteboardSnapshot(Pasteboard *board, const SyncedPrefs &prefs, std::op
 // PNG within the limit, else TIFF within four times the limit, else nothing. Answers on the main thread.
 void readPasteboardImage(Pasteboard *board, qint64 limit, QObject *context,
                          std::function<void(std::optional<PictureData>)> done);
+
+// The text an HTML fragment (UTF-8) shows, as a plain-text reader of it would see it; pictures left out.
+QString textFromHtml(const QByteArray &html);
 
 // The file:// entries of a text/uri-list, in order; comments and other schemes are left out.
 QList<QUrl> fileUrls(const QByteArray &uriList);

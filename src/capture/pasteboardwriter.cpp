@@ -1,9 +1,11 @@
 #include "capture/pasteboardwriter.h"
 
 #include "capture/clipboardmonitor.h"
+#include "capture/terminalapps.h"
 #include "clips/clipservice.h"
 #include "clips/imagecodec.h"
 #include "model/clipitem.h"
+#include "model/defaults.h"
 #include "model/modelcontext.h"
 #include "platform/clock.h"
 #include "platform/keysynth.h"
@@ -79,11 +81,15 @@ void PasteboardWriter::writeClip(const ClipItem &stored, bool plainTextOnly)
     content.currentHostOnly = clip.isSensitive;
     const std::optional<ClipKind> kind = ClipKinds::fromRaw(clip.kindRaw);
     if (kind == ClipKind::File) {
-        QByteArray uriList;
+        QByteArrayList urls;
         for (const QString &path : clip.filePaths())
-            uriList += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
-        if (!uriList.isEmpty())
-            content.setData(PasteboardType::fileUrl, uriList);
+            urls << QUrl::fromLocalFile(path).toEncoded();
+        if (!urls.isEmpty()) {
+            content.setData(PasteboardType::fileUrl, urls.join("\r\n") + "\r\n");
+            // File managers paste files only from their own forms; a paste back is always a copy.
+            content.setData(PasteboardType::gnomeCopiedFiles, "copy\n" + urls.join('\n'));
+            content.setData(PasteboardType::kdeCutSelection, "0");
+        }
         content.setData(PasteboardType::string, clip.text.toUtf8());
     } else if (kind == ClipKind::Image) {
         if (clip.imageData) {
@@ -150,5 +156,5 @@ void PasteboardWriter::clearIfUnchanged(qint64 changeCount)
 void PasteboardWriter::postPasteKeystroke()
 {
     if (m_keys)
-        m_keys->postPaste();
+        m_keys->postPaste(TerminalApps::all(Defaults::standard()));
 }

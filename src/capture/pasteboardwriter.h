@@ -31,7 +31,7 @@ public:
     void writePlainString(const QString &text, bool concealed);
     // The 90 s wipe: empties the clipboard when nothing was copied since the count was taken.
     void clearIfUnchanged(qint64 changeCount);
-    // Ctrl+V into the window the user was in.
+    // Ctrl+V into the window the user was in; Ctrl+Shift+V when that is a terminal.
     void postPasteKeystroke();
 
     Pasteboard *pasteboard() const { return m_board; }

@@ -20,6 +20,10 @@ inline constexpr QLatin1StringView rtf{"text/rtf"}; // public.rtf
 inline constexpr QLatin1StringView png{"image/png"}; // public.png
 inline constexpr QLatin1StringView tiff{"image/tiff"}; // public.tiff
 inline constexpr QLatin1StringView fileUrl{"text/uri-list"}; // public.file-url, one URL a line
+// What the file managers read when they paste files: GNOME's (Files, Nemo, Caja, Thunar) is "copy" or "cut"
+// on the first line and one URL a line after it; KDE's (Dolphin) says "1" for a cut beside text/uri-list.
+inline constexpr QLatin1StringView gnomeCopiedFiles{"x-special/gnome-copied-files"};
+inline constexpr QLatin1StringView kdeCutSelection{"application/x-kde-cutselection"};
 // Flat RTFD has no MIME name; it is offered under its own name, which only a reader that knows it asks for.
 inline constexpr QLatin1StringView rtfd{"com.apple.flat-rtfd"};
 // Older picture names; they count as picture types in the screenshot test but X11 owners never offer them.

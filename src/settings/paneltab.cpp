@@ -3,6 +3,7 @@
 #include "app/appfontmodifier.h"
 #include "app/symbols.h"
 #include "app/systemcolors.h"
+#include "capture/terminalapps.h"
 #include "library/groupby.h"
 #include "model/defaults.h"
 #include "platform/clock.h"
@@ -16,8 +17,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -43,12 +46,19 @@ PanelTab::PanelTab(const SettingsServices &services, QWidget *parent)
     connect(m_services.defaults, &Defaults::changed, this, [this](const QString &key) {
         if (key == kEdgeKey || key == kHeightKey || key == kWidthKey)
             refreshEdge();
+        else if (key == TerminalApps::kDefaultsKey)
+            refreshTerminals();
     });
     refreshEdge();
+    refreshTerminals();
     refreshTrust();
 }
 
-PanelTab::~PanelTab() = default;
+PanelTab::~PanelTab()
+{
+    // The field loses the focus while the page goes away, after the page is no longer whole.
+    m_terminals->disconnect(this);
+}
 
 FormSection *PanelTab::buildPlacement()
 {
@@ -127,6 +137,27 @@ FormSection *PanelTab::buildPasting()
     addSwitch(QStringLiteral("pasteOnSelect"), tr("Paste automatically after choosing a clip"), true);
     addSwitch(QStringLiteral("plainByDefault"), tr("Paste as plain text by default (Shift flips it)"), false);
 
+    m_terminals = new QLineEdit(section);
+    m_terminals->setObjectName(TerminalApps::kDefaultsKey);
+    m_terminals->setPlaceholderText(tr("Window classes, separated by commas"));
+    m_terminals->setClearButtonEnabled(true);
+    connect(m_terminals, &QLineEdit::editingFinished, this, [this] {
+        const QStringList classes = TerminalApps::parse(m_terminals->text());
+        if (classes != TerminalApps::added(m_services.defaults))
+            TerminalApps::setAdded(m_services.defaults, classes);
+        // Shown as stored, so that what was typed reads back in its tidied form.
+        m_terminals->setModified(false);
+        refreshTerminals();
+    });
+    auto *terminals = new QVBoxLayout;
+    terminals->setSpacing(2);
+    terminals->addWidget(m_terminals);
+    terminals->addWidget(FormSection::secondaryLabel(
+        tr("Terminals paste with Ctrl+Shift+V, which Snipvale presses for the common ones. Name any other "
+           "terminal here by its window class (WM_CLASS)."),
+        TextStyle::Caption, section));
+    section->addRow(tr("Other terminals"), terminals);
+
     auto *status = new QHBoxLayout;
     m_trustSymbol = new QLabel(section);
     m_trustSymbol->setObjectName(QStringLiteral("trustSymbol"));
@@ -192,6 +223,15 @@ void PanelTab::refreshEdge()
         m_slider->setValue(int(std::lround(size / kStep)));
     }
     m_sizeValue->setText(sizeText(size));
+}
+
+void PanelTab::refreshTerminals()
+{
+    // Someone typing keeps the text; it is stored when the field is left.
+    if (m_terminals->hasFocus() && m_terminals->isModified())
+        return;
+    m_terminals->setText(TerminalApps::added(m_services.defaults).join(QStringLiteral(", ")));
+    m_terminals->setModified(false);
 }
 
 void PanelTab::pollTrust()

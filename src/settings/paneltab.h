@@ -10,6 +10,7 @@ class ClockTimer;
 class EdgeOption;
 class FormSection;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -36,6 +37,8 @@ public:
     bool isTrusted() const { return m_trusted; }
     QLabel *trustText() const { return m_trustText; }
     QPushButton *allowButton() const { return m_allow; }
+    // The terminals the user added to those that paste with Ctrl+Shift+V.
+    QLineEdit *terminalsField() const { return m_terminals; }
 
     // "333 pt" for 333.7; a size that is no finite number shows the default.
     static QString sizeText(double points);
@@ -50,6 +53,7 @@ private:
     void chooseEdge(PanelEdge edge);
     void refreshEdge();
     double storedSize(bool horizontal) const;
+    void refreshTerminals();
     void pollTrust();
     void refreshTrust();
 
@@ -62,5 +66,6 @@ private:
     QLabel *m_trustSymbol = nullptr;
     QLabel *m_trustText = nullptr;
     QPushButton *m_allow = nullptr;
+    QLineEdit *m_terminals = nullptr;
     ClockTimer *m_poll;
 };

@@ -2,6 +2,7 @@
 
 #include "capture/clipboardmonitor.h"
 #include "capture/pasteboardwriter.h"
+#include "capture/terminalapps.h"
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -108,6 +109,45 @@ void runTool(const QStringList &args)
     p.start(args.first(), args.mid(1));
     p.waitForFinished(15000);
 }
+
+// The first window xdotool finds for its search arguments, waiting until one is mapped.
+QString findWindow(const QStringList &search)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            QStringList{QStringLiteral("search"), QStringLiteral("--sync")} + search);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromLatin1(p.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// A program of another toolkit, stopped with its children at the end of the test.
+class DesktopApp
+{
+public:
+    DesktopApp(const QString &program, const QStringList &args)
+    {
+        // Their warnings about desktop services that the test session lacks (thumbnails, a11y) are noise.
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(program, args);
+    }
+    ~DesktopApp()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool started() { return m_process.waitForStarted(10000); }
+
+private:
+    QProcess m_process;
+};
 
 QByteArray pngOf(const QImage &image)
 {
@@ -229,6 +269,24 @@ private Q_SLOTS:
     }
 
     void init() { m_ingested.clear(); }
+
+public:
+    // As the history panel would: a window of ours is in front when the paste is asked for.
+    bool putInFront(QWidget &panel)
+    {
+        panel.setWindowTitle(QStringLiteral("panel"));
+        panel.resize(200, 100);
+        panel.show();
+        if (!QTest::qWaitForWindowExposed(&panel))
+            return false;
+        runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                 QString::number(panel.winId())});
+        return QTest::qWaitFor(
+            [this] { return m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(); },
+            10000);
+    }
+
+private Q_SLOTS:
 
     void textPictureAndFilesAreStoredOnceWithTheirKind()
     {
@@ -594,7 +652,8 @@ private Q_SLOTS:
         X11Workspace workspace;
         runTool(
             {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(window.winId())});
-        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() && workspace.frontmostApp()->pid == getpid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() && workspace.frontmostApp()->pid == getpid(),
+                                 10000);
         // No entry names the window yet: it is known by its class alone.
         QCOMPARE(workspace.frontmostApp()->bundleId, QString());
         QCOMPARE(workspace.frontmostApp()->windowClass, wmClass);
@@ -617,6 +676,125 @@ private Q_SLOTS:
         desktop.remove();
         QTRY_COMPARE_WITH_TIMEOUT(workspace.frontmostApp()->bundleId, QString(), 10000);
         window.hide();
+    }
+
+    void copyOfHtmlAloneIsKeptAsRichText()
+    {
+        xclipIn("<meta charset=\"utf-8\"><b>only</b> html", QStringLiteral("text/html"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 10000);
+        QCOMPARE(m_ingested[0].kind, ClipKind::RichText);
+        QCOMPARE(m_ingested[0].text, QStringLiteral("only html"));
+        QCOMPARE(m_ingested[0].richType, QStringLiteral("html"));
+        QCOMPARE(m_ingested[0].richData.value_or(QByteArray()),
+                 QByteArray("<meta charset=\"utf-8\"><b>only</b> html"));
+    }
+
+    void fileClipIsOfferedInTheFileManagersForms()
+    {
+        const QString from = m_dir.filePath(QStringLiteral("from"));
+        const QString to = m_dir.filePath(QStringLiteral("to"));
+        QVERIFY(QDir().mkpath(from) && QDir().mkpath(to));
+        const QString a = from + QStringLiteral("/a report.txt");
+        const QString b = from + QStringLiteral("/b.txt");
+        for (const QString &path : {a, b}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("content of " + path.toUtf8());
+        }
+        ClipItem clip;
+        clip.kindRaw = QStringLiteral("file");
+        clip.text = a + QLatin1Char('\n') + b;
+        m_writer->writeClip(clip, false);
+        const QByteArray targets = xclipOut(QStringLiteral("TARGETS"));
+        for (const char *type :
+             {"text/uri-list", "x-special/gnome-copied-files", "application/x-kde-cutselection"})
+            QVERIFY2(targets.contains(type), targets.constData());
+        const QByteArray urls = QUrl::fromLocalFile(a).toEncoded() + '\n' +
+            QUrl::fromLocalFile(b).toEncoded();
+        QCOMPARE(xclipOut(QStringLiteral("x-special/gnome-copied-files")), "copy\n" + urls);
+        QCOMPARE(xclipOut(QStringLiteral("application/x-kde-cutselection")), QByteArray("0"));
+
+        // A file manager of the desktop pastes them into the folder it shows.
+        DesktopApp manager(QStringLiteral("thunar"), {to});
+        QVERIFY(manager.started());
+        const QString window = findWindow(
+            {QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("^thunar$")});
+        QVERIFY(!window.isEmpty());
+        runTool(
+            {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        QTest::qWait(300);
+        m_writer->postPasteKeystroke();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(to + QStringLiteral("/b.txt")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(to + QStringLiteral("/a report.txt")), 15000);
+        QVERIFY(QFile::exists(a)); // copied, not moved
+        QTest::qWait(500);
+        QVERIFY(m_ingested.isEmpty()); // our own write
+    }
+
+    void terminalGetsCtrlShiftV_data()
+    {
+        QTest::addColumn<QString>("renamedClass"); // empty: the terminal keeps its own WM_CLASS
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<bool>("fromOwnWindow");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("known terminal") << QString() << QStringList() << false << true;
+        QTest::newRow("known terminal, our window in front") << QString() << QStringList() << true << true;
+        QTest::newRow("unknown class")
+            << QStringLiteral("Snipvale-Odd-Term") << QStringList() << false << false;
+        QTest::newRow("unknown class the user added")
+            << QStringLiteral("Snipvale-Odd-Term") << QStringList{QStringLiteral("snipvale-odd-term")}
+            << false << true;
+    }
+
+    void terminalGetsCtrlShiftV()
+    {
+        QFETCH(QString, renamedClass);
+        QFETCH(QStringList, added);
+        QFETCH(bool, fromOwnWindow);
+        QFETCH(bool, pasted);
+        Defaults::setStandard(m_defaults);
+        TerminalApps::setAdded(m_defaults, added);
+        const QString out = m_dir.filePath(QStringLiteral("terminal-line"));
+        QFile::remove(out);
+        const QString script = m_dir.filePath(QStringLiteral("read-line.sh"));
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nread line\nprintf '%s' \"$line\" > '" + out.toUtf8() + "'\nsleep 60\n");
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        const QString title = QStringLiteral("snipvale-terminal-%1")
+                                  .arg(QTest::currentDataTag())
+                                  .replace(QLatin1Char(' '), QLatin1Char('-'));
+        DesktopApp terminal(QStringLiteral("lxterminal"),
+                            {QStringLiteral("--no-remote"), QStringLiteral("--title=") + title,
+                             QStringLiteral("-e"), script});
+        QVERIFY(terminal.started());
+        const QString window = findWindow({QStringLiteral("--name"), QStringLiteral("^") + title});
+        QVERIFY(!window.isEmpty());
+        if (!renamedClass.isEmpty())
+            runTool({QStringLiteral("xdotool"), QStringLiteral("set_window"), QStringLiteral("--class"),
+                     renamedClass, QStringLiteral("--classname"), renamedClass.toLower(), window});
+        runTool(
+            {QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        QTest::qWait(300);
+        QWidget panel;
+        if (fromOwnWindow)
+            QVERIFY(putInFront(panel));
+        m_writer->writePlainString(QStringLiteral("into the terminal\n"), false);
+        m_writer->postPasteKeystroke();
+        const auto line = [&] {
+            QFile file(out);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        if (pasted) {
+            QTRY_COMPARE_WITH_TIMEOUT(line(), QByteArray("into the terminal"), 10000);
+        } else {
+            QTest::qWait(1500);
+            QVERIFY(!QFile::exists(out));
+        }
+        TerminalApps::setAdded(m_defaults, {});
+        Defaults::setStandard(nullptr);
     }
 
     void syntheticPasteReachesTheOtherApp_data()
@@ -642,21 +820,12 @@ private Q_SLOTS:
                  QString::fromLatin1(window)});
         QTest::qWait(200);
         QWidget panel;
-        if (fromOwnWindow) {
-            // As the history panel would: our window is in front when the paste is asked for.
-            panel.setWindowTitle(QStringLiteral("panel"));
-            panel.resize(200, 100);
-            panel.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&panel));
-            runTool({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                     QString::number(panel.winId())});
-            QTRY_VERIFY_WITH_TIMEOUT(
-                m_workspace->frontmostApp() && m_workspace->frontmostApp()->pid == getpid(), 10000);
-        }
+        if (fromOwnWindow)
+            QVERIFY(putInFront(panel));
         m_writer->writePlainString(QStringLiteral("pasted text"), false);
         if (holdModifiers)
             runTool({QStringLiteral("xdotool"), QStringLiteral("keydown"), QStringLiteral("ctrl+alt")});
-        m_keys->postPaste();
+        m_keys->postPaste(TerminalApps::known());
         QByteArray seen;
         QTRY_VERIFY_WITH_TIMEOUT((seen += target.readAll()).contains("pasted text"), 5000);
         target.kill();

@@ -254,6 +254,65 @@ private Q_SLOTS:
         QCOMPARE(f.ingested.size(), captured ? 1 : 0);
     }
 
+    void copyOfHtmlAloneIsKeptAsRichText_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<int>("kind"); // -1: nothing stored
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fragment of a web app")
+            << QByteArray("<meta charset=\"utf-8\"><b>Bold</b> &amp; <i>plain</i>") << false
+            << int(ClipKind::RichText) << QStringLiteral("Bold & plain");
+        QTest::newRow("blocks become lines, non-ASCII kept")
+            << QByteArray("<html><body><p>Gr\xc3\xbc\xc3\x9f dich</p><ul><li>one</li></ul></body></html>")
+            << false << int(ClipKind::RichText) << QStringLiteral("Grüß dich\none");
+        QTest::newRow("style and script are no text")
+            << QByteArray("<style>p { color: red }</style><script>var x = 1;</script><p>styled</p>") << false
+            << int(ClipKind::RichText) << QStringLiteral("styled");
+        QTest::newRow("a long page, turned into text on the pool")
+            << QByteArray("<div>") + QByteArray("word ").repeated(40'000) + QByteArray("end</div>") << false
+            << int(ClipKind::RichText)
+            << QString(QStringLiteral("word ").repeated(40'000) + QStringLiteral("end"));
+        QTest::newRow("a picture's markup beside the picture")
+            << QByteArray("<img src=\"https://e.x/a.png\">") << true << int(ClipKind::Image) << QString();
+        QTest::newRow("markup that shows nothing, no picture")
+            << QByteArray("<p>  </p><img src=\"a.png\">") << false << -1 << QString();
+        QTest::newRow("over the rich-text limit")
+            << QByteArray("<p>") + QByteArray(1'500'000, 'a') << false << -1 << QString();
+    }
+
+    void copyOfHtmlAloneIsKeptAsRichText()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(bool, withPicture);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f;
+        f.monitor->start();
+        PasteboardContent content;
+        content.setData(PasteboardType::html, html);
+        if (withPicture)
+            content.setData(PasteboardType::png, QByteArray("\x89PNG....."));
+        f.board.simulateCopy(content);
+        f.poll(2);
+        if (kind < 0) {
+            QTest::qWait(50); // a larger fragment is read on the pool
+            f.settle();
+            QVERIFY(f.ingested.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(f.ingested.size(), 1);
+        const CapturedClip &clip = f.ingested.first();
+        QCOMPARE(int(clip.kind), kind);
+        if (clip.kind == ClipKind::RichText) {
+            QCOMPARE(clip.text, text);
+            QCOMPARE(clip.richType, QStringLiteral("html"));
+            QCOMPARE(clip.richData.value_or(QByteArray()), html);
+        } else {
+            QVERIFY(!clip.richData);
+        }
+    }
+
     void kdeSecretHintCountsAsConcealed()
     {
         Fixture f;

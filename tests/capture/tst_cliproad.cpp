@@ -4,14 +4,18 @@
 #include "capture/pasteboardwriter.h"
 #include "capture/pastestack.h"
 #include "capture/screenmessage.h"
+#include "capture/terminalapps.h"
 #include "capture/toastcenter.h"
 #include "model/clipitem.h"
+#include "model/defaults.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakekeysynth.h"
 #include "platform/fake/fakepasteboard.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -278,6 +282,25 @@ private Q_SLOTS:
         QCOMPARE(board.types(), types);
     }
 
+    void pasteKeystrokeNamesTheTerminals()
+    {
+        QTemporaryDir dir;
+        Defaults defaults(dir.path());
+        Defaults::setStandard(&defaults);
+        FakeClock clock;
+        FakePasteboard board;
+        FakeKeySynth keys;
+        PasteboardWriter writer(&board, &keys, &clock);
+        writer.postPasteKeystroke();
+        QCOMPARE(keys.pastes(), 1);
+        QVERIFY(keys.lastTerminalClasses().contains(QStringLiteral("gnome-terminal-server")));
+        QVERIFY(keys.lastTerminalClasses().contains(QStringLiteral("konsole")));
+        TerminalApps::setAdded(&defaults, {QStringLiteral("MyTerm")});
+        writer.postPasteKeystroke();
+        QCOMPARE(keys.lastTerminalClasses(), TerminalApps::known() + QStringList{QStringLiteral("MyTerm")});
+        Defaults::setStandard(nullptr);
+    }
+
     void writerFilesAndJpeg()
     {
         FakeClock clock;
@@ -290,6 +313,9 @@ private Q_SLOTS:
         QCOMPARE(*board.data(PasteboardType::fileUrl),
                  QByteArray("file:///tmp/a%20b.txt\r\nfile:///tmp/c.txt\r\n"));
         QCOMPARE(*board.data(PasteboardType::string), QByteArray("/tmp/a b.txt\n/tmp/c.txt"));
+        QCOMPARE(*board.data(PasteboardType::gnomeCopiedFiles),
+                 QByteArray("copy\nfile:///tmp/a%20b.txt\nfile:///tmp/c.txt"));
+        QCOMPARE(*board.data(PasteboardType::kdeCutSelection), QByteArray("0"));
 
         QImage image(6, 6, QImage::Format_RGB32);
         image.fill(Qt::green);

@@ -4,6 +4,7 @@
 
 #include "app/systemcolors.h"
 #include "app/theme.h"
+#include "capture/terminalapps.h"
 #include "capture/ui/hotkeyrecorder.h"
 #include "settings/boardshortcutssection.h"
 #include "settings/edgeoption.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -301,6 +303,40 @@ private Q_SLOTS:
         f.keys.setTrusted(true);
         f.clips.clock.advance(10 * PanelTab::kTrustPollMs);
         QVERIFY(!tab.isTrusted());
+    }
+
+    void addedTerminals()
+    {
+        SettingsFixture f;
+        PanelTab tab(f.services);
+        tab.show();
+        QLineEdit *field = tab.terminalsField();
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!f.defaults()->contains(TerminalApps::kDefaultsKey));
+        // Typed with the keyboard focus in the field, as the user does.
+        tab.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("Foot,  wezterm foot ,"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(TerminalApps::added(f.defaults()),
+                 (QStringList{QStringLiteral("Foot"), QStringLiteral("wezterm")}));
+        QCOMPARE(field->text(), QStringLiteral("Foot, wezterm"));
+        // The paste presses Ctrl+Shift+V for the known terminals and these.
+        QCOMPARE(TerminalApps::all(f.defaults()), TerminalApps::known() + TerminalApps::added(f.defaults()));
+        // A change made elsewhere shows; a list of anything but texts reads as none.
+        f.defaults()->setValue(TerminalApps::kDefaultsKey, QVariantList{QStringLiteral("kitty"), 3});
+        QCOMPARE(field->text(), QStringLiteral("kitty"));
+        f.defaults()->setValue(TerminalApps::kDefaultsKey, QStringLiteral("kitty"));
+        QVERIFY(field->text().isEmpty());
+        // Emptying the field removes the key.
+        f.defaults()->setValue(TerminalApps::kDefaultsKey, QStringList{QStringLiteral("kitty")});
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!f.defaults()->contains(TerminalApps::kDefaultsKey));
     }
 
     // Keyboard Shortcuts

@@ -13,7 +13,8 @@ void FakeKeySynth::requestTrust()
         m_trusted = true;
 }
 
-void FakeKeySynth::postPaste()
+void FakeKeySynth::postPaste(const QStringList &terminalClasses)
 {
     ++m_pastes;
+    m_lastTerminalClasses = terminalClasses;
 }

@@ -14,6 +14,26 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     return reply ? reply->atom : XCB_NONE;
 }
 
+QStringList windowClass(xcb_connection_t *c, xcb_window_t window)
+{
+    if (window == XCB_NONE)
+        return {};
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+                               nullptr),
+        &free);
+    if (!reply || reply->type == XCB_NONE)
+        return {};
+    const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                           xcb_get_property_value_length(reply.get()));
+    QStringList names;
+    for (const QByteArray &part : value.split('\0')) {
+        if (!part.isEmpty())
+            names << QString::fromLocal8Bit(part);
+    }
+    return names;
+}
+
 QtConnection qtConnection()
 {
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr quint32 kControlL = 0xffe3;
+constexpr quint32 kShiftL = 0xffe1;
 constexpr quint32 kLowerV = 0x0076;
 constexpr int kPollMs = 20;
 
@@ -124,24 +126,34 @@ void XTestKeySynth::activate(xcb_window_t window)
     xcb_flush(m_connection);
 }
 
-void XTestKeySynth::postPaste()
+void XTestKeySynth::postPaste(const QStringList &terminalClasses)
 {
     if (!m_connection || !m_hasXTest)
         return;
     const xcb_window_t active = activeWindow();
     if (active != XCB_NONE && isOwnWindow(active) && m_lastForeign != XCB_NONE) {
         activate(m_lastForeign);
-        sendPasteWhenActive(m_lastForeign, kActivateWaitMs / kPollMs);
+        sendPasteWhenActive(m_lastForeign, terminalClasses, kActivateWaitMs / kPollMs);
         return;
     }
-    sendPasteWhenActive(XCB_NONE, 0);
+    sendPasteWhenActive(XCB_NONE, terminalClasses, 0);
 }
 
-void XTestKeySynth::sendPasteWhenActive(xcb_window_t target, int attemptsLeft)
+bool XTestKeySynth::isTerminal(xcb_window_t window, const QStringList &terminalClasses) const
+{
+    const QStringList names = Xcb::windowClass(m_connection, window);
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+        return terminalClasses.contains(name, Qt::CaseInsensitive);
+    });
+}
+
+void XTestKeySynth::sendPasteWhenActive(xcb_window_t target, const QStringList &terminalClasses,
+                                        int attemptsLeft)
 {
     if (target != XCB_NONE && activeWindow() != target && attemptsLeft > 0) {
-        QTimer::singleShot(kPollMs, this,
-                           [this, target, attemptsLeft] { sendPasteWhenActive(target, attemptsLeft - 1); });
+        QTimer::singleShot(kPollMs, this, [this, target, terminalClasses, attemptsLeft] {
+            sendPasteWhenActive(target, terminalClasses, attemptsLeft - 1);
+        });
         return;
     }
     releaseHeldModifiers();
@@ -149,9 +161,15 @@ void XTestKeySynth::sendPasteWhenActive(xcb_window_t target, int attemptsLeft)
     const xcb_keycode_t v = keycodeFor(kLowerV);
     if (!control || !v)
         return;
+    // The keys go to the window that has the focus now, whichever that turned out to be.
+    const xcb_keycode_t shift = isTerminal(activeWindow(), terminalClasses) ? keycodeFor(kShiftL) : 0;
     sendKey(control, true);
+    if (shift)
+        sendKey(shift, true);
     sendKey(v, true);
     sendKey(v, false);
+    if (shift)
+        sendKey(shift, false);
     sendKey(control, false);
     xcb_flush(m_connection);
 }

@@ -6,8 +6,8 @@
 
 #include <xcb/xcb.h>
 
-// Ctrl+V through the XTEST extension. It follows _NET_ACTIVE_WINDOW, so that a paste asked for while one of
-// our own windows has the focus goes back to the window the user was in before.
+// Ctrl+V (Ctrl+Shift+V in a terminal) through the XTEST extension. It follows _NET_ACTIVE_WINDOW, so that a
+// paste asked for while one of our own windows has the focus goes back to the window the user was in before.
 class XTestKeySynth final : public KeySynth, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     bool isTrusted() const override { return m_hasXTest; }
     void requestTrust() override { }
-    void postPaste() override;
+    void postPaste(const QStringList &terminalClasses) override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -32,7 +32,8 @@ private:
     bool isOwnWindow(xcb_window_t window) const;
     void noteActiveWindow();
     void activate(xcb_window_t window);
-    void sendPasteWhenActive(xcb_window_t target, int attemptsLeft);
+    void sendPasteWhenActive(xcb_window_t target, const QStringList &terminalClasses, int attemptsLeft);
+    bool isTerminal(xcb_window_t window, const QStringList &terminalClasses) const;
     void releaseHeldModifiers();
     void sendKey(xcb_keycode_t code, bool press);
     xcb_keycode_t keycodeFor(quint32 keysym) const;
