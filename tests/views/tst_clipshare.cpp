@@ -5,7 +5,10 @@
 #include "views/clipimageexport.h"
 #include "views/sharebutton.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QMimeData>
 #include <QtConcurrent>
 
@@ -127,6 +130,47 @@ private Q_SLOTS:
         QVERIFY(!button.saveTo(f.dir.filePath(QStringLiteral("no/such/folder/out.txt"))));
         QVERIFY(f.toasts->isError());
         QVERIFY(f.toast().startsWith(QStringLiteral("The file could not be saved")));
+    }
+
+    // Pictures go to the pictures folder, texts to the documents; without it, home, never wherever the last
+    // dialog was. A name typed without a suffix gets it before the dialog checks for a file to replace.
+    void saveAsDialog_data()
+    {
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("picture, no Pictures folder") << true << false;
+        QTest::newRow("picture, Pictures folder") << true << true;
+        QTest::newRow("text, no Documents folder") << false << false;
+        QTest::newRow("text, Documents folder") << false << true;
+    }
+    void saveAsDialog()
+    {
+        QFETCH(bool, image);
+        QFETCH(bool, folderExists);
+        DetailFixture f;
+        const QString folder = QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation
+                                                                      : QStandardPaths::DocumentsLocation);
+        QDir(folder).removeRecursively();
+        if (folderExists)
+            QVERIFY(QDir().mkpath(folder));
+        {
+            // Accepted elsewhere: where Qt would open the next dialog given no folder.
+            QFileDialog other(nullptr, QString(), QStringLiteral("/usr/share"));
+            other.setFileMode(QFileDialog::Directory);
+            QTimer::singleShot(0, &other, [&other] { static_cast<QDialog &>(other).accept(); });
+            other.exec();
+        }
+        QWidget window;
+        auto *button = new ShareButton(&window);
+        button->setClip(image ? f.imageClip(encoded(filled(10, 10))) : f.add(QStringLiteral("some text")));
+        button->saveAs();
+        QFileDialog *dialog = button->saveDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(), folderExists ? folder : QDir::homePath());
+        QCOMPARE(dialog->defaultSuffix(), image ? QStringLiteral("png") : QStringLiteral("txt"));
+        QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), false);
+        dialog->close();
+        QDir(folder).removeRecursively();
     }
 
     void lockedSensitiveClipAsksFirst_data()

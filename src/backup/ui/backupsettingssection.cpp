@@ -1,6 +1,7 @@
 #include "backup/ui/backupsettingssection.h"
 
 #include "backup/backupservice.h"
+#include "views/filedialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace {
 
 QString jsonFilter()
@@ -21,22 +24,25 @@ QString jsonFilter()
     return QCoreApplication::translate("BackupSettingsSection", "JSON files") + QStringLiteral(" (*.json)");
 }
 
+// A name typed with a suffix of its own is kept as the dialog confirmed it: a suffix added afterwards would
+// name a file the dialog never asked about replacing.
 QString saveWithDialog(QWidget *parent, const QString &suggestedName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
+    const std::unique_ptr<QFileDialog> dialog(FileDialogs::saveDialog(
         parent, QCoreApplication::translate("BackupSettingsSection", "Export Backup"),
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(suggestedName), jsonFilter());
-    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-        path += QStringLiteral(".json");
-    return path;
+        FileDialogs::startFolder(QStandardPaths::DocumentsLocation), suggestedName, jsonFilter(),
+        QStringLiteral("json")));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
 }
 
 QString openWithDialog(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(parent,
                                         QCoreApplication::translate("BackupSettingsSection", "Import Backup"),
-                                        QString(), jsonFilter());
+                                        FileDialogs::startFolder(QStandardPaths::DocumentsLocation),
+                                        jsonFilter());
 }
 
 } // namespace

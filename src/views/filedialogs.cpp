@@ -1,0 +1,28 @@
+#include "views/filedialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace FileDialogs {
+
+QString startFolder(QStandardPaths::StandardLocation location)
+{
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+QFileDialog *saveDialog(QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
+                        const QString &nameFilter, const QString &suffix)
+{
+    auto *dialog = new QFileDialog(parent, title);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(nameFilter);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(folder);
+    dialog->selectFile(fileName);
+    return dialog;
+}
+
+} // namespace FileDialogs
