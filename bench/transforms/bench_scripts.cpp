@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -64,6 +66,25 @@ void report(const char *what, std::vector<double> ms, double target)
                 target, median <= target ? "met" : "NOT MET");
 }
 
+// The runner hands its answers over on the main thread, so waiting for one there must keep its events
+// going: a plain wait would never see the answer.
+TransformResult awaited(const QFuture<TransformResult> &run)
+{
+    QEventLoop loop;
+    QFutureWatcher<TransformResult> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(run);
+    if (!run.isFinished())
+        loop.exec();
+    return run.result();
+}
+
+void reportFailure(const TransformResult &result)
+{
+    if (!result.isOk())
+        std::printf("  failed: %s\n", qPrintable(result.error().message()));
+}
+
 std::vector<double> timeRuns(int runs, const std::function<void()> &run)
 {
     std::vector<double> ms;
@@ -98,10 +119,7 @@ int main(int argc, char *argv[])
         report(label,
                timeRuns(size > 1024 ? 7 : 25,
                         [&] {
-                            QFuture<TransformResult> run = runner.runWithTimeout(javaScript, input, 6.0);
-                            run.waitForFinished();
-                            if (!run.result().isOk())
-                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
+                            reportFailure(awaited(runner.runWithTimeout(javaScript, input, 6.0)));
                         }),
                target);
     }
@@ -113,10 +131,7 @@ int main(int argc, char *argv[])
         report(label.constData(),
                timeRuns(11,
                         [&] {
-                            QFuture<TransformResult> run = runner.runProcess(language, code, input, 20);
-                            run.waitForFinished();
-                            if (!run.result().isOk())
-                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
+                            reportFailure(awaited(runner.runProcess(language, code, input, 20)));
                         }),
                200);
     }
@@ -133,9 +148,7 @@ int main(int argc, char *argv[])
         report("Python starter, system python3 directly",
                timeRuns(11,
                         [&] {
-                            QFuture<TransformResult> run = runner.runProcess(ScriptLanguage::Python, code,
-                                                                             input, 20);
-                            run.waitForFinished();
+                            reportFailure(awaited(runner.runProcess(ScriptLanguage::Python, code, input, 20)));
                         }),
                200);
         qputenv("HOME", home);
