@@ -1,5 +1,6 @@
 // The backup section: exporting to the place chosen, importing and merging, files that are no backup.
 #include "settingsfixture.h"
+#include "lastdialogfolder.h"
 #include "snipvalewidgettest.h"
 
 #include "backup/ui/backupsettingssection.h"
@@ -213,7 +214,7 @@ private Q_SLOTS:
         mine.write("mine");
         mine.close();
         // Whatever folder a dialog used last is no place to start from.
-        openDialogOnce(QStringLiteral("/usr/share"));
+        acceptDialogIn(QStringLiteral("/usr/share"));
 
         BackupSettingsSection section(f.backup.get());
         section.show();
@@ -256,7 +257,7 @@ private Q_SLOTS:
     {
         SettingsFixture f;
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
-        openDialogOnce(QStringLiteral("/usr/share"));
+        acceptDialogIn(QStringLiteral("/usr/share"));
         BackupSettingsSection section(f.backup.get());
         section.show();
         QString openedIn;
@@ -269,16 +270,6 @@ private Q_SLOTS:
         section.importButton()->click();
         QCOMPARE(openedIn, QDir::homePath());
         QVERIFY(!section.isBusy());
-    }
-
-private:
-    // A dialog accepted in another folder: Qt remembers it as where the next dialog without a folder opens.
-    static void openDialogOnce(const QString &folder)
-    {
-        QFileDialog dialog(nullptr, QString(), folder);
-        dialog.setFileMode(QFileDialog::Directory);
-        QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog &>(dialog).accept(); });
-        dialog.exec();
     }
 };
 

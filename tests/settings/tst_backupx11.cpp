@@ -3,6 +3,7 @@
 // it, and the dialog opens at home when there is no documents folder.
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
+#include "xdotool.h"
 
 #include "backup/ui/backupsettingssection.h"
 
@@ -11,34 +12,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
 namespace {
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool clickAt(QWidget *widget)
-{
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) &&
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// With SNIPVALE_SCREENSHOTS set to a folder, the screen at each step, to look at.
-void screenshot(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("SNIPVALE_SCREENSHOTS");
-    if (!folder.isEmpty())
-        QProcess::execute(
-            QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), folder + QLatin1Char('/') + name + ".png"});
-}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -83,10 +61,10 @@ private Q_SLOTS:
 
         // The dialog runs its own loop until it closes, so the user's steps are taken from a timer inside
         // it, each once what it needs is on the screen.
-        enum class Step { Dialog, Question, Closing, Done };
+        // A step under way is marked as such first: the screenshots run the loop, and with it this timer.
+        enum class Step { Dialog, Typing, Question, Answering, Closing, Done };
         Step step = Step::Dialog;
         QString openedIn, question;
-        int boxTicks = 0;
         QTimer driver;
         driver.setInterval(100);
         connect(&driver, &QTimer::timeout, &window, [&] {
@@ -98,6 +76,7 @@ private Q_SLOTS:
                 if (!name || QApplication::focusWidget() != name)
                     return;
                 openedIn = dialog->directory().absolutePath();
+                step = Step::Typing;
                 screenshot(QStringLiteral("backup-export-dialog"));
                 xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
                 xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
@@ -105,10 +84,8 @@ private Q_SLOTS:
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});
                 step = Step::Question;
             } else if (step == Step::Question && box && box->isVisible()) {
-                // A few ticks first, so that the screenshot shows the box painted.
-                if (++boxTicks < 4)
-                    return;
                 question = box->text();
+                step = Step::Answering;
                 screenshot(QStringLiteral("backup-export-replace"));
                 // No is the box's default: Return keeps the file.
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});

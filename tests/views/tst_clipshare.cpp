@@ -1,6 +1,7 @@
 #include "snipvalewidgettest.h"
 
 #include "detailfixture.h"
+#include "lastdialogfolder.h"
 
 #include "views/clipimageexport.h"
 #include "views/sharebutton.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QMimeData>
 #include <QtConcurrent>
 
@@ -153,13 +153,7 @@ private Q_SLOTS:
         QDir(folder).removeRecursively();
         if (folderExists)
             QVERIFY(QDir().mkpath(folder));
-        {
-            // Accepted elsewhere: where Qt would open the next dialog given no folder.
-            QFileDialog other(nullptr, QString(), QStringLiteral("/usr/share"));
-            other.setFileMode(QFileDialog::Directory);
-            QTimer::singleShot(0, &other, [&other] { static_cast<QDialog &>(other).accept(); });
-            other.exec();
-        }
+        acceptDialogIn(QStringLiteral("/usr/share"));
         QWidget window;
         auto *button = new ShareButton(&window);
         button->setClip(image ? f.imageClip(encoded(filled(10, 10))) : f.add(QStringLiteral("some text")));
