@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFutureWatcher>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -118,9 +118,7 @@ int main(int argc, char *argv[])
         const double target = size > 1024 ? 100 : 10;
         report(label,
                timeRuns(size > 1024 ? 7 : 25,
-                        [&] {
-                            reportFailure(awaited(runner.runWithTimeout(javaScript, input, 6.0)));
-                        }),
+                        [&] { reportFailure(awaited(runner.runWithTimeout(javaScript, input, 6.0))); }),
                target);
     }
 
@@ -129,10 +127,7 @@ int main(int argc, char *argv[])
         const QString input = lines(1024);
         const QByteArray label = ScriptLanguages::title(language).toUtf8() + " starter as a process, 1 KB";
         report(label.constData(),
-               timeRuns(11,
-                        [&] {
-                            reportFailure(awaited(runner.runProcess(language, code, input, 20)));
-                        }),
+               timeRuns(11, [&] { reportFailure(awaited(runner.runProcess(language, code, input, 20))); }),
                200);
     }
 
@@ -145,12 +140,12 @@ int main(int argc, char *argv[])
         qputenv("PATH", "/usr/bin:/bin");
         const QString code = ScriptLanguages::starterScript(ScriptLanguage::Python);
         const QString input = lines(1024);
-        report("Python starter, system python3 directly",
-               timeRuns(11,
-                        [&] {
-                            reportFailure(awaited(runner.runProcess(ScriptLanguage::Python, code, input, 20)));
-                        }),
-               200);
+        report(
+            "Python starter, system python3 directly",
+            timeRuns(
+                11,
+                [&] { reportFailure(awaited(runner.runProcess(ScriptLanguage::Python, code, input, 20))); }),
+            200);
         qputenv("HOME", home);
         qputenv("PATH", path);
     }

@@ -90,7 +90,9 @@ void ProcessGroup::signal(int signal) const
 
 void ProcessGroup::end(double graceSeconds, const std::atomic_bool *stop) const
 {
-    const auto stopped = [stop] { return stop && stop->load(); };
+    const auto stopped = [stop] {
+        return stop && stop->load();
+    };
     const auto waitUntilGone = [this, &stopped](SteadyClock::time_point until, bool stopCounts) {
         for (;;) {
             if (usage().liveMembers == 0)

@@ -621,8 +621,8 @@ TransformResult run(ScriptLanguage language, const QString &code, const QString 
     for (char **entry = environ; entry && *entry; ++entry)
         base << QByteArray(*entry);
     const qint64 dataLimit = options.memoryLimitBytes > 0 ? 2 * options.memoryLimitBytes : 0;
-    std::optional<Spawned> child =
-        spawn(*program, environment(base, input, QDir::homePath()), dataLimit, &failure);
+    std::optional<Spawned> child = spawn(*program, environment(base, input, QDir::homePath()), dataLimit,
+                                         &failure);
     if (!child)
         return TransformResult::failure(TransformError(failure));
 
@@ -646,7 +646,6 @@ TransformResult run(ScriptLanguage language, const QString &code, const QString 
     case StopReason::None:
         break;
     }
-
     if (outcome.drainGaveUp)
         return TransformResult::failure(TransformError(backgroundProcessMessage()));
 

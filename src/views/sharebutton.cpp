@@ -74,8 +74,10 @@ void ShareButton::saveAs()
         const QString suffix = image ? QStringLiteral("png") : QStringLiteral("txt");
         QFileDialog *dialog = FileDialogs::saveDialog(
             self->window(), tr("Save As"),
-            FileDialogs::startFolder(image ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation),
-            kindTitle + QLatin1Char('.') + suffix, image ? tr("PNG image (*.png)") : tr("Text (*.txt)"), suffix);
+            FileDialogs::startFolder(image ? QStandardPaths::PicturesLocation
+                                           : QStandardPaths::DocumentsLocation),
+            kindTitle + QLatin1Char('.') + suffix, image ? tr("PNG image (*.png)") : tr("Text (*.txt)"),
+            suffix);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QFileDialog::fileSelected, self, [self](const QString &path) {
             if (self)

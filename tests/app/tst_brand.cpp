@@ -189,12 +189,12 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QString data = home.filePath(QStringLiteral("data"));
         const mode_t umaskBefore = ::umask(0);
-        const DesktopEntry::Outcome written =
-            DesktopEntry::installIfNeeded(QStringLiteral("/usr/bin/snipvale"), data, {});
+        const DesktopEntry::Outcome written = DesktopEntry::installIfNeeded(
+            QStringLiteral("/usr/bin/snipvale"), data, {});
         // A stale entry that was open to everyone is replaced by one that is not.
         ::chmod(QFile::encodeName(DesktopEntry::entryPath(data)).constData(), 0666);
-        const DesktopEntry::Outcome rewritten =
-            DesktopEntry::installIfNeeded(QStringLiteral("/usr/local/bin/snipvale"), data, {});
+        const DesktopEntry::Outcome rewritten = DesktopEntry::installIfNeeded(
+            QStringLiteral("/usr/local/bin/snipvale"), data, {});
         ::umask(umaskBefore);
         QVERIFY(written.wroteEntry && written.wroteIcon && rewritten.wroteEntry);
         QCOMPARE(modeOf(DesktopEntry::entryPath(data)), mode_t(0644));

@@ -1,6 +1,6 @@
 // The backup section: exporting to the place chosen, importing and merging, files that are no backup.
-#include "settingsfixture.h"
 #include "lastdialogfolder.h"
+#include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
 #include "backup/ui/backupsettingssection.h"
@@ -8,15 +8,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QFile>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/stat.h>
 

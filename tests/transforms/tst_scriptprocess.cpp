@@ -356,21 +356,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("outcome");
         const QString holding = QStringLiteral("sleep 300 &\necho $! >> '%1'\n");
-        const QString redirected = QStringLiteral("sleep 300 < /dev/null > /dev/null 2>&1 &\necho $! >> '%1'\n");
+        const QString redirected = QStringLiteral(
+            "sleep 300 < /dev/null > /dev/null 2>&1 &\necho $! >> '%1'\n");
         const QString background = QStringLiteral(
             "error: The script left a background process running, so its result could not be read.");
         QTest::newRow("holding the output") << holding + QStringLiteral("echo done") << background;
-        QTest::newRow("output redirected") << redirected + QStringLiteral("echo done") << QStringLiteral("done");
+        QTest::newRow("output redirected")
+            << redirected + QStringLiteral("echo done") << QStringLiteral("done");
         QTest::newRow("both kinds") << holding + redirected + QStringLiteral("echo done") << background;
-        QTest::newRow("after a failure") << redirected + QStringLiteral("exit 3")
-                                         << QStringLiteral("error: Script exited with code 3");
+        QTest::newRow("after a failure")
+            << redirected + QStringLiteral("exit 3") << QStringLiteral("error: Script exited with code 3");
         QTest::newRow("ignoring the request to end")
             << QStringLiteral("zsh -c 'trap \"\" TERM; sleep 300' < /dev/null > /dev/null 2>&1 &\n"
                               "echo $! >> '%1'\nsleep 0.2\necho done")
             << QStringLiteral("done");
-        QTest::newRow("a grandchild") << QStringLiteral("(sleep 300 < /dev/null > /dev/null 2>&1 & echo $! >> '%1')\n"
-                                                        "echo done")
-                                      << QStringLiteral("done");
+        QTest::newRow("a grandchild")
+            << QStringLiteral("(sleep 300 < /dev/null > /dev/null 2>&1 & echo $! >> '%1')\n"
+                              "echo done")
+            << QStringLiteral("done");
     }
     void nothingOutlivesTheRun()
     {
@@ -380,7 +383,8 @@ private Q_SLOTS:
         QFile::remove(pidFile);
         const QString leaderFile = m_dir.filePath(QStringLiteral("leader"));
         const QString script = QStringLiteral("echo $$ > '%1'\n").arg(leaderFile) + code.arg(pidFile);
-        QCOMPARE(outcomeText(ScriptProcess::run(ScriptLanguage::Shell, script, QString(), options())), outcome);
+        QCOMPARE(outcomeText(ScriptProcess::run(ScriptLanguage::Shell, script, QString(), options())),
+                 outcome);
         const QList<QByteArray> children = readAll(pidFile).trimmed().split('\n');
         QVERIFY(!children.isEmpty());
         // Gone by the time the run has answered, not merely some time later.
@@ -419,7 +423,8 @@ private Q_SLOTS:
             << QStringLiteral("error: …\nMemoryError");
         QTest::newRow("as fast as it can")
             << ScriptLanguage::Python
-            << QStringLiteral("l = []\nfor i in range(400):\n    l.append(b'x' * (1 << 20))\nprint('all of it')")
+            << QStringLiteral(
+                   "l = []\nfor i in range(400):\n    l.append(b'x' * (1 << 20))\nprint('all of it')")
             << QStringLiteral("error: …MemoryError|") + tooMuch;
         QTest::newRow("within the cap")
             << ScriptLanguage::Python << QStringLiteral("m = b'x' * (20 << 20)\nprint(len(m))")
@@ -438,16 +443,16 @@ private Q_SLOTS:
                                      : QStringLiteral("import os\nopen('%1', 'w').write(str(os.getpid()))\n"))
                                     .arg(leaderFile);
         const bool python = language == ScriptLanguage::Python;
-        const TransformResult result =
-            ScriptProcess::run(language, python || language == ScriptLanguage::Shell ? withPid + code : code,
-                               QString(), o);
+        const TransformResult result = ScriptProcess::run(
+            language, python || language == ScriptLanguage::Shell ? withPid + code : code, QString(), o);
         const QString text = outcomeText(result);
         // "|" separates outcomes either of which will do; "…" stands for the start of a traceback, which
         // names the script's new file.
         const auto matches = [&text](const QString &expected) {
             const qsizetype elided = expected.indexOf(QStringLiteral("…"));
-            return elided < 0 ? text == expected
-                              : text.startsWith(expected.left(elided)) && text.endsWith(expected.mid(elided + 1));
+            return elided < 0
+                ? text == expected
+                : text.startsWith(expected.left(elided)) && text.endsWith(expected.mid(elided + 1));
         };
         const QStringList expected = outcome.split(QLatin1Char('|'));
         QVERIFY2(std::any_of(expected.begin(), expected.end(), matches), qPrintable(text));

@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QtConcurrent>
 
 namespace {

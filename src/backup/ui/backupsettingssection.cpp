@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace {
 
@@ -28,21 +25,22 @@ QString jsonFilter()
 // name a file the dialog never asked about replacing.
 QString saveWithDialog(QWidget *parent, const QString &suggestedName)
 {
-    const std::unique_ptr<QFileDialog> dialog(FileDialogs::saveDialog(
+    // Guarded: closing the window under the dialog takes the dialog with it.
+    const QPointer<QFileDialog> dialog = FileDialogs::saveDialog(
         parent, QCoreApplication::translate("BackupSettingsSection", "Export Backup"),
         FileDialogs::startFolder(QStandardPaths::DocumentsLocation), suggestedName, jsonFilter(),
-        QStringLiteral("json")));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return QString();
-    return dialog->selectedFiles().constFirst();
+        QStringLiteral("json"));
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 QString openWithDialog(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent,
-                                        QCoreApplication::translate("BackupSettingsSection", "Import Backup"),
-                                        FileDialogs::startFolder(QStandardPaths::DocumentsLocation),
-                                        jsonFilter());
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("BackupSettingsSection", "Import Backup"),
+        FileDialogs::startFolder(QStandardPaths::DocumentsLocation), jsonFilter());
 }
 
 } // namespace
