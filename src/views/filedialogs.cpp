@@ -16,6 +16,9 @@ QFileDialog *saveDialog(QWidget *parent, const QString &title, const QString &fo
                         const QString &nameFilter, const QString &suffix)
 {
     auto *dialog = new QFileDialog(parent, title);
+    // A desktop's own dialog asks about the name as typed and Qt adds the suffix only after it has closed,
+    // past its question; Qt's own dialog adds it first.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(nameFilter);

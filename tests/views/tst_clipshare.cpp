@@ -163,6 +163,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->directory().absolutePath(), folderExists ? folder : QDir::homePath());
         QCOMPARE(dialog->defaultSuffix(), image ? QStringLiteral("png") : QStringLiteral("txt"));
         QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), false);
+        // A desktop's own dialog would check the name before the suffix is added.
+        QCOMPARE(dialog->testOption(QFileDialog::DontUseNativeDialog), true);
         dialog->close();
         QDir(folder).removeRecursively();
     }
