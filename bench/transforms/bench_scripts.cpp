@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -64,6 +66,25 @@ void report(const char *what, std::vector<double> ms, double target)
                 target, median <= target ? "met" : "NOT MET");
 }
 
+// The runner hands its answers over on the main thread, so waiting for one there must keep its events
+// going: a plain wait would never see the answer.
+TransformResult awaited(const QFuture<TransformResult> &run)
+{
+    QEventLoop loop;
+    QFutureWatcher<TransformResult> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(run);
+    if (!run.isFinished())
+        loop.exec();
+    return run.result();
+}
+
+void reportFailure(const TransformResult &result)
+{
+    if (!result.isOk())
+        std::printf("  failed: %s\n", qPrintable(result.error().message()));
+}
+
 std::vector<double> timeRuns(int runs, const std::function<void()> &run)
 {
     std::vector<double> ms;
@@ -97,12 +118,7 @@ int main(int argc, char *argv[])
         const double target = size > 1024 ? 100 : 10;
         report(label,
                timeRuns(size > 1024 ? 7 : 25,
-                        [&] {
-                            QFuture<TransformResult> run = runner.runWithTimeout(javaScript, input, 6.0);
-                            run.waitForFinished();
-                            if (!run.result().isOk())
-                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
-                        }),
+                        [&] { reportFailure(awaited(runner.runWithTimeout(javaScript, input, 6.0))); }),
                target);
     }
 
@@ -111,13 +127,7 @@ int main(int argc, char *argv[])
         const QString input = lines(1024);
         const QByteArray label = ScriptLanguages::title(language).toUtf8() + " starter as a process, 1 KB";
         report(label.constData(),
-               timeRuns(11,
-                        [&] {
-                            QFuture<TransformResult> run = runner.runProcess(language, code, input, 20);
-                            run.waitForFinished();
-                            if (!run.result().isOk())
-                                std::printf("  failed: %s\n", qPrintable(run.result().error().message()));
-                        }),
+               timeRuns(11, [&] { reportFailure(awaited(runner.runProcess(language, code, input, 20))); }),
                200);
     }
 
@@ -130,14 +140,12 @@ int main(int argc, char *argv[])
         qputenv("PATH", "/usr/bin:/bin");
         const QString code = ScriptLanguages::starterScript(ScriptLanguage::Python);
         const QString input = lines(1024);
-        report("Python starter, system python3 directly",
-               timeRuns(11,
-                        [&] {
-                            QFuture<TransformResult> run = runner.runProcess(ScriptLanguage::Python, code,
-                                                                             input, 20);
-                            run.waitForFinished();
-                        }),
-               200);
+        report(
+            "Python starter, system python3 directly",
+            timeRuns(
+                11,
+                [&] { reportFailure(awaited(runner.runProcess(ScriptLanguage::Python, code, input, 20))); }),
+            200);
         qputenv("HOME", home);
         qputenv("PATH", path);
     }

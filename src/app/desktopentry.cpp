@@ -2,12 +2,12 @@
 
 #include "platform/linux/xdgautostartloginitem.h"
 #include "platform/privatetemp.h"
+#include "platform/readablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace DesktopEntry {
@@ -41,13 +41,7 @@ bool write(const QString &path, const QByteArray &content, QString *error)
 {
     // Missing folders are made private from the start: the data folder's parents are ours alone.
     makePrivateFolder(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeReadableFile(path, content, error);
 }
 
 } // namespace

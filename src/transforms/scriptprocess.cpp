@@ -2,6 +2,7 @@
 
 #include "model/graphemes.h"
 #include "platform/privatetemp.h"
+#include "transforms/processgroup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -31,6 +32,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kLongestWaitMs = 100;
+constexpr int kMemoryCheckMs = 100;
 constexpr qsizetype kReadChunk = 64 * 1024;
 constexpr int kShownErrorCharacters = 400;
 
@@ -205,16 +207,20 @@ struct Spawned
 };
 
 // Starts the program in a process group of its own with default signal handling (so a script's writes to
-// a closed pipe end it as usual) and nothing open but its three pipes.
-std::optional<Spawned> spawn(const Command &command, const QByteArrayList &environment, QString *failure)
+// a closed pipe end it as usual), its data size capped, and nothing open but its three pipes. Forked rather
+// than spawned, because only the child itself can take the cap before the script's first instruction.
+std::optional<Spawned> spawn(const Command &command, const QByteArrayList &environment, qint64 dataLimit,
+                             QString *failure)
 {
-    Fd childIn, parentIn, parentOut, childOut, parentErr, childErr;
+    Fd childIn, parentIn, parentOut, childOut, parentErr, childErr, execStatus, execReport;
     if (!makePipe(&childIn, &parentIn) || !makePipe(&parentOut, &childOut) ||
-        !makePipe(&parentErr, &childErr)) {
+        !makePipe(&parentErr, &childErr) || !makePipe(&execStatus, &execReport)) {
         *failure = tr("%1 couldn't be started: %2.").arg(command.program, systemError(errno));
         return std::nullopt;
     }
 
+    // Everything the child needs is made here: between fork and exec it may not allocate, since another
+    // thread may have held the allocator's lock at the moment of the fork.
     QByteArrayList argvBytes{QFile::encodeName(command.program)};
     for (const QString &argument : command.arguments)
         argvBytes << argument.toUtf8();
@@ -227,33 +233,57 @@ std::optional<Spawned> spawn(const Command &command, const QByteArrayList &envir
     for (QByteArray &e : envBytes)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, childIn.get(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, childOut.get(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, childErr.get(), STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all, none;
-    sigfillset(&all);
+    const rlimit limit{rlim_t(dataLimit), rlim_t(dataLimit)};
+    struct sigaction byDefault
+    {
+    };
+    byDefault.sa_handler = SIG_DFL;
+    sigset_t none;
     sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    const int fds[] = {childIn.get(), childOut.get(), childErr.get(), execReport.get()};
 
-    Spawned spawned;
-    const int rc = ::posix_spawn(&spawned.pid, argv.front(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (rc != 0) {
-        *failure = tr("%1 couldn't be started: %2.").arg(command.program, systemError(rc));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Async-signal-safe calls only, up to the exec.
+        for (int s = 1; s < NSIG; ++s)
+            ::sigaction(s, &byDefault, nullptr);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::setpgid(0, 0);
+        if (dataLimit > 0)
+            ::setrlimit(RLIMIT_DATA, &limit);
+        // The pipes' ends are all above standard error, so none of these overwrites another.
+        ::dup2(fds[0], STDIN_FILENO);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::dup2(fds[2], STDERR_FILENO);
+        ::dup2(fds[3], STDERR_FILENO + 1);
+        ::fcntl(STDERR_FILENO + 1, F_SETFD, FD_CLOEXEC);
+        ::close_range(STDERR_FILENO + 2, ~0U, 0);
+        ::execve(argv.front(), argv.data(), envp.data());
+        const int error = errno;
+        (void)!::write(STDERR_FILENO + 1, &error, sizeof error);
+        ::_exit(127);
+    }
+    if (pid < 0) {
+        *failure = tr("%1 couldn't be started: %2.").arg(command.program, systemError(errno));
         return std::nullopt;
     }
+    // Also from this side, so that the group exists before anyone signals it.
+    ::setpgid(pid, pid);
+    execReport.reset();
+    childIn.reset();
+    childOut.reset();
+    childErr.reset();
+    int execError = 0;
+    ssize_t n;
+    while ((n = ::read(execStatus.get(), &execError, sizeof execError)) < 0 && errno == EINTR) { }
+    if (n > 0) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+        *failure = tr("%1 couldn't be started: %2.").arg(command.program, systemError(execError));
+        return std::nullopt;
+    }
+
+    Spawned spawned;
+    spawned.pid = pid;
     spawned.input = std::move(parentIn);
     spawned.output = std::move(parentOut);
     spawned.error = std::move(parentErr);
@@ -263,7 +293,7 @@ std::optional<Spawned> spawn(const Command &command, const QByteArrayList &envir
     return spawned;
 }
 
-enum class StopReason { None, TimeLimit, TooMuchOutput, Shutdown };
+enum class StopReason { None, TimeLimit, TooMuchOutput, TooMuchMemory, Shutdown };
 
 struct Outcome
 {
@@ -296,6 +326,8 @@ Outcome supervise(Spawned &child, const QByteArray &input, const Options &option
     if (input.isEmpty())
         child.input.reset();
     Fd pidfd(int(::syscall(SYS_pidfd_open, child.pid, 0)));
+    const ProcessGroup group(child.pid);
+    auto nextMemoryCheck = started;
 
     const auto stopGroup = [&](StopReason why) {
         if (outcome.stopped == StopReason::None)
@@ -355,6 +387,14 @@ Outcome supervise(Spawned &child, const QByteArray &input, const Options &option
         }
         if (!exited && outcome.stopped == StopReason::None && now >= deadline)
             stopGroup(StopReason::TimeLimit);
+        if (options.memoryLimitBytes > 0 && outcome.stopped == StopReason::None && now >= nextMemoryCheck) {
+            nextMemoryCheck = now + milliseconds(kMemoryCheckMs);
+            if (group.usage().residentBytes > options.memoryLimitBytes) {
+                outcome.stopped = StopReason::TooMuchMemory;
+                group.signal(SIGKILL);
+                killSent = true;
+            }
+        }
         if (termSentAt && !killSent && now >= *termSentAt + seconds(options.graceSeconds)) {
             ::kill(-child.pid, SIGKILL);
             killSent = true;
@@ -385,6 +425,8 @@ Outcome supervise(Spawned &child, const QByteArray &input, const Options &option
             wake = std::min(wake, exitedAt + seconds(options.drainSeconds));
         if (!exited && !pidfd.isOpen())
             wake = std::min(wake, now + milliseconds(10));
+        if (options.memoryLimitBytes > 0 && outcome.stopped == StopReason::None)
+            wake = std::min(wake, nextMemoryCheck);
         const int timeout = int(std::max<qint64>(0, duration_cast<milliseconds>(wake - now).count() + 1));
 
         pollfd fds[4];
@@ -536,6 +578,11 @@ QString tooMuchOutputMessage()
     return tr("The script wrote too much output and was stopped.");
 }
 
+QString tooMuchMemoryMessage()
+{
+    return tr("The script used too much memory and was stopped.");
+}
+
 QString backgroundProcessMessage()
 {
     return tr("The script left a background process running, so its result could not be read.");
@@ -573,14 +620,19 @@ TransformResult run(ScriptLanguage language, const QString &code, const QString 
     QByteArrayList base;
     for (char **entry = environ; entry && *entry; ++entry)
         base << QByteArray(*entry);
-    std::optional<Spawned> child = spawn(*program, environment(base, input, QDir::homePath()), &failure);
+    const qint64 dataLimit = options.memoryLimitBytes > 0 ? 2 * options.memoryLimitBytes : 0;
+    std::optional<Spawned> child = spawn(*program, environment(base, input, QDir::homePath()), dataLimit,
+                                         &failure);
     if (!child)
         return TransformResult::failure(TransformError(failure));
 
     const Outcome outcome = supervise(*child, inputBytes, options);
-    // Nothing of a script we stopped stays behind; the group id is still reserved by the unreaped leader.
+    // Nothing the script started outlives its run, however it ended: what we stopped has had its warning,
+    // anything else gets one and the grace. The unreaped leader keeps the group's id reserved meanwhile.
+    const ProcessGroup group(child->pid);
     if (outcome.stopped != StopReason::None)
-        ::kill(-child->pid, SIGKILL);
+        group.signal(SIGKILL);
+    group.end(options.graceSeconds, options.stop.get());
     while (::waitpid(child->pid, nullptr, 0) < 0 && errno == EINTR) { }
 
     switch (outcome.stopped) {
@@ -589,12 +641,16 @@ TransformResult run(ScriptLanguage language, const QString &code, const QString 
         return TransformResult::failure(TransformError(timeLimitMessage(options.limitSeconds)));
     case StopReason::TooMuchOutput:
         return TransformResult::failure(TransformError(tooMuchOutputMessage()));
+    case StopReason::TooMuchMemory:
+        return TransformResult::failure(TransformError(tooMuchMemoryMessage()));
     case StopReason::None:
         break;
     }
     if (outcome.drainGaveUp)
         return TransformResult::failure(TransformError(backgroundProcessMessage()));
 
+    // A process refused memory at its data cap fails in its own way (a traceback, "Out of memory!"), which
+    // is shown like any other failure.
     const int status = outcome.exit.si_status;
     if (outcome.exit.si_code != CLD_EXITED || status != 0) {
         const QString errorText = QString::fromUtf8(outcome.error).trimmed();

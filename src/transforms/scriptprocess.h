@@ -12,9 +12,9 @@
 
 // Runs a user script in a language other than JavaScript as a process of its own: the script goes to a
 // fresh 0600 file in a private folder, the input to standard input, the new text comes from standard
-// output. Every script gets a process group of its own, so that stopping it stops whatever it started.
-// Blocking: the call occupies its thread until the run is over (at most about the limit, the grace and the
-// drain).
+// output. Every script gets a process group of its own, and whatever is still running in it when the run
+// is over, however it ended, is stopped with it. Blocking: the call occupies its thread until the run is
+// over (at most about the limit, the grace and the drain).
 namespace ScriptProcess {
 
 // The programs every run starts through; tests put stand-ins in their place.
@@ -37,6 +37,10 @@ struct Options
     // After the script's own process has ended, how long its output may stay open.
     double drainSeconds = 5;
     qint64 maxOutputBytes = qint64(64) << 20;
+    // The resident memory of all the script's processes together past which it is stopped (killed, since
+    // every moment costs memory); 0 for none. Each process is also refused data beyond twice this, which
+    // catches allocations too fast for the watch to see.
+    qint64 memoryLimitBytes = qint64(1) << 30;
     // Only the end of standard error is ever shown, so only its end is kept.
     qint64 keptErrorBytes = qint64(64) << 10;
     // Set when the owner goes away: the run kills its group and returns at once.
@@ -65,6 +69,7 @@ QString defaultScriptsFolder();
 
 QString timeLimitMessage(double seconds);
 QString tooMuchOutputMessage();
+QString tooMuchMemoryMessage();
 QString backgroundProcessMessage();
 
 } // namespace ScriptProcess

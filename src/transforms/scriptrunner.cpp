@@ -191,7 +191,7 @@ QString ScriptRunner::skippedRunawayMessage()
 
 QString ScriptRunner::tooMuchMemoryMessage()
 {
-    return tr("The script used too much memory and was stopped.");
+    return ScriptProcess::tooMuchMemoryMessage();
 }
 
 // Run requests ---------------------------------------------------------------------------------------------

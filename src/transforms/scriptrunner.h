@@ -20,8 +20,8 @@
 class Clock;
 class Defaults;
 
-// Runs transforms on a text: the built-ins, the user's JavaScript inside the program (time- and
-// memory-limited), and the user's other scripts as processes once they are trusted on this computer. Keeps
+// Runs transforms on a text: the built-ins, the user's JavaScript inside the program, and the user's other
+// scripts as processes once they are trusted on this computer, all of them time- and memory-limited. Keeps
 // the per-device lists of trusted scripts and of JavaScript that ran away. Used from the main thread; the
 // runs themselves happen on a pool of its own and answer through futures.
 class ScriptRunner : public QObject

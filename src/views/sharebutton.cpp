@@ -5,6 +5,7 @@
 #include "clips/clipservice.h"
 #include "lock/lockmanager.h"
 #include "views/clipimageexport.h"
+#include "views/filedialogs.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -68,19 +69,16 @@ void ShareButton::saveAs()
         if (!granted || !self)
             return;
         const bool image = self->isImage();
-        const QString folder = QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation
-                                                                      : QStandardPaths::DocumentsLocation);
         const QString kindTitle = ClipKinds::title(
             ClipKinds::fromRaw(self->m_clip.kindRaw).value_or(ClipKind::Text));
-        auto *dialog = new QFileDialog(self->window(), tr("Save As"));
+        const QString suffix = image ? QStringLiteral("png") : QStringLiteral("txt");
+        QFileDialog *dialog = FileDialogs::saveDialog(
+            self->window(), tr("Save As"),
+            FileDialogs::startFolder(image ? QStandardPaths::PicturesLocation
+                                           : QStandardPaths::DocumentsLocation),
+            kindTitle + QLatin1Char('.') + suffix, image ? tr("PNG image (*.png)") : tr("Text (*.txt)"),
+            suffix);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setNameFilter(image ? tr("PNG image (*.png)") : tr("Text (*.txt)"));
-        dialog->setDefaultSuffix(image ? QStringLiteral("png") : QStringLiteral("txt"));
-        if (!folder.isEmpty())
-            dialog->setDirectory(folder);
-        dialog->selectFile(kindTitle + (image ? QStringLiteral(".png") : QStringLiteral(".txt")));
         connect(dialog, &QFileDialog::fileSelected, self, [self](const QString &path) {
             if (self)
                 self->saveTo(path);

@@ -15,6 +15,20 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
 class TestBrand : public QObject
 {
     Q_OBJECT
@@ -167,6 +181,24 @@ private Q_SLOTS:
 
         // A path no entry can name safely is left out.
         QVERIFY(!DesktopEntry::installIfNeeded(QStringLiteral("/tmp/bad\nname"), other, {}).wroteEntry);
+    }
+
+    void desktopEntryIsOnlyOursToChange()
+    {
+        // Whoever could change the entry would choose what the menu starts.
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const mode_t umaskBefore = ::umask(0);
+        const DesktopEntry::Outcome written = DesktopEntry::installIfNeeded(
+            QStringLiteral("/usr/bin/snipvale"), data, {});
+        // A stale entry that was open to everyone is replaced by one that is not.
+        ::chmod(QFile::encodeName(DesktopEntry::entryPath(data)).constData(), 0666);
+        const DesktopEntry::Outcome rewritten = DesktopEntry::installIfNeeded(
+            QStringLiteral("/usr/local/bin/snipvale"), data, {});
+        ::umask(umaskBefore);
+        QVERIFY(written.wroteEntry && written.wroteIcon && rewritten.wroteEntry);
+        QCOMPARE(modeOf(DesktopEntry::entryPath(data)), mode_t(0644));
+        QCOMPARE(modeOf(DesktopEntry::iconPath(data)), mode_t(0644));
     }
 };
 

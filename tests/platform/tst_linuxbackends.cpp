@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestLinuxBackends : public QObject
@@ -35,6 +36,24 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(item.filePath()));
         QVERIFY(item.unregisterItem(&error));
         QCOMPARE(item.status(), LoginItem::Status::NotRegistered);
+    }
+
+    void autostartEntryIsOnlyOursToChange()
+    {
+        // The desktop starts whatever the entry names at every login.
+        QTemporaryDir dir;
+        XdgAutostartLoginItem item(dir.path(), QStringLiteral("/usr/bin/snipvale"));
+        const mode_t umaskBefore = ::umask(0);
+        const bool first = item.registerItem();
+        ::chmod(QFile::encodeName(item.filePath()).constData(), 0666);
+        const bool again = item.registerItem();
+        ::umask(umaskBefore);
+        QVERIFY(first && again);
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(item.filePath()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0644));
     }
 
     void autostartEntrySwitchedOffByDesktop_data()

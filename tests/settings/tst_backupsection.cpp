@@ -1,14 +1,22 @@
 // The backup section: exporting to the place chosen, importing and merging, files that are no backup.
+#include "lastdialogfolder.h"
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
 #include "backup/ui/backupsettingssection.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -177,6 +185,91 @@ private Q_SLOTS:
         QVERIFY(!section.message().isEmpty());
         QVERIFY(section.importButton()->isEnabled());
         QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 1);
+    }
+
+    // The section's own dialogs, driven as a user would: typing a name without its suffix beside a file of
+    // that name must bring the dialog's question about replacing it.
+    void exportDialogAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no Documents folder, kept") << false << false;
+        QTest::newRow("in Documents, replaced") << true << true;
+    }
+    void exportDialogAsksBeforeReplacing()
+    {
+        QFETCH(bool, withDocuments);
+        QFETCH(bool, replace);
+        SettingsFixture f;
+        f.clips.seed(QStringLiteral("first"));
+        f.clips.service->saveNow();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(documents));
+        const QString folder = withDocuments ? documents : QDir::homePath();
+        const QString notes = folder + QStringLiteral("/notes.json");
+        QFile mine(notes);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+        mine.close();
+        // Whatever folder a dialog used last is no place to start from.
+        acceptDialogIn(QStringLiteral("/usr/share"));
+
+        BackupSettingsSection section(f.backup.get());
+        section.show();
+        QString openedIn, question;
+        QTimer::singleShot(0, &section, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return;
+            openedIn = dialog->directory().absolutePath();
+            name->setText(QStringLiteral("notes"));
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+            });
+            static_cast<QDialog *>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        section.exportButton()->click();
+        QCOMPARE(openedIn, folder);
+        QCOMPARE(question, QStringLiteral("notes.json already exists.\nDo you want to replace it?"));
+        if (replace) {
+            QVERIFY(waitIdle(section));
+            QCOMPARE(section.message(), QStringLiteral("Backup saved."));
+            QVERIFY(BackupService::load(notes).backup);
+        } else {
+            QVERIFY(!section.isBusy());
+            QVERIFY(section.message().isEmpty());
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QCOMPARE(mine.readAll(), QByteArray("mine"));
+        }
+        QDir(documents).removeRecursively();
+        QFile::remove(notes);
+    }
+
+    void importDialogStartsAtHome()
+    {
+        SettingsFixture f;
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
+        acceptDialogIn(QStringLiteral("/usr/share"));
+        BackupSettingsSection section(f.backup.get());
+        section.show();
+        QString openedIn;
+        QTimer::singleShot(0, &section, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                openedIn = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        section.importButton()->click();
+        QCOMPARE(openedIn, QDir::homePath());
+        QVERIFY(!section.isBusy());
     }
 };
 

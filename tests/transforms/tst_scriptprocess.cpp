@@ -22,11 +22,11 @@ QString outcomeText(const TransformResult &result)
     return result.isOk() ? result.text() : QStringLiteral("error: ") + result.error().message();
 }
 
+// Empty for a file that is not there (a process that has just gone, say).
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeExecutable(const QString &path, const QByteArray &text)
@@ -71,6 +71,15 @@ bool groupAlive(pid_t group)
             return true;
     }
     return false;
+}
+
+bool processAlive(pid_t pid)
+{
+    if (pid <= 0 || ::kill(pid, 0) != 0)
+        return false;
+    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray fields = stat.mid(stat.lastIndexOf(')') + 2);
+    return !fields.startsWith('Z');
 }
 
 } // namespace
@@ -342,17 +351,115 @@ private Q_SLOTS:
         QCOMPARE(leftInFolder(), QStringList());
     }
 
-    void backgroundProcessHoldingTheOutput()
+    void nothingOutlivesTheRun_data()
     {
-        const QString pidFile = m_dir.filePath(QStringLiteral("background"));
-        const QString code = QStringLiteral("sleep 30 &\necho $! > '%1'\necho done").arg(pidFile);
-        QCOMPARE(
-            outcomeText(ScriptProcess::run(ScriptLanguage::Shell, code, QString(), options())),
-            QStringLiteral(
-                "error: The script left a background process running, so its result could not be read."));
-        const pid_t background = pid_t(readAll(pidFile).trimmed().toInt());
-        QVERIFY(background > 0);
-        ::kill(background, SIGKILL);
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outcome");
+        const QString holding = QStringLiteral("sleep 300 &\necho $! >> '%1'\n");
+        const QString redirected = QStringLiteral(
+            "sleep 300 < /dev/null > /dev/null 2>&1 &\necho $! >> '%1'\n");
+        const QString background = QStringLiteral(
+            "error: The script left a background process running, so its result could not be read.");
+        QTest::newRow("holding the output") << holding + QStringLiteral("echo done") << background;
+        QTest::newRow("output redirected")
+            << redirected + QStringLiteral("echo done") << QStringLiteral("done");
+        QTest::newRow("both kinds") << holding + redirected + QStringLiteral("echo done") << background;
+        QTest::newRow("after a failure")
+            << redirected + QStringLiteral("exit 3") << QStringLiteral("error: Script exited with code 3");
+        QTest::newRow("ignoring the request to end")
+            << QStringLiteral("zsh -c 'trap \"\" TERM; sleep 300' < /dev/null > /dev/null 2>&1 &\n"
+                              "echo $! >> '%1'\nsleep 0.2\necho done")
+            << QStringLiteral("done");
+        QTest::newRow("a grandchild")
+            << QStringLiteral("(sleep 300 < /dev/null > /dev/null 2>&1 & echo $! >> '%1')\n"
+                              "echo done")
+            << QStringLiteral("done");
+    }
+    void nothingOutlivesTheRun()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, outcome);
+        const QString pidFile = m_dir.filePath(QStringLiteral("children"));
+        QFile::remove(pidFile);
+        const QString leaderFile = m_dir.filePath(QStringLiteral("leader"));
+        const QString script = QStringLiteral("echo $$ > '%1'\n").arg(leaderFile) + code.arg(pidFile);
+        QCOMPARE(outcomeText(ScriptProcess::run(ScriptLanguage::Shell, script, QString(), options())),
+                 outcome);
+        const QList<QByteArray> children = readAll(pidFile).trimmed().split('\n');
+        QVERIFY(!children.isEmpty());
+        // Gone by the time the run has answered, not merely some time later.
+        for (const QByteArray &child : children)
+            QVERIFY2(!processAlive(pid_t(child.toInt())), child.constData());
+        QVERIFY(!groupAlive(pid_t(readAll(leaderFile).trimmed().toInt())));
+        QCOMPARE(leftInFolder(), QStringList());
+    }
+
+    void memoryIsCapped_data()
+    {
+        QTest::addColumn<ScriptLanguage>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outcome");
+        const QString tooMuch = QStringLiteral("error: The script used too much memory and was stopped.");
+        // Every script here stops by itself well before it could matter to the machine.
+        QTest::newRow("growing step by step")
+            << ScriptLanguage::Python
+            << QStringLiteral("import time\nl = []\nfor i in range(400):\n    l.append(b'x' * (1 << 20))\n"
+                              "    time.sleep(0.01)\nprint('all of it')")
+            << tooMuch;
+        QTest::newRow("spread over processes")
+            << ScriptLanguage::Shell
+            << QStringLiteral("for i in 1 2 3; do\n"
+                              "  python3 -c 'import time; m = b\"x\" * (30 << 20); time.sleep(30)' &\n"
+                              "done\nwait\necho all of it")
+            << tooMuch;
+        QTest::newRow("perl, step by step")
+            << ScriptLanguage::Perl
+            << QStringLiteral("use Time::HiRes 'sleep'; my @l;\n"
+                              "for (1 .. 400) { push @l, 'x' x (1 << 20); sleep 0.01 } print 'all of it'")
+            << tooMuch;
+        // Faster than the watch: refused at the data cap, which reports in the interpreter's words.
+        QTest::newRow("one request past the cap")
+            << ScriptLanguage::Python << QStringLiteral("m = b'x' * (400 << 20)\nprint('all of it')")
+            << QStringLiteral("error: …\nMemoryError");
+        QTest::newRow("as fast as it can")
+            << ScriptLanguage::Python
+            << QStringLiteral(
+                   "l = []\nfor i in range(400):\n    l.append(b'x' * (1 << 20))\nprint('all of it')")
+            << QStringLiteral("error: …MemoryError|") + tooMuch;
+        QTest::newRow("within the cap")
+            << ScriptLanguage::Python << QStringLiteral("m = b'x' * (20 << 20)\nprint(len(m))")
+            << QString::number(20 << 20);
+    }
+    void memoryIsCapped()
+    {
+        QFETCH(ScriptLanguage, language);
+        QFETCH(QString, code);
+        QFETCH(QString, outcome);
+        ScriptProcess::Options o = options();
+        o.memoryLimitBytes = qint64(64) << 20;
+        const QString leaderFile = m_dir.filePath(QStringLiteral("leader"));
+        const QString withPid = (language == ScriptLanguage::Shell
+                                     ? QStringLiteral("echo $$ > '%1'\n")
+                                     : QStringLiteral("import os\nopen('%1', 'w').write(str(os.getpid()))\n"))
+                                    .arg(leaderFile);
+        const bool python = language == ScriptLanguage::Python;
+        const TransformResult result = ScriptProcess::run(
+            language, python || language == ScriptLanguage::Shell ? withPid + code : code, QString(), o);
+        const QString text = outcomeText(result);
+        // "|" separates outcomes either of which will do; "…" stands for the start of a traceback, which
+        // names the script's new file.
+        const auto matches = [&text](const QString &expected) {
+            const qsizetype elided = expected.indexOf(QStringLiteral("…"));
+            return elided < 0
+                ? text == expected
+                : text.startsWith(expected.left(elided)) && text.endsWith(expected.mid(elided + 1));
+        };
+        const QStringList expected = outcome.split(QLatin1Char('|'));
+        QVERIFY2(std::any_of(expected.begin(), expected.end(), matches), qPrintable(text));
+        if (QFile::exists(leaderFile)) {
+            QVERIFY(!groupAlive(pid_t(readAll(leaderFile).trimmed().toInt())));
+            QFile::remove(leaderFile);
+        }
         QCOMPARE(leftInFolder(), QStringList());
     }
 

@@ -1,12 +1,15 @@
 #include "snipvalewidgettest.h"
 
 #include "detailfixture.h"
+#include "lastdialogfolder.h"
 
 #include "views/clipimageexport.h"
 #include "views/sharebutton.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QtConcurrent>
 
 namespace {
@@ -127,6 +130,43 @@ private Q_SLOTS:
         QVERIFY(!button.saveTo(f.dir.filePath(QStringLiteral("no/such/folder/out.txt"))));
         QVERIFY(f.toasts->isError());
         QVERIFY(f.toast().startsWith(QStringLiteral("The file could not be saved")));
+    }
+
+    // Pictures go to the pictures folder, texts to the documents; without it, home, never wherever the last
+    // dialog was. A name typed without a suffix gets it before the dialog checks for a file to replace.
+    void saveAsDialog_data()
+    {
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("picture, no Pictures folder") << true << false;
+        QTest::newRow("picture, Pictures folder") << true << true;
+        QTest::newRow("text, no Documents folder") << false << false;
+        QTest::newRow("text, Documents folder") << false << true;
+    }
+    void saveAsDialog()
+    {
+        QFETCH(bool, image);
+        QFETCH(bool, folderExists);
+        DetailFixture f;
+        const QString folder = QStandardPaths::writableLocation(image ? QStandardPaths::PicturesLocation
+                                                                      : QStandardPaths::DocumentsLocation);
+        QDir(folder).removeRecursively();
+        if (folderExists)
+            QVERIFY(QDir().mkpath(folder));
+        acceptDialogIn(QStringLiteral("/usr/share"));
+        QWidget window;
+        auto *button = new ShareButton(&window);
+        button->setClip(image ? f.imageClip(encoded(filled(10, 10))) : f.add(QStringLiteral("some text")));
+        button->saveAs();
+        QFileDialog *dialog = button->saveDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().absolutePath(), folderExists ? folder : QDir::homePath());
+        QCOMPARE(dialog->defaultSuffix(), image ? QStringLiteral("png") : QStringLiteral("txt"));
+        QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), false);
+        // A desktop's own dialog would check the name before the suffix is added.
+        QCOMPARE(dialog->testOption(QFileDialog::DontUseNativeDialog), true);
+        dialog->close();
+        QDir(folder).removeRecursively();
     }
 
     void lockedSensitiveClipAsksFirst_data()

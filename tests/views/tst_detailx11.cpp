@@ -1,6 +1,7 @@
 #include "snipvalewidgettest.h"
 
 #include "detailfixture.h"
+#include "xdotool.h"
 
 #include "views/itemdetailview.h"
 #include "views/pinboardeditor.h"
@@ -15,31 +16,6 @@
 #include <QProcess>
 
 namespace {
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool clickAt(QWidget *widget)
-{
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) &&
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// With SNIPVALE_SCREENSHOTS set to a folder, the screen at each step, to look at.
-void screenshot(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("SNIPVALE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QTest::qWait(300);
-    QProcess::execute(
-        QStringLiteral("import"),
-        {QStringLiteral("-window"), QStringLiteral("root"), folder + QLatin1Char('/') + name + ".png"});
-}
 
 QByteArray fileBytes(const QString &path)
 {

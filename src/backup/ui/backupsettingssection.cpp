@@ -1,11 +1,11 @@
 #include "backup/ui/backupsettingssection.h"
 
 #include "backup/backupservice.h"
+#include "views/filedialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,22 +21,26 @@ QString jsonFilter()
     return QCoreApplication::translate("BackupSettingsSection", "JSON files") + QStringLiteral(" (*.json)");
 }
 
+// A name typed with a suffix of its own is kept as the dialog confirmed it: a suffix added afterwards would
+// name a file the dialog never asked about replacing.
 QString saveWithDialog(QWidget *parent, const QString &suggestedName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
+    // Guarded: closing the window under the dialog takes the dialog with it.
+    const QPointer<QFileDialog> dialog = FileDialogs::saveDialog(
         parent, QCoreApplication::translate("BackupSettingsSection", "Export Backup"),
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(suggestedName), jsonFilter());
-    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-        path += QStringLiteral(".json");
-    return path;
+        FileDialogs::startFolder(QStandardPaths::DocumentsLocation), suggestedName, jsonFilter(),
+        QStringLiteral("json"));
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 QString openWithDialog(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent,
-                                        QCoreApplication::translate("BackupSettingsSection", "Import Backup"),
-                                        QString(), jsonFilter());
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("BackupSettingsSection", "Import Backup"),
+        FileDialogs::startFolder(QStandardPaths::DocumentsLocation), jsonFilter());
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "platform/linux/xdgautostartloginitem.h"
 
 #include "platform/privatetemp.h"
+#include "platform/readablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -104,9 +104,6 @@ bool XdgAutostartLoginItem::registerItem(QString *error)
     if (!makePrivateFolder(m_folder))
         return fail(tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(m_folder)));
 
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(tr("The login item could not be saved: %1").arg(file.errorString()));
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Snipvale\n"
@@ -115,9 +112,9 @@ bool XdgAutostartLoginItem::registerItem(QString *error)
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(exec);
-    file.write(entry.toUtf8());
-    if (!file.commit())
-        return fail(tr("The login item could not be saved: %1").arg(file.errorString()));
+    QString reason;
+    if (!writeReadableFile(filePath(), entry.toUtf8(), &reason))
+        return fail(tr("The login item could not be saved: %1").arg(reason));
     return true;
 }
 
