@@ -85,7 +85,8 @@ protected:
             ink.setAlphaF(0.7f);
         const QRect icon(m_atLeft ? 2 : width() - 2 - kArrowIcon, (height() - kArrowIcon) / 2, kArrowIcon,
                          kArrowIcon);
-        const QString symbol = m_atLeft ? QStringLiteral("chevron.backward") : QStringLiteral("chevron.forward");
+        const QString symbol = m_atLeft ? QStringLiteral("chevron.backward")
+                                        : QStringLiteral("chevron.forward");
         painter.drawPixmap(icon, Symbols::tinted(symbol, ink, kArrowIcon, devicePixelRatioF()));
     }
 

@@ -11,7 +11,6 @@
 #include <QList>
 #include <QScrollArea>
 
-
 class PanelModel;
 class QHBoxLayout;
 

@@ -67,6 +67,9 @@ PanelController::~PanelController()
 {
     if (g_controller == this)
         g_controller = nullptr;
+    // The panel's dialogs hide while it is destroyed, when it is no longer a panel to look at.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     if (m_panel)
         delete m_panel;
 }

@@ -664,6 +664,35 @@ private Q_SLOTS:
         QCOMPARE(f.settingsOpened.at(1), std::nullopt);
     }
 
+    // The header's icons are drawn in the palette's ink, also after the palette changes (dark appearance).
+    void controlIconsFollowThePalette()
+    {
+        PanelFixture f;
+        f.show();
+        PanelControls *controls = f.root()->controls();
+        const auto ink = [controls](const QIcon &icon) {
+            const QImage image = icon.pixmap(16, 16).toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).alpha() > 200)
+                        return image.pixelColor(x, y).rgb();
+                }
+            }
+            return QColor(Qt::transparent).rgb();
+        };
+        for (const QColor &text : {QColor(240, 240, 240), QColor(20, 20, 20)}) {
+            QPalette palette = controls->palette();
+            palette.setColor(QPalette::WindowText, text);
+            controls->setPalette(palette);
+            QCOMPARE(ink(controls->libraryButton()->icon()), text.rgb());
+            QCOMPARE(ink(controls->moreButton()->icon()), text.rgb());
+            controls->rebuildMoreMenu();
+            QAction *arrange = controls->moreMenu()->findChild<QAction *>(QStringLiteral("groupBy:date"));
+            QVERIFY(arrange);
+            QCOMPARE(ink(arrange->icon()), controls->moreMenu()->palette().color(QPalette::WindowText).rgb());
+        }
+    }
+
     // --- capture status line ---
 
     void captureStatusText_data()

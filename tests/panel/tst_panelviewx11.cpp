@@ -64,7 +64,10 @@ QPoint centreOf(QWidget *widget)
 QColor screenPixel(const QPoint &global)
 {
     QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, global.x(), global.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
 }
 
 bool near(const QColor &a, const QColor &b, int tolerance = 12)
@@ -169,17 +172,18 @@ class PanelViewX11Test : public QObject
         QVERIFY(!chips.isEmpty());
         for (PanelChip *chip : chips) {
             QTRY_VERIFY2_WITH_TIMEOUT(drawnWhole(strip, chip),
-                                      qPrintable(chip->title() + QStringLiteral(" is not shown whole")), 2000);
+                                      qPrintable(chip->title() + QStringLiteral(" is not shown whole")),
+                                      2000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(drawnWhole(strip, strip->newBoardButton()), 2000);
         PanelChip *all = chips.first();
         QVERIFY(all->isSelected());
         // Left of the symbol, inside the capsule: the chip's fill.
         const QPoint inside = all->mapToGlobal(QPoint(5, all->height() / 2));
-        QTRY_VERIFY2_WITH_TIMEOUT(near(screenPixel(inside), all->color(), 40),
-                                  qPrintable(describe(screenPixel(inside)) + QStringLiteral(" is not ") +
-                                             describe(all->color())),
-                                  2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            near(screenPixel(inside), all->color(), 40),
+            qPrintable(describe(screenPixel(inside)) + QStringLiteral(" is not ") + describe(all->color())),
+            2000);
     }
 
     QString targetField() const
@@ -241,9 +245,8 @@ private Q_SLOTS:
         const qsizetype before = f->root()->chipStrip()->chips().size();
 
         if (change == QLatin1String("copy")) {
-            f->seed({QStringLiteral("#ff8800")}, [](int, ClipItem &clip) {
-                clip.kindRaw = QStringLiteral("color");
-            });
+            f->seed({QStringLiteral("#ff8800")},
+                    [](int, ClipItem &clip) { clip.kindRaw = QStringLiteral("color"); });
             waitForChips(*f, before + 1);
         } else if (change == QLatin1String("pin")) {
             key(QStringLiteral("ctrl+p"));
@@ -258,8 +261,10 @@ private Q_SLOTS:
         } else if (change == QLatin1String("delete")) {
             f->model()->setSelectedID(f->model()->visible.at(1).id);
             key(QStringLiteral("Delete"));
-            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(), 5000);
-            auto *remove = f->root()->deleteDialog()->findChild<QPushButton *>(QStringLiteral("confirmDelete"));
+            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(),
+                                     5000);
+            auto *remove = f->root()->deleteDialog()->findChild<QPushButton *>(
+                QStringLiteral("confirmDelete"));
             QVERIFY(remove);
             QTRY_VERIFY_WITH_TIMEOUT(remove->isVisible(), 5000);
             clickAt(centreOf(remove));
@@ -299,11 +304,13 @@ private Q_SLOTS:
         QWidget *asked = nullptr;
         if (ending.startsWith(QLatin1String("question"))) {
             key(QStringLiteral("Delete"));
-            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(),
+                                     5000);
             asked = f->root()->deleteDialog();
         } else {
             clickAt(centreOf(f->root()->chipStrip()->newBoardButton()));
-            QTRY_VERIFY_WITH_TIMEOUT(f->root()->newBoardSheet() && f->root()->newBoardSheet()->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(f->root()->newBoardSheet() && f->root()->newBoardSheet()->isVisible(),
+                                     5000);
             asked = f->root()->newBoardSheet();
         }
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), idOf(asked), 5000);
@@ -429,14 +436,19 @@ private Q_SLOTS:
         auto f = makeFixture();
         f->seed({QStringLiteral("one"), QStringLiteral("two")});
         showOver(*f, idOf(&backdrop));
+        waitForChip(*f, LibraryFilter::group(ClipGroup::Text));
+        // Everything fits: no arrow over either end.
+        for (const char *arrow : {"chipsBack", "chipsForward"})
+            QVERIFY(!f->root()->chipStrip()->findChild<QWidget *>(QLatin1String(arrow))->isVisible());
         const QRect panel = f->panel()->geometry();
         const QColor fill = f->panel()->palette().color(QPalette::Window);
-        for (const QPoint &corner : {panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1),
-                                     panel.bottomLeft() + QPoint(1, -1), panel.bottomRight() + QPoint(-1, -1)}) {
-            QTRY_VERIFY2_WITH_TIMEOUT(near(screenPixel(corner), fill, 40),
-                                      qPrintable(describe(screenPixel(corner)) + QStringLiteral(" is not ") +
-                                                 describe(fill)),
-                                      2000);
+        for (const QPoint &corner :
+             {panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1),
+              panel.bottomLeft() + QPoint(1, -1), panel.bottomRight() + QPoint(-1, -1)}) {
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                near(screenPixel(corner), fill, 40),
+                qPrintable(describe(screenPixel(corner)) + QStringLiteral(" is not ") + describe(fill)),
+                2000);
         }
         screenshot(QStringLiteral("panel-without-compositor"));
     }
@@ -470,7 +482,8 @@ private Q_SLOTS:
         f->clips.clock.advance(3000);
         showOver(*f, m_targetWindow);
         waitForChip(*f, LibraryFilter::app(QStringLiteral("App 3")));
-        const QString name = mode == int(AppearanceMode::Dark) ? QStringLiteral("dark") : QStringLiteral("light");
+        const QString name = mode == int(AppearanceMode::Dark) ? QStringLiteral("dark")
+                                                               : QStringLiteral("light");
         screenshot(QStringLiteral("panel-") + name);
         f->model()->setPreviewing(true);
         screenshot(QStringLiteral("panel-preview-") + name);

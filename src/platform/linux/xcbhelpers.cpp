@@ -31,7 +31,8 @@ bool hasCompositingManager(xcb_connection_t *c, int screen)
 {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
     Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, internAtom(c, name.constData())), nullptr),
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, internAtom(c, name.constData())),
+                                      nullptr),
         &free);
     return owner && owner->owner != XCB_NONE;
 }
