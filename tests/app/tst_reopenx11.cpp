@@ -4,6 +4,7 @@
 // while it is open, the Library after it.
 #include "privatehome.h"
 #include "snipvaletest.h"
+#include "x11programs.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,37 +12,20 @@
 
 namespace {
 
-QByteArray run(const QStringList &command)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-QString firstWindow(const QByteArray &found)
-{
-    return QString::fromLatin1(found.split('\n').value(0).trimmed());
-}
-
 QString visibleWindow(const QString &title)
 {
-    return firstWindow(run({"xdotool", "search", "--onlyvisible", "--name", title}));
+    return firstWindow(runProgram({"xdotool", "search", "--onlyvisible", "--name", title}));
 }
 
 QString activeWindow()
 {
-    return firstWindow(run({"xdotool", "getactivewindow"}));
+    return firstWindow(runProgram({"xdotool", "getactivewindow"}));
 }
 
 // The top of the window manager's stacking order.
 QString topWindow()
 {
-    const QByteArray list = run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"});
+    const QByteArray list = runProgram({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"});
     const QByteArray last = list.mid(list.lastIndexOf(' ') + 1).trimmed();
     bool ok = false;
     const qulonglong id = last.toULongLong(&ok, 16);
@@ -57,9 +41,7 @@ class TestReopenX11 : public QObject
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_app;
-    QProcess m_target;
-    QByteArray m_targetText;
-    QString m_targetWindow;
+    LineEditProgram m_target;
 
     void start(QProcess &process)
     {
@@ -70,8 +52,8 @@ class TestReopenX11 : public QObject
     // The user goes on working in another window, over ours.
     void workElsewhere()
     {
-        run({"xdotool", "windowactivate", "--sync", m_targetWindow});
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_targetWindow, 5000);
+        runProgram({"xdotool", "windowactivate", "--sync", m_target.window()});
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_target.window(), 5000);
     }
     void startAgain()
     {
@@ -93,14 +75,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_env = privateHomeEnvironment(m_home.path());
-        m_target.setProcessChannelMode(QProcess::SeparateChannels);
-        connect(&m_target, &QProcess::readyReadStandardOutput, this,
-                [this] { m_targetText += m_target.readAllStandardOutput(); });
-        m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET), {});
-        QVERIFY(m_target.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_targetText.contains("ready"), 10000);
-        m_targetWindow = firstWindow(run({"xdotool", "search", "--name", "snipvale-paste-target"}));
-        QVERIFY(!m_targetWindow.isEmpty());
+        QVERIFY(m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET)));
 
         // A fresh home: the first run opens its window.
         start(m_app);
@@ -119,7 +94,7 @@ private Q_SLOTS:
     void afterItTheLibraryComesToTheFront()
     {
         const QString welcome = visibleWindow(QStringLiteral("^Welcome to Snipvale$"));
-        run({"xdotool", "windowactivate", "--sync", welcome, "key", "--clearmodifiers", "alt+F4"});
+        runProgram({"xdotool", "windowactivate", "--sync", welcome, "key", "--clearmodifiers", "alt+F4"});
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("^Welcome to Snipvale$")).isEmpty(), 5000);
 
         // No window open: the Library opens.
@@ -135,18 +110,7 @@ private Q_SLOTS:
         verifyInFront(library);
     }
 
-    void cleanupTestCase()
-    {
-        for (QProcess *p : {&m_app, &m_target}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(5000)) {
-                    p->kill();
-                    p->waitForFinished(5000);
-                }
-            }
-        }
-    }
+    void cleanupTestCase() { endPrograms({&m_app}); }
 };
 
 SNIPVALE_TEST_MAIN(TestReopenX11)

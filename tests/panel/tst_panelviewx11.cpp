@@ -5,6 +5,7 @@
 // panel and the screen message draw no black box without a compositor.
 #include "panelfixture.h"
 #include "snipvalewidgettest.h"
+#include "x11programs.h"
 
 #include "app/theme.h"
 #include "capture/ui/screenmessagepanel.h"
@@ -22,26 +23,14 @@
 
 namespace {
 
-QByteArray run(const QStringList &command)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
 void key(const QString &keys)
 {
-    run({"xdotool", "key", "--clearmodifiers", keys});
+    runProgram({"xdotool", "key", "--clearmodifiers", keys});
 }
 
 QString activeWindow()
 {
-    return QString::fromLatin1(run({"xdotool", "getactivewindow"}).trimmed());
+    return QString::fromLatin1(runProgram({"xdotool", "getactivewindow"}).trimmed());
 }
 
 QString idOf(QWidget *window)
@@ -51,8 +40,8 @@ QString idOf(QWidget *window)
 
 void clickAt(const QPoint &global, int button = 1)
 {
-    run({"xdotool", "mousemove", QString::number(global.x()), QString::number(global.y()), "click",
-         QString::number(button)});
+    runProgram({"xdotool", "mousemove", QString::number(global.x()), QString::number(global.y()), "click",
+                QString::number(button)});
 }
 
 QPoint centreOf(QWidget *widget)
@@ -88,7 +77,7 @@ void screenshot(const QString &name)
     if (folder.isEmpty())
         return;
     QTest::qWait(300);
-    run({"import", "-window", "root", folder + QLatin1Char('/') + name + QStringLiteral(".png")});
+    runProgram({"import", "-window", "root", folder + QLatin1Char('/') + name + QStringLiteral(".png")});
 }
 
 // The part of a chip that the strip shows.
@@ -110,9 +99,7 @@ class PanelViewX11Test : public QObject
     Q_OBJECT
 
     std::unique_ptr<X11PanelWindowSystem> m_windows;
-    QProcess m_target;
-    QByteArray m_targetText;
-    QString m_targetWindow;
+    LineEditProgram m_target;
 
     // The fixture on the real window system, screens and animations.
     std::unique_ptr<PanelFixture> makeFixture()
@@ -127,13 +114,21 @@ class PanelViewX11Test : public QObject
 
     void showOver(PanelFixture &f, const QString &window)
     {
-        run({"xdotool", "windowactivate", "--sync", window});
+        runProgram({"xdotool", "windowactivate", "--sync", window});
         f.controller->showPanel();
         const PanelFrames frames = f.controller->panelFrames(f.controller->currentEdge(),
                                                              f.controller->targetScreen());
         QTRY_COMPARE_WITH_TIMEOUT(f.panel()->geometry(), frames.shown, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), idOf(f.panel()), 5000);
         f.settleStore();
+    }
+
+    // Delete with the search field empty asks about the selected clip.
+    static bool askToDelete(PanelFixture &f)
+    {
+        key(QStringLiteral("Delete"));
+        return QTest::qWaitFor(
+            [&f] { return f.root()->deleteDialog() && f.root()->deleteDialog()->isVisible(); }, 5000);
     }
 
     // Lets the statistics (worked out at most every 2 s) catch up until the strip holds count chips.
@@ -186,36 +181,12 @@ class PanelViewX11Test : public QObject
             2000);
     }
 
-    QString targetField() const
-    {
-        const QList<QByteArray> lines = m_targetText.split('\n');
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            if (!lines.at(i).isEmpty() && !lines.at(i).startsWith("ready"))
-                return QString::fromUtf8(lines.at(i));
-        }
-        return {};
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         m_windows = std::make_unique<X11PanelWindowSystem>();
         QVERIFY(m_windows->isConnected());
-        m_target.setProcessChannelMode(QProcess::SeparateChannels);
-        connect(&m_target, &QProcess::readyReadStandardOutput, this,
-                [this] { m_targetText += m_target.readAllStandardOutput(); });
-        m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET), {});
-        QVERIFY(m_target.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_targetText.contains("ready"), 10000);
-        m_targetWindow = QString::fromLatin1(
-            run({"xdotool", "search", "--name", "snipvale-paste-target"}).split('\n').value(0).trimmed());
-        QVERIFY(!m_targetWindow.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        m_target.kill();
-        m_target.waitForFinished(5000);
+        QVERIFY(m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET)));
     }
 
     // --- the chips when the strip is built anew while the panel is shown ---
@@ -239,7 +210,7 @@ private Q_SLOTS:
                         clip.kindRaw = QStringLiteral("link");
                 });
         f->clips.clock.advance(3000);
-        showOver(*f, m_targetWindow);
+        showOver(*f, m_target.window());
         waitForChip(*f, LibraryFilter::group(ClipGroup::Links));
         verifyChipsDrawn(*f);
         const qsizetype before = f->root()->chipStrip()->chips().size();
@@ -260,9 +231,7 @@ private Q_SLOTS:
             QVERIFY(f->stats->value().pinned == 1);
         } else if (change == QLatin1String("delete")) {
             f->model()->setSelectedID(f->model()->visible.at(1).id);
-            key(QStringLiteral("Delete"));
-            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(),
-                                     5000);
+            QVERIFY(askToDelete(*f));
             auto *remove = f->root()->deleteDialog()->findChild<QPushButton *>(
                 QStringLiteral("confirmDelete"));
             QVERIFY(remove);
@@ -298,14 +267,12 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         auto f = makeFixture();
         f->seed({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
-        showOver(*f, m_targetWindow);
+        showOver(*f, m_target.window());
         QVERIFY(f->model()->selectedID().has_value());
 
         QWidget *asked = nullptr;
         if (ending.startsWith(QLatin1String("question"))) {
-            key(QStringLiteral("Delete"));
-            QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(),
-                                     5000);
+            QVERIFY(askToDelete(*f));
             asked = f->root()->deleteDialog();
         } else {
             clickAt(centreOf(f->root()->chipStrip()->newBoardButton()));
@@ -327,13 +294,13 @@ private Q_SLOTS:
 
         // The panel has the keyboard again: typing lands in its search field, not in the window behind.
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), idOf(f->panel()), 5000);
-        const QString targetBefore = targetField();
-        run({"xdotool", "type", "--delay", "20", "sec"});
+        const QString targetBefore = m_target.field();
+        runProgram({"xdotool", "type", "--delay", "20", "sec"});
         QTRY_COMPARE_WITH_TIMEOUT(f->model()->query(), QStringLiteral("sec"), 5000);
-        QCOMPARE(targetField(), targetBefore);
+        QCOMPARE(m_target.field(), targetBefore);
 
         // And a click elsewhere still closes it.
-        run({"xdotool", "mousemove", "--window", m_targetWindow, "20", "20", "click", "1"});
+        runProgram({"xdotool", "mousemove", "--window", m_target.window(), "20", "20", "click", "1"});
         QTRY_VERIFY_WITH_TIMEOUT(!f->controller->isVisible(), 5000);
     }
 
@@ -356,7 +323,7 @@ private Q_SLOTS:
                 clip.language = QStringLiteral("screenshot");
         });
         f->clips.clock.advance(3000);
-        showOver(*f, m_targetWindow);
+        showOver(*f, m_target.window());
         waitForChip(*f, LibraryFilter::screenshots());
         waitForChip(*f, LibraryFilter::app(QStringLiteral("App 7")));
         PanelChipStrip *strip = f->root()->chipStrip();
@@ -480,7 +447,7 @@ private Q_SLOTS:
             clip.sourceApp = QStringLiteral("App %1").arg(i % 3 + 1);
         });
         f->clips.clock.advance(3000);
-        showOver(*f, m_targetWindow);
+        showOver(*f, m_target.window());
         waitForChip(*f, LibraryFilter::app(QStringLiteral("App 3")));
         const QString name = mode == int(AppearanceMode::Dark) ? QStringLiteral("dark")
                                                                : QStringLiteral("light");
@@ -488,8 +455,7 @@ private Q_SLOTS:
         f->model()->setPreviewing(true);
         screenshot(QStringLiteral("panel-preview-") + name);
         f->model()->setPreviewing(false);
-        key(QStringLiteral("Delete"));
-        QTRY_VERIFY_WITH_TIMEOUT(f->root()->deleteDialog() && f->root()->deleteDialog()->isVisible(), 5000);
+        QVERIFY(askToDelete(*f));
         screenshot(QStringLiteral("panel-question-") + name);
         key(QStringLiteral("Escape"));
         Theme::applyAppearance(AppearanceMode::System);
