@@ -150,6 +150,42 @@ private Q_SLOTS:
         QVERIFY(!f.root()->grab().isNull());
     }
 
+    // A strip too long for its place, written right to left: it starts at the right, the arrow that leads
+    // on stands at the left, and the wheel runs the strip that way.
+    void anOverflowingStripRunsFromTheRightInRightToLeft()
+    {
+        PanelModel model;
+        QWidget host;
+        host.setLayoutDirection(Qt::RightToLeft);
+        auto *strip = new PanelChipStrip(&model, &host);
+        StatsSnapshot stats;
+        for (const QString &group : {"links", "images", "files", "code", "colors", "contacts"})
+            stats.groups.insert(group, 1);
+        for (int i = 0; i < 7; ++i)
+            stats.apps << AppEntry{QStringLiteral("App %1").arg(i), QString(), 1};
+        strip->setSources({}, stats);
+        strip->setGeometry(0, 0, 260, strip->height());
+        host.resize(260, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QAbstractButton *back = strip->scrollButton(PanelChipStrip::Towards::Start);
+        QAbstractButton *forward = strip->scrollButton(PanelChipStrip::Towards::End);
+        QTRY_VERIFY(forward->isVisible());
+        QVERIFY(!back->isVisible());
+        QCOMPARE(forward->x(), 0);
+        // All, the first chip, stands whole at the right.
+        PanelChip *all = strip->chips().first();
+        QCOMPARE(all->mapTo(strip->viewport(), QPoint(all->width(), 0)).x(), strip->viewport()->width());
+
+        QWheelEvent down(QPointF(130, 10), strip->mapToGlobal(QPointF(130, 10)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip->viewport(), &down);
+        QVERIFY(strip->horizontalScrollBar()->value() > 0);
+        QTRY_VERIFY(back->isVisible());
+        QCOMPARE(back->x() + back->width(), strip->width());
+        QVERIFY(all->mapTo(strip->viewport(), QPoint(all->width(), 0)).x() > strip->viewport()->width());
+    }
+
     void emptyStatesSayWhy_data()
     {
         QTest::addColumn<QString>("query");
