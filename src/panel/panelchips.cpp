@@ -64,6 +64,7 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
     }
 
 protected:
@@ -369,6 +370,9 @@ void PanelChipStrip::wheelEvent(QWheelEvent *event)
         delta = sideways ? pixels.x() : pixels.y();
     else
         delta = (sideways ? angle.x() : angle.y()) * kWheelNotch / 120;
+    // A sideways wheel moves the chips the way it turns; written right to left, the start is on the right.
+    if (sideways && isRightToLeft())
+        delta = -delta;
     bar->setValue(bar->value() - delta);
     event->accept();
 }
