@@ -425,8 +425,11 @@ private Q_SLOTS:
     void screenshotsInBothAppearances_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("light") << int(AppearanceMode::Light);
-        QTest::newRow("dark") << int(AppearanceMode::Dark);
+        QTest::addColumn<QString>("edge");
+        for (const char *edge : {"bottom", "left"}) {
+            QTest::addRow("light, %s", edge) << int(AppearanceMode::Light) << QString::fromLatin1(edge);
+            QTest::addRow("dark, %s", edge) << int(AppearanceMode::Dark) << QString::fromLatin1(edge);
+        }
     }
 
     void screenshotsInBothAppearances()
@@ -434,8 +437,10 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("SNIPVALE_SCREENSHOTS"))
             QSKIP("set SNIPVALE_SCREENSHOTS to a folder to take the pictures");
         QFETCH(int, mode);
+        QFETCH(QString, edge);
         Theme::applyAppearance(AppearanceMode(mode));
         auto f = makeFixture();
+        f->defaults()->setValue(QStringLiteral("panelEdge"), edge);
         f->clips.board(QStringLiteral("Work"), 0);
         const QStringList kinds{"text", "link", "code", "color", "email"};
         QStringList texts;
@@ -449,8 +454,8 @@ private Q_SLOTS:
         f->clips.clock.advance(3000);
         showOver(*f, m_target.window());
         waitForChip(*f, LibraryFilter::app(QStringLiteral("App 3")));
-        const QString name = mode == int(AppearanceMode::Dark) ? QStringLiteral("dark")
-                                                               : QStringLiteral("light");
+        const QString name =
+            (mode == int(AppearanceMode::Dark) ? QStringLiteral("dark-") : QStringLiteral("light-")) + edge;
         screenshot(QStringLiteral("panel-") + name);
         f->model()->setPreviewing(true);
         screenshot(QStringLiteral("panel-preview-") + name);
