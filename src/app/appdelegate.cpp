@@ -180,8 +180,9 @@ void AppDelegate::applyVisibilityPrefs()
 
 void AppDelegate::reopen()
 {
-    if (!m_options.windows->isAnyWindowVisible())
-        m_options.windows->showLibrary();
+    // Without a tray or a dock a second start is the one way back to a window hidden behind others: it
+    // always brings one to the front.
+    m_options.windows->reopen();
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -13,10 +13,10 @@ class StatusMenuController;
 class WindowManager;
 
 // Starts the services in their fixed order once the application runs, keeps the tray icon and the
-// activation policy in step with the settings (one coalesced pass after any number of changes), opens the
-// Library when the application is started again with no window on screen, turns Space and Delete in the
-// Library window into the Library's notifications, hands desktop search results to the clip service, and
-// runs the quit order. Main thread.
+// activation policy in step with the settings (one coalesced pass after any number of changes), brings the
+// Library (or the first-run window) to the front when the application is started again, turns Space and
+// Delete in the Library window into the Library's notifications, hands desktop search results to the clip
+// service, and runs the quit order. Main thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -40,7 +40,8 @@ public:
 
     // The launch's eighteen steps.
     void startServices();
-    // The application was started again: with no window visible the Library opens.
+    // The application was started again: the first-run window while it is open, else the Library, comes
+    // to the front.
     void reopen();
     // The quit order: AI access stops, a delayed settings save is written at once, the clips are saved.
     void applicationWillTerminate();

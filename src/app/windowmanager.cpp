@@ -5,6 +5,7 @@
 #include "app/shellpanel.h"
 #include "app/themedroot.h"
 #include "model/defaults.h"
+#include "platform/linux/xcbhelpers.h"
 #include "platform/linux/xdgautostartloginitem.h"
 #include "platform/loginitem.h"
 
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -39,6 +41,49 @@ bool visible(const QPointer<QWidget> &window)
 {
     return window && window->isVisible();
 }
+
+// Puts a window in front with the keyboard as the user's own request, once the window manager has it on
+// screen (a request for a window not yet mapped goes unheard). Qt's own activation carries the time of the
+// last input this application saw, which focus-stealing prevention rightly takes as stale when the user
+// asked from outside, by starting the application again.
+class FrontRequest : public QObject
+{
+public:
+    static void send(QWidget *widget)
+    {
+        QWindow *window = widget->windowHandle();
+        if (!window || !Xcb::qtConnection().connection)
+            return;
+        if (window->isExposed()) {
+            activate(window);
+            return;
+        }
+        if (!window->findChild<FrontRequest *>(QString(), Qt::FindDirectChildrenOnly))
+            window->installEventFilter(new FrontRequest(window));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            activate(window);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    explicit FrontRequest(QWindow *window)
+        : QObject(window)
+    { }
+
+    static void activate(QWindow *window)
+    {
+        const Xcb::QtConnection x11 = Xcb::qtConnection();
+        Xcb::requestActivation(x11.connection, x11.root, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    }
+};
 
 } // namespace
 
@@ -177,6 +222,15 @@ void WindowManager::showOnboarding()
         m_onboarding = window;
     }
     present(m_onboarding);
+}
+
+void WindowManager::reopen()
+{
+    if (visible(m_onboarding))
+        present(m_onboarding);
+    else
+        showLibrary();
+    FrontRequest::send(visible(m_onboarding) ? m_onboarding : m_library);
 }
 
 bool WindowManager::isAnyWindowVisible() const

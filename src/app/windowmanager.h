@@ -58,6 +58,9 @@ public:
     // page: a settings page's raw value, stored under "settingsPage" first; none keeps the page last shown.
     void showSettings(const std::optional<QString> &page = std::nullopt);
     void showOnboarding();
+    // The application was started again: the first-run window while it is open, else the Library, in front
+    // of the window the user is in and with the keyboard.
+    void reopen();
 
     void updateActivationPolicy();
     ActivationPolicy activationPolicy() const { return m_policy; }

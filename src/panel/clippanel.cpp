@@ -1,16 +1,10 @@
 #include "panel/clippanel.h"
 
-#include "panel/panelrootview.h"
-
 #include <QDialog>
-#include <QPainterPath>
-#include <QRegion>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 ClipPanel::ClipPanel(bool translucent, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_translucent(translucent)
 {
     setObjectName(QStringLiteral("historyPanel"));
     setWindowTitle(tr("Clipboard History"));
@@ -38,20 +32,4 @@ bool ClipPanel::hasSheet() const
             return true;
     }
     return false;
-}
-
-void ClipPanel::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    updateMask();
-}
-
-void ClipPanel::updateMask()
-{
-    // Without a compositor nothing shows through the corners, so the window itself takes their shape.
-    if (m_translucent)
-        return;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), PanelRootView::kCornerRadius, PanelRootView::kCornerRadius);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
 }

@@ -13,7 +13,8 @@ public:
     static constexpr int kInitialWidth = 800;
     static constexpr int kInitialHeight = 330;
 
-    // translucent: a compositor runs, so the rounded corners show what is behind.
+    // translucent: a compositor runs, so the rounded corners show what is behind; without one the panel is
+    // an opaque rectangle.
     explicit ClipPanel(bool translucent, QWidget *parent = nullptr);
     ~ClipPanel() override;
 
@@ -22,12 +23,6 @@ public:
     // A window-modal dialog of the panel is open (the new-board editor, a confirmation).
     bool hasSheet() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void updateMask();
-
     QWidget *m_content = nullptr;
-    bool m_translucent;
 };

@@ -10,12 +10,18 @@
 #include "model/defaultnames.h"
 #include "model/uuidtext.h"
 #include "panel/panelmodel.h"
+#include "panel/panelrootview.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +34,10 @@ constexpr int kPlusPad = 7;
 constexpr int kPlusSize = 11;
 constexpr int kSpacing = 6;
 constexpr int kDividerHeight = 16;
+constexpr int kArrowWidth = 30;
+constexpr int kArrowIcon = 14;
+// Pixels the strip runs for one notch of a wheel.
+constexpr int kWheelNotch = 60;
 
 const QColor kOrange(255, 149, 0);
 const QColor kPink(255, 45, 85);
@@ -42,6 +52,48 @@ QFont chipFont()
 {
     return AppFont::font(12, FontWeight::Medium);
 }
+
+// The arrow over one end of the chip strip. The chips fade out under it into the panel's colour, so that a
+// chip cut at the edge reads as one of more; pressing it pages the strip on that way.
+class StripArrow : public QAbstractButton
+{
+public:
+    StripArrow(bool atLeft, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_atLeft(atLeft)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor fill = PanelRootView::frameFill(palette());
+        QColor clear = fill;
+        clear.setAlpha(0);
+        const QPointF inner = m_atLeft ? QPointF(rect().topRight()) : QPointF(rect().topLeft());
+        const QPointF outer = m_atLeft ? QPointF(rect().topLeft()) : QPointF(rect().topRight());
+        QLinearGradient fade(inner, outer);
+        fade.setColorAt(0, clear);
+        fade.setColorAt(0.5, fill);
+        fade.setColorAt(1, fill);
+        painter.fillRect(rect(), fade);
+        QColor ink = palette().color(QPalette::WindowText);
+        if (!underMouse())
+            ink.setAlphaF(0.7f);
+        const QRect icon(m_atLeft ? 2 : width() - 2 - kArrowIcon, (height() - kArrowIcon) / 2, kArrowIcon,
+                         kArrowIcon);
+        const QString symbol = m_atLeft ? QStringLiteral("chevron.backward")
+                                        : QStringLiteral("chevron.forward");
+        painter.drawPixmap(icon, Symbols::tinted(symbol, ink, kArrowIcon, devicePixelRatioF()));
+    }
+
+private:
+    bool m_atLeft;
+};
 
 } // namespace
 
@@ -160,6 +212,8 @@ PanelChipStrip::PanelChipStrip(PanelModel *model, QWidget *parent)
     , m_model(model)
     , m_row(new QWidget)
     , m_layout(new QHBoxLayout(m_row))
+    , m_back(new StripArrow(!isRightToLeft(), this))
+    , m_forward(new StripArrow(isRightToLeft(), this))
 {
     setObjectName(QStringLiteral("chipStrip"));
     setFrameShape(QFrame::NoFrame);
@@ -172,8 +226,28 @@ PanelChipStrip::PanelChipStrip(PanelModel *model, QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(kSpacing);
     setWidget(m_row);
-    connect(model, &PanelModel::filterChanged, this, &PanelChipStrip::updateSelection);
+
+    m_back->setObjectName(QStringLiteral("chipsBack"));
+    m_back->setToolTip(tr("Earlier filters"));
+    m_back->setAccessibleName(tr("Earlier filters"));
+    m_forward->setObjectName(QStringLiteral("chipsForward"));
+    m_forward->setToolTip(tr("More filters"));
+    m_forward->setAccessibleName(tr("More filters"));
+    connect(m_back, &QAbstractButton::clicked, this, [this] { page(Towards::Start); });
+    connect(m_forward, &QAbstractButton::clicked, this, [this] { page(Towards::End); });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PanelChipStrip::updateScrollButtons);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &PanelChipStrip::updateScrollButtons);
+
+    connect(model, &PanelModel::filterChanged, this, [this] {
+        updateSelection();
+        // Tab may step to a chip that lies beyond an end of the strip.
+        for (qsizetype i = 0; i < m_chips.size(); ++i) {
+            if (m_chips.at(i)->isSelected())
+                ensureWidgetVisible(m_chips.at(i), kArrowWidth + kSpacing, 0);
+        }
+    });
     rebuild();
+    updateScrollButtons();
 }
 
 PanelChipStrip::~PanelChipStrip() = default;
@@ -187,11 +261,19 @@ void PanelChipStrip::setSources(const QList<Pinboard> &boards, const StatsSnapsh
     rebuild();
 }
 
+void PanelChipStrip::addItem(QWidget *item)
+{
+    m_layout->addWidget(item, 0, Qt::AlignVCenter);
+    // A widget added to a strip already on screen stays hidden until shown, and the strip would measure
+    // itself without it.
+    item->show();
+}
+
 void PanelChipStrip::addChip(PanelChip *chip, const LibraryFilter &filter, bool toggles)
 {
     m_chips << chip;
     m_targets << filter;
-    m_layout->addWidget(chip, 0, Qt::AlignVCenter);
+    addItem(chip);
     PanelModel *model = m_model;
     connect(chip, &QAbstractButton::clicked, this, [model, chip, filter, toggles] {
         // Only an app chip toggles: pressed while selected it goes back to all clips.
@@ -205,7 +287,7 @@ void PanelChipStrip::addDivider()
     line->setFrameShape(QFrame::VLine);
     line->setFixedHeight(kDividerHeight);
     line->setObjectName(QStringLiteral("chipDivider"));
-    m_layout->addWidget(line, 0, Qt::AlignVCenter);
+    addItem(line);
     ++m_dividers;
 }
 
@@ -232,7 +314,7 @@ void PanelChipStrip::rebuild()
     plus->setToolTip(tr("New board"));
     plus->setAccessibleName(tr("New board"));
     connect(plus, &QAbstractButton::clicked, this, &PanelChipStrip::newBoardRequested);
-    m_layout->addWidget(plus, 0, Qt::AlignVCenter);
+    addItem(plus);
     m_newBoard = plus;
     addDivider();
 
@@ -256,7 +338,12 @@ void PanelChipStrip::rebuild()
         addChip(chip, LibraryFilter::app(app.name), true);
     }
     m_layout->addStretch(1);
-    setFixedHeight(m_row->sizeHint().height());
+    int height = 0;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        if (QWidget *item = m_layout->itemAt(i)->widget())
+            height = std::max(height, item->sizeHint().height());
+    }
+    setFixedHeight(height);
     updateSelection();
 }
 
@@ -265,4 +352,59 @@ void PanelChipStrip::updateSelection()
     const LibraryFilter current = m_model->filter();
     for (qsizetype i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setSelected(m_targets.at(i) == current);
+}
+
+void PanelChipStrip::wheelEvent(QWheelEvent *event)
+{
+    QScrollBar *bar = horizontalScrollBar();
+    if (bar->maximum() <= bar->minimum()) {
+        event->ignore();
+        return;
+    }
+    // The strip only runs sideways, so a wheel turned up or down runs it too: up towards the start.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    int delta = 0;
+    if (!pixels.isNull())
+        delta = sideways ? pixels.x() : pixels.y();
+    else
+        delta = (sideways ? angle.x() : angle.y()) * kWheelNotch / 120;
+    // A sideways wheel moves the chips the way it turns; written right to left, the start is on the right.
+    if (sideways && isRightToLeft())
+        delta = -delta;
+    bar->setValue(bar->value() - delta);
+    event->accept();
+}
+
+void PanelChipStrip::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    placeScrollButtons();
+}
+
+void PanelChipStrip::placeScrollButtons()
+{
+    const QRect area = viewport()->geometry();
+    const QRect left(area.left(), area.top(), kArrowWidth, area.height());
+    const QRect right(area.right() - kArrowWidth + 1, area.top(), kArrowWidth, area.height());
+    m_back->setGeometry(isRightToLeft() ? right : left);
+    m_forward->setGeometry(isRightToLeft() ? left : right);
+    m_back->raise();
+    m_forward->raise();
+}
+
+void PanelChipStrip::updateScrollButtons()
+{
+    const QScrollBar *bar = horizontalScrollBar();
+    placeScrollButtons();
+    m_back->setVisible(bar->value() > bar->minimum());
+    m_forward->setVisible(bar->value() < bar->maximum());
+}
+
+void PanelChipStrip::page(Towards towards)
+{
+    QScrollBar *bar = horizontalScrollBar();
+    const int step = std::max(1, viewport()->width() * 2 / 3);
+    bar->setValue(bar->value() + (towards == Towards::End ? step : -step));
 }

@@ -62,10 +62,14 @@ private:
 // The strip of filter chips in the panel's header: All, Pinned, one per board, the new-board button, one per
 // kind group with clips, Screenshots, and up to seven source apps. It follows the boards, the statistics and
 // the model's filter. Pressing a chip sets the filter; an app chip pressed again goes back to all clips.
+// When the chips do not fit, the end that hides some fades out under an arrow that pages on, the wheel
+// (either way) runs the strip along, and the chip of the filter in force is kept in view.
 class PanelChipStrip : public QScrollArea
 {
     Q_OBJECT
 public:
+    enum class Towards { Start, End };
+
     explicit PanelChipStrip(PanelModel *model, QWidget *parent = nullptr);
     ~PanelChipStrip() override;
 
@@ -76,15 +80,28 @@ public:
     QList<LibraryFilter> chipTargets() const { return m_targets; }
     QAbstractButton *newBoardButton() const { return m_newBoard; }
     int dividerCount() const { return m_dividers; }
+    // The arrow over the end of the strip that hides chips; shown only while some lie that way.
+    QAbstractButton *scrollButton(Towards towards) const
+    {
+        return towards == Towards::Start ? m_back : m_forward;
+    }
 
 Q_SIGNALS:
     void newBoardRequested();
 
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void rebuild();
     void updateSelection();
+    void addItem(QWidget *item);
     void addChip(PanelChip *chip, const LibraryFilter &filter, bool toggles);
     void addDivider();
+    void placeScrollButtons();
+    void updateScrollButtons();
+    void page(Towards towards);
 
     PanelModel *m_model;
     QWidget *m_row;
@@ -94,5 +111,7 @@ private:
     QList<PanelChip *> m_chips;
     QList<LibraryFilter> m_targets;
     QAbstractButton *m_newBoard = nullptr;
+    QAbstractButton *m_back;
+    QAbstractButton *m_forward;
     int m_dividers = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/platformlayers.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -66,6 +67,9 @@ PanelController::~PanelController()
 {
     if (g_controller == this)
         g_controller = nullptr;
+    // The panel's dialogs hide while it is destroyed, when it is no longer a panel to look at.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     if (m_panel)
         delete m_panel;
 }
@@ -326,6 +330,8 @@ bool PanelController::eventFilter(QObject *watched, QEvent *event)
         if (auto *menu = qobject_cast<QMenu *>(watched); menu && menu->isWindow()) {
             disconnect(menu, &QObject::destroyed, this, &PanelController::menuDidEndTracking);
             menuDidEndTracking();
+        } else if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && isSheetOfPanel(dialog)) {
+            sheetDidEnd();
         }
         break;
     default:
@@ -342,6 +348,28 @@ void PanelController::menuDidEndTracking()
         this,
         [self] {
             if (self && self->m_menuTracking == 0 && self->isVisible() && !self->m_slidingOut) {
+                self->windowSystem()->takeKeyboard(self->m_panel, false);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool PanelController::isSheetOfPanel(const QWidget *dialog) const
+{
+    const QWidget *owner = dialog->parentWidget();
+    return m_panel && dialog->isWindow() && owner && owner->window() == m_panel;
+}
+
+void PanelController::sheetDidEnd()
+{
+    // The window manager hands the keyboard on to whatever it likes when a dialog closes, often the window
+    // behind the panel: the panel takes it back, and with it closing on blur works again.
+    QPointer<PanelController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && self->m_menuTracking == 0 && self->isVisible() && !self->m_slidingOut &&
+                !self->m_panel->hasSheet()) {
                 self->windowSystem()->takeKeyboard(self->m_panel, false);
             }
         },

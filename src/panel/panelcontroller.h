@@ -128,6 +128,8 @@ private:
     void closeIfBlurred();
     bool authenticationQuiet() const;
     void menuDidEndTracking();
+    bool isSheetOfPanel(const QWidget *dialog) const;
+    void sheetDidEnd();
     void authenticatingChanged();
     void choose(const PendingChoice &choice);
     void resultsReady();

@@ -35,6 +35,16 @@ const char *groupSymbol(GroupBy groupBy)
     return "clock";
 }
 
+// A symbol drawn in one ink, at the sizes a tool button and a menu ask for: the theme's own colours would
+// be the light appearance's whatever the palette.
+QIcon inkIcon(const QString &symbol, const QColor &ink, qreal devicePixelRatio)
+{
+    QIcon icon;
+    for (int size : {16, 22, 32})
+        icon.addPixmap(Symbols::tinted(symbol, ink, size, devicePixelRatio));
+    return icon;
+}
+
 // A capsule behind its children, in the accent at a quarter of its strength.
 class Capsule : public QWidget
 {
@@ -83,6 +93,7 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
     , m_defaults(defaults)
     , m_callbacks(std::move(callbacks))
     , m_badge(new Capsule(this))
+    , m_badgeIcon(new QLabel(m_badge))
     , m_badgeText(new QLabel(m_badge))
     , m_dot(new Dot(this))
     , m_library(new QToolButton(this))
@@ -91,7 +102,6 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
 {
     setObjectName(QStringLiteral("panelControls"));
     AppFontModifier::apply(this, 15);
-    const QColor ink = palette().color(QPalette::WindowText);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -100,10 +110,7 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
     auto *badgeLayout = new QHBoxLayout(m_badge);
     badgeLayout->setContentsMargins(8, 4, 8, 4);
     badgeLayout->setSpacing(4);
-    auto *badgeIcon = new QLabel(m_badge);
-    badgeIcon->setPixmap(
-        Symbols::tinted(QStringLiteral("square.stack.3d.up.fill"), ink, 12, devicePixelRatioF()));
-    badgeLayout->addWidget(badgeIcon);
+    badgeLayout->addWidget(m_badgeIcon);
     AppFontModifier::apply(m_badgeText, 11, FontWeight::Semibold);
     badgeLayout->addWidget(m_badgeText);
     layout->addWidget(m_badge);
@@ -115,7 +122,6 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
     m_library->setObjectName(QStringLiteral("openLibrary"));
     m_library->setAutoRaise(true);
     m_library->setFocusPolicy(Qt::NoFocus);
-    m_library->setIcon(Symbols::icon(QStringLiteral("macwindow"), ink));
     m_library->setToolTip(tr("Open Library"));
     m_library->setAccessibleName(tr("Open Library"));
     connect(m_library, &QToolButton::clicked, this, [this] {
@@ -127,7 +133,6 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
     m_more->setObjectName(QStringLiteral("moreMenu"));
     m_more->setAutoRaise(true);
     m_more->setFocusPolicy(Qt::NoFocus);
-    m_more->setIcon(Symbols::icon(QStringLiteral("ellipsis.circle"), ink));
     m_more->setAccessibleName(tr("More"));
     m_more->setPopupMode(QToolButton::InstantPopup);
     m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
@@ -139,10 +144,27 @@ PanelControls::PanelControls(PasteStack *stack, ClipboardMonitor *monitor, Defau
     connect(stack, &PasteStack::queueChanged, this, &PanelControls::updateState);
     connect(monitor, &ClipboardMonitor::pausedChanged, this, &PanelControls::updateState);
     updateState();
+    updateIcons();
     rebuildMoreMenu();
 }
 
 PanelControls::~PanelControls() = default;
+
+void PanelControls::updateIcons()
+{
+    const QColor ink = palette().color(QPalette::WindowText);
+    const qreal dpr = devicePixelRatioF();
+    m_badgeIcon->setPixmap(Symbols::tinted(QStringLiteral("square.stack.3d.up.fill"), ink, 12, dpr));
+    m_library->setIcon(inkIcon(QStringLiteral("macwindow"), ink, dpr));
+    m_more->setIcon(inkIcon(QStringLiteral("ellipsis.circle"), ink, dpr));
+}
+
+void PanelControls::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateIcons();
+}
 
 QString PanelControls::queueBadgeText() const
 {
@@ -167,14 +189,15 @@ void PanelControls::setGroupBy(const QString &raw)
 void PanelControls::rebuildMoreMenu()
 {
     m_menu->clear();
-    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor ink = m_menu->palette().color(QPalette::WindowText);
     const QString stored = m_defaults->string(kGroupByKey).value_or(QStringLiteral("none"));
     m_menu->addSection(tr("Arrange clips"));
     for (GroupBy groupBy : GroupBys::all()) {
         const QString raw = GroupBys::raw(groupBy);
         const QString symbol = raw == stored ? QStringLiteral("checkmark")
                                              : QString::fromLatin1(groupSymbol(groupBy));
-        QAction *action = m_menu->addAction(Symbols::icon(symbol, ink), GroupBys::title(groupBy));
+        QAction *action = m_menu->addAction(inkIcon(symbol, ink, devicePixelRatioF()),
+                                            GroupBys::title(groupBy));
         action->setObjectName(QStringLiteral("groupBy:") + raw);
         connect(action, &QAction::triggered, this, [this, raw] { setGroupBy(raw); });
     }

@@ -40,8 +40,12 @@ public:
     QMenu *moreMenu() const { return m_menu; }
     void rebuildMoreMenu();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void updateState();
+    void updateIcons();
     void setGroupBy(const QString &raw);
 
     PasteStack *m_stack;
@@ -49,6 +53,7 @@ private:
     Defaults *m_defaults;
     Callbacks m_callbacks;
     QWidget *m_badge;
+    QLabel *m_badgeIcon;
     QLabel *m_badgeText;
     QWidget *m_dot;
     QToolButton *m_library;

@@ -51,7 +51,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal r = PanelRootView::kCornerRadius;
+        // Rounded only where the corners can show what lies behind the window.
+        const qreal r = window()->testAttribute(Qt::WA_TranslucentBackground) ? PanelRootView::kCornerRadius
+                                                                              : 0;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
         painter.fillPath(shape, PanelRootView::frameFill(palette()));

@@ -15,9 +15,6 @@ namespace {
 using Xcb::internAtom;
 using Xcb::Reply;
 
-// Source indication 2 (a pager): the window manager carries out the request as the user's own.
-constexpr uint32_t kPagerSource = 2;
-
 } // namespace
 
 X11PanelWindowSystem::X11PanelWindowSystem()
@@ -97,18 +94,7 @@ xcb_window_t X11PanelWindowSystem::activeWindow() const
 
 void X11PanelWindowSystem::requestActivation(xcb_window_t window)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = internAtom(m_connection, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = kPagerSource;
-    event.data.data32[1] = m_userTime;
-    event.data.data32[2] = XCB_NONE;
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(m_connection);
+    Xcb::requestActivation(m_connection, m_root, window, m_userTime);
 }
 
 void X11PanelWindowSystem::takeKeyboard(QWidget *window, bool remember)
@@ -137,13 +123,5 @@ void X11PanelWindowSystem::returnKeyboard(QWidget *window)
 
 bool X11PanelWindowSystem::hasCompositor() const
 {
-    if (!m_connection)
-        return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screen);
-    Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(
-            m_connection, xcb_get_selection_owner(m_connection, internAtom(m_connection, name.constData())),
-            nullptr),
-        &free);
-    return owner && owner->owner != XCB_NONE;
+    return m_connection && Xcb::hasCompositingManager(m_connection, m_screen);
 }

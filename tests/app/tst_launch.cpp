@@ -250,12 +250,19 @@ private Q_SLOTS:
     {
         LaunchFixture f;
         f.launch();
+        // The first-run window while it is open; the Library after it, also beside another window.
+        f.windows->showOnboarding();
+        f.delegate->reopen();
+        QVERIFY(!f.windows->libraryWindow());
+        QVERIFY(f.windows->onboardingWindow()->isVisible());
+        f.windows->onboardingWindow()->close();
         f.windows->showSettings();
         f.delegate->reopen();
-        QVERIFY(!f.windows->libraryWindow()); // a window is on screen: nothing more
+        QVERIFY(f.windows->libraryWindow() && f.windows->libraryWindow()->isVisible());
+        f.windows->libraryWindow()->close();
         f.windows->settingsWindow()->close();
         f.delegate->reopen();
-        QVERIFY(f.windows->libraryWindow() && f.windows->libraryWindow()->isVisible());
+        QVERIFY(f.windows->libraryWindow()->isVisible());
     }
 
     void quitSavesTheDelayedSettings()

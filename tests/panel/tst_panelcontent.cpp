@@ -150,6 +150,42 @@ private Q_SLOTS:
         QVERIFY(!f.root()->grab().isNull());
     }
 
+    // A strip too long for its place, written right to left: it starts at the right, the arrow that leads
+    // on stands at the left, and the wheel runs the strip that way.
+    void anOverflowingStripRunsFromTheRightInRightToLeft()
+    {
+        PanelModel model;
+        QWidget host;
+        host.setLayoutDirection(Qt::RightToLeft);
+        auto *strip = new PanelChipStrip(&model, &host);
+        StatsSnapshot stats;
+        for (const QString &group : {"links", "images", "files", "code", "colors", "contacts"})
+            stats.groups.insert(group, 1);
+        for (int i = 0; i < 7; ++i)
+            stats.apps << AppEntry{QStringLiteral("App %1").arg(i), QString(), 1};
+        strip->setSources({}, stats);
+        strip->setGeometry(0, 0, 260, strip->height());
+        host.resize(260, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QAbstractButton *back = strip->scrollButton(PanelChipStrip::Towards::Start);
+        QAbstractButton *forward = strip->scrollButton(PanelChipStrip::Towards::End);
+        QTRY_VERIFY(forward->isVisible());
+        QVERIFY(!back->isVisible());
+        QCOMPARE(forward->x(), 0);
+        // All, the first chip, stands whole at the right.
+        PanelChip *all = strip->chips().first();
+        QCOMPARE(all->mapTo(strip->viewport(), QPoint(all->width(), 0)).x(), strip->viewport()->width());
+
+        QWheelEvent down(QPointF(130, 10), strip->mapToGlobal(QPointF(130, 10)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip->viewport(), &down);
+        QVERIFY(strip->horizontalScrollBar()->value() > 0);
+        QTRY_VERIFY(back->isVisible());
+        QCOMPARE(back->x() + back->width(), strip->width());
+        QVERIFY(all->mapTo(strip->viewport(), QPoint(all->width(), 0)).x() > strip->viewport()->width());
+    }
+
     void emptyStatesSayWhy_data()
     {
         QTest::addColumn<QString>("query");
@@ -662,6 +698,35 @@ private Q_SLOTS:
         actionNamed(controls->moreMenu(), QStringLiteral("Settings…"))->trigger();
         QCOMPARE(f.settingsOpened.size(), 2);
         QCOMPARE(f.settingsOpened.at(1), std::nullopt);
+    }
+
+    // The header's icons are drawn in the palette's ink, also after the palette changes (dark appearance).
+    void controlIconsFollowThePalette()
+    {
+        PanelFixture f;
+        f.show();
+        PanelControls *controls = f.root()->controls();
+        const auto ink = [controls](const QIcon &icon) {
+            const QImage image = icon.pixmap(16, 16).toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).alpha() > 200)
+                        return image.pixelColor(x, y).rgb();
+                }
+            }
+            return QColor(Qt::transparent).rgb();
+        };
+        for (const QColor &text : {QColor(240, 240, 240), QColor(20, 20, 20)}) {
+            QPalette palette = controls->palette();
+            palette.setColor(QPalette::WindowText, text);
+            controls->setPalette(palette);
+            QCOMPARE(ink(controls->libraryButton()->icon()), text.rgb());
+            QCOMPARE(ink(controls->moreButton()->icon()), text.rgb());
+            controls->rebuildMoreMenu();
+            QAction *arrange = controls->moreMenu()->findChild<QAction *>(QStringLiteral("groupBy:date"));
+            QVERIFY(arrange);
+            QCOMPARE(ink(arrange->icon()), controls->moreMenu()->palette().color(QPalette::WindowText).rgb());
+        }
     }
 
     // --- capture status line ---

@@ -4,36 +4,12 @@
 // a click elsewhere, the hot key again) leaves the keyboard with the window that had it.
 #include "privatehome.h"
 #include "snipvaletest.h"
+#include "x11programs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray run(const QStringList &command, const QByteArray &input = {}, int timeoutMs = 10000)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!input.isNull()) {
-        p.write(input);
-        p.closeWriteChannel();
-    }
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
-
-QString firstWindow(const QByteArray &found)
-{
-    return QString::fromLatin1(found.split('\n').value(0).trimmed());
-}
-
-} // namespace
 
 class TestPanelX11 : public QObject
 {
@@ -42,34 +18,26 @@ class TestPanelX11 : public QObject
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_app;
-    QProcess m_target;
-    QByteArray m_targetText;
-    QString m_targetWindow;
+    LineEditProgram m_target;
 
     QString panelWindow() const
     {
-        return firstWindow(run({"xdotool", "search", "--onlyvisible", "--name", "^Clipboard History$"}));
+        return firstWindow(
+            runProgram({"xdotool", "search", "--onlyvisible", "--name", "^Clipboard History$"}));
     }
     bool panelShown() const { return !panelWindow().isEmpty(); }
-    QString activeWindow() const { return firstWindow(run({"xdotool", "getactivewindow"})); }
-    void activateTarget() { run({"xdotool", "windowactivate", "--sync", m_targetWindow}); }
+    QString activeWindow() const { return firstWindow(runProgram({"xdotool", "getactivewindow"})); }
+    void activateTarget() { runProgram({"xdotool", "windowactivate", "--sync", m_target.window()}); }
     void copy(const QByteArray &text)
     {
-        run({"xclip", "-selection", "clipboard", "-i"}, text);
+        runProgram({"xclip", "-selection", "clipboard", "-i"}, text);
         QTest::qWait(1000);
     }
-    QString clipboard() const { return QString::fromUtf8(run({"xclip", "-selection", "clipboard", "-o"})); }
-    // What the target's field holds now: its last reported line.
-    QString targetField() const
+    QString clipboard() const
     {
-        const QList<QByteArray> lines = m_targetText.split('\n');
-        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-            if (!lines.at(i).isEmpty() && lines.at(i) != "ready")
-                return QString::fromUtf8(lines.at(i));
-        }
-        return {};
+        return QString::fromUtf8(runProgram({"xclip", "-selection", "clipboard", "-o"}));
     }
-    void key(const QString &keys) { run({"xdotool", "key", "--clearmodifiers", keys}); }
+    void key(const QString &keys) { runProgram({"xdotool", "key", "--clearmodifiers", keys}); }
     void showPanel()
     {
         key(QStringLiteral("shift+super+v"));
@@ -90,14 +58,7 @@ private Q_SLOTS:
         settings.write("{\"onboarded\": true, \"pasteOnSelect\": true}");
         settings.close();
 
-        m_target.setProcessChannelMode(QProcess::SeparateChannels);
-        m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET), {});
-        QVERIFY(m_target.waitForStarted());
-        connect(&m_target, &QProcess::readyReadStandardOutput, this,
-                [this] { m_targetText += m_target.readAllStandardOutput(); });
-        QTRY_VERIFY_WITH_TIMEOUT(m_targetText.contains("ready"), 10000);
-        m_targetWindow = firstWindow(run({"xdotool", "search", "--name", "snipvale-paste-target"}));
-        QVERIFY(!m_targetWindow.isEmpty());
+        QVERIFY(m_target.start(QStringLiteral(SNIPVALE_PASTE_TARGET)));
 
         m_app.setProcessEnvironment(m_env);
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -118,21 +79,21 @@ private Q_SLOTS:
         activateTarget();
         showPanel();
         const QString window = panelWindow();
-        const QByteArray state = run({"xprop", "-id", window, "_NET_WM_STATE"});
+        const QByteArray state = runProgram({"xprop", "-id", window, "_NET_WM_STATE"});
         for (const char *atom :
              {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             QVERIFY2(state.contains(atom), state.constData());
         // Sticky: the window manager may say so by the state or by putting it on every desktop.
-        const QByteArray desktop = run({"xprop", "-id", window, "_NET_WM_DESKTOP"});
+        const QByteArray desktop = runProgram({"xprop", "-id", window, "_NET_WM_DESKTOP"});
         QVERIFY2(state.contains("_NET_WM_STATE_STICKY") || desktop.contains("4294967295"),
                  desktop.constData());
         // Along the bottom of the 1280 × 800 screen, 10 in from its sides.
-        QTRY_VERIFY_WITH_TIMEOUT(run({"xdotool", "getwindowgeometry", window}).contains("Position: 10,460 "),
-                                 5000);
-        QVERIFY(run({"xdotool", "getwindowgeometry", window}).contains("Geometry: 1260x330"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            runProgram({"xdotool", "getwindowgeometry", window}).contains("Position: 10,460 "), 5000);
+        QVERIFY(runProgram({"xdotool", "getwindowgeometry", window}).contains("Geometry: 1260x330"));
         key(QStringLiteral("Escape"));
         waitHidden();
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_targetWindow, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_target.window(), 5000);
     }
 
     void rightThenReturnPastesTheSecondClip()
@@ -142,8 +103,8 @@ private Q_SLOTS:
         key(QStringLiteral("Right"));
         key(QStringLiteral("Return"));
         waitHidden();
-        QTRY_VERIFY_WITH_TIMEOUT(targetField().endsWith(QStringLiteral("two")), 5000);
-        QCOMPARE(activeWindow(), m_targetWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(m_target.field().endsWith(QStringLiteral("two")), 5000);
+        QCOMPARE(activeWindow(), m_target.window());
         QCOMPARE(clipboard(), QStringLiteral("two"));
     }
 
@@ -151,10 +112,10 @@ private Q_SLOTS:
     {
         activateTarget();
         showPanel();
-        run({"xdotool", "type", "--delay", "0", "alpha"});
+        runProgram({"xdotool", "type", "--delay", "0", "alpha"});
         key(QStringLiteral("Return"));
         waitHidden();
-        QTRY_VERIFY_WITH_TIMEOUT(targetField().endsWith(QStringLiteral("one alpha")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_target.field().endsWith(QStringLiteral("one alpha")), 5000);
         QCOMPARE(clipboard(), QStringLiteral("one alpha"));
     }
 
@@ -165,16 +126,16 @@ private Q_SLOTS:
         key(QStringLiteral("ctrl+3"));
         waitHidden();
         // Each choice moved its clip to the front: "one alpha", "two", "three".
-        QTRY_VERIFY_WITH_TIMEOUT(targetField().endsWith(QStringLiteral("three")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_target.field().endsWith(QStringLiteral("three")), 5000);
 
         showPanel();
         key(QStringLiteral("Escape"));
         waitHidden();
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_targetWindow, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), m_target.window(), 5000);
 
         showPanel();
         // A click on the target, above the panel.
-        run({"xdotool", "mousemove", "--window", m_targetWindow, "20", "20", "click", "1"});
+        runProgram({"xdotool", "mousemove", "--window", m_target.window(), "20", "20", "click", "1"});
         waitHidden();
     }
 
@@ -192,22 +153,23 @@ private Q_SLOTS:
         QString b;
         const auto findSecond = [&] {
             for (const QByteArray &id :
-                 run({"xdotool", "search", "--onlyvisible", "--name", "snipvale-paste-target"}).split('\n')) {
-                if (!id.trimmed().isEmpty() && QString::fromLatin1(id.trimmed()) != m_targetWindow)
+                 runProgram({"xdotool", "search", "--onlyvisible", "--name", "snipvale-paste-target"})
+                     .split('\n')) {
+                if (!id.trimmed().isEmpty() && QString::fromLatin1(id.trimmed()) != m_target.window())
                     b = QString::fromLatin1(id.trimmed());
             }
             return !b.isEmpty();
         };
         QTRY_VERIFY_WITH_TIMEOUT(findSecond(), 5000);
-        QVERIFY(!b.isEmpty() && b != m_targetWindow);
-        run({"xdotool", "windowactivate", "--sync", b});
-        const QByteArray firstBefore = m_targetText;
+        QVERIFY(!b.isEmpty() && b != m_target.window());
+        runProgram({"xdotool", "windowactivate", "--sync", b});
+        const QByteArray firstBefore = m_target.output();
 
         showPanel();
         key(QStringLiteral("Return"));
         waitHidden();
         QTRY_VERIFY_WITH_TIMEOUT(secondText.contains("three"), 5000);
-        QCOMPARE(m_targetText, firstBefore);
+        QCOMPARE(m_target.output(), firstBefore);
         QCOMPARE(activeWindow(), b);
 
         showPanel();
@@ -218,18 +180,7 @@ private Q_SLOTS:
         second.waitForFinished(5000);
     }
 
-    void cleanupTestCase()
-    {
-        for (QProcess *p : {&m_app, &m_target}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(5000)) {
-                    p->kill();
-                    p->waitForFinished(5000);
-                }
-            }
-        }
-    }
+    void cleanupTestCase() { endPrograms({&m_app}); }
 };
 
 SNIPVALE_TEST_MAIN(TestPanelX11)

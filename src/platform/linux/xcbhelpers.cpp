@@ -1,5 +1,6 @@
 #include "platform/linux/xcbhelpers.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -44,6 +45,39 @@ QtConnection qtConnection()
     if (!screens.rem)
         return {};
     return {connection, screens.data->root};
+}
+
+bool hasCompositingManager(xcb_connection_t *c, int screen)
+{
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, internAtom(c, name.constData())),
+                                      nullptr),
+        &free);
+    return owner && owner->owner != XCB_NONE;
+}
+
+bool translucentWindowsShowThrough()
+{
+    const QtConnection x11 = qtConnection();
+    return !x11.connection || hasCompositingManager(x11.connection);
+}
+
+void requestActivation(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, xcb_timestamp_t time)
+{
+    // Source indication 2 (a pager): the window manager carries out the request as the user's own.
+    constexpr uint32_t kPagerSource = 2;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = internAtom(c, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = kPagerSource;
+    event.data.data32[1] = time;
+    event.data.data32[2] = XCB_NONE;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
 }
 
 } // namespace Xcb

@@ -27,4 +27,15 @@ struct QtConnection
 };
 QtConnection qtConnection();
 
+// Whether a compositing manager owns the screen's _NET_WM_CM_S<n>: only then does a translucent window show
+// what lies behind it (without one its clear pixels come out black).
+bool hasCompositingManager(xcb_connection_t *c, int screen = 0);
+// The same for Qt's connection; true off X11, where the platform itself composites windows.
+bool translucentWindowsShowThrough();
+
+// Asks the window manager to activate window as a pager would, that is for the user: focus-stealing
+// prevention lets it through where the user asked for the window in a way the window manager did not see
+// (a hot key grabbed by us, another start of the application). time: the user's action, or XCB_CURRENT_TIME.
+void requestActivation(xcb_connection_t *c, xcb_window_t root, xcb_window_t window, xcb_timestamp_t time);
+
 } // namespace Xcb
