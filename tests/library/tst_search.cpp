@@ -469,7 +469,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         QList<QUuid> expected;
         for (int i = 0; i < 20; ++i) {
-            if (i == 3 || i == 11) {
+            if (i % 4 == 3) {
                 seed.add(slow, now.addSecs(-i));
                 continue;
             }
