@@ -98,7 +98,9 @@ int main(int argc, char *argv[])
     if (!store)
         return 1;
     const qint64 expected = kClips / 10;
-    for (const QString &query : {QStringLiteral("re:(a|aa)+b"), QStringLiteral("re:\\w+@example")}) {
+    // The first pattern is quick on every clip: what reading and matching cost without slow clips.
+    for (const QString &query :
+         {QStringLiteral("re:aab"), QStringLiteral("re:(a|aa)+b"), QStringLiteral("re:\\w+@example")}) {
         QList<double> times;
         qint64 found = 0;
         bool cutShort = false;
@@ -114,9 +116,11 @@ int main(int argc, char *argv[])
             cutShort = cutShort || (result && result->cutShort);
         }
         std::sort(times.begin(), times.end());
+        const bool baseline = query == QLatin1String("re:aab");
         row(QStringLiteral("%1 over %2 clips, 1 % slow").arg(query).arg(kClips),
             QString::asprintf("%.1f ms (max %.1f)", times.at(1), times.last()),
-            QStringLiteral("<= 1000 ms   [%1 of %2 matches%3]")
+            QStringLiteral("%1   [%2 of %3 matches%4]")
+                .arg(baseline ? QStringLiteral("(none: quick on every clip)") : QStringLiteral("<= 1000 ms"))
                 .arg(found)
                 .arg(expected)
                 .arg(cutShort ? QStringLiteral(", cut short") : QString()));

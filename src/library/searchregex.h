@@ -55,11 +55,12 @@ public:
     enum Option { NoOptions = 0, CaseInsensitive = 1 };
     Q_DECLARE_FLAGS(Options, Option)
 
-    // The limit of one match, in the engine's time units (ten thousand steps each): a few milliseconds. A
-    // match that runs in step with its text (even a word of a few hundred letters before the match) stays
-    // well within it over the 20,000 characters a search looks at; a pattern that backtracks without end
-    // reaches it soon, and even a thousand such clips leave a scan well under a second.
-    static constexpr int kStepLimit = 25;
+    // The limit of one match, in the engine's time units (ten thousand steps each): about three milliseconds.
+    // A match that runs in step with its text takes a few steps per character, so even the 20,000 characters
+    // a search looks at stay within it, and a word of a few hundred letters before the match is passed
+    // over; a pattern that backtracks without end reaches it at once. Counted in steps, not time, so that a
+    // busy machine gives the same answer.
+    static constexpr int kStepLimit = 10;
 
     // Compiles the pattern; on failure gives nothing and the engine's reason.
     static std::optional<SearchRegex> compile(const QString &pattern, Options options,

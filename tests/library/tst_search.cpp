@@ -191,8 +191,8 @@ private Q_SLOTS:
     {
         const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:\\w+x"));
         const QString quick = QStringLiteral("ax");
-        // 500 letters before the match take some ten ticks of the engine, each asking the budget.
-        const QString slow = QString(500, QLatin1Char('a')) + QStringLiteral(" bx");
+        // 300 letters before the match take a few ticks of the engine, each asking the budget.
+        const QString slow = QString(300, QLatin1Char('a')) + QStringLiteral(" bx");
         QVERIFY(p.regex->findIn(slow));
         bool timedOut = false;
 
@@ -203,11 +203,11 @@ private Q_SLOTS:
 
         // Spent while the match is under way.
         std::atomic<int> asked{0};
-        const SearchBudget during(nullptr, [&asked] { return ++asked > 3; });
+        const SearchBudget during(nullptr, [&asked] { return ++asked > 2; });
         QVERIFY(!p.regex->findIn(slow, during, &timedOut));
         QVERIFY(timedOut);
         QVERIFY(during.ranOut());
-        QCOMPARE(asked.load(), 4);
+        QCOMPARE(asked.load(), 3);
 
         CancelFlag flag;
         const SearchBudget open(&flag, [] { return false; });
