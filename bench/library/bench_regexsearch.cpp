@@ -7,6 +7,8 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 
+#include "librarybench.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +21,7 @@
 
 namespace {
 
-QTextStream out(stdout);
+QTextStream &out = LibraryBench::out();
 
 constexpr int kClips = 100'000;
 // Every hundredth clip is slow for the patterns below.
@@ -30,11 +32,7 @@ const QStringList kWords{"alpha",   "beta",    "gamma",  "delta",   "report", "i
                          "kitchen", "garden",  "window", "yellow",  "orange", "purple",  "customer",
                          "package", "quarter", "draft",  "someone", "return", "function"};
 
-void row(const QString &figure, const QString &value, const QString &target)
-{
-    out << QStringLiteral("  %1 %2 %3\n").arg(figure, -58).arg(value, -22).arg(target);
-    out.flush();
-}
+using LibraryBench::row;
 
 // Words, and in every tenth clip something that both patterns match.
 QString ordinaryText(QRandomGenerator &rng, int i)
@@ -90,17 +88,24 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir temporary;
-    const QString kept = qEnvironmentVariable("SNIPVALE_BENCH_DIR");
-    const QString folder = kept.isEmpty() ? temporary.path() : kept;
-    QDir().mkpath(folder);
+    const QString folder = LibraryBench::storeFolder(temporary);
     out << "Regular-expression search with slow clips (figure, measured, target)\n";
     const auto store = makeStore(folder + QStringLiteral("/regex-store-%1.sqlite").arg(kClips));
     if (!store)
         return 1;
     const qint64 expected = kClips / 10;
-    // The first pattern is quick on every clip: what reading and matching cost without slow clips.
-    for (const QString &query :
-         {QStringLiteral("re:aab"), QStringLiteral("re:(a|aa)+b"), QStringLiteral("re:\\w+@example")}) {
+    struct Query
+    {
+        QString text;
+        QString target;
+    };
+    // The target is the second pattern's. The first is quick on every clip: what reading and matching cost
+    // without slow clips. The third costs steps at every word of every clip, slow or not.
+    const QList<Query> queries{
+        {QStringLiteral("re:aab"), QStringLiteral("(none: quick on every clip)")},
+        {QStringLiteral("re:(a|aa)+b"), QStringLiteral("<= 1000 ms")},
+        {QStringLiteral("re:\\w+@example"), QStringLiteral("(none: slow at every word)")}};
+    for (const Query &query : queries) {
         QList<double> times;
         qint64 found = 0;
         bool cutShort = false;
@@ -109,18 +114,17 @@ int main(int argc, char *argv[])
             CancelFlag flag;
             QElapsedTimer t;
             t.start();
-            const auto result = scanSearch(store, LibraryFilter::all(), std::nullopt, query, flag,
+            const auto result = scanSearch(store, LibraryFilter::all(), std::nullopt, query.text, flag,
                                            QDateTime::currentDateTime());
             times << t.nsecsElapsed() / 1e6;
             found = result ? result->hits.size() : -1;
             cutShort = cutShort || (result && result->cutShort);
         }
         std::sort(times.begin(), times.end());
-        const bool baseline = query == QLatin1String("re:aab");
-        row(QStringLiteral("%1 over %2 clips, 1 % slow").arg(query).arg(kClips),
+        row(QStringLiteral("%1 over %2 clips, 1 % slow").arg(query.text).arg(kClips),
             QString::asprintf("%.1f ms (max %.1f)", times.at(1), times.last()),
             QStringLiteral("%1   [%2 of %3 matches%4]")
-                .arg(baseline ? QStringLiteral("(none: quick on every clip)") : QStringLiteral("<= 1000 ms"))
+                .arg(query.target)
                 .arg(found)
                 .arg(expected)
                 .arg(cutShort ? QStringLiteral(", cut short") : QString()));

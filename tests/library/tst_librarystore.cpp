@@ -283,8 +283,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.addClips(30, QStringLiteral("match"));
-        // The first page (5 clips) is looked for on a thread of its own and may take up to 5 of the 17 matches
-        // the budget allows; the scan itself then has at least 12 before it is spent.
+        // The first page (5 clips) is looked for on a thread of its own and may take up to 5 of the 17
+        // matches the budget allows; the scan itself then has at least 12 before it is spent.
         LibraryStore store(f.sources(), LibraryFilter::all(), 5, PagingMode::Pages);
         std::atomic<int> asked{0};
         store.setRegexBudget([&asked] { return ++asked > 17; });

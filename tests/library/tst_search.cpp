@@ -473,7 +473,8 @@ private Q_SLOTS:
                 seed.add(slow, now.addSecs(-i));
                 continue;
             }
-            const ClipItem clip = seed.add(i % 2 ? matching : QStringLiteral("nothing here"), now.addSecs(-i));
+            const ClipItem clip = seed.add(i % 2 ? matching : QStringLiteral("nothing here"),
+                                           now.addSecs(-i));
             if (i % 2)
                 expected << clip.id;
         }
@@ -500,7 +501,9 @@ private Q_SLOTS:
         // The budget is asked once at the start of each clip's match (these are too short for more).
         std::atomic<int> asked{0};
         SearchScanOptions options;
-        options.regexBudgetSpent = [&asked] { return ++asked > 12; };
+        options.regexBudgetSpent = [&asked] {
+            return ++asked > 12;
+        };
         const auto result = scanSearch(seed.store, LibraryFilter::all(), std::nullopt,
                                        QStringLiteral("re:match \\d+"), flag, now, options);
         QVERIFY(result);
@@ -509,7 +512,9 @@ private Q_SLOTS:
         // Read no further than the clip that found the budget spent.
         QCOMPARE(asked.load(), 13);
 
-        options.regexBudgetSpent = [] { return false; };
+        options.regexBudgetSpent = [] {
+            return false;
+        };
         const auto whole = scanSearch(seed.store, LibraryFilter::all(), std::nullopt,
                                       QStringLiteral("re:match \\d+"), flag, now, options);
         QVERIFY(whole);

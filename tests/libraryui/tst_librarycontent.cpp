@@ -326,8 +326,8 @@ private Q_SLOTS:
             f.text(QStringLiteral("match %1").arg(i), 1000 * (i + 1));
         auto content = makeContent(f);
         content->show();
-        const QString note =
-            QStringLiteral("The search took longer than 10 seconds and was stopped. More clips may match.");
+        const QString note = QStringLiteral(
+            "The search took longer than 10 seconds and was stopped. More clips may match.");
         QCOMPARE(content->cutShortNote()->text(), note);
 
         // At most 5 matches go to the first page's walk; the scan keeps at least 12.
@@ -356,7 +356,8 @@ private Q_SLOTS:
         QVERIFY(!content->cutShortNote()->isVisible());
         content->setSearch(QStringLiteral("re:nowhere"));
         f.pass();
-        QTRY_COMPARE(content->placeholderDescription(), QStringLiteral("Check the spelling or try a new search."));
+        QTRY_COMPARE(content->placeholderDescription(),
+                     QStringLiteral("Check the spelling or try a new search."));
     }
 
     void inspectorMovesToTheNeighbour()
