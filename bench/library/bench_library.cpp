@@ -14,6 +14,7 @@
 #include "platform/fake/fakeclock.h"
 
 #include "../support/busymeter.h"
+#include "librarybench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,7 @@
 
 namespace {
 
-QTextStream out(stdout);
+QTextStream &out = LibraryBench::out();
 
 const QStringList kWords{"alpha",     "beta",   "gamma",   "delta",    "epsilon",
                          "zeta",      "report", "invoice", "meeting",  "https://example.org/page",
@@ -46,11 +47,7 @@ double ms(qint64 ns)
     return ns / 1e6;
 }
 
-void row(const QString &figure, const QString &value, const QString &target)
-{
-    out << QStringLiteral("  %1 %2 %3\n").arg(figure, -58).arg(value, -22).arg(target);
-    out.flush();
-}
+using LibraryBench::row;
 
 QString fmt(double value)
 {
@@ -307,9 +304,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir temporary;
-    const QString kept = qEnvironmentVariable("SNIPVALE_BENCH_DIR");
-    const QString folder = kept.isEmpty() ? temporary.path() : kept;
-    QDir().mkpath(folder);
+    const QString folder = LibraryBench::storeFolder(temporary);
     out << "Library store and search (figure, measured, target)\n";
     for (int clips : {0, 10'000, 100'000})
         benchSize(clips, folder);

@@ -864,6 +864,7 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
         return;
     }
     SearchScanOptions options;
+    options.regexBudgetSpent = m_regexBudgetSpent;
     // A search the user is waiting for shows its first page as soon as it is known.
     if (m_searching) {
         options.headSize = mode() == PagingMode::Pages ? pageSize() : std::max(m_loaded, pageSize());
@@ -915,6 +916,7 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
         result.ids = idsOf(scan->hits);
         result.changeSeq = scan->changeSeq;
         result.tolerant = scan->tolerant;
+        result.cutShort = scan->cutShort;
         const bool allKeyed = std::all_of(scan->hits.begin(), scan->hits.end(),
                                           [](const SearchHit &h) { return h.oddId.isEmpty(); });
         if (keyed && allKeyed)

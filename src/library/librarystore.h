@@ -78,6 +78,8 @@ public:
     qint64 total() const { return m_total; }
     qint64 page() const { return m_page; }
     bool searching() const { return m_searching; }
+    // The search result in force is what a regular expression found before the scan's time ran out.
+    bool searchCutShort() const { return m_result && m_result->cutShort; }
 
     LibraryFilter filter() const { return m_filter; }
     void setFilter(const LibraryFilter &filter);
@@ -103,6 +105,8 @@ public:
 
     // Tests put a scan of their own in place of the store scan; a store change then runs it again.
     void setScanFunction(ScanFunction scan) { m_customScan = std::move(scan); }
+    // Tests: the time the regular expression of a store scan may take is spent when this says so.
+    void setRegexBudget(SearchBudget::Spent spent) { m_regexBudgetSpent = std::move(spent); }
     static std::optional<QList<QUuid>> defaultScan(const ScanRequest &request, const CancelFlag &flag);
 
     // Tests and benchmarks: whether the store follows changes from the list it keeps (rather than reading
@@ -133,6 +137,7 @@ private:
         bool tolerant = false;
         // Only the first page, shown while the scan goes on.
         bool partial = false;
+        bool cutShort = false;
     };
     // What the change log says changed since the list was last in step.
     struct Changes
@@ -196,6 +201,7 @@ private:
     std::shared_ptr<CancelFlag> m_scanFlag;
     QString m_pendingQuery;
     ScanFunction m_customScan;
+    SearchBudget::Spent m_regexBudgetSpent;
     int m_rescans = 0;
 
     // The filter's whole list in list order, in step with the store up to its change number.

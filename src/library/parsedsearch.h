@@ -36,8 +36,8 @@ struct ParsedSearch
 
     // Plain matching when fuzzy is false; tolerant matching lets a term also match a near word or a
     // scattered subsequence near the start. Letter case is compared in its folded form (SearchFold) on
-    // both sides. A regular expression runs within the budget given (a whole scan's budget of its own when
-    // none is).
+    // both sides. A regular expression runs within its step limit, and within the scan's budget when one is
+    // given.
     bool matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget = nullptr) const;
 
     // Whether a scan that found nothing with plain matching is worth a tolerant pass.

@@ -34,12 +34,14 @@ std::optional<SearchRegex> SearchRegex::compile(const QString &pattern, Options 
 
 bool SearchBudget::stopped() const
 {
-    return m_deadline.hasExpired() || (m_flag && m_flag->isCancelled());
+    if (m_flag && m_flag->isCancelled())
+        return true;
+    return m_spent ? m_spent() : m_deadline.hasExpired();
 }
 
 namespace {
 
-// Called by the engine every few thousand steps of a match.
+// Called by the engine every ten thousand steps of a match.
 UBool U_CALLCONV keepMatching(const void *context, int32_t)
 {
     return !static_cast<const SearchBudget *>(context)->stopped();
@@ -49,18 +51,22 @@ UBool U_CALLCONV keepMatching(const void *context, int32_t)
 
 bool SearchRegex::findIn(QStringView text, bool *timedOut) const
 {
-    const SearchBudget budget;
-    return findIn(text, budget, timedOut);
+    return find(text, nullptr, timedOut);
 }
 
 bool SearchRegex::findIn(QStringView text, const SearchBudget &budget, bool *timedOut) const
+{
+    return find(text, &budget, timedOut);
+}
+
+bool SearchRegex::find(QStringView text, const SearchBudget *budget, bool *timedOut) const
 {
     if (timedOut)
         *timedOut = false;
     if (!m_pattern)
         return false;
-    if (budget.stopped()) {
-        budget.noteRanOut();
+    if (budget && budget->stopped()) {
+        budget->noteRanOut();
         if (timedOut)
             *timedOut = true;
         return false;
@@ -72,12 +78,15 @@ bool SearchRegex::findIn(QStringView text, const SearchBudget &budget, bool *tim
     std::unique_ptr<icu::RegexMatcher> matcher(m_pattern->pattern->matcher(input, status));
     if (U_FAILURE(status) || !matcher)
         return false;
-    matcher->setMatchCallback(&keepMatching, &budget, status);
+    matcher->setTimeLimit(kStepLimit, status);
+    if (budget)
+        matcher->setMatchCallback(&keepMatching, budget, status);
     if (U_FAILURE(status))
         return false;
     const bool found = matcher->find(status);
     if (status == U_REGEX_STOPPED_BY_CALLER || status == U_REGEX_TIME_OUT) {
-        budget.noteRanOut();
+        if (status == U_REGEX_STOPPED_BY_CALLER && budget)
+            budget->noteRanOut();
         if (timedOut)
             *timedOut = true;
         return false;

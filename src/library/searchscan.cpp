@@ -134,8 +134,11 @@ std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
             return std::nullopt;
         if (takes(pass, q, clip))
             hits.append(hitOf(q));
+        // The scan's time is spent: what was found stands, and the rest would count as no match anyway.
+        if (pass.budget->ranOut())
+            return hits;
     }
-    if (failed || pass.budget->ranOut())
+    if (failed)
         return std::nullopt;
     return hits;
 }
@@ -165,9 +168,9 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
         } else if (failed) {
             return std::nullopt;
         }
+        if (pass.budget->ranOut())
+            return hits;
     }
-    if (pass.budget->ranOut())
-        return std::nullopt;
     return hits;
 }
 
@@ -268,6 +271,8 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
             if (hits.size() >= want)
                 return hits;
         }
+        if (pass.budget->ranOut())
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -403,7 +408,8 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
         return std::nullopt;
     const ParsedSearch parsed = ParsedSearch::parse(query);
     const ClipQuery descriptor = LibraryStore::fetchDescriptor(filter, range, true, now);
-    const SearchBudget budget(&flag, options.regexBudgetMs);
+    const SearchBudget budget = options.regexBudgetSpent ? SearchBudget(&flag, options.regexBudgetSpent)
+                                                         : SearchBudget(&flag, options.regexBudgetMs);
     Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
               &parsed,     &flag, &budget,       false};
 
@@ -455,6 +461,7 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
     if (!hits || flag.isCancelled())
         return std::nullopt;
     result.hits = *hits;
+    result.cutShort = budget.ranOut();
     return result;
 }
 
@@ -488,7 +495,8 @@ std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &sto
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     auto hits = scanListedRows(pass, sorted.data(), qsizetype(sorted.size()));
-    if (!hits || flag.isCancelled())
+    // Rows left unmatched cannot be told from rows that left the result.
+    if (!hits || flag.isCancelled() || budget.ranOut())
         return std::nullopt;
     std::sort(hits->begin(), hits->end(), hitListedBefore);
     return hits;

@@ -43,6 +43,8 @@ struct SearchScanOptions
     std::function<void(const QList<SearchHit> &)> onHead;
     // The time regular expressions may take over the whole scan.
     qint64 regexBudgetMs = SearchBudget::kScanMs;
+    // Tests: says when that time is spent, in place of the clock.
+    SearchBudget::Spent regexBudgetSpent;
 };
 
 struct SearchScanResult
@@ -56,6 +58,9 @@ struct SearchScanResult
     bool tolerant = false;
     // The plain pass matched only the clips the candidate index named.
     bool usedIndex = false;
+    // The regular expression's time ran out before every clip was matched: hits holds what was found by
+    // then.
+    bool cutShort = false;
 };
 
 namespace SearchScan {
@@ -68,8 +73,9 @@ constexpr qint64 kBatch = 400;
 // three characters or more are looked up in the candidate index first (when it is ready), and only the
 // clips it names are matched; the matcher decides every clip, so the answer is the same either way.
 // Blocks until done: call it off the main thread. It reads on a few threads at once, each on a connection
-// of its own, and stops at the next clip (or inside a long match) once the flag is set. Nothing when
-// cancelled or when the store failed or the regular expressions spent their budget.
+// of its own, and stops at the next clip (or inside a long match) once the flag is set. A regular
+// expression that runs out of the scan's time ends the scan with what it found, marked as cut short.
+// Nothing when cancelled or when the store failed.
 std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &store,
                                            const LibraryFilter &filter,
                                            const std::optional<ClipDateRange> &range, const QString &query,

@@ -78,6 +78,8 @@ private:
     {
         QList<ClipItem> clips;
         bool hasMore = false;
+        // The search's regular expression ran out of time: clips holds what it found by then.
+        bool cutShort = false;
     };
 
     MCPToolOutcome overview() const;
@@ -132,7 +134,8 @@ ClipMCPTools::~ClipMCPTools() = default;
 
 void ClipMCPTools::run(const QString &tool, const QJsonObject &arguments, MCPHost::ToolDone done)
 {
-    const Moment moment{m_clock->now(), m_windowDays ? m_windowDays() : 30, m_service->lastCapture()};
+    const Moment moment{m_clock->now(), m_windowDays ? m_windowDays() : 30, m_service->lastCapture(),
+                        m_regexBudgetSpent};
     m_service->saveNow();
     BackgroundRead::run<MCPToolOutcome>(
         m_service->container(), this,
@@ -282,7 +285,8 @@ ToolCall::ScanResult ToolCall::fetchShareable(const ClipMCPTools::Filter &filter
 {
     ScanResult result;
     ModelContext *context = m_context;
-    const SearchBudget budget;
+    const SearchBudget budget = m_moment.regexBudgetSpent ? SearchBudget(nullptr, m_moment.regexBudgetSpent)
+                                                          : SearchBudget();
     qint64 skipped = 0;
     qint64 fetched = 0;
     while (true) {
@@ -293,8 +297,14 @@ ToolCall::ScanResult ToolCall::fetchShareable(const ClipMCPTools::Filter &filter
         if (batch.isEmpty())
             return result;
         for (const ClipItem &clip : batch) {
-            if (!filter.matches(clip, &budget))
+            if (!filter.matches(clip, &budget)) {
+                // Every clip after this one would count as no match: the answer says it stopped here.
+                if (budget.ranOut()) {
+                    result.cutShort = true;
+                    return result;
+                }
                 continue;
+            }
             if (skipped < offset) {
                 ++skipped;
                 continue;
@@ -408,6 +418,9 @@ MCPToolOutcome ToolCall::listClips(const QJsonObject &arguments, bool search) co
                         {QStringLiteral("offset"), offset}};
     if (scan.hasMore)
         payload.insert(QStringLiteral("next_offset"), offset + records.size());
+    // Present only when true, as a record's "ocr_truncated" is.
+    if (scan.cutShort)
+        payload.insert(QStringLiteral("search_truncated"), true);
 
     const QString summary = search
         ? ClipMCPTools::tr("%1 clips for “%2”").arg(records.size()).arg(query.left(40))

@@ -60,6 +60,8 @@ public:
         // Below 1: the whole history.
         qint64 windowDays = 30;
         std::optional<QDateTime> lastCapture;
+        // Tests: says when the time of a search's regular expression is spent, in place of the clock.
+        SearchBudget::Spent regexBudgetSpent;
     };
 
     // windowDays gives the setting afresh at every call. service and clock must outlive the tools.
@@ -71,6 +73,8 @@ public:
     // main context's changes so that the background connection sees them, and answers through done on the
     // main thread (never once the tools are gone).
     void run(const QString &tool, const QJsonObject &arguments, MCPHost::ToolDone done);
+    // Tests: the calls that follow take this in place of the clock for the budget of their searches.
+    void setRegexBudget(SearchBudget::Spent spent) { m_regexBudgetSpent = std::move(spent); }
 
     // The tool itself, on a context of the caller's; any thread. A null context reads as an empty store.
     static MCPToolOutcome answer(ModelContext *context, const QString &tool, const QJsonObject &arguments,
@@ -89,4 +93,5 @@ private:
     ClipService *m_service;
     Clock *m_clock;
     std::function<qint64()> m_windowDays;
+    SearchBudget::Spent m_regexBudgetSpent;
 };

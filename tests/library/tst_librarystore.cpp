@@ -277,6 +277,35 @@ private Q_SLOTS:
         QVERIFY(store.items().isEmpty());
     }
 
+    // A search whose regular expression ran out of the scan's time shows what it found and says so; the
+    // next search that ends in time clears the mark.
+    void cutShortSearchShowsWhatItFound()
+    {
+        Fixture f;
+        f.addClips(30, QStringLiteral("match"));
+        // The first page (5 clips) is looked for on a thread of its own and may take up to 5 of the 17
+        // matches the budget allows; the scan itself then has at least 12 before it is spent.
+        LibraryStore store(f.sources(), LibraryFilter::all(), 5, PagingMode::Pages);
+        std::atomic<int> asked{0};
+        store.setRegexBudget([&asked] { return ++asked > 17; });
+        store.setSearch(QStringLiteral("re:^match"));
+        f.clock.advance(LibraryStore::kSearchDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        QVERIFY(store.searchCutShort());
+        QVERIFY(store.total() >= 12);
+        QVERIFY(store.total() <= 17);
+        QCOMPARE(store.items().size(), 5);
+        for (const ClipItem &clip : store.items())
+            QVERIFY(clip.text.startsWith(QLatin1String("match")));
+
+        store.setRegexBudget({});
+        store.setSearch(QStringLiteral("re:^match "));
+        f.clock.advance(LibraryStore::kSearchDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        QVERIFY(!store.searchCutShort());
+        QCOMPARE(store.total(), 30);
+    }
+
     void searchResultPages()
     {
         Fixture f;

@@ -149,52 +149,73 @@ private Q_SLOTS:
         QVERIFY(!late.matches(clipWith(QString(20'000, 'x') + QStringLiteral("needle")), false));
     }
 
-    // A pattern that backtracks over a long word still finds the match behind it: one match may take as
-    // long as a whole scan may.
-    void longWordBeforeTheMatch()
-    {
-        const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:\\w+x"));
-        QVERIFY(p.regex);
-        QVERIFY(p.matches(clipWith(QString(800, 'a') + QStringLiteral(" bx")), false));
-        QVERIFY(p.matches(clipWith(QString(3'000, 'a') + QStringLiteral(" bx")), false));
-    }
-
-    // Patterns the guard lets through still end: at the end of the scan's budget, or at once when the scan
-    // is cancelled, counting as no match.
-    void runawayPatternsEnd_data()
+    // A pattern that backtracks over a word of a few hundred letters still finds the match behind it; over
+    // the 20,000 letters a search looks at, each of these patterns reaches its clip's step limit and counts
+    // as no match without spending the scan's budget, which the next clip still has whole.
+    void slowClipCountsAsNoMatch_data()
     {
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("nested group") << "((a+))+b";
-        QTest::newRow("alternation") << "(a|aa)+b";
-        QTest::newRow("stars") << "a*a*a*a*a*a*b";
+        QTest::addColumn<QString>("slow");
+        QTest::addColumn<QString>("quick");
+        const QString letters(20'000, QLatin1Char('a'));
+        QTest::newRow("word before an address") << "\\w+@example" << letters << "write to me@example.org";
+        QTest::newRow("alternation") << "(a|aa)+b" << letters << "aab";
+        QTest::newRow("nested group") << "((a+))+b" << letters << "aab";
+        QTest::newRow("stars") << "a*a*a*a*a*a*b" << letters << "aab";
+        QTest::newRow("long word") << "\\w+x" << letters << QString(300, QLatin1Char('a')) + " bx";
     }
-    void runawayPatternsEnd()
+    void slowClipCountsAsNoMatch()
     {
         QFETCH(QString, pattern);
+        QFETCH(QString, slow);
+        QFETCH(QString, quick);
         const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:") + pattern);
         QVERIFY(p.regex);
-        const ClipItem clip = clipWith(QString(5'000, 'a'));
-        const SearchBudget spent(nullptr, 200);
+        // A budget no clip can spend.
+        const SearchBudget budget(nullptr, [] { return false; });
         bool timedOut = false;
-        QVERIFY(!p.regex->findIn(clip.text, spent, &timedOut));
+        QVERIFY(!p.regex->findIn(slow, budget, &timedOut));
+        QVERIFY(timedOut);
+        QVERIFY(!budget.ranOut());
+        QVERIFY(!p.matches(clipWith(slow), false, &budget));
+        QVERIFY(!p.matches(clipWith(slow), false));
+        QVERIFY(p.regex->findIn(quick, budget, &timedOut));
+        QVERIFY(!timedOut);
+        QVERIFY(p.matches(clipWith(quick), false, &budget));
+        QVERIFY(!budget.ranOut());
+    }
+
+    // The scan's budget is the outer bound: once it is spent, or the scan cancelled, a match stops at its
+    // start or inside, counts as no match, and the budget notes that it ran out.
+    void spentBudgetStopsMatches()
+    {
+        const ParsedSearch p = ParsedSearch::parse(QStringLiteral("re:\\w+x"));
+        const QString quick = QStringLiteral("ax");
+        // 300 letters before the match take a few ticks of the engine, each asking the budget.
+        const QString slow = QString(300, QLatin1Char('a')) + QStringLiteral(" bx");
+        QVERIFY(p.regex->findIn(slow));
+        bool timedOut = false;
+
+        const SearchBudget spent(nullptr, [] { return true; });
+        QVERIFY(!p.regex->findIn(quick, spent, &timedOut));
         QVERIFY(timedOut);
         QVERIFY(spent.ranOut());
-        QVERIFY(!p.matches(clip, false, &spent));
 
-        // Cancelling stops a match that is under way, long before its budget would.
+        // Spent while the match is under way.
+        std::atomic<int> asked{0};
+        const SearchBudget during(nullptr, [&asked] { return ++asked > 2; });
+        QVERIFY(!p.regex->findIn(slow, during, &timedOut));
+        QVERIFY(timedOut);
+        QVERIFY(during.ranOut());
+        QCOMPARE(asked.load(), 3);
+
         CancelFlag flag;
-        const SearchBudget budget(&flag, 120'000);
-        QElapsedTimer t;
-        t.start();
-        QTimer::singleShot(50, [&flag] { flag.cancel(); });
-        std::atomic<bool> found{true};
-        QThread *matcher = QThread::create([&] { found = p.regex->findIn(clip.text, budget); });
-        matcher->start();
-        QTRY_VERIFY_WITH_TIMEOUT(matcher->isFinished(), 60'000);
-        delete matcher;
-        QVERIFY(!found);
-        QVERIFY(budget.ranOut());
-        QVERIFY(t.elapsed() < 60'000);
+        const SearchBudget open(&flag, [] { return false; });
+        QVERIFY(p.regex->findIn(quick, open));
+        flag.cancel();
+        QVERIFY(!p.regex->findIn(quick, open, &timedOut));
+        QVERIFY(timedOut);
+        QVERIFY(open.ranOut());
     }
 
     void plainMatching_data()
@@ -426,6 +447,86 @@ private Q_SLOTS:
         }
         QCOMPARE(hits->size(), 1650);
         QCOMPARE(*hits, expected);
+    }
+
+    // One clip on which the pattern backtracks costs its own step limit only: the other clips' matches come
+    // back, none of them left out, and the result is whole.
+    void slowClipKeepsTheOtherMatches_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("slow");
+        QTest::addColumn<QString>("matching");
+        QTest::newRow("word before an address")
+            << "re:\\w+@example" << QString(20'000, QLatin1Char('x')) << "mail me@example.org";
+        QTest::newRow("alternation") << "/(a|aa)+b/" << QString(20'000, QLatin1Char('a')) << "aab";
+    }
+    void slowClipKeepsTheOtherMatches()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, slow);
+        QFETCH(QString, matching);
+        LibrarySeed seed;
+        const QDateTime now = QDateTime::currentDateTime();
+        QList<QUuid> expected;
+        for (int i = 0; i < 20; ++i) {
+            if (i % 4 == 3) {
+                seed.add(slow, now.addSecs(-i));
+                continue;
+            }
+            const ClipItem clip = seed.add(i % 2 ? matching : QStringLiteral("nothing here"),
+                                           now.addSecs(-i));
+            if (i % 2)
+                expected << clip.id;
+        }
+        QVERIFY(seed.save());
+        CancelFlag flag;
+        const auto result = scanSearch(seed.store, LibraryFilter::all(), std::nullopt, query, flag, now);
+        QVERIFY(result);
+        QVERIFY(!result->cutShort);
+        QList<QUuid> found;
+        for (const SearchHit &hit : result->hits)
+            found << hit.id;
+        QCOMPARE(found, expected);
+    }
+
+    // When the whole scan's budget ends, the scan stops there and keeps what it found, marked as cut short.
+    void spentScanKeepsItsMatches()
+    {
+        LibrarySeed seed;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 30; ++i)
+            seed.add(QStringLiteral("match %1").arg(i), now.addSecs(-i));
+        QVERIFY(seed.save());
+        CancelFlag flag;
+        // The budget is asked once at the start of each clip's match (these are too short for more).
+        std::atomic<int> asked{0};
+        SearchScanOptions options;
+        options.regexBudgetSpent = [&asked] {
+            return ++asked > 12;
+        };
+        const auto result = scanSearch(seed.store, LibraryFilter::all(), std::nullopt,
+                                       QStringLiteral("re:match \\d+"), flag, now, options);
+        QVERIFY(result);
+        QVERIFY(result->cutShort);
+        QCOMPARE(result->hits.size(), 12);
+        // Read no further than the clip that found the budget spent.
+        QCOMPARE(asked.load(), 13);
+
+        options.regexBudgetSpent = [] {
+            return false;
+        };
+        const auto whole = scanSearch(seed.store, LibraryFilter::all(), std::nullopt,
+                                      QStringLiteral("re:match \\d+"), flag, now, options);
+        QVERIFY(whole);
+        QVERIFY(!whole->cutShort);
+        QCOMPARE(whole->hits.size(), 30);
+        // The hits that were kept are real matches, in list order.
+        QSet<QUuid> all;
+        for (const SearchHit &hit : whole->hits)
+            all.insert(hit.id);
+        for (const SearchHit &hit : result->hits)
+            QVERIFY(all.contains(hit.id));
+        QVERIFY(std::is_sorted(result->hits.begin(), result->hits.end(), hitListedBefore));
     }
 };
 

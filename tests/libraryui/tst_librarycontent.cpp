@@ -16,6 +16,7 @@
 #include "transforms/ui/snippetsview.h"
 #include "views/cliplistmodel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -313,6 +314,50 @@ private Q_SLOTS:
         content->setSearch(QStringLiteral(" nothing "));
         f.pass();
         QTRY_COMPARE(content->placeholderTitle(), QStringLiteral("No Results for “nothing”"));
+    }
+
+    // A regular-expression search that ran out of time says so: over the clips it found, or in place of the
+    // hint when it found none; a search that ends in time shows no such note.
+    void cutShortSearchSaysSo()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("libPageSize"), 5);
+        for (int i = 0; i < 30; ++i)
+            f.text(QStringLiteral("match %1").arg(i), 1000 * (i + 1));
+        auto content = makeContent(f);
+        content->show();
+        const QString note = QStringLiteral(
+            "The search took longer than 10 seconds and was stopped. More clips may match.");
+        QCOMPARE(content->cutShortNote()->text(), note);
+
+        // At most 5 matches go to the first page's walk; the scan keeps at least 12.
+        std::atomic<int> asked{0};
+        content->store()->setRegexBudget([&asked] { return ++asked > 17; });
+        content->setSearch(QStringLiteral("re:match"));
+        f.pass();
+        QTRY_VERIFY(!content->store()->searching());
+        QVERIFY(content->store()->total() < 30);
+        QCOMPARE(content->body()->currentWidget(), content->grid());
+        QVERIFY(content->cutShortNote()->isVisible());
+
+        content->store()->setRegexBudget([] { return true; });
+        content->setSearch(QStringLiteral("re:match \\d"));
+        f.pass();
+        QTRY_VERIFY(!content->store()->searching());
+        QCOMPARE(content->placeholderTitle(), QStringLiteral("No Results for “re:match \\d”"));
+        QCOMPARE(content->placeholderDescription(), note);
+        QVERIFY(!content->cutShortNote()->isVisible());
+
+        content->store()->setRegexBudget({});
+        content->setSearch(QStringLiteral("re:match"));
+        f.pass();
+        QTRY_VERIFY(!content->store()->searching());
+        QCOMPARE(content->store()->total(), 30);
+        QVERIFY(!content->cutShortNote()->isVisible());
+        content->setSearch(QStringLiteral("re:nowhere"));
+        f.pass();
+        QTRY_COMPARE(content->placeholderDescription(),
+                     QStringLiteral("Check the spelling or try a new search."));
     }
 
     void inspectorMovesToTheNeighbour()

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
+
 namespace {
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kDay = 86'400'000;
@@ -226,6 +228,45 @@ private Q_SLOTS:
         QCOMPARE(outcome->payload[QStringLiteral("count")].toInt(), 10);
         QVERIFY(texts(*outcome).first().endsWith(QStringLiteral("c0")));
         QVERIFY(texts(*outcome).last().endsWith(QStringLiteral("c36")));
+    }
+
+    // A clip on which the pattern backtracks costs only its own step limit: the clips after it still match.
+    void slowClipKeepsTheOtherMatches()
+    {
+        for (int i = 0; i < 12; ++i)
+            f->seed(QStringLiteral("aab %1").arg(i), (i + 1) * kMinute);
+        f->seed(QString(20'000, QLatin1Char('a')));
+        const MCPToolOutcome o = call(QStringLiteral("search_clips"), args("{'query':'re:(a|aa)+b'}"));
+        QVERIFY2(o.ok, qPrintable(o.message));
+        QCOMPARE(o.payload[QStringLiteral("count")].toInt(), 12);
+        QVERIFY(!o.payload.contains(QStringLiteral("search_truncated")));
+    }
+
+    // When the call's budget for the regular expression ends, the answer holds the clips found by then and
+    // says that the search was cut short; a search that ends in time says nothing of the kind.
+    void cutShortSearchSaysSo()
+    {
+        for (int i = 0; i < 12; ++i)
+            f->seed(QStringLiteral("aab %1").arg(i), i * kMinute);
+        std::atomic<int> asked{0};
+        tools->setRegexBudget([&asked] { return ++asked > 5; });
+        MCPToolOutcome o = call(QStringLiteral("search_clips"), args("{'query':'re:a+b','limit':3}"));
+        QVERIFY2(o.ok, qPrintable(o.message));
+        QCOMPARE(texts(o), (QStringList{"aab 0", "aab 1", "aab 2"}));
+        QVERIFY(o.payload[QStringLiteral("has_more")].toBool());
+        QVERIFY(!o.payload.contains(QStringLiteral("search_truncated")));
+
+        asked = 0;
+        o = call(QStringLiteral("search_clips"), args("{'query':'re:a+b','limit':50}"));
+        QCOMPARE(texts(o), (QStringList{"aab 0", "aab 1", "aab 2", "aab 3", "aab 4"}));
+        QCOMPARE(o.payload[QStringLiteral("search_truncated")], QJsonValue(true));
+        QVERIFY(!o.payload[QStringLiteral("has_more")].toBool());
+        QCOMPARE(o.payload[QStringLiteral("count")].toInt(), 5);
+
+        tools->setRegexBudget({});
+        o = call(QStringLiteral("search_clips"), args("{'query':'re:a+b','limit':50}"));
+        QCOMPARE(o.payload[QStringLiteral("count")].toInt(), 12);
+        QVERIFY(!o.payload.contains(QStringLiteral("search_truncated")));
     }
 
     void noBoardsListsNone()

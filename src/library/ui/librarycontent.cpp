@@ -60,6 +60,12 @@ bool isPictureOrFile(const ClipItem &clip)
     return clip.kindRaw == QLatin1String("image") || clip.kindRaw == QLatin1String("file");
 }
 
+QString cutShortText()
+{
+    return LibraryContent::tr("The search took longer than %n seconds and was stopped. More clips may match.",
+                              nullptr, int(SearchBudget::kScanMs / 1000));
+}
+
 } // namespace
 
 LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
@@ -126,6 +132,13 @@ LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
 
     m_dateChip = new DateRangeChip([this] { setDateRange(std::nullopt); });
     column->addWidget(m_dateChip);
+    m_cutShortNote = new QLabel(cutShortText());
+    m_cutShortNote->setObjectName(QStringLiteral("searchCutShortNote"));
+    m_cutShortNote->setWordWrap(true);
+    m_cutShortNote->setForegroundRole(QPalette::PlaceholderText);
+    m_cutShortNote->setContentsMargins(12, 0, 12, 6);
+    m_cutShortNote->hide();
+    column->addWidget(m_cutShortNote);
 
     m_body = new QStackedWidget;
     m_grid = new ClipGridView;
@@ -421,6 +434,10 @@ QString LibraryContent::placeholderDescription() const
 
 void LibraryContent::refreshBody()
 {
+    // A search that ran out of time says so over the clips it found, or in place of the hint when it found
+    // none.
+    const bool cutShort = !isSnippetsView() && m_store->searchCutShort() && !m_store->searching();
+    m_cutShortNote->setVisible(cutShort && !m_store->items().isEmpty());
     if (isSnippetsView()) {
         if (!m_snippets) {
             m_snippets = new SnippetsView(m_search, m_service);
@@ -441,7 +458,8 @@ void LibraryContent::refreshBody()
     const QString query = m_search.trimmed();
     if (!query.isEmpty()) {
         m_empty->titleLabel()->setText(tr("No Results for “%1”").arg(query));
-        m_empty->descriptionLabel()->setText(tr("Check the spelling or try a new search."));
+        m_empty->descriptionLabel()->setText(cutShort ? cutShortText()
+                                                      : tr("Check the spelling or try a new search."));
     } else {
         m_empty->titleLabel()->setText(tr("Nothing here yet"));
         m_empty->descriptionLabel()->setText(m_filter.filterCase() == LibraryFilter::Case::All

@@ -117,6 +117,8 @@ public:
     QLineEdit *searchField() const { return m_searchField; }
     DateRangeButton *dateButton() const { return m_dateButton; }
     DateRangeChip *dateChip() const { return m_dateChip; }
+    // Over the clips of a search that ran out of time: that they may not be all.
+    QLabel *cutShortNote() const { return m_cutShortNote; }
     QToolButton *viewMenuButton() const { return m_viewButton; }
     QToolButton *selectionMenuButton() const { return m_selectionButton; }
     QMenu *viewMenu() const { return m_viewMenu; }
@@ -177,6 +179,7 @@ private:
     QLineEdit *m_searchField;
     DateRangeButton *m_dateButton;
     DateRangeChip *m_dateChip;
+    QLabel *m_cutShortNote;
     QToolButton *m_viewButton;
     QMenu *m_viewMenu;
     QToolButton *m_selectionButton;
