@@ -7,6 +7,7 @@
 #include "model/syncfolder.h"
 #include "model/syncjournal.h"
 #include "model/syncpeerreader.h"
+#include "model/syncrecords.h"
 #include "model/uuidtext.h"
 
 #include <QCryptographicHash>
@@ -168,6 +169,98 @@ private Q_SLOTS:
         QCOMPARE(stamp.has_value(), valid);
         if (stamp)
             QCOMPARE(stamp->text(), text);
+    }
+
+    // Every stored field travels, the large ones as blobs; a record missing a field or of the wrong type is
+    // not taken, and the record handed in stays as it was.
+    void recordsTravelWithEveryField()
+    {
+        QHash<QString, QByteArray> blobs;
+        const SyncRecords::PutBlob put = [&blobs](const QByteArray &bytes) -> std::optional<QString> {
+            const QString sum = SyncFolder::sha256(bytes);
+            blobs.insert(sum, bytes);
+            return sum;
+        };
+        const SyncRecords::GetBlob get = [&blobs](const QString &sum) -> std::optional<QByteArray> {
+            if (!blobs.contains(sum))
+                return std::nullopt;
+            return blobs.value(sum);
+        };
+        ClipItem clip;
+        clip.createdAt = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678), Qt::UTC);
+        clip.lastUsedAt = clip.createdAt.addMSecs(1);
+        clip.kindRaw = QStringLiteral("image");
+        clip.text = QString(70'000, QChar(0x263A)); // 210 KB of UTF-8: a blob
+        clip.title = QStringLiteral("T");
+        clip.richData = QByteArray("<b>r</b>");
+        clip.richType = QStringLiteral("html");
+        clip.imageData = QByteArray("\x89PNG", 4);
+        clip.thumbData = QByteArray("");
+        clip.imageWidth = 640;
+        clip.imageHeight = 480;
+        clip.ocrText = QStringLiteral("o");
+        clip.sourceApp = QStringLiteral("Editor");
+        clip.sourceBundleID = QStringLiteral("org.example.Editor");
+        clip.deviceName = QStringLiteral("desk");
+        clip.pinboardID = uuidText(kC);
+        clip.useCount = 3;
+        clip.contentHash = QStringLiteral("h");
+        clip.isSensitive = true;
+        clip.language = QStringLiteral("screenshot");
+        clip.byteCount = 4;
+        clip.fileCount = 0;
+        clip.rowId = 42;
+        const auto fields = SyncRecords::encode(clip, put);
+        QVERIFY(fields);
+        QCOMPARE(fields->size(), 23);
+        QVERIFY(fields->value(QStringLiteral("text")).isObject());
+        QCOMPARE(blobs.size(), 4);
+        ClipItem back;
+        QVERIFY(SyncRecords::decode(*fields, get, &back));
+        QVERIFY(back.sameContentAs(clip));
+        QCOMPARE(back.rowId, qint64(0));
+
+        ClipItem plain;
+        plain.richData.reset();
+        const auto plainFields = SyncRecords::encode(plain, put);
+        QVERIFY(!plainFields->contains(QStringLiteral("richData")));
+        QVERIFY(SyncRecords::decode(*plainFields, get, &back));
+        QCOMPARE(back.richData, std::nullopt);
+
+        Pinboard board(QStringLiteral("Work"), QStringLiteral("star"), QStringLiteral("#FF8800"), 2);
+        Pinboard boardBack;
+        QVERIFY(SyncRecords::decode(*SyncRecords::encode(board, put), get, &boardBack));
+        boardBack.rowId = board.rowId;
+        QCOMPARE(boardBack, board);
+        UserTransform transform(QStringLiteral("Up"), ScriptLanguage::Python, QStringLiteral("print()"),
+                                QString());
+        UserTransform transformBack;
+        QVERIFY(SyncRecords::decode(*SyncRecords::encode(transform, put), get, &transformBack));
+        QCOMPARE(transformBack, transform);
+        Snippet snippet(QStringLiteral("Sig"), QStringLiteral("Regards"), QStringLiteral("pen"), 1);
+        snippet.useCount = 9;
+        Snippet snippetBack;
+        QVERIFY(SyncRecords::decode(*SyncRecords::encode(snippet, put), get, &snippetBack));
+        QCOMPARE(snippetBack, snippet);
+
+        const ClipItem before = back;
+        for (const auto &[key, value] :
+             {std::pair{QStringLiteral("useCount"), QJsonValue(1.5)},
+              std::pair{QStringLiteral("isSensitive"), QJsonValue(1)},
+              std::pair{QStringLiteral("createdAt"), QJsonValue(QStringLiteral("yesterday"))},
+              std::pair{QStringLiteral("id"), QJsonValue(QStringLiteral("{not-an-id}"))},
+              std::pair{QStringLiteral("imageData"),
+                        QJsonValue(QJsonObject{{QStringLiteral("blob"), QString(64, QLatin1Char('0'))},
+                                               {QStringLiteral("size"), 4}})},
+              std::pair{QStringLiteral("title"), QJsonValue()}}) {
+            QJsonObject broken = *fields;
+            if (value.isNull())
+                broken.remove(key);
+            else
+                broken.insert(key, value);
+            QVERIFY2(!SyncRecords::decode(broken, get, &back), qPrintable(key));
+            QVERIFY(back.sameContentAs(before));
+        }
     }
 
     void journalFilesRoundTrip()
