@@ -273,6 +273,11 @@ std::optional<SyncJournalFile> SyncFolder::readSnapshot(const QUuid &device, qin
     return file;
 }
 
+qint64 SyncFolder::segmentSize(const QUuid &device, qint64 seq) const
+{
+    return QFileInfo(segmentPath(device, seq)).size();
+}
+
 std::optional<QByteArray> SyncFolder::readBlob(const QUuid &device, const QString &sum) const
 {
     if (!isBlobName(sum))

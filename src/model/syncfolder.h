@@ -43,6 +43,8 @@ public:
                                                SyncFileProblem *problem) const;
     std::optional<SyncJournalFile> readSnapshot(const QUuid &device, qint64 generation,
                                                 SyncFileProblem *problem) const;
+    // A segment's size on disk; 0 when it is not there.
+    qint64 segmentSize(const QUuid &device, qint64 seq) const;
     // The bytes only when they are whole: their SHA-256 must be the name.
     std::optional<QByteArray> readBlob(const QUuid &device, const QString &sha256) const;
 

@@ -6,6 +6,7 @@
 #include "model/hybridclock.h"
 #include "model/syncfolder.h"
 #include "model/syncjournal.h"
+#include "model/syncjournalwriter.h"
 #include "model/syncpeerreader.h"
 #include "model/syncrecords.h"
 #include "model/uuidtext.h"
@@ -478,6 +479,92 @@ private Q_SLOTS:
             QCOMPARE(clipNumbers(pass), reader == kB ? QList<int>{4} : (QList<int>{1, 2, 3, 4}));
             QCOMPARE(pass.batches.first().position, (SyncPeerPosition{1, 4}));
         }
+    }
+
+    // Segments are numbered without gaps and stamped after each other; a write that fails leaves the state
+    // as it was, so the same changes go out with the next attempt under the same number.
+    void theWriterNumbersStampsAndRetries()
+    {
+        QTemporaryDir onA;
+        SyncFolder a(onA.path(), kA);
+        QCOMPARE(a.prepare(nullptr), SyncFileProblem::None);
+        SyncJournalWriter writer(&a, QStringLiteral("laptop"), {});
+        const qint64 wall = 1'800'000'000'000;
+        QVERIFY(writer.append({{SyncChange::Type::Clip, put(1, {}).id, false, put(1, {}).fields}}, wall,
+                              nullptr));
+
+        // The device's folder for writing is taken away: nothing is written and nothing moves on.
+        const QString tmp = onA.filePath(relative(kA, QStringLiteral("tmp")));
+        QVERIFY(QDir(tmp).removeRecursively());
+        QFile blocker(tmp);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const SyncJournalWriter::State before = writer.state();
+        QString error;
+        const QList<SyncJournalWriter::Pending> second{{SyncChange::Type::Board, kC, true, {}}};
+        QVERIFY(!writer.append(second, wall, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(writer.state(), before);
+        QVERIFY(!QFile::exists(onA.filePath(relative(kA, segmentFile(2)))));
+        QVERIFY(QFile::remove(tmp));
+        QVERIFY(writer.append(second, wall, nullptr));
+        QCOMPARE(writer.state().lastSeq, qint64(2));
+
+        SyncFileProblem problem = SyncFileProblem::None;
+        const auto seg = a.readSegment(kA, 2, &problem);
+        QVERIFY(seg);
+        QVERIFY(seg->changes.first().deleted);
+        QVERIFY(seg->changes.first().stamp > before.lastStamp);
+        QCOMPARE(a.readManifest(kA, &problem)->lastSeq, qint64(2));
+        // A new writer on the kept state goes on after it.
+        SyncJournalWriter again(&a, QStringLiteral("laptop"), writer.state());
+        QVERIFY(again.append(second, wall - 1000, nullptr));
+        QCOMPARE(again.state().lastSeq, qint64(3));
+        QVERIFY(again.state().lastStamp > writer.state().lastStamp);
+    }
+
+    // Compaction keeps the last change of each record and the young tombstones, drops the old ones and the
+    // blobs nothing names any more, and a peer that had read it all reads nothing again.
+    void compactionKeepsTheLastChangeOfEachRecord()
+    {
+        QTemporaryDir onA;
+        SyncFolder a(onA.path(), kA);
+        a.prepare(nullptr);
+        const qint64 wall = 1'800'000'000'000;
+        SyncJournalWriter writer(&a, QStringLiteral("laptop"), {});
+        const auto oldPicture = a.putBlob(QByteArray("old"), nullptr);
+        const auto newPicture = a.putBlob(QByteArray("new"), nullptr);
+        auto picture = [](const QString &sum) {
+            return QJsonObject{{QStringLiteral("imageData"),
+                                QJsonObject{{QStringLiteral("blob"), sum}, {QStringLiteral("size"), 3}}}};
+        };
+        const QUuid one = put(1, {}).id, two = put(2, {}).id;
+        QVERIFY(writer.append({{SyncChange::Type::Clip, one, false, picture(*oldPicture)}}, wall, nullptr));
+        QVERIFY(writer.append({{SyncChange::Type::Board, kC, true, {}}}, wall, nullptr));
+        QVERIFY(writer.append({{SyncChange::Type::Clip, one, false, picture(*newPicture)},
+                               {SyncChange::Type::Clip, two, true, {}}},
+                              wall + SyncJournalWriter::kTombstoneKeepMs, nullptr));
+        QVERIFY(writer.compactIfDue(1'000'000'000, wall, nullptr));
+        QCOMPARE(writer.state().snapshotGeneration, qint64(0));
+
+        QVERIFY(writer.compact(wall + SyncJournalWriter::kTombstoneKeepMs + 10, nullptr));
+        QCOMPARE(writer.state().snapshotGeneration, qint64(1));
+        QCOMPARE(writer.state().snapshotThrough, qint64(3));
+        SyncFileProblem problem = SyncFileProblem::None;
+        const auto snapshot = a.readSnapshot(kA, 1, &problem);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->changes.size(), 2);
+        QCOMPARE(snapshot->changes.at(0).fields, picture(*newPicture));
+        QCOMPARE(snapshot->changes.at(1).id, two);
+        QCOMPARE(a.ownBlobs(), QSet<QString>{*newPicture});
+        QVERIFY(!QFile::exists(onA.filePath(relative(kA, segmentFile(1)))));
+
+        SyncFolder b(onA.path(), kB);
+        QHash<QUuid, SyncPeerPosition> positions{{kA, {0, 3}}};
+        QVERIFY(clipNumbers(SyncPeerReader::read(b, positions)).isEmpty());
+        QCOMPARE(clipNumbers(SyncPeerReader::read(b, {})), (QList<int>{1, 2}));
+        QVERIFY(writer.append({{SyncChange::Type::Clip, two, false, put(2, {}).fields}}, wall, nullptr));
+        QCOMPARE(clipNumbers(SyncPeerReader::read(b, positions)), QList<int>{2});
     }
 };
 
