@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/syncjournal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// One device's view of the sync folder: it writes below its own directory only (segments, snapshots, blobs,
+// its manifest), always whole files renamed into place, and reads the other devices' directories without
+// ever changing them. Names that are not of the folder's layout (the engine's temporary files and conflict
+// copies, anything being written) are never read. Any thread; one object per thread.
+class SyncFolder
+{
+public:
+    SyncFolder(const QString &root, const QUuid &device);
+
+    QString root() const { return m_root; }
+    QUuid device() const { return m_device; }
+
+    // Makes the folder's marker (when there is none) and this device's directories. Newer or Foreign: the
+    // folder is left alone; Missing: the folder is not there or not writable (error says which).
+    SyncFileProblem prepare(QString *error);
+
+    // Writing this device's files. Each is whole on disk before it has its name; false with the reason.
+    // A blob is named by the SHA-256 of its bytes, which putBlob returns; writing one that is there is a
+    // no-op.
+    std::optional<QString> putBlob(const QByteArray &bytes, QString *error);
+    bool writeJournal(const SyncJournalFile &file, QString *error);
+    bool writeManifest(const SyncManifest &manifest, QString *error);
+    // Removes this device's segments up to through, its snapshots before generation, and its blobs that
+    // keep is not naming.
+    void removeCompacted(qint64 through, qint64 generation, const QSet<QString> &keepBlobs);
+    QSet<QString> ownBlobs() const;
+
+    // Reading any device's files, this one's included.
+    QList<QUuid> devices() const;
+    std::optional<SyncManifest> readManifest(const QUuid &device, SyncFileProblem *problem) const;
+    std::optional<SyncJournalFile> readSegment(const QUuid &device, qint64 seq,
+                                               SyncFileProblem *problem) const;
+    std::optional<SyncJournalFile> readSnapshot(const QUuid &device, qint64 generation,
+                                                SyncFileProblem *problem) const;
+    // A segment's size on disk; 0 when it is not there.
+    qint64 segmentSize(const QUuid &device, qint64 seq) const;
+    // The bytes only when they are whole: their SHA-256 must be the name.
+    std::optional<QByteArray> readBlob(const QUuid &device, const QString &sha256) const;
+
+    static bool isBlobName(const QString &name);
+    static QString sha256(const QByteArray &bytes);
+
+private:
+    QString deviceDir(const QUuid &device) const;
+    QString segmentPath(const QUuid &device, qint64 seq) const;
+    QString snapshotPath(const QUuid &device, qint64 generation) const;
+    QString blobPath(const QUuid &device, const QString &sha256) const;
+    bool writeWhole(const QString &path, const QByteArray &bytes, QString *error) const;
+
+    QString m_root;
+    QUuid m_device;
+};
