@@ -257,6 +257,14 @@ private Q_SLOTS:
     {
         MenuFixture f;
         f.items();
+        for (const QString title : {QStringLiteral("Open Library…"), QStringLiteral("Settings…")}) {
+            const auto items = f.menu.menu()->actions();
+            const auto titled = std::find_if(items.cbegin(), items.cend(), [&](const QAction *a) {
+                return a->text().section(u'\t', 0, 0) == title;
+            });
+            QVERIFY(titled != items.cend());
+            QVERIFY2((*titled)->text().contains(QStringLiteral("Super")), qPrintable((*titled)->text()));
+        }
         QCOMPARE(f.item(QStringLiteral("openLibrary"))->text(), QStringLiteral("Open Library…\tAlt+Super+L"));
         QCOMPARE(f.item(QStringLiteral("openSettings"))->text(), QStringLiteral("Settings…\tAlt+Super+,"));
         QCOMPARE(StatusMenuController::menuKey(f.item(QStringLiteral("openLibrary"))),
