@@ -155,7 +155,8 @@ QList<RunningApp> ExcludedAppsSection::runningAppChoices() const
                });
     };
     for (RunningApp app : m_workspace->runningApps()) {
-        if (!app.regular)
+        // This app runs from the tray, not as a regular app; its own copies are never recorded anyway.
+        if (!app.regular || app.pid == QCoreApplication::applicationPid())
             continue;
         if (!app.bundleId.isEmpty()) {
             if (!listed(app.bundleId, Qt::CaseSensitive))

@@ -119,6 +119,12 @@ private Q_SLOTS:
             QVERIFY_INK(inkOf(action->kindPicker()->itemIcon(0)), p.color(QPalette::WindowText));
             QVERIFY_INK(inkOf(e->addActionButton()->menu()->actions().first()->icon()),
                         p.color(QPalette::WindowText));
+            // The message field's outline, in a later turn of the event loop.
+            QCoreApplication::processEvents();
+            QColor outline = p.color(QPalette::WindowText);
+            outline.setAlphaF(0.18);
+            QVERIFY2(action->webhookSection()->templateEditor()->styleSheet().contains(outline.name(QColor::HexArgb)),
+                     qPrintable(action->webhookSection()->templateEditor()->styleSheet()));
         };
         Theme::applyAppearance(AppearanceMode::Dark);
         check();
