@@ -4,10 +4,10 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QLabel>
-#include <QPointer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 
 #include <optional>
 

@@ -150,9 +150,9 @@ QList<RunningApp> ExcludedAppsSection::runningAppChoices() const
         return choices;
     const QStringList ignored = m_settings->prefs().ignoredBundleIDs;
     const auto listed = [&](const QString &id, Qt::CaseSensitivity cs) {
-        return ignored.contains(id, cs) || std::any_of(choices.cbegin(), choices.cend(), [&](const RunningApp &c) {
-                   return c.bundleId.compare(id, cs) == 0;
-               });
+        return ignored.contains(id, cs) ||
+            std::any_of(choices.cbegin(), choices.cend(),
+                        [&](const RunningApp &c) { return c.bundleId.compare(id, cs) == 0; });
     };
     for (RunningApp app : m_workspace->runningApps()) {
         // This app runs from the tray, not as a regular app; its own copies are never recorded anyway.

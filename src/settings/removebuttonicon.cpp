@@ -2,7 +2,6 @@
 
 #include "app/symbols.h"
 
-
 QIcon removeButtonIcon()
 {
     return Symbols::icon(QStringLiteral("minus.circle.fill"), QPalette::PlaceholderText);

@@ -528,8 +528,8 @@ QString defaultScriptsFolder()
 
 QString timeLimitMessage(double seconds)
 {
-    return QCoreApplication::translate("ScriptRunner", "The script took longer than %n seconds and was stopped.",
-                                       nullptr, int(seconds));
+    return QCoreApplication::translate(
+        "ScriptRunner", "The script took longer than %n seconds and was stopped.", nullptr, int(seconds));
 }
 
 QString tooMuchOutputMessage()

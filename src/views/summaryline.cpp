@@ -43,5 +43,6 @@ QString summaryLine(const ClipItem &clip)
     if (counts.lines < 2)
         return QCoreApplication::translate("SummaryLine", "%n characters", nullptr, int(counts.chars));
     return QCoreApplication::translate("SummaryLine", "%n chars", nullptr, int(counts.chars)) +
-        QStringLiteral(" \u00B7 ") + QCoreApplication::translate("SummaryLine", "%n lines", nullptr, int(counts.lines));
+        QStringLiteral(" \u00B7 ") +
+        QCoreApplication::translate("SummaryLine", "%n lines", nullptr, int(counts.lines));
 }

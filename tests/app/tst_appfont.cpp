@@ -35,9 +35,12 @@ public:
     }
     QString arabicFamily(FontWeight) const override { return arabic; }
 
-    QStringList installed{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
-                          QStringLiteral("Georgia"), QStringLiteral("Noto Naskh Arabic"),
-                          QStringLiteral("Kohinoor Devanagari"), QStringLiteral("Lohit Devanagari")};
+    QStringList installed{QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("DejaVu Sans Mono"),
+                          QStringLiteral("Georgia"),
+                          QStringLiteral("Noto Naskh Arabic"),
+                          QStringLiteral("Kohinoor Devanagari"),
+                          QStringLiteral("Lohit Devanagari")};
     // What fontconfig says each script is drawn in; "Gone Sans" is listed there but not installed.
     QHash<int, QStringList> scripts{
         {QFontDatabase::Latin, {"DejaVu Sans", "DejaVu Sans Mono", "Georgia", "Gone Sans"}},

@@ -275,7 +275,8 @@ private Q_SLOTS:
         f.hotKeys->setLibrary(HotKeyCombo{37, HotKeys::Control | HotKeys::Shift, QStringLiteral("L")});
         f.hotKeys->setSettings(std::nullopt);
         f.items();
-        QCOMPARE(f.item(QStringLiteral("openLibrary"))->text(), QStringLiteral("Open Library…\tCtrl+Shift+L"));
+        QCOMPARE(f.item(QStringLiteral("openLibrary"))->text(),
+                 QStringLiteral("Open Library…\tCtrl+Shift+L"));
         QCOMPARE(f.item(QStringLiteral("openSettings"))->text(), QStringLiteral("Settings…"));
         QVERIFY(StatusMenuController::menuKey(f.item(QStringLiteral("openSettings"))).isEmpty());
 

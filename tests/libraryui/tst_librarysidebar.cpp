@@ -46,8 +46,8 @@ QAction *menuItem(QMenu *menu, const QString &text)
 QIcon rowIcon(const LibrarySidebar &sidebar, const QString &title)
 {
     const QAbstractItemModel *model = sidebar.list()->model();
-    const QModelIndexList found =
-        model->match(model->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, title, 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? QIcon() : found.first().data(Qt::DecorationRole).value<QIcon>();
 }
 
@@ -161,8 +161,10 @@ private Q_SLOTS:
     {
         useBreezeIcons();
         LibraryFixture f;
-        f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star.fill"), QStringLiteral("#FF9500"));
-        f.text(QStringLiteral("https://example.org"), 0, [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
+        f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star.fill"),
+                               QStringLiteral("#FF9500"));
+        f.text(QStringLiteral("https://example.org"), 0,
+               [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
         f.refreshStats();
         LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
         QVERIFY_INK(inkOf(rowIcon(sidebar, QStringLiteral("Work"))), QColor(0xFF, 0x95, 0x00));

@@ -21,13 +21,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("id");
         QTest::newRow("application") << "org.example.Notes.desktop"
-                                     << QByteArray("# A note app\n[Desktop Entry]\nName=Notes\nType=Application\n"
-                                                   "Exec=notes\n")
+                                     << QByteArray(
+                                            "# A note app\n[Desktop Entry]\nName=Notes\nType=Application\n"
+                                            "Exec=notes\n")
                                      << "org.example.Notes";
         QTest::newRow("junk") << "junk.desktop" << QByteArray("junk") << "";
         QTest::newRow("empty") << "empty.desktop" << QByteArray() << "";
         QTest::newRow("a link") << "site.desktop"
-                                << QByteArray("[Desktop Entry]\nName=Site\nType=Link\nURL=https://a.b\n") << "";
+                                << QByteArray("[Desktop Entry]\nName=Site\nType=Link\nURL=https://a.b\n")
+                                << "";
         QTest::newRow("no name") << "nameless.desktop" << QByteArray("[Desktop Entry]\nType=Application\n")
                                  << "";
         QTest::newRow("keys of another group")

@@ -123,7 +123,8 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             QColor outline = p.color(QPalette::WindowText);
             outline.setAlphaF(0.18);
-            QVERIFY2(action->webhookSection()->templateEditor()->styleSheet().contains(outline.name(QColor::HexArgb)),
+            QVERIFY2(action->webhookSection()->templateEditor()->styleSheet().contains(
+                         outline.name(QColor::HexArgb)),
                      qPrintable(action->webhookSection()->templateEditor()->styleSheet()));
         };
         Theme::applyAppearance(AppearanceMode::Dark);

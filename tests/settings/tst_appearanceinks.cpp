@@ -117,8 +117,8 @@ private Q_SLOTS:
             };
             return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
         };
-        const double contrast =
-            (luminance(dark.color(QPalette::Link)) + 0.05) / (luminance(dark.color(QPalette::Window)) + 0.05);
+        const double contrast = (luminance(dark.color(QPalette::Link)) + 0.05) /
+            (luminance(dark.color(QPalette::Window)) + 0.05);
         QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 };

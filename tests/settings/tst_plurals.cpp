@@ -41,7 +41,8 @@ private Q_SLOTS:
         script.lineCount = 1;
         script.characterCount = 1;
         QTest::newRow("script size") << ScriptApprovalBox::sizeText(script) << "1 line, 1 character";
-        QTest::newRow("clear") << ClearConfirmation::titleFor(ClearRequest::make(LibraryFilter::all(), "Work", false, 1))
+        QTest::newRow("clear") << ClearConfirmation::titleFor(
+                                      ClearRequest::make(LibraryFilter::all(), "Work", false, 1))
                                << "Delete 1 clip from “Work”?";
         QTest::newRow("AI apps") << AIAccessTab::statusText(true, 1) << "On. 1 AI app connected";
         BackupService::ImportResult imported;

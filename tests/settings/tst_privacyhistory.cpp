@@ -3,8 +3,8 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
-#include "settings/deletesafetysettingssection.h"
 #include "capture/clipboardmonitor.h"
+#include "settings/deletesafetysettingssection.h"
 #include "settings/excludedappssection.h"
 #include "settings/historysettingssection.h"
 #include "settings/libraryviewsettingssection.h"

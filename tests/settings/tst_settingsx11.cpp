@@ -188,8 +188,9 @@ private Q_SLOTS:
         OnX11 x;
         X11Workspace workspace;
         QProcess message;
-        message.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("snipvaletool"),
-                                                   QStringLiteral("a window without a desktop entry")});
+        message.start(QStringLiteral("xmessage"),
+                      {QStringLiteral("-name"), QStringLiteral("snipvaletool"),
+                       QStringLiteral("a window without a desktop entry")});
         QVERIFY(message.waitForStarted());
         const auto offered = [&] {
             ExcludedAppsSection apps(x.f.clips.settings.get(), &workspace);
@@ -220,9 +221,10 @@ private Q_SLOTS:
                 .section(u'\n', 0, 0);
         QVERIFY(!window.isEmpty());
         run({"xdotool", "windowactivate", "--sync", window});
-        QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApp() &&
-                                     workspace.frontmostApp()->windowClass.contains(QStringLiteral("snipvaletool")),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            workspace.frontmostApp() &&
+                workspace.frontmostApp()->windowClass.contains(QStringLiteral("snipvaletool")),
+            5000);
         QVERIFY(ClipboardMonitor::isIgnored(x.f.clips.settings->prefs().ignoredBundleIDs,
                                             workspace.frontmostApp()));
         message.kill();

@@ -50,6 +50,6 @@ inline bool sameInk(const QColor &a, const QColor &b, int tolerance = 12)
         std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-#define QVERIFY_INK(actual, expected)                                                                          \
-    QVERIFY2(sameInk(actual, expected), qPrintable(QStringLiteral("drawn in %1, expected %2")                 \
-                                                       .arg((actual).name(), (expected).name())))
+#define QVERIFY_INK(actual, expected)                                                                        \
+    QVERIFY2(sameInk(actual, expected),                                                                      \
+             qPrintable(QStringLiteral("drawn in %1, expected %2").arg((actual).name(), (expected).name())))

@@ -55,7 +55,8 @@ private Q_SLOTS:
         choose(editor, ScriptLanguage::AppleScript);
         QCOMPARE(editor.language(), ScriptLanguage::AppleScript);
 
-        ScriptFixture with([](ScriptRunner::Options &o) { o.process.tools.osascript = QStringLiteral("/bin/true"); });
+        ScriptFixture with(
+            [](ScriptRunner::Options &o) { o.process.tools.osascript = QStringLiteral("/bin/true"); });
         QVERIFY(with.runner->isAvailable(ScriptLanguage::AppleScript));
         QVERIFY(!f.runner->isAvailable(ScriptLanguage::AppleScript));
         QVERIFY(f.runner->isAvailable(ScriptLanguage::Shell));

@@ -739,7 +739,8 @@ void LibraryContent::merge(const QString &separator)
         const std::optional<ClipItem> fresh = self->m_service->item(result->item.id);
         if (!fresh)
             return;
-        ToastCenter::shared()->showToast(tr("Merged %n clips", nullptr, int(self->m_selection.size())), kCheck, false);
+        ToastCenter::shared()->showToast(tr("Merged %n clips", nullptr, int(self->m_selection.size())),
+                                         kCheck, false);
         self->setSelection({});
         self->inspect(*fresh);
     });

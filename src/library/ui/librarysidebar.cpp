@@ -195,7 +195,8 @@ void LibrarySidebar::rebuild()
         row.text = title;
         row.symbol = symbol;
         row.count = count;
-        addRow(parent, row, color.isValid() ? Symbols::icon(symbol, color) : Symbols::icon(symbol, QPalette::WindowText));
+        addRow(parent, row,
+               color.isValid() ? Symbols::icon(symbol, color) : Symbols::icon(symbol, QPalette::WindowText));
     };
 
     fixed(RowKind::Fixed, LibraryFilter::all(), tr("All Clips"), QStringLiteral("tray.full.fill"),
@@ -346,7 +347,8 @@ QMenu *LibrarySidebar::menuFor(const LibraryFilter &filter, QWidget *parent)
                                    std::function<void()> action) {
         QAction *a = menu->addAction(text);
         if (!symbol.isEmpty())
-            a->setIcon(destructive ? Symbols::icon(symbol, kDestructive) : Symbols::icon(symbol, QPalette::WindowText));
+            a->setIcon(destructive ? Symbols::icon(symbol, kDestructive)
+                                   : Symbols::icon(symbol, QPalette::WindowText));
         connect(a, &QAction::triggered, this, std::move(action));
         return a;
     };

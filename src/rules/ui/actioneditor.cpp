@@ -92,8 +92,10 @@ ActionEditor::ActionEditor(Binding<RuleAction> action, const QString &ruleName, 
     m_kind->setAccessibleName(tr("Action"));
     fillEnumPicker<RuleActionKind>(m_kind, RuleActionKinds::all(), &RuleActionKinds::label);
     for (int i = 0; i < m_kind->count(); ++i)
-        m_kind->setItemIcon(i, Symbols::icon(RuleActionKinds::symbol(RuleActionKind(m_kind->itemData(i).toInt())),
-                                             QPalette::WindowText));
+        m_kind->setItemIcon(
+            i,
+            Symbols::icon(RuleActionKinds::symbol(RuleActionKind(m_kind->itemData(i).toInt())),
+                          QPalette::WindowText));
     connect(m_kind, &QComboBox::activated, this, [this]() {
         if (const auto kind = enumPickerChoice<RuleActionKind>(m_kind))
             setKind(*kind);

@@ -162,10 +162,11 @@ void RuleTesterSection::showResult()
         m_shownMatch = matches;
         const int iconSize = m_verdictText->fontMetrics().height();
         if (matches)
-            m_verdictIcon->setPixmap(Symbols::tinted(QStringLiteral("checkmark.circle.fill"), RuleStyle::green(),
-                                                     iconSize, devicePixelRatioF()));
+            m_verdictIcon->setPixmap(Symbols::tinted(QStringLiteral("checkmark.circle.fill"),
+                                                     RuleStyle::green(), iconSize, devicePixelRatioF()));
         else
-            Symbols::show(m_verdictIcon, QStringLiteral("xmark.circle.fill"), QPalette::PlaceholderText, iconSize);
+            Symbols::show(m_verdictIcon, QStringLiteral("xmark.circle.fill"), QPalette::PlaceholderText,
+                          iconSize);
         m_verdictText->setText(matches ? tr("This rule matches.") : tr("This rule does not match."));
     }
 

@@ -73,8 +73,9 @@ UserTransformEditor::UserTransformEditor(const std::optional<UserTransform> &tra
     form->addRow(m_name);
     fillEnumPicker<ScriptLanguage>(m_languages, ScriptLanguages::all(), [this](ScriptLanguage language) {
         // Still a choice: a transform written on another computer keeps its language when edited here.
-        return this->runner()->isAvailable(language) ? ScriptLanguages::title(language)
-                                               : tr("%1 (not installed)").arg(ScriptLanguages::title(language));
+        return this->runner()->isAvailable(language)
+            ? ScriptLanguages::title(language)
+            : tr("%1 (not installed)").arg(ScriptLanguages::title(language));
     });
     m_languages->setAccessibleName(tr("Language"));
     form->addRow(tr("Language"), m_languages);
