@@ -257,7 +257,7 @@ private Q_SLOTS:
     {
         MenuFixture f;
         f.items();
-        for (const QString title : {QStringLiteral("Open Library…"), QStringLiteral("Settings…")}) {
+        for (const QString &title : {QStringLiteral("Open Library…"), QStringLiteral("Settings…")}) {
             const auto items = f.menu.menu()->actions();
             const auto titled = std::find_if(items.cbegin(), items.cend(), [&](const QAction *a) {
                 return a->text().section(u'\t', 0, 0) == title;
