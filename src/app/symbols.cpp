@@ -15,6 +15,8 @@ namespace Symbols {
 
 namespace {
 
+// Each symbol is drawn in one colour (its shape inked), so each maps to an icon whose shape tells it
+// apart: a one-colour icon, not a full-colour one whose silhouette is a plain disc or square.
 const QHash<QString, QString> &table()
 {
     static const QHash<QString, QString> names{
@@ -48,7 +50,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("cart.fill"), QStringLiteral("amarok_cart_view")},
         {QStringLiteral("checklist"), QStringLiteral("view-task")},
         {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
-        {QStringLiteral("checkmark.circle"), QStringLiteral("checkmark")},
+        {QStringLiteral("checkmark.circle"), QStringLiteral("dialog-ok")},
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-ok-symbolic")},
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("security-high")},
         {QStringLiteral("chevron.backward"), QStringLiteral("go-previous")},
@@ -73,21 +75,21 @@ const QHash<QString, QString> &table()
         {QStringLiteral("ellipsis.circle"), QStringLiteral("overflow-menu")},
         {QStringLiteral("envelope"), QStringLiteral("mail-message")},
         {QStringLiteral("envelope.fill"), QStringLiteral("mail-message")},
-        {QStringLiteral("exclamationmark.circle.fill"), QStringLiteral("data-error")},
+        {QStringLiteral("exclamationmark.circle.fill"), QStringLiteral("emblem-important-symbolic")},
         {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("state-warning")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("data-warning")},
         {QStringLiteral("eye"), QStringLiteral("view-visible")},
         {QStringLiteral("eye.slash"), QStringLiteral("view-hidden")},
         {QStringLiteral("eye.slash.fill"), QStringLiteral("view-hidden")},
-        {QStringLiteral("face.dashed"), QStringLiteral("face-smile")},
+        {QStringLiteral("face.dashed"), QStringLiteral("edit-image-face-detect")},
         {QStringLiteral("flag.fill"), QStringLiteral("flag")},
         {QStringLiteral("folder.fill"), QStringLiteral("folder")},
         {QStringLiteral("gearshape.fill"), QStringLiteral("configure")},
         {QStringLiteral("globe"), QStringLiteral("globe")},
-        {QStringLiteral("graduationcap.fill"), QStringLiteral("applications-education")},
+        {QStringLiteral("graduationcap.fill"), QStringLiteral("games-highscores")},
         {QStringLiteral("hammer.fill"), QStringLiteral("tools")},
-        {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-password")},
+        {QStringLiteral("hand.raised.fill"), QStringLiteral("transform-browse")},
         {QStringLiteral("heart.fill"), QStringLiteral("love")},
         {QStringLiteral("house.fill"), QStringLiteral("go-home")},
         {QStringLiteral("icloud.fill"), QStringLiteral("folder-cloud")},
@@ -123,8 +125,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("number.circle.fill"), QStringLiteral("format-number-percent")},
         {QStringLiteral("number.square"), QStringLiteral("format-number-percent")},
         {QStringLiteral("p.circle"), QStringLiteral("format-text-direction-ltr")},
-        {QStringLiteral("paintpalette"), QStringLiteral("color-management")},
-        {QStringLiteral("paintpalette.fill"), QStringLiteral("color-management")},
+        {QStringLiteral("paintpalette"), QStringLiteral("palette-symbolic")},
+        {QStringLiteral("paintpalette.fill"), QStringLiteral("palette-symbolic")},
         {QStringLiteral("paperplane.fill"), QStringLiteral("document-send")},
         {QStringLiteral("parentheses"), QStringLiteral("code-function")},
         {QStringLiteral("pause.circle"), QStringLiteral("media-playback-pause")},
@@ -165,7 +167,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("square.stack.3d.up.slash"), QStringLiteral("view-list-symbolic")},
         {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
-        {QStringLiteral("sun.max.fill"), QStringLiteral("weather-clear")},
+        {QStringLiteral("sun.max.fill"), QStringLiteral("go-jump-today")},
         {QStringLiteral("tag.fill"), QStringLiteral("tag")},
         {QStringLiteral("text.alignleft"), QStringLiteral("format-justify-left")},
         {QStringLiteral("text.badge.plus"), QStringLiteral("list-add")},
@@ -177,7 +179,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("textformat.size.larger"), QStringLiteral("format-font-size-more")},
         {QStringLiteral("textformat.size.smaller"), QStringLiteral("format-font-size-less")},
         {QStringLiteral("timer"), QStringLiteral("chronometer")},
-        {QStringLiteral("touchid"), QStringLiteral("dialog-password")},
+        {QStringLiteral("touchid"), QStringLiteral("security-high-symbolic")},
         {QStringLiteral("trash"), QStringLiteral("edit-delete")},
         {QStringLiteral("trash.fill"), QStringLiteral("edit-delete")},
         {QStringLiteral("tray"), QStringLiteral("mail-folder-inbox")},
