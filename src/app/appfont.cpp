@@ -204,6 +204,16 @@ QStringList FontSource::families() const
     return QFontDatabase::families();
 }
 
+QStringList FontSource::scriptFamilies(QFontDatabase::WritingSystem script) const
+{
+    QStringList out;
+    for (const QString &family : QFontDatabase::families(script)) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            out << family;
+    }
+    return out;
+}
+
 QString FontSource::arabicFamily(FontWeight weight) const
 {
     if (!FcInit())
@@ -384,6 +394,16 @@ const QSet<QString> &installedFamilies()
         s.installed = QSet<QString>(families.begin(), families.end());
     }
     return *s.installed;
+}
+
+QStringList scriptFamilies(QFontDatabase::WritingSystem script)
+{
+    QStringList out;
+    for (const QString &family : state().source->scriptFamilies(script)) {
+        if (installedFamilies().contains(family) && !out.contains(family))
+            out << family;
+    }
+    return out;
 }
 
 QString systemArabicFamily(FontWeight weight)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QHashFunctions>
 #include <QSet>
 #include <QString>
@@ -37,6 +38,9 @@ public:
     virtual QFont systemFont() const;
     virtual QFont monospacedFont() const;
     virtual QStringList families() const;
+    // The families fontconfig has that draw a script, in the desktop's order; the application's own
+    // private families left out.
+    virtual QStringList scriptFamilies(QFontDatabase::WritingSystem script) const;
     // The family fontconfig would draw the Arabic letter alef (U+0627) in for the language "ar" at a
     // weight; empty when it knows none.
     virtual QString arabicFamily(FontWeight weight) const;
@@ -97,6 +101,8 @@ const Config &config();
 // Loads the configuration from the standard defaults again and empties the font and size caches.
 void reload();
 const QSet<QString> &installedFamilies();
+// The installed families that draw a script: what the font choices offer.
+QStringList scriptFamilies(QFontDatabase::WritingSystem script);
 // The family of the desktop's Arabic font at a weight; empty when there is none or it is a Nastaliq or
 // last-resort font.
 QString systemArabicFamily(FontWeight weight = FontWeight::Regular);

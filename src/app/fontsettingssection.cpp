@@ -6,6 +6,7 @@
 #include "model/defaults.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,16 +33,6 @@ QString languageCodeOf(const QString &language)
     const QStringList pieces = language.toLower().split(QRegularExpression(QStringLiteral("[-_]")),
                                                         Qt::SkipEmptyParts);
     return pieces.isEmpty() ? QStringLiteral("en") : pieces.first();
-}
-
-QStringList installedOnly(const QStringList &candidates)
-{
-    QStringList out;
-    for (const QString &name : candidates) {
-        if (AppFont::installedFamilies().contains(name))
-            out << name;
-    }
-    return out;
 }
 
 int sliderPosition(double scale)
@@ -83,7 +74,7 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
     m_family->addItem(tr("Rounded"), QStringLiteral("@rounded"));
     m_family->addItem(tr("Serif"), QStringLiteral("@serif"));
     m_family->addItem(tr("Monospaced"), QStringLiteral("@mono"));
-    const QStringList mains = installedOnly(mainCandidates());
+    const QStringList mains = mainCandidates();
     if (!mains.isEmpty()) {
         m_family->insertSeparator(m_family->count());
         for (const QString &name : mains)
@@ -99,7 +90,7 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
         m_arabic->addItem(tr("Automatic"), QString());
         if (AppFont::systemArabicExists())
             m_arabic->addItem(tr("System Arabic"), QStringLiteral("@system"));
-        for (const QString &name : installedOnly(arabicCandidates()))
+        for (const QString &name : arabicCandidates())
             m_arabic->addItem(name, name);
         form->addRow(tr("Arabic and Urdu text"), m_arabic);
         connect(m_arabic, &QComboBox::activated, this,
@@ -109,7 +100,7 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
         m_devanagari = new QComboBox;
         m_devanagari->setObjectName(QStringLiteral("devanagari"));
         m_devanagari->addItem(tr("Automatic"), QString());
-        for (const QString &name : installedOnly(devanagariCandidates()))
+        for (const QString &name : devanagariCandidates())
             m_devanagari->addItem(name, name);
         form->addRow(tr("Hindi text"), m_devanagari);
         connect(m_devanagari, &QComboBox::activated, this,
@@ -120,11 +111,8 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
     auto *size = new QHBoxLayout(sizeRow);
     size->setContentsMargins(0, 0, 0, 0);
     size->setSpacing(10);
-    QColor secondary = palette().color(QPalette::WindowText);
-    secondary.setAlphaF(0.6f);
     auto *smaller = new QLabel;
-    smaller->setPixmap(
-        Symbols::tinted(QStringLiteral("textformat.size.smaller"), secondary, 16, devicePixelRatioF()));
+    Symbols::show(smaller, QStringLiteral("textformat.size.smaller"), QPalette::PlaceholderText, 16);
     size->addWidget(smaller);
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName(QStringLiteral("textSize"));
@@ -135,8 +123,7 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
     m_slider->setMaximumWidth(220);
     size->addWidget(m_slider);
     auto *larger = new QLabel;
-    larger->setPixmap(
-        Symbols::tinted(QStringLiteral("textformat.size.larger"), secondary, 16, devicePixelRatioF()));
+    Symbols::show(larger, QStringLiteral("textformat.size.larger"), QPalette::PlaceholderText, 16);
     size->addWidget(larger);
     m_percent = new QLabel;
     m_percent->setObjectName(QStringLiteral("percent"));
@@ -155,12 +142,6 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
 
     m_preview = new QFrame;
     m_preview->setObjectName(QStringLiteral("preview"));
-    QColor primary = palette().color(QPalette::WindowText);
-    m_preview->setStyleSheet(
-        QStringLiteral("QFrame#preview { background: rgba(%1, %2, %3, 0.05); border-radius: 8px; }")
-            .arg(primary.red())
-            .arg(primary.green())
-            .arg(primary.blue()));
     auto *previewColumn = new QVBoxLayout(m_preview);
     previewColumn->setContentsMargins(10, 10, 10, 10);
     previewColumn->setSpacing(6);
@@ -173,9 +154,7 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
         previewColumn->addWidget(m_previewScript);
     }
     m_previewCaption = new QLabel(tr("Small print looks like this."));
-    QPalette captionPalette = m_previewCaption->palette();
-    captionPalette.setColor(QPalette::WindowText, secondary);
-    m_previewCaption->setPalette(captionPalette);
+    m_previewCaption->setForegroundRole(QPalette::PlaceholderText);
     previewColumn->addWidget(m_previewCaption);
     m_preview->setAccessibleName(tr("Font preview"));
     form->addRow(m_preview);
@@ -192,39 +171,50 @@ FontSettingsSection::FontSettingsSection(const QString &languageCode, Defaults *
                "These choices are per device."));
         m_footer->setObjectName(QStringLiteral("footer"));
         m_footer->setWordWrap(true);
-        m_footer->setPalette(captionPalette);
+        m_footer->setForegroundRole(QPalette::PlaceholderText);
         form->addRow(m_footer);
     }
     connect(m_defaults, &Defaults::changed, this, [this](const QString &key) {
         if (key == kFontFamily || key == kFontArabic || key == kFontDevanagari || key == kFontScale)
             refresh();
     });
+    applyBackdrop();
     refresh();
 }
 
 FontSettingsSection::~FontSettingsSection() = default;
 
+void FontSettingsSection::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyBackdrop();
+}
+
+void FontSettingsSection::applyBackdrop()
+{
+    // The preview's backdrop comes from the palette in force.
+    const QColor primary = palette().color(QPalette::WindowText);
+    m_preview->setStyleSheet(
+        QStringLiteral("QFrame#preview { background: rgba(%1, %2, %3, 0.05); border-radius: 8px; }")
+            .arg(primary.red())
+            .arg(primary.green())
+            .arg(primary.blue()));
+}
+
 QStringList FontSettingsSection::mainCandidates()
 {
-    return {QStringLiteral("Helvetica Neue"), QStringLiteral("Avenir Next"), QStringLiteral("Gill Sans"),
-            QStringLiteral("Optima"),         QStringLiteral("Verdana"),     QStringLiteral("Georgia"),
-            QStringLiteral("Charter"),        QStringLiteral("Palatino"),    QStringLiteral("Baskerville"),
-            QStringLiteral("Times New Roman")};
+    return AppFont::scriptFamilies(QFontDatabase::Latin);
 }
 
 QStringList FontSettingsSection::arabicCandidates()
 {
-    return {QStringLiteral("Geeza Pro"),      QStringLiteral("Al Nile"),
-            QStringLiteral("Baghdad"),        QStringLiteral("Damascus"),
-            QStringLiteral("Nadeem"),         QStringLiteral("Al Bayan"),
-            QStringLiteral("KufiStandardGK"), QStringLiteral("Noto Nastaliq Urdu")};
+    return AppFont::scriptFamilies(QFontDatabase::Arabic);
 }
 
 QStringList FontSettingsSection::devanagariCandidates()
 {
-    return {QStringLiteral("Kohinoor Devanagari"), QStringLiteral("Devanagari Sangam MN"),
-            QStringLiteral("ITF Devanagari"), QStringLiteral("Devanagari MT"),
-            QStringLiteral("Shree Devanagari 714")};
+    return AppFont::scriptFamilies(QFontDatabase::Devanagari);
 }
 
 QString FontSettingsSection::scriptSample(const QString &languageCode)

@@ -30,6 +30,7 @@ public:
     FontSettingsSection(const QString &languageCode, Defaults *defaults, QWidget *parent = nullptr);
     ~FontSettingsSection() override;
 
+    // The families fontconfig has for the main text, for Arabic script and for Devanagari.
     static QStringList mainCandidates();
     static QStringList arabicCandidates();
     static QStringList devanagariCandidates();
@@ -51,7 +52,11 @@ public:
     void commitScale();
     void reset();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyBackdrop();
     double storedScale() const;
     void fontChosen(const QString &key, const QString &value);
     void refresh();

@@ -93,8 +93,8 @@ QIcon dotIcon(const QColor &color)
     return icon;
 }
 
-// The panel's shortcut as the menu shows it: only a one-character key (not Space or F5).
-QKeySequence panelSequence(const HotKeyCombo &combo)
+// A global shortcut as the menu shows it: only a one-character key (not Space or F5).
+QKeySequence globalSequence(const HotKeyCombo &combo)
 {
     if (combo.label.size() != 1)
         return {};
@@ -111,6 +111,20 @@ QKeySequence panelSequence(const HotKeyCombo &combo)
     if (key.isEmpty())
         return {};
     return QKeySequence(QKeyCombination(mods, key[0].key()));
+}
+
+// Items that a global hot key also reaches show that key, the one that works from every app: the
+// combination as this desktop names it. While the menu is open it has the keyboard, so the menu itself
+// answers the key.
+void setGlobalKey(QAction *action, const std::optional<HotKeyCombo> &combo)
+{
+    if (!combo)
+        return;
+    const QKeySequence sequence = globalSequence(*combo);
+    if (sequence.isEmpty())
+        return;
+    action->setText(action->text() + u'\t' + combo->display());
+    action->setProperty(kMenuKey, sequence);
 }
 
 } // namespace
@@ -324,14 +338,7 @@ void StatusMenuController::rebuildMenu()
 
     QAction *show = m_menu->addAction(tr("Show Clipboard History"));
     show->setObjectName(QStringLiteral("showPanel"));
-    if (const std::optional<HotKeyCombo> panel = hotKeys()->panel()) {
-        const QKeySequence sequence = panelSequence(*panel);
-        if (!sequence.isEmpty()) {
-            // The combination as this desktop names it; the shortcut acts while the menu is open.
-            show->setText(show->text() + u'\t' + panel->display());
-            show->setProperty(kMenuKey, sequence);
-        }
-    }
+    setGlobalKey(show, hotKeys()->panel());
     connect(show, &QAction::triggered, this, [this] {
         if (m_actions.showPanel)
             m_actions.showPanel();
@@ -392,13 +399,15 @@ void StatusMenuController::rebuildMenu()
     m_menu->addSeparator();
 
     QAction *library = m_menu->addAction(tr("Open Library…"));
-    setMenuKey(library, QKeySequence(Qt::CTRL | Qt::Key_L));
+    library->setObjectName(QStringLiteral("openLibrary"));
+    setGlobalKey(library, hotKeys()->library());
     connect(library, &QAction::triggered, this, [this] {
         if (m_actions.openLibrary)
             m_actions.openLibrary();
     });
     QAction *settings = m_menu->addAction(tr("Settings…"));
-    setMenuKey(settings, QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    settings->setObjectName(QStringLiteral("openSettings"));
+    setGlobalKey(settings, hotKeys()->settings());
     connect(settings, &QAction::triggered, this, [this] {
         if (m_actions.openSettings)
             m_actions.openSettings();

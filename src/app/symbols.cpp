@@ -1,13 +1,22 @@
 #include "app/symbols.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+
+#include <optional>
 
 namespace Symbols {
 
 namespace {
 
+// Each symbol is drawn in one colour (its shape inked), so each maps to an icon whose shape tells it
+// apart: a one-colour icon, not a full-colour one whose silhouette is a plain disc or square.
 const QHash<QString, QString> &table()
 {
     static const QHash<QString, QString> names{
@@ -41,7 +50,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("cart.fill"), QStringLiteral("amarok_cart_view")},
         {QStringLiteral("checklist"), QStringLiteral("view-task")},
         {QStringLiteral("checkmark"), QStringLiteral("dialog-ok-apply")},
-        {QStringLiteral("checkmark.circle"), QStringLiteral("checkmark")},
+        {QStringLiteral("checkmark.circle"), QStringLiteral("dialog-ok")},
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-ok-symbolic")},
         {QStringLiteral("checkmark.seal.fill"), QStringLiteral("security-high")},
         {QStringLiteral("chevron.backward"), QStringLiteral("go-previous")},
@@ -66,21 +75,21 @@ const QHash<QString, QString> &table()
         {QStringLiteral("ellipsis.circle"), QStringLiteral("overflow-menu")},
         {QStringLiteral("envelope"), QStringLiteral("mail-message")},
         {QStringLiteral("envelope.fill"), QStringLiteral("mail-message")},
-        {QStringLiteral("exclamationmark.circle.fill"), QStringLiteral("data-error")},
+        {QStringLiteral("exclamationmark.circle.fill"), QStringLiteral("emblem-important-symbolic")},
         {QStringLiteral("exclamationmark.icloud.fill"), QStringLiteral("state-warning")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("data-warning")},
         {QStringLiteral("eye"), QStringLiteral("view-visible")},
         {QStringLiteral("eye.slash"), QStringLiteral("view-hidden")},
         {QStringLiteral("eye.slash.fill"), QStringLiteral("view-hidden")},
-        {QStringLiteral("face.dashed"), QStringLiteral("face-smile")},
+        {QStringLiteral("face.dashed"), QStringLiteral("edit-image-face-detect")},
         {QStringLiteral("flag.fill"), QStringLiteral("flag")},
         {QStringLiteral("folder.fill"), QStringLiteral("folder")},
         {QStringLiteral("gearshape.fill"), QStringLiteral("configure")},
         {QStringLiteral("globe"), QStringLiteral("globe")},
-        {QStringLiteral("graduationcap.fill"), QStringLiteral("applications-education")},
+        {QStringLiteral("graduationcap.fill"), QStringLiteral("games-highscores")},
         {QStringLiteral("hammer.fill"), QStringLiteral("tools")},
-        {QStringLiteral("hand.raised.fill"), QStringLiteral("dialog-password")},
+        {QStringLiteral("hand.raised.fill"), QStringLiteral("transform-browse")},
         {QStringLiteral("heart.fill"), QStringLiteral("love")},
         {QStringLiteral("house.fill"), QStringLiteral("go-home")},
         {QStringLiteral("icloud.fill"), QStringLiteral("folder-cloud")},
@@ -116,8 +125,8 @@ const QHash<QString, QString> &table()
         {QStringLiteral("number.circle.fill"), QStringLiteral("format-number-percent")},
         {QStringLiteral("number.square"), QStringLiteral("format-number-percent")},
         {QStringLiteral("p.circle"), QStringLiteral("format-text-direction-ltr")},
-        {QStringLiteral("paintpalette"), QStringLiteral("color-management")},
-        {QStringLiteral("paintpalette.fill"), QStringLiteral("color-management")},
+        {QStringLiteral("paintpalette"), QStringLiteral("palette-symbolic")},
+        {QStringLiteral("paintpalette.fill"), QStringLiteral("palette-symbolic")},
         {QStringLiteral("paperplane.fill"), QStringLiteral("document-send")},
         {QStringLiteral("parentheses"), QStringLiteral("code-function")},
         {QStringLiteral("pause.circle"), QStringLiteral("media-playback-pause")},
@@ -158,7 +167,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("square.stack.3d.up.slash"), QStringLiteral("view-list-symbolic")},
         {QStringLiteral("star"), QStringLiteral("non-starred-symbolic")},
         {QStringLiteral("star.fill"), QStringLiteral("starred-symbolic")},
-        {QStringLiteral("sun.max.fill"), QStringLiteral("weather-clear")},
+        {QStringLiteral("sun.max.fill"), QStringLiteral("go-jump-today")},
         {QStringLiteral("tag.fill"), QStringLiteral("tag")},
         {QStringLiteral("text.alignleft"), QStringLiteral("format-justify-left")},
         {QStringLiteral("text.badge.plus"), QStringLiteral("list-add")},
@@ -170,7 +179,7 @@ const QHash<QString, QString> &table()
         {QStringLiteral("textformat.size.larger"), QStringLiteral("format-font-size-more")},
         {QStringLiteral("textformat.size.smaller"), QStringLiteral("format-font-size-less")},
         {QStringLiteral("timer"), QStringLiteral("chronometer")},
-        {QStringLiteral("touchid"), QStringLiteral("dialog-password")},
+        {QStringLiteral("touchid"), QStringLiteral("security-high-symbolic")},
         {QStringLiteral("trash"), QStringLiteral("edit-delete")},
         {QStringLiteral("trash.fill"), QStringLiteral("edit-delete")},
         {QStringLiteral("tray"), QStringLiteral("mail-folder-inbox")},
@@ -209,6 +218,154 @@ QIcon dot(const QColor &color)
     return QIcon(pixmap);
 }
 
+// The theme icon's shape, or none.
+QIcon shape(const QString &symbol)
+{
+    useBreezeBehindTheDesktopTheme();
+    const QString name = iconName(symbol);
+    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+}
+
+QPixmap inked(const QPixmap &source, const QColor &color)
+{
+    QPixmap pixmap = source;
+    if (pixmap.isNull())
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / pixmap.devicePixelRatio()), color);
+    return pixmap;
+}
+
+// Draws a theme icon in one ink, chosen when it is drawn: a fixed colour, or a role of the application
+// palette, which is why no one has to set the icon again when the appearance changes. Theme icons are
+// drawn in the light theme's ink (or in colours of their own), so every symbol is inked.
+class SymbolEngine final : public QIconEngine
+{
+public:
+    SymbolEngine(const QIcon &shape, const QColor &color)
+        : m_shape(shape)
+        , m_color(color)
+    {
+    }
+    SymbolEngine(const QIcon &shape, QPalette::ColorRole role)
+        : m_shape(shape)
+        , m_role(role)
+    {
+    }
+
+    QColor ink(QIcon::Mode mode) const
+    {
+        if (m_color) {
+            QColor color = *m_color;
+            if (mode == QIcon::Disabled)
+                color.setAlphaF(color.alphaF() * 0.4f);
+            return color;
+        }
+        const QPalette palette = QGuiApplication::palette();
+        if (mode == QIcon::Disabled)
+            return palette.color(QPalette::Disabled, m_role);
+        if (mode == QIcon::Selected)
+            return palette.color(QPalette::Active, QPalette::HighlightedText);
+        return palette.color(QPalette::Active, m_role);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QColor color = ink(mode);
+        const QString key = QStringLiteral("snipvale.symbol:%1:%2x%3@%4:%5:%6")
+                                .arg(QString::number(m_shape.cacheKey()))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(state))
+                                .arg(QString::number(color.rgba64(), 16));
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        // The shape at its normal look: the ink alone says disabled or selected.
+        pixmap = inked(m_shape.pixmap(size / scale, scale, QIcon::Normal, state), color);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+        const QSizeF drawn = QSizeF(picture.size()) / picture.devicePixelRatio();
+        const QPointF at(rect.x() + (rect.width() - drawn.width()) / 2,
+                         rect.y() + (rect.height() - drawn.height()) / 2);
+        painter->drawPixmap(QRectF(at, drawn), picture, QRectF(picture.rect()));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_shape.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_shape.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_shape.name(); }
+    bool isNull() override { return m_shape.isNull(); }
+    QString key() const override { return QStringLiteral("snipvale.symbol"); }
+    QIconEngine *clone() const override { return new SymbolEngine(*this); }
+
+private:
+    QIcon m_shape;
+    std::optional<QColor> m_color;
+    QPalette::ColorRole m_role = QPalette::WindowText;
+};
+
+const QString kLabelInk = QStringLiteral("snipvale.labelInk");
+
+// Keeps a label's symbol in the ink of its palette: a child of the label, so it goes with it.
+class LabelInk final : public QObject
+{
+public:
+    LabelInk(QLabel *label, const QString &symbol, QPalette::ColorRole role, int size)
+        : QObject(label)
+        , m_label(label)
+        , m_symbol(symbol)
+        , m_role(role)
+        , m_size(size)
+    {
+        setObjectName(kLabelInk);
+        label->installEventFilter(this);
+        apply();
+    }
+
+    void apply()
+    {
+        m_label->setPixmap(
+            tinted(m_symbol, m_label->palette().color(m_role), m_size, m_label->devicePixelRatioF()));
+        m_shown = m_label->pixmap().cacheKey();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::PaletteChange) {
+            // Something else shown in the label since then is no longer ours to ink.
+            if (m_label->pixmap().cacheKey() == m_shown)
+                apply();
+            else
+                deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_label;
+    QString m_symbol;
+    QPalette::ColorRole m_role;
+    int m_size;
+    qint64 m_shown = 0;
+};
+
 } // namespace
 
 QString iconName(const QString &symbol)
@@ -225,25 +382,30 @@ QStringList knownSymbols()
 
 QIcon icon(const QString &symbol, const QColor &color)
 {
-    useBreezeBehindTheDesktopTheme();
-    const QString name = iconName(symbol);
-    if (!name.isEmpty()) {
-        const QIcon themed = QIcon::fromTheme(name);
-        if (!themed.isNull())
-            return themed;
-    }
-    return dot(color);
+    const QIcon themed = shape(symbol);
+    return themed.isNull() ? dot(color) : QIcon(new SymbolEngine(themed, color));
+}
+
+QIcon icon(const QString &symbol, QPalette::ColorRole role)
+{
+    const QIcon themed = shape(symbol);
+    return themed.isNull() ? QIcon(new SymbolEngine(dot(Qt::black), role))
+                           : QIcon(new SymbolEngine(themed, role));
 }
 
 QPixmap tinted(const QString &symbol, const QColor &color, int size, qreal devicePixelRatio)
 {
-    QPixmap pixmap = icon(symbol, color).pixmap(QSize(size, size), devicePixelRatio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / pixmap.devicePixelRatio()), color);
-    return pixmap;
+    const QIcon themed = shape(symbol);
+    return inked((themed.isNull() ? dot(color) : themed).pixmap(QSize(size, size), devicePixelRatio), color);
+}
+
+void show(QLabel *label, const QString &symbol, QPalette::ColorRole role, int size)
+{
+    if (!label)
+        return;
+    for (QObject *old : label->findChildren<QObject *>(kLabelInk, Qt::FindDirectChildrenOnly))
+        delete old;
+    new LabelInk(label, symbol, role, size);
 }
 
 } // namespace Symbols

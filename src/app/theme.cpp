@@ -63,6 +63,9 @@ QPalette darkPalette()
     p.setColor(QPalette::Mid, window.darker(120));
     p.setColor(QPalette::Dark, window.darker(150));
     p.setColor(QPalette::Shadow, Qt::black);
+    // Pure blue, the default, hardly reads on the dark window.
+    p.setColor(QPalette::Link, QColor(88, 166, 255));
+    p.setColor(QPalette::LinkVisited, QColor(180, 140, 255));
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
     p.setColor(QPalette::Disabled, QPalette::Text, disabled);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);

@@ -57,8 +57,8 @@ void mergeExport(const QPointer<BackupService> &target, const ScreenMessage &sho
                   if (result.added <= 0 || !showMessage)
                       return;
                   const QString text = QCoreApplication::translate(
-                                           "LegacyClipImport", "Imported %1 clips from your earlier history")
-                                           .arg(QLocale().toString(result.added));
+                      "LegacyClipImport", "Imported %Ln clips from your earlier history", nullptr,
+                      int(result.added));
                   showMessage(QStringLiteral("checkmark.circle.fill"), text);
               });
 }

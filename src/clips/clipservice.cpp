@@ -1339,8 +1339,8 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                 qWarning("Snipvale: deleting clips failed, %lld left: %s", qlonglong(outcome.left),
                          qUtf8Printable(outcome.error));
                 ToastCenter::shared()->showToast(
-                    tr("Couldn't delete %1 clips. They are still in the history.")
-                        .arg(QLocale().toString(qlonglong(outcome.left))),
+                    tr("Couldn't delete %Ln clips. They are still in the history.", nullptr,
+                       int(outcome.left)),
                     QStringLiteral("exclamationmark.triangle.fill"), true);
             }
             markChanged(true);

@@ -423,8 +423,8 @@ MCPToolOutcome ToolCall::listClips(const QJsonObject &arguments, bool search) co
         payload.insert(QStringLiteral("search_truncated"), true);
 
     const QString summary = search
-        ? ClipMCPTools::tr("%1 clips for “%2”").arg(records.size()).arg(query.left(40))
-        : ClipMCPTools::tr("%1 clips listed").arg(records.size());
+        ? ClipMCPTools::tr("%n clips for “%1”", nullptr, int(records.size())).arg(query.left(40))
+        : ClipMCPTools::tr("%n clips listed", nullptr, int(records.size()));
     return MCPToolOutcome::success(payload, summary);
 }
 
@@ -554,5 +554,5 @@ MCPToolOutcome ToolCall::overview() const
     if (m_moment.lastCapture)
         payload.insert(QStringLiteral("last_capture_at"), ClipMCPTools::isoText(*m_moment.lastCapture));
 
-    return MCPToolOutcome::success(payload, ClipMCPTools::tr("Overview (%1 clips)").arg(shareable));
+    return MCPToolOutcome::success(payload, ClipMCPTools::tr("Overview (%n clips)", nullptr, int(shareable)));
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("RuleChecks", text);
+    return QCoreApplication::translate("RuleChecks", text, disambiguation, n);
 }
 
 bool isNumberField(RuleField f)
@@ -183,10 +183,10 @@ QString lowercasedForSentence(const QString &label)
 QString durationText(qint64 m)
 {
     if (m % 1440 == 0)
-        return tr("%1 days").arg(m / 1440);
+        return tr("%n days", nullptr, int(m / 1440));
     if (m % 60 == 0)
-        return tr("%1 hours").arg(m / 60);
-    return tr("%1 minutes").arg(m);
+        return tr("%n hours", nullptr, int(m / 60));
+    return tr("%n minutes", nullptr, int(m));
 }
 
 QString transformDisplayName(const QString &ref, const QList<UserScript> &scripts)

@@ -5,6 +5,7 @@
 #include "settings/accentswatch.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -71,12 +72,29 @@ AppearanceSettingsSection::AppearanceSettingsSection(SettingsStore *settings, QW
 
 AppearanceSettingsSection::~AppearanceSettingsSection() = default;
 
+void AppearanceSettingsSection::changeEvent(QEvent *event)
+{
+    FormSection::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+}
+
 void AppearanceSettingsSection::refresh()
 {
     const SyncedPrefs &prefs = m_settings->prefs();
     for (QToolButton *button : m_themes) {
         const QSignalBlocker blocker(button);
-        button->setChecked(m_themeGroup->id(button) == int(prefs.appearance));
+        const bool chosen = m_themeGroup->id(button) == int(prefs.appearance);
+        button->setChecked(chosen);
+        // The chosen segment is filled with the accent: a pressed-in button alone hardly shows in the dark.
+        if (chosen) {
+            QPalette filled = palette();
+            filled.setColor(QPalette::Button, filled.color(QPalette::Highlight));
+            filled.setColor(QPalette::ButtonText, filled.color(QPalette::HighlightedText));
+            button->setPalette(filled);
+        } else {
+            button->setPalette(QPalette());
+        }
     }
     for (AccentSwatch *swatch : m_swatches)
         swatch->setCurrent(swatch->accent() == prefs.accent);

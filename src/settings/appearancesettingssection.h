@@ -23,6 +23,9 @@ public:
     QList<AccentSwatch *> swatches() const { return m_swatches; }
     QLabel *accentName() const { return m_accentName; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refresh();
 

@@ -112,8 +112,7 @@ void ExcludedAppsSection::rebuildRows()
             icon->setPixmap(pixmap);
             icon->setProperty("symbol", QString());
         } else {
-            icon->setPixmap(Symbols::tinted(QStringLiteral("app.dashed"),
-                                            palette().color(QPalette::WindowText), 16, devicePixelRatioF()));
+            Symbols::show(icon, QStringLiteral("app.dashed"), QPalette::WindowText, 16);
             icon->setProperty("symbol", QStringLiteral("app.dashed"));
         }
         layout->addWidget(icon, 0, Qt::AlignVCenter);
@@ -133,7 +132,7 @@ void ExcludedAppsSection::rebuildRows()
         auto *remove = new QToolButton(row);
         remove->setObjectName(QStringLiteral("remove"));
         remove->setAutoRaise(true);
-        remove->setIcon(removeButtonIcon(this));
+        remove->setIcon(removeButtonIcon());
         remove->setToolTip(tr("Remove"));
         remove->setAccessibleName(tr("Remove"));
         connect(remove, &QToolButton::clicked, this, [this, bundleId] { removeIgnoredApp(bundleId); });
@@ -150,9 +149,27 @@ QList<RunningApp> ExcludedAppsSection::runningAppChoices() const
     if (!m_workspace)
         return choices;
     const QStringList ignored = m_settings->prefs().ignoredBundleIDs;
-    for (const RunningApp &app : m_workspace->runningApps()) {
-        if (app.regular && !app.bundleId.isEmpty() && !ignored.contains(app.bundleId))
-            choices << app;
+    const auto listed = [&](const QString &id, Qt::CaseSensitivity cs) {
+        return ignored.contains(id, cs) ||
+            std::any_of(choices.cbegin(), choices.cend(),
+                        [&](const RunningApp &c) { return c.bundleId.compare(id, cs) == 0; });
+    };
+    for (RunningApp app : m_workspace->runningApps()) {
+        // This app runs from the tray, not as a regular app; its own copies are never recorded anyway.
+        if (!app.regular || app.pid == QCoreApplication::applicationPid())
+            continue;
+        if (!app.bundleId.isEmpty()) {
+            if (!listed(app.bundleId, Qt::CaseSensitive))
+                choices << app;
+            continue;
+        }
+        // The class name ("Zenity") rather than the instance ("zenity"); the capture matches classes in
+        // either case, and so does this list.
+        const QString windowClass = app.windowClass.isEmpty() ? QString() : app.windowClass.last();
+        if (windowClass.isEmpty() || listed(windowClass, Qt::CaseInsensitive))
+            continue;
+        app.bundleId = windowClass;
+        choices << app;
     }
     std::stable_sort(choices.begin(), choices.end(),
                      [](const RunningApp &a, const RunningApp &b) { return a.name < b.name; });

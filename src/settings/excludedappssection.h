@@ -29,7 +29,8 @@ public:
 
     void addIgnoredApp(const std::optional<QString> &bundleId);
     void removeIgnoredApp(const QString &bundleId);
-    // Regular running apps with an id that is not ignored yet, by name.
+    // The regular running apps not listed yet, by name. An app without a desktop entry is offered by its
+    // window class, the name the capture knows it by; the choice carries that name as its id.
     QList<RunningApp> runningAppChoices() const;
     void chooseAppFromDisk();
 

@@ -94,9 +94,11 @@ QWidget *FormSection::symbolLabel(const QString &symbol, const QString &text,
     label->setObjectName(QStringLiteral("text"));
     auto *icon = new QLabel(row);
     icon->setObjectName(QStringLiteral("symbol"));
-    const QColor tint = color.value_or(row->palette().color(QPalette::PlaceholderText));
     const int size = QFontMetrics(label->font()).height();
-    icon->setPixmap(Symbols::tinted(symbol, tint, size, row->devicePixelRatioF()));
+    if (color)
+        icon->setPixmap(Symbols::tinted(symbol, *color, size, row->devicePixelRatioF()));
+    else
+        Symbols::show(icon, symbol, QPalette::PlaceholderText, size);
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     layout->addWidget(label, 1, Qt::AlignVCenter);
     return row;

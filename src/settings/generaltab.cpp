@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/loginitem.h"
 #include "settings/formsection.h"
+#include "settings/linkbutton.h"
 #include "settings/settingsbinding.h"
 #include "settings/shortcutstab.h"
 #include "settings/spotlightsettingssection.h"
@@ -90,14 +91,8 @@ QWidget *GeneralTab::buildShortcuts()
         m_recorders << recorder;
         section->addRow(row.label, recorder);
     }
-    m_more = new QPushButton(tr("More shortcuts…"), section);
+    m_more = new LinkButton(tr("More shortcuts…"), section);
     m_more->setObjectName(QStringLiteral("moreShortcuts"));
-    m_more->setFlat(true);
-    m_more->setCursor(Qt::PointingHandCursor);
-    QPalette link = m_more->palette();
-    link.setColor(QPalette::ButtonText, link.color(QPalette::Link));
-    m_more->setPalette(link);
-    m_more->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(m_more, &QPushButton::clicked, this, [this] {
         if (m_goTo)
             m_goTo(SettingsPage::Shortcuts);

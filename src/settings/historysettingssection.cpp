@@ -23,9 +23,8 @@ HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipServ
     , m_clear(new QPushButton(tr("Clear History…"), this))
 {
     m_limit->setObjectName(QStringLiteral("historyLimit"));
-    const QLocale locale;
     for (qint64 count : {500, 1000, 2500, 5000, 10000, 25000})
-        ValuePicker::addChoice(m_limit, tr("%1 clips").arg(locale.toString(count)), count);
+        ValuePicker::addChoice(m_limit, tr("%Ln clips", nullptr, int(count)), count);
     ValuePicker::addChoice(m_limit, tr("Unlimited"), qint64(10'000'000));
     addRow(tr("Keep up to"), m_limit);
     SettingsBinding::bindPicker(m_limit, settings, &SyncedPrefs::historyLimit);

@@ -203,9 +203,8 @@ void MemorySettingsSection::refreshFootprint()
     m_using->setText(memoryText(m_footprint));
     m_highest->setText(memoryText(m_peak));
     m_free->setText(m_freed ? tr("Preview memory freed") : tr("Free Preview Memory Now"));
-    const QColor color = palette().color(QPalette::ButtonText);
-    m_free->setIcon(
-        Symbols::icon(m_freed ? QStringLiteral("checkmark") : QStringLiteral("memorychip"), color));
+    m_free->setIcon(Symbols::icon(m_freed ? QStringLiteral("checkmark") : QStringLiteral("memorychip"),
+                                  QPalette::ButtonText));
 }
 
 void MemorySettingsSection::freePreviewMemory()

@@ -2,12 +2,7 @@
 
 #include "app/symbols.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QWidget>
-
-QIcon removeButtonIcon(const QWidget *context)
+QIcon removeButtonIcon()
 {
-    const QPalette palette = context ? context->palette() : QApplication::palette();
-    return Symbols::icon(QStringLiteral("minus.circle.fill"), palette.color(QPalette::PlaceholderText));
+    return Symbols::icon(QStringLiteral("minus.circle.fill"), QPalette::PlaceholderText);
 }

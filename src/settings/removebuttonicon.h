@@ -2,8 +2,6 @@
 
 #include <QIcon>
 
-class QWidget;
-
 // The label of the remove buttons of list rows (ignored apps, conditions, actions, webhook headers): the
-// minus-in-a-circle symbol in the secondary text colour of the widget's palette.
-QIcon removeButtonIcon(const QWidget *context = nullptr);
+// minus-in-a-circle symbol in the secondary text colour of the palette in force.
+QIcon removeButtonIcon();

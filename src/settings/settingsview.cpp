@@ -26,6 +26,7 @@
 #include "settings/synctab.h"
 #include "transforms/ui/transformsmanagerview.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int kTileSize = 24;
 const int kPageRole = Qt::UserRole + 1;
+const int kHeaderRole = Qt::UserRole + 2;
 
 // A page built elsewhere, its content lined up with the page title like the forms of this window.
 QWidget *hosted(QWidget *view)
@@ -121,7 +123,7 @@ void SettingsView::buildSidebar()
             header->setFlags(Qt::NoItemFlags);
             QFont font = AppFont::font(TextStyle::Caption, FontWeight::Semibold);
             header->setFont(font);
-            header->setForeground(palette().color(QPalette::PlaceholderText));
+            header->setData(kHeaderRole, true);
             // Room above a header, so that it reads as the start of its group rather than a row's caption.
             header->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
             header->setSizeHint(QSize(0, group.header.isEmpty() ? 8 : QFontMetrics(font).height() + 12));
@@ -133,6 +135,24 @@ void SettingsView::buildSidebar()
         }
     }
     refreshTiles();
+    refreshHeaders();
+}
+
+void SettingsView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refreshHeaders();
+}
+
+void SettingsView::refreshHeaders()
+{
+    // Item colours are kept as they were set: the headers take the secondary colour of the palette in force
+    // each time it changes.
+    for (int i = 0; i < m_sidebar->count(); ++i) {
+        if (QListWidgetItem *row = m_sidebar->item(i); row->data(kHeaderRole).toBool())
+            row->setForeground(palette().color(QPalette::PlaceholderText));
+    }
 }
 
 QListWidgetItem *SettingsView::item(SettingsPage page) const

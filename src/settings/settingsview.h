@@ -45,9 +45,13 @@ public:
     // The tile a page's row shows: its symbol in white on its colour.
     static QPixmap tile(SettingsPage page, qreal devicePixelRatio);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildSidebar();
     void refreshTiles();
+    void refreshHeaders();
     void followStoredPage();
     void showPage(SettingsPage page);
 

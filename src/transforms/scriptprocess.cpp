@@ -570,7 +570,8 @@ QString defaultScriptsFolder()
 
 QString timeLimitMessage(double seconds)
 {
-    return tr("The script took longer than %1 seconds and was stopped.").arg(qint64(seconds));
+    return QCoreApplication::translate(
+        "ScriptRunner", "The script took longer than %n seconds and was stopped.", nullptr, int(seconds));
 }
 
 QString tooMuchOutputMessage()

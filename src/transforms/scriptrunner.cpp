@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJSEngine>
 #include <QMutex>
@@ -112,6 +113,14 @@ ScriptRunner::~ScriptRunner()
         question.answer->addResult(false);
         question.answer->finish();
     }
+}
+
+bool ScriptRunner::isAvailable(ScriptLanguage language) const
+{
+    if (language != ScriptLanguage::AppleScript)
+        return true;
+    const QFileInfo program(m_options.process.tools.osascript);
+    return program.isFile() && program.isExecutable();
 }
 
 ScriptRunner *ScriptRunner::shared()

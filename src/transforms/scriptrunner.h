@@ -60,6 +60,10 @@ public:
     ~ScriptRunner() override;
 
     static ScriptRunner *shared();
+
+    // False when the program a language is run by directly is missing here (osascript for AppleScript).
+    // The other interpreters are looked up on the user's search path only when a script runs.
+    bool isAvailable(ScriptLanguage language) const;
     static void setShared(ScriptRunner *runner);
 
     // SHA-256 of the UTF-8 bytes, 64 lower-case hexadecimal digits.

@@ -7,7 +7,7 @@
 void fullWidthLabel(QAbstractButton *button, const QString &title, const QString &symbol)
 {
     button->setText(title);
-    button->setIcon(Symbols::icon(symbol, button->palette().color(QPalette::ButtonText)));
+    button->setIcon(Symbols::icon(symbol, QPalette::ButtonText));
     button->setSizePolicy(QSizePolicy::Expanding, button->sizePolicy().verticalPolicy());
 }
 

@@ -34,7 +34,7 @@ public:
         , m_accent(accent)
     {
         setText(title);
-        setIcon(Symbols::icon(symbol, palette().color(QPalette::ButtonText)));
+        setIcon(Symbols::icon(symbol, QPalette::ButtonText));
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         setAutoRaise(true);
         setCursor(Qt::PointingHandCursor);

@@ -30,7 +30,7 @@ ShareButton::ShareButton(QWidget *parent)
     , m_menu(new QMenu(this))
     , m_saveAs(m_menu->addAction(tr("Save As…")))
 {
-    setIcon(Symbols::icon(QStringLiteral("square.and.arrow.up"), palette().color(QPalette::ButtonText)));
+    setIcon(Symbols::icon(QStringLiteral("square.and.arrow.up"), QPalette::ButtonText));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setToolTip(tr("Share"));
     setAccessibleName(tr("Share"));

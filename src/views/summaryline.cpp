@@ -42,7 +42,7 @@ QString summaryLine(const ClipItem &clip)
     const MetaCache::Entry counts = MetaCache::shared().entry(clip);
     if (counts.lines < 2)
         return QCoreApplication::translate("SummaryLine", "%n characters", nullptr, int(counts.chars));
-    return QCoreApplication::translate("SummaryLine", "%1 chars \u00B7 %2 lines")
-        .arg(counts.chars)
-        .arg(counts.lines);
+    return QCoreApplication::translate("SummaryLine", "%n chars", nullptr, int(counts.chars)) +
+        QStringLiteral(" \u00B7 ") +
+        QCoreApplication::translate("SummaryLine", "%n lines", nullptr, int(counts.lines));
 }

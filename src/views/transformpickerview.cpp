@@ -296,7 +296,7 @@ TransformPickerView::TransformPickerView(const std::optional<ClipItem> &item,
     auto *layout = new QVBoxLayout(this);
     auto *header = new QHBoxLayout;
     m_back->setText(tr("Back"));
-    m_back->setIcon(Symbols::icon(QStringLiteral("chevron.backward"), palette().color(QPalette::ButtonText)));
+    m_back->setIcon(Symbols::icon(QStringLiteral("chevron.backward"), QPalette::ButtonText));
     m_back->setFlat(true);
     m_back->setAutoDefault(false);
     m_back->hide();

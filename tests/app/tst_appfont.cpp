@@ -29,11 +29,23 @@ public:
     }
     QFont monospacedFont() const override { return QFont(QStringLiteral("DejaVu Sans Mono")); }
     QStringList families() const override { return installed; }
+    QStringList scriptFamilies(QFontDatabase::WritingSystem script) const override
+    {
+        return scripts.value(script);
+    }
     QString arabicFamily(FontWeight) const override { return arabic; }
 
-    QStringList installed{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
-                          QStringLiteral("Georgia"), QStringLiteral("Noto Naskh Arabic"),
-                          QStringLiteral("Kohinoor Devanagari")};
+    QStringList installed{QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("DejaVu Sans Mono"),
+                          QStringLiteral("Georgia"),
+                          QStringLiteral("Noto Naskh Arabic"),
+                          QStringLiteral("Kohinoor Devanagari"),
+                          QStringLiteral("Lohit Devanagari")};
+    // What fontconfig says each script is drawn in; "Gone Sans" is listed there but not installed.
+    QHash<int, QStringList> scripts{
+        {QFontDatabase::Latin, {"DejaVu Sans", "DejaVu Sans Mono", "Georgia", "Gone Sans"}},
+        {QFontDatabase::Arabic, {"DejaVu Sans", "Noto Naskh Arabic"}},
+        {QFontDatabase::Devanagari, {"Lohit Devanagari"}}};
     QString arabic = QStringLiteral("Noto Sans Arabic");
 };
 
@@ -265,10 +277,14 @@ private Q_SLOTS:
         QVERIFY(!section.findChild<QComboBox *>(QStringLiteral("devanagari")));
         QVERIFY(!section.findChild<QLabel *>(QStringLiteral("scriptSample")));
         QVERIFY(!section.findChild<QLabel *>(QStringLiteral("footer")));
-        // Only installed candidates are offered: Georgia is, Helvetica Neue is not.
+        // The families this desktop has for the script are offered, in its order, after the four choices
+        // and a divider.
         auto *family = section.findChild<QComboBox *>(QStringLiteral("family"));
-        QVERIFY(family->findData(QStringLiteral("Georgia")) >= 0);
-        QCOMPARE(family->findData(QStringLiteral("Helvetica Neue")), -1);
+        QStringList offered;
+        for (int i = 5; i < family->count(); ++i)
+            offered << family->itemData(i).toString();
+        QCOMPARE(offered, QStringList({"DejaVu Sans", "DejaVu Sans Mono", "Georgia"}));
+        QCOMPARE(family->itemText(5), QStringLiteral("DejaVu Sans"));
         QVERIFY(!section.findChild<QPushButton *>(QStringLiteral("reset"))->isEnabled());
     }
 
@@ -278,6 +294,9 @@ private Q_SLOTS:
         auto *arabic = section.findChild<QComboBox *>(QStringLiteral("arabic"));
         QVERIFY(arabic);
         QVERIFY(arabic->findData(QStringLiteral("@system")) >= 0);
+        QVERIFY(arabic->findData(QStringLiteral("Noto Naskh Arabic")) >= 0);
+        QVERIFY(arabic->findData(QStringLiteral("DejaVu Sans")) >= 0);
+        QCOMPARE(arabic->findData(QStringLiteral("Georgia")), -1);
         QVERIFY(!section.findChild<QComboBox *>(QStringLiteral("devanagari")));
         QCOMPARE(section.findChild<QLabel *>(QStringLiteral("scriptSample"))->text(), QStringLiteral("اردو"));
         QVERIFY(section.findChild<QLabel *>(QStringLiteral("footer")));
@@ -288,6 +307,15 @@ private Q_SLOTS:
         QCOMPARE(
             nastaliq.findChild<QComboBox *>(QStringLiteral("arabic"))->findData(QStringLiteral("@system")),
             -1);
+    }
+
+    void sectionInHindi()
+    {
+        FontSettingsSection section(QStringLiteral("hi"), m_defaults.get());
+        auto *devanagari = section.findChild<QComboBox *>(QStringLiteral("devanagari"));
+        QVERIFY(devanagari);
+        QCOMPARE(devanagari->count(), 2);
+        QCOMPARE(devanagari->itemData(1).toString(), QStringLiteral("Lohit Devanagari"));
     }
 
     void dragWritesOnceAtTheEnd()

@@ -133,6 +133,20 @@ private Q_SLOTS:
                 missing << symbol + QStringLiteral(" → ") + Symbols::iconName(symbol);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        // Inked in one colour, a full-colour icon turns into a plain disc or square: every symbol keeps a
+        // shape of lines and holes.
+        QStringList blobs;
+        for (const QString &symbol : symbols) {
+            const QImage shape = Symbols::tinted(symbol, Qt::black, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            int covered = 0;
+            for (int y = 0; y < shape.height(); ++y) {
+                for (int x = 0; x < shape.width(); ++x)
+                    covered += qAlpha(shape.pixel(x, y)) > 128 ? 1 : 0;
+            }
+            if (covered > shape.width() * shape.height() * 6 / 10)
+                blobs << symbol + QStringLiteral(" → ") + Symbols::iconName(symbol);
+        }
+        QVERIFY2(blobs.isEmpty(), qPrintable(blobs.join(u'\n')));
         // Unknown names get the dot; the capture views' function is the same table.
         QVERIFY(!Symbols::icon(QStringLiteral("no.such.symbol"), Qt::red).isNull());
         QCOMPARE(symbolIcon(QStringLiteral("tray"), Qt::red).name(),

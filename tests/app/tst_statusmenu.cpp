@@ -252,6 +252,46 @@ private Q_SLOTS:
         QVERIFY(StatusMenuController::menuKey(f.item(QStringLiteral("showPanel"))).isEmpty());
     }
 
+    // Settings and the Library show the keys that reach them from every app, not in-app ones.
+    void settingsAndLibraryShowTheirGlobalKeys()
+    {
+        MenuFixture f;
+        f.items();
+        for (const QString &title : {QStringLiteral("Open Library…"), QStringLiteral("Settings…")}) {
+            const auto items = f.menu.menu()->actions();
+            const auto titled = std::find_if(items.cbegin(), items.cend(), [&](const QAction *a) {
+                return a->text().section(u'\t', 0, 0) == title;
+            });
+            QVERIFY(titled != items.cend());
+            QVERIFY2((*titled)->text().contains(QStringLiteral("Super")), qPrintable((*titled)->text()));
+        }
+        QCOMPARE(f.item(QStringLiteral("openLibrary"))->text(), QStringLiteral("Open Library…\tAlt+Super+L"));
+        QCOMPARE(f.item(QStringLiteral("openSettings"))->text(), QStringLiteral("Settings…\tAlt+Super+,"));
+        QCOMPARE(StatusMenuController::menuKey(f.item(QStringLiteral("openLibrary"))),
+                 QKeySequence(Qt::ALT | Qt::META | Qt::Key_L));
+        QCOMPARE(StatusMenuController::menuKey(f.item(QStringLiteral("openSettings"))),
+                 QKeySequence(Qt::ALT | Qt::META | Qt::Key_Comma));
+
+        f.hotKeys->setLibrary(HotKeyCombo{37, HotKeys::Control | HotKeys::Shift, QStringLiteral("L")});
+        f.hotKeys->setSettings(std::nullopt);
+        f.items();
+        QCOMPARE(f.item(QStringLiteral("openLibrary"))->text(),
+                 QStringLiteral("Open Library…\tCtrl+Shift+L"));
+        QCOMPARE(f.item(QStringLiteral("openSettings"))->text(), QStringLiteral("Settings…"));
+        QVERIFY(StatusMenuController::menuKey(f.item(QStringLiteral("openSettings"))).isEmpty());
+
+        int opened = 0;
+        StatusMenuController::Actions actions;
+        actions.openLibrary = [&] {
+            ++opened;
+        };
+        f.menu.setActions(actions);
+        f.menu.popUpMenu();
+        QTRY_VERIFY(f.menu.menu()->isVisible());
+        QTest::keyClick(f.menu.menu(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(opened, 1);
+    }
+
     void keysActWhileTheMenuIsOpen()
     {
         MenuFixture f;

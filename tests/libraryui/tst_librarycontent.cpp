@@ -627,6 +627,9 @@ private Q_SLOTS:
         for (const char *name :
              {"copy", "copyPlain", "transformSubmenu", "boardSubmenu", "details", "neverSave"})
             QVERIFY2(menu->findAction(QString::fromLatin1(name)), name);
+        // Shown with its "&", which is no mnemonic.
+        QCOMPARE(menu->findAction(QStringLiteral("transformSubmenu"))->iconText(),
+                 QStringLiteral("Transform & Copy"));
         // Details opens the inspector; Delete… deletes as the card's button does.
         menu->findAction(QStringLiteral("details"))->trigger();
         QCOMPARE(content->inspectedID(), rich.id);

@@ -1,6 +1,7 @@
 #include "snipvalewidgettest.h"
 
 #include "libraryfixture.h"
+#include "symbolink.h"
 
 #include "library/ui/librarysidebar.h"
 #include "views/pinboardeditor.h"
@@ -39,6 +40,15 @@ QAction *menuItem(QMenu *menu, const QString &text)
             return action;
     }
     return nullptr;
+}
+
+// The symbol of the sidebar row with this title, as the list draws it.
+QIcon rowIcon(const LibrarySidebar &sidebar, const QString &title)
+{
+    const QAbstractItemModel *model = sidebar.list()->model();
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, title, 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QIcon() : found.first().data(Qt::DecorationRole).value<QIcon>();
 }
 
 QString idText(const Pinboard &board)
@@ -144,6 +154,26 @@ private Q_SLOTS:
         sidebar.list()->setCurrentIndex(header);
         QTRY_COMPARE(sidebar.list()->currentIndex().siblingAtColumn(0), hits.constFirst());
         QCOMPARE(chosen.count(), 1);
+    }
+
+    // A board's colour and a kind's colour tint their symbols; the other rows take the text colour.
+    void rowSymbolsTakeTheirColours()
+    {
+        useBreezeIcons();
+        LibraryFixture f;
+        f.service->createBoard(QStringLiteral("Work"), QStringLiteral("star.fill"),
+                               QStringLiteral("#FF9500"));
+        f.text(QStringLiteral("https://example.org"), 0,
+               [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        QVERIFY_INK(inkOf(rowIcon(sidebar, QStringLiteral("Work"))), QColor(0xFF, 0x95, 0x00));
+        QVERIFY_INK(inkOf(rowIcon(sidebar, QStringLiteral("Links"))), ClipKinds::tint(ClipKind::Link));
+        QVERIFY_INK(inkOf(rowIcon(sidebar, QStringLiteral("All Clips"))),
+                    QApplication::palette().color(QPalette::WindowText));
+        // On the chosen row a plain symbol is drawn as the highlighted text is.
+        QVERIFY_INK(inkOf(rowIcon(sidebar, QStringLiteral("All Clips")), QIcon::Selected),
+                    QApplication::palette().color(QPalette::HighlightedText));
     }
 
     void deviceSymbols_data()

@@ -1,9 +1,11 @@
 #include "snipvaletest.h"
 
 #include "platform/linux/procpeercheck.h"
+#include "platform/linux/x11workspace.h"
 #include "platform/linux/xdgautostartloginitem.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +15,44 @@ class TestLinuxBackends : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // A file picked from disk names an application only when it is a desktop entry of one.
+    void appFileMustBeADesktopEntry_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("application") << "org.example.Notes.desktop"
+                                     << QByteArray(
+                                            "# A note app\n[Desktop Entry]\nName=Notes\nType=Application\n"
+                                            "Exec=notes\n")
+                                     << "org.example.Notes";
+        QTest::newRow("junk") << "junk.desktop" << QByteArray("junk") << "";
+        QTest::newRow("empty") << "empty.desktop" << QByteArray() << "";
+        QTest::newRow("a link") << "site.desktop"
+                                << QByteArray("[Desktop Entry]\nName=Site\nType=Link\nURL=https://a.b\n")
+                                << "";
+        QTest::newRow("no name") << "nameless.desktop" << QByteArray("[Desktop Entry]\nType=Application\n")
+                                 << "";
+        QTest::newRow("keys of another group")
+            << "other.desktop" << QByteArray("[Desktop Action New]\nName=New\nType=Application\n") << "";
+        QTest::newRow("not a desktop file")
+            << "notes.txt" << QByteArray("[Desktop Entry]\nName=Notes\nType=Application\n") << "";
+    }
+    void appFileMustBeADesktopEntry()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, id);
+        QTemporaryDir dir;
+        QFile out(dir.filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        X11Workspace workspace;
+        QCOMPARE(workspace.bundleIdForAppFile(out.fileName()), id);
+        QCOMPARE(workspace.bundleIdForAppFile(dir.filePath(QStringLiteral("missing.desktop"))), QString());
+    }
+
     void autostartEntryRoundTrip()
     {
         QTemporaryDir dir;

@@ -66,9 +66,10 @@ void typeInto(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
+// The colour the label draws its text in: that of its foreground role.
 QColor colorOf(const QLabel *label)
 {
-    return label->palette().color(QPalette::WindowText);
+    return label->palette().color(label->foregroundRole());
 }
 
 } // namespace

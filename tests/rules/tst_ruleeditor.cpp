@@ -1,6 +1,9 @@
 #include "snipvalewidgettest.h"
 
 #include "ruleseditorfixture.h"
+#include "symbolink.h"
+
+#include "app/theme.h"
 
 #include "model/defaultnames.h"
 #include "rules/ui/actioneditor.h"
@@ -99,6 +102,38 @@ class TestRuleEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every symbol of the page and the sheet is inked in the palette in force, and inked again when the
+    // appearance changes while they are open.
+    void symbolsFollowTheAppearance()
+    {
+        useBreezeIcons();
+        Sheet s(namedRule(QStringLiteral("R"), {RuleAction::ofKind(RuleActionKind::Webhook)}));
+        RuleEditor *e = s.editor();
+        ActionEditor *action = e->actionEditors().first();
+        const auto check = [&] {
+            const QPalette p = QApplication::palette();
+            QVERIFY_INK(inkOf(s.page->newRuleButton()->icon()), p.color(QPalette::Highlight));
+            QVERIFY_INK(inkOf(e->groupEditor()->addConditionButton()->icon()), p.color(QPalette::Highlight));
+            QVERIFY_INK(inkOf(e->addActionButton()->icon()), p.color(QPalette::Highlight));
+            QVERIFY_INK(inkOf(action->removeButton()->icon()), p.color(QPalette::PlaceholderText));
+            QVERIFY_INK(inkOf(action->kindPicker()->itemIcon(0)), p.color(QPalette::WindowText));
+            QVERIFY_INK(inkOf(e->addActionButton()->menu()->actions().first()->icon()),
+                        p.color(QPalette::WindowText));
+            // The message field's outline, in a later turn of the event loop.
+            QCoreApplication::processEvents();
+            QColor outline = p.color(QPalette::WindowText);
+            outline.setAlphaF(0.18);
+            QVERIFY2(action->webhookSection()->templateEditor()->styleSheet().contains(
+                         outline.name(QColor::HexArgb)),
+                     qPrintable(action->webhookSection()->templateEditor()->styleSheet()));
+        };
+        Theme::applyAppearance(AppearanceMode::Dark);
+        check();
+        Theme::applyAppearance(AppearanceMode::Light);
+        check();
+        Theme::applyAppearance(AppearanceMode::System);
+    }
+
     void cleanup() { QTest::qWait(0); }
 
     void theNameStoresTheBuiltInFormUntilReallyChanged()

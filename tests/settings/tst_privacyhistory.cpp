@@ -3,6 +3,7 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
+#include "capture/clipboardmonitor.h"
 #include "settings/deletesafetysettingssection.h"
 #include "settings/excludedappssection.h"
 #include "settings/historysettingssection.h"
@@ -427,6 +428,35 @@ private Q_SLOTS:
         apps->rows().at(0)->findChild<QToolButton *>(QStringLiteral("remove"))->click();
         QCOMPARE(ids(), QStringList({"not.installed", "dev.zed.Zed", "org.kde.kate"}));
         QVERIFY(SettingsFixture::waitFor([&] { return apps->rows().size() == 3; }));
+    }
+
+    // Apps without a desktop entry (terminals, dialogs, unpackaged programs) are offered by their window
+    // class, once, and not when that class is listed already in any case.
+    void appsWithoutAnEntryAreOfferedByWindowClass()
+    {
+        SettingsFixture f;
+        SyncedPrefs prefs = f.clips.settings->prefs();
+        prefs.ignoredBundleIDs = {QStringLiteral("xterm")};
+        f.clips.settings->setPrefs(prefs);
+        const auto windowOf = [](const QString &name, const QStringList &windowClass, qint64 pid) {
+            RunningApp app = running(name, QString());
+            app.windowClass = windowClass;
+            app.pid = pid;
+            return app;
+        };
+        f.workspace.setRunningApps({windowOf(QStringLiteral("Zenity"), {"zenity", "Zenity"}, 10),
+                                    windowOf(QStringLiteral("Zenity"), {"zenity", "Zenity"}, 11),
+                                    windowOf(QStringLiteral("XTerm"), {"xterm", "XTerm"}, 12),
+                                    windowOf(QString(), {"tool"}, 13), windowOf(QString(), {}, 14),
+                                    running(QStringLiteral("Kate"), QStringLiteral("org.kde.kate"))});
+        ExcludedAppsSection apps(f.clips.settings.get(), &f.workspace);
+        QCOMPARE(menuTitles(&apps), QStringList({"tool", "Kate", "Zenity"}));
+        apps.runningMenu()->actions().at(2)->trigger();
+        QCOMPARE(f.clips.settings->prefs().ignoredBundleIDs, QStringList({"xterm", "Zenity"}));
+        QCOMPARE(menuTitles(&apps), QStringList({"tool", "Kate"}));
+        // What was added is what the capture skips.
+        RunningApp front = windowOf(QStringLiteral("Zenity"), {"zenity", "Zenity"}, 10);
+        QVERIFY(ClipboardMonitor::isIgnored(f.clips.settings->prefs().ignoredBundleIDs, front));
     }
 
     void noRunningChoices()

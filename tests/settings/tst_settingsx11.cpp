@@ -7,12 +7,15 @@
 
 #include "mcp/ui/aiaccesstab.h"
 #include "platform/linux/x11pasteboard.h"
+#include "platform/linux/x11workspace.h"
 #include "platform/linux/xtestkeysynth.h"
+#include "settings/excludedappssection.h"
 #include "settings/generaltab.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -176,6 +179,56 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(xclipOut()), AIAccessTab::commandText(AIAccessTab::executablePath()));
         x.settle();
         QCOMPARE(x.texts(), before);
+    }
+
+    // A program without a desktop entry (xmessage) is offered by its window class, and what it adds keeps
+    // its copies out.
+    void runningWindowWithoutAnEntryCanBeExcluded()
+    {
+        OnX11 x;
+        X11Workspace workspace;
+        QProcess message;
+        message.start(QStringLiteral("xmessage"),
+                      {QStringLiteral("-name"), QStringLiteral("snipvaletool"),
+                       QStringLiteral("a window without a desktop entry")});
+        QVERIFY(message.waitForStarted());
+        const auto offered = [&] {
+            ExcludedAppsSection apps(x.f.clips.settings.get(), &workspace);
+            for (const RunningApp &app : apps.runningAppChoices()) {
+                if (app.windowClass.contains(QStringLiteral("snipvaletool")))
+                    return app.bundleId;
+            }
+            return QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(offered(), QStringLiteral("Xmessage"), 10000);
+
+        ExcludedAppsSection apps(x.f.clips.settings.get(), &workspace);
+        Q_EMIT apps.runningMenu()->aboutToShow();
+        QAction *choice = nullptr;
+        for (QAction *action : apps.runningMenu()->actions()) {
+            if (action->data().toString() == QLatin1String("Xmessage"))
+                choice = action;
+        }
+        QVERIFY(choice);
+        QCOMPARE(choice->text(), QStringLiteral("Xmessage"));
+        choice->trigger();
+        QVERIFY(x.f.clips.settings->prefs().ignoredBundleIDs.contains(QStringLiteral("Xmessage")));
+        QCOMPARE(offered(), QString());
+
+        // In front, its copies are skipped.
+        const QString window =
+            QString::fromLatin1(run({"xdotool", "search", "--sync", "--classname", "snipvaletool"}).trimmed())
+                .section(u'\n', 0, 0);
+        QVERIFY(!window.isEmpty());
+        run({"xdotool", "windowactivate", "--sync", window});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            workspace.frontmostApp() &&
+                workspace.frontmostApp()->windowClass.contains(QStringLiteral("snipvaletool")),
+            5000);
+        QVERIFY(ClipboardMonitor::isIgnored(x.f.clips.settings->prefs().ignoredBundleIDs,
+                                            workspace.frontmostApp()));
+        message.kill();
+        message.waitForFinished();
     }
 
     void hotKeyOpensAndRaisesTheWindow()

@@ -8,6 +8,7 @@
 #include "transforms/ui/usertransformrowdelegate.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,27 @@ class TestTransformViews : public QObject
 
 private Q_SLOTS:
     // Editor ------------------------------------------------------------------------------------------------
+
+    // AppleScript needs osascript, which this desktop does not have: it is shown as such and still chosen.
+    void appleScriptIsShownAsNotInstalled()
+    {
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/bin/osascript")));
+        ViewFixture f;
+        UserTransformEditor editor(std::nullopt, f.service.get(), f.runner.get());
+        QComboBox *picker = editor.languagePicker();
+        const int apple = picker->findData(QVariant::fromValue(int(ScriptLanguage::AppleScript)));
+        QCOMPARE(picker->itemText(apple), QStringLiteral("AppleScript (not installed)"));
+        QCOMPARE(picker->itemText(picker->findData(QVariant::fromValue(int(ScriptLanguage::Python)))),
+                 QStringLiteral("Python"));
+        choose(editor, ScriptLanguage::AppleScript);
+        QCOMPARE(editor.language(), ScriptLanguage::AppleScript);
+
+        ScriptFixture with(
+            [](ScriptRunner::Options &o) { o.process.tools.osascript = QStringLiteral("/bin/true"); });
+        QVERIFY(with.runner->isAvailable(ScriptLanguage::AppleScript));
+        QVERIFY(!f.runner->isAvailable(ScriptLanguage::AppleScript));
+        QVERIFY(f.runner->isAvailable(ScriptLanguage::Shell));
+    }
 
     void newTransformStartsFromTheJavaScriptStarter()
     {

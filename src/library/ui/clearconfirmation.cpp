@@ -72,7 +72,7 @@ ClipService *ClearConfirmation::service() const
 
 QString ClearConfirmation::titleFor(const ClearRequest &request)
 {
-    return tr("Delete %1 clips from “%2”?").arg(request.count).arg(request.name);
+    return tr("Delete %n clips from “%1”?", nullptr, int(request.count)).arg(request.name);
 }
 
 QString ClearConfirmation::buttonFor(const ClearRequest &request)

@@ -84,7 +84,7 @@ void ClipContextMenu::build()
     }
     if (textual) {
         QMenu *transforms = addMenu(symbolIcon(QStringLiteral("wand.and.stars"), ink),
-                                    tr("Transform & Copy"));
+                                    tr("Transform & Copy").replace(QLatin1Char('&'), QStringLiteral("&&")));
         transforms->setObjectName(QStringLiteral("transformMenu"));
         transforms->menuAction()->setObjectName(QStringLiteral("transformSubmenu"));
         buildTransforms(transforms);

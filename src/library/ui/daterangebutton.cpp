@@ -91,7 +91,7 @@ void DateRangeButton::clearRange()
 void DateRangeButton::refreshLabel()
 {
     const QString symbol = m_range ? QStringLiteral("calendar.badge.checkmark") : QStringLiteral("calendar");
-    setIcon(Symbols::icon(symbol, palette().color(QPalette::ButtonText)));
+    setIcon(Symbols::icon(symbol, QPalette::ButtonText));
 }
 
 bool DateRangeButton::isPopupShown() const

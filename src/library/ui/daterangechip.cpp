@@ -29,8 +29,7 @@ DateRangeChip::DateRangeChip(std::function<void()> clear, QWidget *parent)
     m_clearButton = new QToolButton;
     m_clearButton->setObjectName(QStringLiteral("clearDateFilter"));
     m_clearButton->setAutoRaise(true);
-    m_clearButton->setIcon(
-        Symbols::icon(QStringLiteral("xmark.circle.fill"), palette().color(QPalette::PlaceholderText)));
+    m_clearButton->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill"), QPalette::PlaceholderText));
     m_clearButton->setToolTip(tr("Clear date filter"));
     m_clearButton->setAccessibleName(tr("Clear date filter"));
     connect(m_clearButton, &QToolButton::clicked, this, [this] {

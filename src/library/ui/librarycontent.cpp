@@ -706,7 +706,7 @@ void LibraryContent::selectAll()
         if (!self || ids.isEmpty())
             return;
         self->setSelection(QSet<QUuid>(ids.cbegin(), ids.cend()));
-        ToastCenter::shared()->showToast(tr("%1 clips selected").arg(ids.size()), kCheck, false);
+        ToastCenter::shared()->showToast(tr("%n clips selected", nullptr, int(ids.size())), kCheck, false);
     };
     if (const std::optional<QList<QUuid>> matches = m_store->matchIDs()) {
         apply(*matches);
@@ -732,7 +732,7 @@ void LibraryContent::copyAllCombined()
                                          true);
         return;
     }
-    const QString message = tr("%1 clips copied as one").arg(m_selection.size());
+    const QString message = tr("%n clips copied as one", nullptr, int(m_selection.size()));
     if (!sensitive) {
         ClipActions::copyTextWithToast(text, message, false);
         return;
@@ -757,7 +757,8 @@ void LibraryContent::merge(const QString &separator)
         const std::optional<ClipItem> fresh = self->m_service->item(result->item.id);
         if (!fresh)
             return;
-        ToastCenter::shared()->showToast(tr("Merged %1 clips").arg(self->m_selection.size()), kCheck, false);
+        ToastCenter::shared()->showToast(tr("Merged %n clips", nullptr, int(self->m_selection.size())),
+                                         kCheck, false);
         self->setSelection({});
         self->inspect(*fresh);
     });
@@ -783,7 +784,7 @@ void LibraryContent::requestSelectionDelete()
         m_selectionConfirmation->close();
     QPointer<LibraryContent> self(this);
     m_selectionConfirmation = openDestructiveQuestion(
-        this, tr("Delete %1 clips?").arg(count),
+        this, tr("Delete %n clips?", nullptr, int(count)),
         tr("This also removes them from your other devices and can't be undone."),
         tr("Delete %1").arg(QLocale().toString(qint64(count))),
         [self] {

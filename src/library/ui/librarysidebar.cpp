@@ -13,6 +13,7 @@
 #include "model/settingsstore.h"
 #include "views/pinboardeditor.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -121,6 +122,14 @@ LibrarySidebar::LibrarySidebar(const std::optional<LibraryFilter> &selection, QW
 
 LibrarySidebar::~LibrarySidebar() = default;
 
+void LibrarySidebar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The headers and counts are drawn in the secondary colour of the palette they were built with.
+    if (event->type() == QEvent::PaletteChange)
+        scheduleRebuild();
+}
+
 void LibrarySidebar::scheduleRebuild()
 {
     if (m_rebuildPending)
@@ -160,8 +169,6 @@ void LibrarySidebar::rebuild()
     const StatsSnapshot stats = m_stats ? m_stats->value() : StatsSnapshot();
     const QList<Pinboard> boards = m_service->boards();
     const qint64 snippets = m_service->mainContext()->fetchSnippets().value_or(QList<Snippet>()).size();
-    const QColor text = palette().color(QPalette::WindowText);
-
     m_marking = true;
     m_model->clear();
     m_rows.clear();
@@ -188,7 +195,8 @@ void LibrarySidebar::rebuild()
         row.text = title;
         row.symbol = symbol;
         row.count = count;
-        addRow(parent, row, Symbols::icon(symbol, color.isValid() ? color : text));
+        addRow(parent, row,
+               color.isValid() ? Symbols::icon(symbol, color) : Symbols::icon(symbol, QPalette::WindowText));
     };
 
     fixed(RowKind::Fixed, LibraryFilter::all(), tr("All Clips"), QStringLiteral("tray.full.fill"),
@@ -205,7 +213,7 @@ void LibrarySidebar::rebuild()
     m_newBoard->setAutoRaise(true);
     m_newBoard->setToolTip(tr("New board"));
     m_newBoard->setAccessibleName(tr("New board"));
-    m_newBoard->setIcon(Symbols::icon(QStringLiteral("plus"), text));
+    m_newBoard->setIcon(Symbols::icon(QStringLiteral("plus"), QPalette::WindowText));
     connect(m_newBoard, &QToolButton::clicked, this, &LibrarySidebar::showNewBoard);
     m_list->setIndexWidget(m_model->index(boardsHeader->row(), 1), m_newBoard);
     for (const Pinboard &board : boards) {
@@ -250,7 +258,7 @@ void LibrarySidebar::rebuild()
             QIcon icon;
             if (image.isNull()) {
                 row.symbol = QStringLiteral("app.fill");
-                icon = Symbols::icon(row.symbol, text);
+                icon = Symbols::icon(row.symbol, QPalette::WindowText);
             } else {
                 icon = QIcon(
                     QPixmap::fromImage(image.scaled(36, 36, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -335,12 +343,12 @@ QMenu *LibrarySidebar::menuFor(const LibraryFilter &filter, QWidget *parent)
     if (!r || r->kind == RowKind::Snippets)
         return nullptr;
     auto *menu = new QMenu(parent);
-    const QColor tint = menu->palette().color(QPalette::WindowText);
-    const auto item = [this, menu, tint](const QString &text, const QString &symbol, bool destructive,
-                                         std::function<void()> action) {
+    const auto item = [this, menu](const QString &text, const QString &symbol, bool destructive,
+                                   std::function<void()> action) {
         QAction *a = menu->addAction(text);
         if (!symbol.isEmpty())
-            a->setIcon(Symbols::icon(symbol, destructive ? kDestructive : tint));
+            a->setIcon(destructive ? Symbols::icon(symbol, kDestructive)
+                                   : Symbols::icon(symbol, QPalette::WindowText));
         connect(a, &QAction::triggered, this, std::move(action));
         return a;
     };

@@ -78,6 +78,9 @@ Q_SIGNALS:
     // The user chose a row, or a clear or a board deletion moved the view.
     void selectionChosen(const std::optional<LibraryFilter> &selection);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void choose(const LibraryFilter &filter);
     void markSelection();

@@ -18,9 +18,8 @@ LoadMoreFooter::LoadMoreFooter(LibraryStore *store, QWidget *parent, Clock *cloc
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(8);
-    m_button = new QPushButton(
-        Symbols::icon(QStringLiteral("arrow.down.circle"), palette().color(QPalette::ButtonText)),
-        tr("Load more"));
+    m_button = new QPushButton(Symbols::icon(QStringLiteral("arrow.down.circle"), QPalette::ButtonText),
+                               tr("Load more"));
     m_button->setObjectName(QStringLiteral("loadMore"));
     column->addWidget(m_button, 0, Qt::AlignHCenter);
     m_shown = new QLabel;

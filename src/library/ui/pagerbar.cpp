@@ -105,7 +105,7 @@ void PagerBar::refresh()
     // Whole numbers in the user's locale, grouped as the footer's are.
     const QLocale locale;
     m_pages->setText(tr("Page %1 of %2").arg(locale.toString(page + 1), locale.toString(count)));
-    m_total->setText(tr("%1 clips").arg(locale.toString(total)));
+    m_total->setText(tr("%Ln clips", nullptr, int(total)));
 }
 
 QString PagerBar::totalText() const

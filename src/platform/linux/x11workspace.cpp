@@ -265,6 +265,11 @@ QString X11Workspace::bundleIdForAppFile(const QString &path) const
     const QFileInfo file(path);
     if (file.suffix() != QLatin1String("desktop") || !file.isFile() || !file.isReadable())
         return {};
+    // Only a real entry of an application names one: any file can be called "something.desktop".
+    const QHash<QString, QString> keys = readDesktopEntry(path);
+    if (keys.value(QStringLiteral("Type")) != QLatin1String("Application") ||
+        keys.value(QStringLiteral("Name")).isEmpty())
+        return {};
     return file.completeBaseName();
 }
 

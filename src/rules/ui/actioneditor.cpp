@@ -91,11 +91,11 @@ ActionEditor::ActionEditor(Binding<RuleAction> action, const QString &ruleName, 
     m_kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_kind->setAccessibleName(tr("Action"));
     fillEnumPicker<RuleActionKind>(m_kind, RuleActionKinds::all(), &RuleActionKinds::label);
-    const QColor iconColor = palette().color(QPalette::WindowText);
     for (int i = 0; i < m_kind->count(); ++i)
         m_kind->setItemIcon(
             i,
-            Symbols::icon(RuleActionKinds::symbol(RuleActionKind(m_kind->itemData(i).toInt())), iconColor));
+            Symbols::icon(RuleActionKinds::symbol(RuleActionKind(m_kind->itemData(i).toInt())),
+                          QPalette::WindowText));
     connect(m_kind, &QComboBox::activated, this, [this]() {
         if (const auto kind = enumPickerChoice<RuleActionKind>(m_kind))
             setKind(*kind);

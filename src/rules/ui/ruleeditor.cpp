@@ -98,9 +98,8 @@ RuleEditor::RuleEditor(Binding<AutomationRule> rule, const RuleEditEnv &env, std
     actionsLayout->addLayout(m_actionsLayout);
     m_addAction = RuleStyle::menuButton(tr("Add action"), QStringLiteral("plus.circle.fill"), actionsBox);
     auto *addMenu = new QMenu(m_addAction);
-    const QColor ink = palette().color(QPalette::WindowText);
     for (RuleActionKind kind : RuleActionKinds::all()) {
-        QAction *item = addMenu->addAction(Symbols::icon(RuleActionKinds::symbol(kind), ink),
+        QAction *item = addMenu->addAction(Symbols::icon(RuleActionKinds::symbol(kind), QPalette::WindowText),
                                            RuleStyle::menuText(RuleActionKinds::label(kind)));
         item->setData(int(kind));
         connect(item, &QAction::triggered, this, [this, kind]() { addAction(kind); });

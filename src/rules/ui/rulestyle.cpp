@@ -39,6 +39,8 @@ void setTextColor(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
+    // A secondary line draws with another role; the colour given is the one it shows from now on.
+    widget->setForegroundRole(QPalette::WindowText);
 }
 
 void setSecondary(QWidget *widget)
@@ -65,9 +67,7 @@ QToolButton *borderlessButton(const QString &title, const QString &symbol, QWidg
     button->setText(title);
     button->setAutoRaise(true);
     if (!symbol.isEmpty()) {
-        const QColor accent =
-            (parent ? parent->palette() : QApplication::palette()).color(QPalette::Highlight);
-        button->setIcon(Symbols::icon(symbol, accent));
+        button->setIcon(Symbols::icon(symbol, QPalette::Highlight));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     return button;
@@ -84,7 +84,7 @@ QToolButton *removeButton(const QString &tip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setIcon(removeButtonIcon(parent));
+    button->setIcon(removeButtonIcon());
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     return button;

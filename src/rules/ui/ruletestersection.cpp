@@ -160,11 +160,13 @@ void RuleTesterSection::showResult()
     const bool matches = verdict == Tri::Yes;
     if (m_shownMatch != matches) {
         m_shownMatch = matches;
-        const QColor secondary = palette().color(QPalette::PlaceholderText);
         const int iconSize = m_verdictText->fontMetrics().height();
-        m_verdictIcon->setPixmap(Symbols::tinted(
-            matches ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill"),
-            matches ? RuleStyle::green() : secondary, iconSize, devicePixelRatioF()));
+        if (matches)
+            m_verdictIcon->setPixmap(Symbols::tinted(QStringLiteral("checkmark.circle.fill"),
+                                                     RuleStyle::green(), iconSize, devicePixelRatioF()));
+        else
+            Symbols::show(m_verdictIcon, QStringLiteral("xmark.circle.fill"), QPalette::PlaceholderText,
+                          iconSize);
         m_verdictText->setText(matches ? tr("This rule matches.") : tr("This rule does not match."));
     }
 
@@ -195,7 +197,6 @@ void RuleTesterSection::showResult()
     // One line per action: its symbol, then its phrase.
     while (m_actionLines.size() > lines.size())
         delete m_actionLines.takeLast();
-    const QColor ink = palette().color(QPalette::WindowText);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == m_actionLines.size()) {
             auto *line = new QWidget(m_actions);
@@ -215,7 +216,7 @@ void RuleTesterSection::showResult()
             Qt::FindDirectChildrenOnly);
         labels.at(1)->setText(lines.at(i));
         const int size = labels.at(1)->fontMetrics().height();
-        labels.at(0)->setPixmap(Symbols::tinted(symbols.at(i), ink, size, devicePixelRatioF()));
+        Symbols::show(labels.at(0), symbols.at(i), QPalette::WindowText, size);
         labels.at(0)->setProperty("symbol", symbols.at(i));
     }
 }

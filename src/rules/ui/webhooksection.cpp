@@ -8,6 +8,7 @@
 #include "rules/webhooktext.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,10 +102,7 @@ WebhookSection::WebhookSection(ActionEditor *owner, QWidget *parent)
     AppFontModifier::apply(m_template, RuleStyle::designSize(12), std::nullopt, FontDesign::Monospaced);
     m_template->setMinimumHeight(74);
     m_template->setFixedHeight(std::max(74, 5 * m_template->fontMetrics().lineSpacing() + 12));
-    QColor line = palette().color(QPalette::WindowText);
-    line.setAlphaF(0.18);
-    m_template->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; }")
-                                  .arg(line.name(QColor::HexArgb)));
+    outlineTemplate();
     connect(m_template, &QPlainTextEdit::textChanged, this, [this]() {
         const QString text = m_template->toPlainText();
         m_owner->action().modify([&text](RuleAction &a) { a.bodyTemplate = text; });
@@ -135,6 +133,21 @@ WebhookSection::WebhookSection(ActionEditor *owner, QWidget *parent)
 }
 
 WebhookSection::~WebhookSection() = default;
+
+void WebhookSection::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        outlineTemplate();
+}
+
+void WebhookSection::outlineTemplate()
+{
+    QColor line = palette().color(QPalette::WindowText);
+    line.setAlphaF(0.18);
+    m_template->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; }")
+                                  .arg(line.name(QColor::HexArgb)));
+}
 
 QString WebhookSection::trimmedName(const QString &text)
 {

@@ -48,7 +48,12 @@ public:
     QPushButton *sendTestButton() const { return m_sendTest; }
     QLabel *sendTestResult() const { return m_sendTestResult; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The message field's outline, in the text colour of the palette in force.
+    void outlineTemplate();
     struct HeaderRow
     {
         QWidget *widget = nullptr;

@@ -57,12 +57,8 @@ ScriptApprovalBox::~ScriptApprovalBox()
 
 QString ScriptApprovalBox::sizeText(const ScriptApprovalRequest &request)
 {
-    const QLocale locale;
-    const QString lines = request.lineCount == 1 ? tr("1 line")
-                                                 : tr("%1 lines").arg(locale.toString(request.lineCount));
-    const QString characters = request.characterCount == 1
-        ? tr("1 character")
-        : tr("%1 characters").arg(locale.toString(qint64(request.characterCount)));
+    const QString lines = tr("%Ln lines", nullptr, int(request.lineCount));
+    const QString characters = tr("%Ln characters", nullptr, int(request.characterCount));
     return tr("%1, %2", "line count, character count").arg(lines, characters);
 }
 

@@ -43,7 +43,7 @@ SnippetsView::SnippetsView(const QString &search, ClipService *service, QWidget 
     bar->setContentsMargins(8, 6, 8, 6);
     bar->addStretch(1);
     m_new->setText(tr("New Snippet"));
-    m_new->setIcon(Symbols::icon(QStringLiteral("plus"), palette().color(QPalette::ButtonText)));
+    m_new->setIcon(Symbols::icon(QStringLiteral("plus"), QPalette::ButtonText));
     m_new->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_new->setAutoRaise(true);
     bar->addWidget(m_new);

@@ -90,7 +90,7 @@ TransformsManagerView::TransformsManagerView(ClipService *service, ScriptRunner 
     m_list->setMouseTracking(true);
     m_list->setAccessibleName(tr("Your Transforms"));
     m_new->setText(tr("New Transform"));
-    m_new->setIcon(Symbols::icon(QStringLiteral("plus.circle.fill"), palette().color(QPalette::ButtonText)));
+    m_new->setIcon(Symbols::icon(QStringLiteral("plus.circle.fill"), QPalette::ButtonText));
     m_new->setFlat(true);
     auto *userLayout = new QVBoxLayout(m_userSection);
     userLayout->addWidget(m_list);

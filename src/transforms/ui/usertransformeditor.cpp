@@ -71,7 +71,12 @@ UserTransformEditor::UserTransformEditor(const std::optional<UserTransform> &tra
     m_name->setPlaceholderText(tr("e.g. Sort & dedupe"));
     m_name->setAccessibleName(tr("Name"));
     form->addRow(m_name);
-    fillEnumPicker<ScriptLanguage>(m_languages, ScriptLanguages::all(), &ScriptLanguages::title);
+    fillEnumPicker<ScriptLanguage>(m_languages, ScriptLanguages::all(), [this](ScriptLanguage language) {
+        // Still a choice: a transform written on another computer keeps its language when edited here.
+        return this->runner()->isAvailable(language)
+            ? ScriptLanguages::title(language)
+            : tr("%1 (not installed)").arg(ScriptLanguages::title(language));
+    });
     m_languages->setAccessibleName(tr("Language"));
     form->addRow(tr("Language"), m_languages);
     layout->addWidget(first);
@@ -82,7 +87,7 @@ UserTransformEditor::UserTransformEditor(const std::optional<UserTransform> &tra
     layout->addWidget(m_hint);
 
     m_sample->setPlainText(initialSample());
-    m_run->setIcon(Symbols::icon(QStringLiteral("play.fill"), palette().color(QPalette::ButtonText)));
+    m_run->setIcon(Symbols::icon(QStringLiteral("play.fill"), QPalette::ButtonText));
     m_run->setText(tr("Run Test"));
     m_outputLabel->setTextFormat(Qt::PlainText);
     m_outputLabel->setWordWrap(true);

@@ -1,0 +1,64 @@
+// Counts read in their number: with the English catalogue the application installs, one of anything is
+// singular, wherever the count is shown.
+#include "snipvalewidgettest.h"
+
+#include "backup/backupservice.h"
+#include "library/clearrequest.h"
+#include "library/ui/clearconfirmation.h"
+#include "mcp/ui/aiaccesstab.h"
+#include "rules/rulechecks.h"
+#include "transforms/ui/scriptapprovalbox.h"
+
+#include <QTranslator>
+
+class TestPlurals : public QObject
+{
+    Q_OBJECT
+
+    QTranslator m_english;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_english.load(QStringLiteral("snipvale_en"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&m_english);
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        const auto deleteAfter = [](int minutes) {
+            RuleAction action = RuleAction::ofKind(RuleActionKind::DeleteAfter);
+            action.minutes = minutes;
+            return RuleChecks::actionSummary(action, {});
+        };
+        QTest::newRow("a minute") << deleteAfter(1) << "delete after 1 minute";
+        QTest::newRow("minutes") << deleteAfter(2) << "delete after 2 minutes";
+        QTest::newRow("an hour") << deleteAfter(60) << "delete after 1 hour";
+        QTest::newRow("a day") << deleteAfter(1440) << "delete after 1 day";
+        ScriptApprovalRequest script;
+        script.lineCount = 1;
+        script.characterCount = 1;
+        QTest::newRow("script size") << ScriptApprovalBox::sizeText(script) << "1 line, 1 character";
+        QTest::newRow("clear") << ClearConfirmation::titleFor(
+                                      ClearRequest::make(LibraryFilter::all(), "Work", false, 1))
+                               << "Delete 1 clip from “Work”?";
+        QTest::newRow("AI apps") << AIAccessTab::statusText(true, 1) << "On. 1 AI app connected";
+        BackupService::ImportResult imported;
+        imported.added = 1;
+        imported.skipped = 2;
+        imported.other = 1;
+        QTest::newRow("import") << BackupService::resultText(imported)
+                                << "Imported 1 clip (2 already here) and 1 other item.";
+    }
+    void counts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestPlurals)
+#include "tst_plurals.moc"
