@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>LibraryContent</name>
+    <message numerus="yes">
+        <source>%1 — %n clips</source>
+        <translation>
+            <numerusform>%1 — %n clip</numerusform>
+            <numerusform>%1 — %n clips</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatusMenuController</name>
     <message numerus="yes">
         <source>Turn Clip Queue Off (%n queued)</source>

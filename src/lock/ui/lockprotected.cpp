@@ -92,6 +92,7 @@ void LockProtected::setCovered(bool covered)
         fadeCard(covered);
     else if (!covered)
         m_card->hide();
+    Q_EMIT coveredChanged(covered);
 }
 
 // The card fades in over the content, and out over the content already back, then goes away.

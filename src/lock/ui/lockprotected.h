@@ -38,6 +38,9 @@ public:
     LockCard *card() const { return m_card; }
     bool isCovered() const { return m_covered; }
 
+Q_SIGNALS:
+    void coveredChanged(bool covered);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;

@@ -1,0 +1,315 @@
+// The built application with its history locked, on a real X server and a private session bus, as someone
+// who does not know the password meets it: the lock was switched on in the settings file while the app was
+// not running, so the desktop search index still holds the clips; the desktop search gives none of them out,
+// the Library's title names no view and no count, and Clear History in the Library's and the Settings
+// window's menus brings the password prompt, not the question, so nothing can be cleared.
+#include "privatehome.h"
+#include "snipvaletest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+namespace {
+
+const QString kProvider = QStringLiteral("org.snipvale.Snipvale.SearchProvider");
+
+QByteArray run(const QStringList &command, int timeoutMs = 10000)
+{
+    QProcess p;
+    p.start(command.first(), command.mid(1));
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return p.readAllStandardOutput() + p.readAllStandardError();
+}
+
+void key(const QString &keys)
+{
+    run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+// A call to the app's desktop search provider, as a desktop shell makes it; gdbus prints the reply.
+QString search(const QString &method, const QStringList &arguments)
+{
+    return QString::fromUtf8(
+        run(QStringList{QStringLiteral("gdbus"), QStringLiteral("call"), QStringLiteral("--session"),
+                        QStringLiteral("--dest"), kProvider, QStringLiteral("--object-path"),
+                        QStringLiteral("/org/snipvale/Snipvale/SearchProvider"), QStringLiteral("--method"),
+                        QStringLiteral("org.gnome.Shell.SearchProvider2.") + method} +
+            arguments));
+}
+
+// The clip ids in a reply of GetInitialResultSet.
+QStringList resultIds(const QString &reply)
+{
+    QStringList ids;
+    for (const QString &part : reply.split(u'\'')) {
+        if (part.size() == 36 && part.count(u'-') == 4)
+            ids << part;
+    }
+    return ids;
+}
+
+QString clipboard()
+{
+    return QString::fromUtf8(run({QStringLiteral("xclip"), QStringLiteral("-selection"),
+                                  QStringLiteral("clipboard"), QStringLiteral("-o")}));
+}
+
+struct Window
+{
+    QString id;
+    QSize size;
+};
+
+// The visible windows whose title matches, with their sizes.
+QList<Window> windows(const QString &title)
+{
+    QList<Window> found;
+    for (const QByteArray &line : run({QStringLiteral("xdotool"), QStringLiteral("search"),
+                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+                                      .split('\n')) {
+        const QString id = QString::fromLatin1(line.trimmed());
+        if (id.isEmpty())
+            continue;
+        QSize size;
+        for (const QByteArray &value : run({QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"),
+                                            QStringLiteral("--shell"), id})
+                                           .split('\n')) {
+            if (value.startsWith("WIDTH="))
+                size.setWidth(value.mid(6).toInt());
+            else if (value.startsWith("HEIGHT="))
+                size.setHeight(value.mid(7).toInt());
+        }
+        found << Window{id, size};
+    }
+    return found;
+}
+
+// The one visible window titled exactly "Snipvale" that is not the Library (the password prompt or, where
+// the lock fails, the question), or empty while there is none.
+QString dialogBesides(const QString &library)
+{
+    for (const Window &w : windows(QStringLiteral("^Snipvale$"))) {
+        if (w.id != library)
+            return w.id;
+    }
+    return {};
+}
+
+QString activeWindow()
+{
+    return QString::fromLatin1(run({QStringLiteral("xdotool"), QStringLiteral("getactivewindow")}).trimmed());
+}
+
+} // namespace
+
+class TestLockedX11 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QProcess m_app;
+    QList<QProcess *> m_copies;
+    QStringList m_indexed; // the ids the desktop search gave while the lock was off
+    QString m_library;
+    QString m_prompt;
+
+    QString config() const
+    {
+        return m_home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json"));
+    }
+    QString store() const
+    {
+        return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+    }
+    void writeSettings(const QJsonObject &values)
+    {
+        QDir().mkpath(QFileInfo(config()).absolutePath());
+        QFile file(config());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(values).toJson());
+    }
+    QJsonObject readSettings()
+    {
+        QFile file(config());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+    qint64 storedClips()
+    {
+        qint64 count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(store());
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM clips")) && query.next())
+                    count = query.value(0).toLongLong();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return count;
+    }
+    void copy(const QByteArray &text)
+    {
+        auto *xclip = new QProcess(this);
+        xclip->start(QStringLiteral("xclip"),
+                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+        QVERIFY(xclip->waitForStarted());
+        xclip->write(text);
+        xclip->closeWriteChannel();
+        m_copies << xclip;
+        QTest::qWait(900);
+    }
+    void startApp()
+    {
+        m_app.setProcessEnvironment(privateHomeEnvironment(m_home.path()));
+        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app.start(QStringLiteral(SNIPVALE_EXECUTABLE), {});
+        QVERIFY(m_app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store()), 20000);
+        // Answering the desktop search, and watching the clipboard with its hot keys grabbed.
+        QTRY_VERIFY_WITH_TIMEOUT(search(QStringLiteral("GetInitialResultSet"), {QStringLiteral("['x']")})
+                                     .startsWith(QStringLiteral("(")),
+                                 20000);
+        QTest::qWait(1500);
+    }
+    void stopApp()
+    {
+        ::kill(pid_t(m_app.processId()), SIGTERM);
+        QVERIFY(m_app.waitForFinished(20000));
+        QCOMPARE(m_app.exitCode(), 0);
+    }
+    // Dismisses the password prompt that is up, and waits until it is gone.
+    void cancelPrompt()
+    {
+        key(QStringLiteral("Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogBesides(m_library).isEmpty(), 10000);
+    }
+    // Chooses Clear History… in the File menu of the window in front: the fourth item.
+    void chooseClearHistory(const QString &window)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, 10000);
+        key(QStringLiteral("alt+f"));
+        QTest::qWait(500);
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Down"));
+        key(QStringLiteral("Return"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        writeSettings({{QStringLiteral("onboarded"), true}});
+        startApp();
+        copy("alpha secret");
+        copy("beta secret");
+        copy("gamma secret");
+        QTRY_COMPARE_WITH_TIMEOUT(storedClips(), 3, 10000);
+        // While no lock is on, the desktop search finds them.
+        QTRY_COMPARE_WITH_TIMEOUT((m_indexed = resultIds(search(QStringLiteral("GetInitialResultSet"),
+                                                                {QStringLiteral("['secret']")})))
+                                      .size(),
+                                  3, 10000);
+        stopApp();
+
+        // The history lock switched on in the settings file, not through its section.
+        QJsonObject settings = readSettings();
+        settings.insert(QStringLiteral("lockHistory"), true);
+        writeSettings(settings);
+        startApp();
+    }
+
+    void desktopSearchGivesNothing()
+    {
+        const QString ids = QStringLiteral("['%1']").arg(m_indexed.join(QStringLiteral("', '")));
+        QCOMPARE(search(QStringLiteral("GetInitialResultSet"), {QStringLiteral("['secret']")}).trimmed(),
+                 QStringLiteral("(@as [],)"));
+        QCOMPARE(
+            search(QStringLiteral("GetSubsearchResultSet"), {ids, QStringLiteral("['secret']")}).trimmed(),
+            QStringLiteral("(@as [],)"));
+        QCOMPARE(search(QStringLiteral("GetResultMetas"), {ids}).trimmed(), QStringLiteral("(@aa{sv} [],)"));
+
+        // Opening a result copies nothing.
+        copy("on the clipboard before");
+        search(QStringLiteral("ActivateResult"),
+               {m_indexed.first(), QStringLiteral("['secret']"), QStringLiteral("0")});
+        QTest::qWait(1500);
+        QCOMPARE(clipboard(), QStringLiteral("on the clipboard before"));
+        QVERIFY(dialogBesides(QString()).isEmpty());
+    }
+
+    void libraryTitleNamesNothing()
+    {
+        key(QStringLiteral("super+alt+l"));
+        // The Library, and a quarter of a second later the password prompt over it.
+        QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale$")).size() == 2, 15000);
+        for (const Window &w : windows(QStringLiteral("^Snipvale$"))) {
+            if (w.size.width() >= 900)
+                m_library = w.id;
+        }
+        QVERIFY(!m_library.isEmpty());
+        m_prompt = dialogBesides(m_library);
+        QVERIFY(!m_prompt.isEmpty());
+        QVERIFY(windows(QStringLiteral("clip")).isEmpty());
+        cancelPrompt();
+        QVERIFY(windows(QStringLiteral("clip")).isEmpty());
+    }
+
+    void clearHistoryInTheLibraryAsksForThePassword()
+    {
+        QVERIFY(!m_library.isEmpty());
+        const qint64 before = storedClips();
+        chooseClearHistory(m_library);
+        // The password prompt (the same window as the cover's), not the question.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogBesides(m_library).isEmpty(), 10000);
+        QCOMPARE(dialogBesides(m_library), m_prompt);
+        cancelPrompt();
+        QTest::qWait(1500);
+        QVERIFY(dialogBesides(m_library).isEmpty());
+        QCOMPARE(storedClips(), before);
+    }
+
+    void clearHistoryInTheSettingsAsksForThePassword()
+    {
+        const qint64 before = storedClips();
+        key(QStringLiteral("alt+super+comma"));
+        QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale Settings$")).size() == 1, 10000);
+        const QString settings = windows(QStringLiteral("^Snipvale Settings$")).first().id;
+        chooseClearHistory(settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogBesides(m_library).isEmpty(), 10000);
+        QCOMPARE(dialogBesides(m_library), m_prompt);
+        cancelPrompt();
+        QTest::qWait(1500);
+        QVERIFY(dialogBesides(m_library).isEmpty());
+        QCOMPARE(storedClips(), before);
+    }
+
+    void cleanupTestCase()
+    {
+        for (QProcess *xclip : std::as_const(m_copies)) {
+            xclip->kill();
+            xclip->waitForFinished();
+        }
+        if (m_app.state() == QProcess::Running) {
+            ::kill(pid_t(m_app.processId()), SIGTERM);
+            m_app.waitForFinished(15000);
+        }
+    }
+};
+
+SNIPVALE_TEST_MAIN(TestLockedX11)
+#include "tst_lockedx11.moc"
