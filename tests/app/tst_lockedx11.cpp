@@ -72,12 +72,13 @@ struct Window
     QSize size;
 };
 
-// The visible windows whose title matches, with their sizes.
-QList<Window> windows(const QString &title)
+// The visible windows found by xdotool search with these options, with their sizes.
+QList<Window> windows(const QStringList &options)
 {
     QList<Window> found;
-    for (const QByteArray &line : run({QStringLiteral("xdotool"), QStringLiteral("search"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+    for (const QByteArray &line : run(QStringList{QStringLiteral("xdotool"), QStringLiteral("search"),
+                                                  QStringLiteral("--onlyvisible")} +
+                                      options)
                                       .split('\n')) {
         const QString id = QString::fromLatin1(line.trimmed());
         if (id.isEmpty())
@@ -94,6 +95,16 @@ QList<Window> windows(const QString &title)
         found << Window{id, size};
     }
     return found;
+}
+
+QList<Window> windows(const QString &title)
+{
+    return windows({QStringLiteral("--name"), title});
+}
+
+QString windowName(const QString &id)
+{
+    return QString::fromUtf8(run({QStringLiteral("xdotool"), QStringLiteral("getwindowname"), id}).trimmed());
 }
 
 // The one visible window titled exactly "Snipvale" that is not the Library (the password prompt or, where
@@ -192,6 +203,15 @@ class TestLockedX11 : public QObject
         QVERIFY(m_app.waitForFinished(20000));
         QCOMPARE(m_app.exitCode(), 0);
     }
+    // The Library: the app's one large window other than Settings.
+    QString libraryWindow()
+    {
+        for (const Window &w : windows({QStringLiteral("--pid"), QString::number(m_app.processId())})) {
+            if (w.size.width() >= 900 && windowName(w.id) != QLatin1String("Snipvale Settings"))
+                return w.id;
+        }
+        return {};
+    }
     // Dismisses the password prompt that is up, and waits until it is gone.
     void cancelPrompt()
     {
@@ -249,23 +269,21 @@ private Q_SLOTS:
                {m_indexed.first(), QStringLiteral("['secret']"), QStringLiteral("0")});
         QTest::qWait(1500);
         QCOMPARE(clipboard(), QStringLiteral("on the clipboard before"));
-        QVERIFY(dialogBesides(QString()).isEmpty());
+        // Not even a prompt: the result was never given out.
+        const bool prompted = !dialogBesides(QString()).isEmpty();
+        if (prompted)
+            cancelPrompt();
+        QVERIFY(!prompted);
     }
 
     void libraryTitleNamesNothing()
     {
         key(QStringLiteral("super+alt+l"));
-        // The Library, and a quarter of a second later the password prompt over it.
-        QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale$")).size() == 2, 15000);
-        for (const Window &w : windows(QStringLiteral("^Snipvale$"))) {
-            if (w.size.width() >= 900)
-                m_library = w.id;
-        }
-        QVERIFY(!m_library.isEmpty());
-        m_prompt = dialogBesides(m_library);
-        QVERIFY(!m_prompt.isEmpty());
-        QVERIFY(windows(QStringLiteral("clip")).isEmpty());
+        // The Library is the app's large window; a quarter of a second later the password prompt is over it.
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_library = libraryWindow()).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(m_prompt = dialogBesides(m_library)).isEmpty(), 10000);
         cancelPrompt();
+        QCOMPARE(windowName(m_library), QStringLiteral("Snipvale"));
         QVERIFY(windows(QStringLiteral("clip")).isEmpty());
     }
 
@@ -275,9 +293,10 @@ private Q_SLOTS:
         const qint64 before = storedClips();
         chooseClearHistory(m_library);
         // The password prompt (the same window as the cover's), not the question.
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogBesides(m_library).isEmpty(), 10000);
-        QCOMPARE(dialogBesides(m_library), m_prompt);
+        QString came;
+        QTRY_VERIFY_WITH_TIMEOUT(!(came = dialogBesides(m_library)).isEmpty(), 10000);
         cancelPrompt();
+        QCOMPARE(came, m_prompt);
         QTest::qWait(1500);
         QVERIFY(dialogBesides(m_library).isEmpty());
         QCOMPARE(storedClips(), before);
@@ -290,9 +309,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale Settings$")).size() == 1, 10000);
         const QString settings = windows(QStringLiteral("^Snipvale Settings$")).first().id;
         chooseClearHistory(settings);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogBesides(m_library).isEmpty(), 10000);
-        QCOMPARE(dialogBesides(m_library), m_prompt);
+        QString came;
+        QTRY_VERIFY_WITH_TIMEOUT(!(came = dialogBesides(m_library)).isEmpty(), 10000);
         cancelPrompt();
+        QCOMPARE(came, m_prompt);
         QTest::qWait(1500);
         QVERIFY(dialogBesides(m_library).isEmpty());
         QCOMPARE(storedClips(), before);

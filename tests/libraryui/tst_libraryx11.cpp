@@ -79,6 +79,15 @@ void key(const QString &keys)
     run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
+// The Library's title for a view showing count clips, as a pattern for xdotool.
+QString titled(const QString &view, qint64 count)
+{
+    return QStringLiteral("^%1 — %2 %3( |$)")
+        .arg(view)
+        .arg(count)
+        .arg(count == 1 ? QLatin1StringView("clip") : QLatin1StringView("clips"));
+}
+
 QImage screenArea(const QRect &rect)
 {
     return QGuiApplication::primaryScreen()
@@ -198,8 +207,8 @@ private Q_SLOTS:
 
         // The Library hot key (Super+Alt+L) opens it on All Clips.
         key(QStringLiteral("super+alt+l"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 15000);
-        const QString library = window(QStringLiteral("^All Clips — 3 clips"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 3)).isEmpty(), 15000);
+        const QString library = window(titled(QStringLiteral("All Clips"), 3));
         run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), library});
         const QRect frame = geometry(library);
 
@@ -207,10 +216,10 @@ private Q_SLOTS:
         const QPoint search = frame.topLeft() + QPoint(230 + 120, 37);
         click(search);
         run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("beta")});
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 1 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 1)).isEmpty(), 10000);
         key(QStringLiteral("ctrl+a"));
         key(QStringLiteral("BackSpace"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 3)).isEmpty(), 10000);
 
         // Ctrl-click a card, then Space on the grid: the inspector column opens at the right.
         const QRect right(frame.right() - 300, frame.top() + 120, 280, 300);
@@ -246,7 +255,7 @@ private Q_SLOTS:
         copyFrom(beta.get(), "beta's only");
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Betaapp")), 1, 10000);
-        const QString title = QStringLiteral("^All Clips — %1 clips").arg(before + 3);
+        const QString title = titled(QStringLiteral("All Clips"), before + 3);
         QTRY_VERIFY_WITH_TIMEOUT(!window(title).isEmpty(), 10000);
         alpha->hide();
         beta->hide();
@@ -263,7 +272,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         const QImage unchosen = screenArea(sidebar);
         run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("alphaapp")});
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^Alphaapp — 2 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("Alphaapp"), 2)).isEmpty(), 10000);
         QTest::qWait(300);
         const auto [top, bottom] = lowestChange(unchosen, screenArea(sidebar));
         QVERIFY(top >= 0);
@@ -282,8 +291,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 0, 10000);
         QCOMPARE(storedClips(QStringLiteral("Betaapp")), 1);
         QCOMPARE(storedClips(), before + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — %1 clips").arg(before + 1)).isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), before + 1)).isEmpty(), 10000);
     }
 
     void cleanupTestCase()

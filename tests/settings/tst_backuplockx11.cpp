@@ -39,7 +39,7 @@ private Q_SLOTS:
     void exportAsksForThePasswordFirst()
     {
         PamFolders pam;
-        QVERIFY(pam.create());
+        QVERIFY(pam.create("open sesame 42"));
         SettingsFixture f;
         f.clips.seed(QStringLiteral("ghp_0123456789abcdefghijklmnopqrstuvwxyz"));
         f.clips.service->saveNow();
