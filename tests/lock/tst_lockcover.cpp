@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -209,6 +210,37 @@ private Q_SLOTS:
         QCOMPARE(f.auth.pendingReasons(), QStringList{"Unlock your clipboard history"});
         f.auth.finish(OwnerAuth::Outcome::Success);
         QCOMPARE(QApplication::focusWidget(), w.edit); // back where it was
+    }
+
+    // A question the content left open (such as "Delete 3 clips?") is cancelled when the cover comes back,
+    // so it cannot be answered while locked; other windows of the content, such as an editor with a
+    // draft, stay.
+    void openQuestionIsCancelled()
+    {
+        LockFixture f;
+        f.switchOn({"history"});
+        f.unlock();
+        CoveredWindow w(LockScope::History, f);
+        QVERIFY(w.show());
+        auto *question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Delete 3 clips?"),
+                                         QStringLiteral("Delete 3 clips?"), QMessageBox::Cancel, w.content);
+        QPushButton *destroy = question->addButton(QStringLiteral("Delete 3 Clips"),
+                                                   QMessageBox::DestructiveRole);
+        int destroyed = 0;
+        QObject::connect(question, &QMessageBox::buttonClicked, [&](QAbstractButton *button) {
+            if (button == destroy)
+                ++destroyed;
+        });
+        question->open();
+        auto *editor = new QDialog(w.content);
+        editor->open();
+        QVERIFY(question->isVisible());
+        f.lock->lockNow();
+        QVERIFY(w.cover->isCovered());
+        QVERIFY(!question->isVisible());
+        QCOMPARE(question->result(), int(QDialog::Rejected));
+        QCOMPARE(destroyed, 0);
+        QVERIFY(editor->isVisible());
     }
 
     // A failure's text stands in red under the button until the next success.

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVariantAnimation>
 
@@ -75,6 +76,12 @@ void LockProtected::setCovered(bool covered)
         m_card->show();
         m_card->raise();
         m_content->hide();
+        // A question about the content left open (delete these clips?) would still act on it once
+        // answered. Cancelling one loses nothing; the user asks again after unlocking.
+        for (QMessageBox *question : m_content->findChildren<QMessageBox *>()) {
+            if (question->isVisible())
+                question->reject();
+        }
         if (m_focusBeforeCover)
             m_card->unlockButton()->setFocus(Qt::OtherFocusReason);
     } else {
