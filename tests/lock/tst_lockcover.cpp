@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -212,10 +213,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), w.edit); // back where it was
     }
 
-    // A question the content left open (such as "Delete 3 clips?") is cancelled when the cover comes back,
-    // so it cannot be answered while locked; other windows of the content, such as an editor with a
-    // draft, stay.
-    void openQuestionIsCancelled()
+    // The windows the content opened go while it is covered: a question such as "Delete 3 clips?" cannot be
+    // answered and a sheet shows no clip; once unlocked they are back as they were, with their drafts. An
+    // open menu is closed.
+    void contentWindowsGoWhileCovered()
     {
         LockFixture f;
         f.switchOn({"history"});
@@ -224,23 +225,28 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Delete 3 clips?"),
                                          QStringLiteral("Delete 3 clips?"), QMessageBox::Cancel, w.content);
-        QPushButton *destroy = question->addButton(QStringLiteral("Delete 3 Clips"),
-                                                   QMessageBox::DestructiveRole);
-        int destroyed = 0;
-        QObject::connect(question, &QMessageBox::buttonClicked, [&](QAbstractButton *button) {
-            if (button == destroy)
-                ++destroyed;
-        });
         question->open();
-        auto *editor = new QDialog(w.content);
-        editor->open();
-        QVERIFY(question->isVisible());
+        auto *sheet = new QDialog(w.content);
+        auto *draft = new QLineEdit(QStringLiteral("a draft"), sheet);
+        sheet->open();
+        auto *menu = new QMenu(w.content);
+        menu->addAction(QStringLiteral("Copy"));
+        menu->popup(w.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+
         f.lock->lockNow();
         QVERIFY(w.cover->isCovered());
         QVERIFY(!question->isVisible());
-        QCOMPARE(question->result(), int(QDialog::Rejected));
-        QCOMPARE(destroyed, 0);
-        QVERIFY(editor->isVisible());
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!menu->isVisible());
+
+        f.clock.advance(LockProtected::kAskDelayMs);
+        QVERIFY(f.auth.finish(OwnerAuth::Outcome::Success));
+        QVERIFY(!w.cover->isCovered());
+        QVERIFY(question->isVisible());
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(draft->text(), QStringLiteral("a draft"));
+        QVERIFY(!menu->isVisible());
     }
 
     // A failure's text stands in red under the button until the next success.

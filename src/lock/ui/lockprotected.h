@@ -2,6 +2,7 @@
 
 #include "lock/lockscope.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,8 +15,8 @@ class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 // Covers a window's content while the lock holds its scope locked: the content is hidden (no focus, no
-// clicks, nothing for accessibility), a question it left open is cancelled, and a LockCard stands in its
-// place. While locked it asks for the
+// clicks, nothing for accessibility, and the windows it opened go with it until unlocked) and a LockCard
+// stands in its place. While locked it asks for the
 // unlock by itself a quarter of a second after the content is shown, after the lock state changes, and when
 // its window becomes active, but not for an activation within 0.8 s of the end of an authentication: that
 // is our own password prompt closing, and asking again would make Cancel impossible. Relocking is never its
@@ -51,6 +52,8 @@ private:
     void refresh();
     void setCovered(bool covered);
     void fadeCard(bool in);
+    void hideContentWindows();
+    void showContentWindows();
     void watchWindow();
     void windowActivated();
     void askIfNeeded();
@@ -67,5 +70,6 @@ private:
     ClockTimer *m_askTimer;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBeforeCover;
+    QList<QPointer<QWidget>> m_hiddenWindows;
     bool m_covered = false;
 };
