@@ -3,6 +3,7 @@
 // not running, so the desktop search index still holds the clips; the desktop search gives none of them out,
 // the Library's title names no view and no count, and Clear History in the Library's and the Settings
 // window's menus brings the password prompt, not the question, so nothing can be cleared.
+#include "appfromoutside.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
 
@@ -11,8 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -21,17 +20,7 @@ namespace {
 
 const QString kProvider = QStringLiteral("org.snipvale.Snipvale.SearchProvider");
 
-QByteArray run(const QStringList &command, int timeoutMs = 10000)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput() + p.readAllStandardError();
-}
+using AppFromOutside::run;
 
 void key(const QString &keys)
 {
@@ -131,7 +120,7 @@ class TestLockedX11 : public QObject
 
     QTemporaryDir m_home;
     QProcess m_app;
-    QList<QProcess *> m_copies;
+    AppFromOutside::Copier m_copier;
     QStringList m_indexed; // the ids the desktop search gave while the lock was off
     QString m_library;
     QString m_prompt;
@@ -157,33 +146,8 @@ class TestLockedX11 : public QObject
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
                                               : QJsonObject();
     }
-    qint64 storedClips()
-    {
-        qint64 count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(store());
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM clips")) && query.next())
-                    count = query.value(0).toLongLong();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
-        return count;
-    }
-    void copy(const QByteArray &text)
-    {
-        auto *xclip = new QProcess(this);
-        xclip->start(QStringLiteral("xclip"),
-                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-        QVERIFY(xclip->waitForStarted());
-        xclip->write(text);
-        xclip->closeWriteChannel();
-        m_copies << xclip;
-        QTest::qWait(900);
-    }
+    qint64 storedClips() { return AppFromOutside::storedClips(store()); }
+    void copy(const QByteArray &text) { m_copier.copy(text); }
     void startApp()
     {
         m_app.setProcessEnvironment(privateHomeEnvironment(m_home.path()));
@@ -287,28 +251,27 @@ private Q_SLOTS:
         QVERIFY(windows(QStringLiteral("clip")).isEmpty());
     }
 
-    void clearHistoryInTheLibraryAsksForThePassword()
+    // From the Library, and from the Settings window, which has no cover of its own while only the history
+    // is locked.
+    void clearHistoryAsksForThePassword_data()
     {
-        QVERIFY(!m_library.isEmpty());
-        const qint64 before = storedClips();
-        chooseClearHistory(m_library);
-        // The password prompt (the same window as the cover's), not the question.
-        QString came;
-        QTRY_VERIFY_WITH_TIMEOUT(!(came = dialogBesides(m_library)).isEmpty(), 10000);
-        cancelPrompt();
-        QCOMPARE(came, m_prompt);
-        QTest::qWait(1500);
-        QVERIFY(dialogBesides(m_library).isEmpty());
-        QCOMPARE(storedClips(), before);
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("Library") << false;
+        QTest::newRow("Settings") << true;
     }
-
-    void clearHistoryInTheSettingsAsksForThePassword()
+    void clearHistoryAsksForThePassword()
     {
+        QFETCH(bool, fromSettings);
+        QVERIFY(!m_library.isEmpty());
+        QString window = m_library;
+        if (fromSettings) {
+            key(QStringLiteral("alt+super+comma"));
+            QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale Settings$")).size() == 1, 10000);
+            window = windows(QStringLiteral("^Snipvale Settings$")).first().id;
+        }
         const qint64 before = storedClips();
-        key(QStringLiteral("alt+super+comma"));
-        QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("^Snipvale Settings$")).size() == 1, 10000);
-        const QString settings = windows(QStringLiteral("^Snipvale Settings$")).first().id;
-        chooseClearHistory(settings);
+        chooseClearHistory(window);
+        // The password prompt (the same window as the cover's), not the question.
         QString came;
         QTRY_VERIFY_WITH_TIMEOUT(!(came = dialogBesides(m_library)).isEmpty(), 10000);
         cancelPrompt();
@@ -320,10 +283,6 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (QProcess *xclip : std::as_const(m_copies)) {
-            xclip->kill();
-            xclip->waitForFinished();
-        }
         if (m_app.state() == QProcess::Running) {
             ::kill(pid_t(m_app.processId()), SIGTERM);
             m_app.waitForFinished(15000);

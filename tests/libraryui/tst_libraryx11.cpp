@@ -3,6 +3,7 @@
 // selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
 // before the clips are gone from the store file; an app row's "Delete All Clips from …", confirmed, leaves
 // none of that app's clips and the others kept, with the sidebar back on All Clips.
+#include "appfromoutside.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
 
@@ -12,8 +13,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -21,17 +20,7 @@
 
 namespace {
 
-QByteArray run(const QStringList &command, int timeoutMs = 10000)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
+using AppFromOutside::run;
 
 // The id of the first visible window whose title matches, or empty.
 QString window(const QString &title)
@@ -120,35 +109,14 @@ class TestLibraryX11 : public QObject
 
     QTemporaryDir m_home;
     QProcess m_app;
-    QList<QProcess *> m_copies;
+    AppFromOutside::Copier m_copier;
 
     QString store() const
     {
         return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
     }
 
-    // The clips in the store file, those of one source app when app is given.
-    qint64 storedClips(const QString &app = QString())
-    {
-        qint64 count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(store());
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(app.isEmpty()
-                                  ? QStringLiteral("SELECT COUNT(*) FROM clips")
-                                  : QStringLiteral("SELECT COUNT(*) FROM clips WHERE sourceApp = ?"));
-                if (!app.isEmpty())
-                    query.addBindValue(app);
-                if (query.exec() && query.next())
-                    count = query.value(0).toLongLong();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
-        return count;
-    }
+    qint64 storedClips(const QString &app = QString()) { return AppFromOutside::storedClips(store(), app); }
 
     // A window of ours that the app takes for another application: its class is the app's name.
     std::unique_ptr<QWindow> appWindow(const QString &name)
@@ -173,17 +141,7 @@ class TestLibraryX11 : public QObject
         copy(text);
     }
 
-    void copy(const QByteArray &text)
-    {
-        auto *xclip = new QProcess(this);
-        xclip->start(QStringLiteral("xclip"),
-                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-        QVERIFY(xclip->waitForStarted());
-        xclip->write(text);
-        xclip->closeWriteChannel();
-        m_copies << xclip;
-        QTest::qWait(900);
-    }
+    void copy(const QByteArray &text) { m_copier.copy(text); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -296,10 +254,6 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (QProcess *xclip : std::as_const(m_copies)) {
-            xclip->kill();
-            xclip->waitForFinished();
-        }
         if (m_app.state() == QProcess::Running) {
             ::kill(pid_t(m_app.processId()), SIGTERM);
             m_app.waitForFinished(15000);

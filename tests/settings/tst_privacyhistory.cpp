@@ -328,20 +328,24 @@ private Q_SLOTS:
 
     // While the history is locked the button asks to unlock it before anything else; the question
     // follows only once unlocked, and a cancelled prompt leaves every clip. With the bulk question off
-    // the clear follows the unlock at once.
+    // the clear follows the unlock at once. The lock may close again while the question is open: the
+    // answer then asks once more.
     void clearingALockedHistory_data()
     {
         QTest::addColumn<bool>("question");
         QTest::addColumn<bool>("unlocked");
-        QTest::newRow("cancelled") << true << false;
-        QTest::newRow("unlocked, then asked") << true << true;
-        QTest::newRow("no question, cancelled") << false << false;
-        QTest::newRow("no question, unlocked") << false << true;
+        QTest::addColumn<bool>("relocked");
+        QTest::newRow("cancelled") << true << false << false;
+        QTest::newRow("unlocked, then asked") << true << true << false;
+        QTest::newRow("locked again before the answer") << true << true << true;
+        QTest::newRow("no question, cancelled") << false << false << false;
+        QTest::newRow("no question, unlocked") << false << true << false;
     }
     void clearingALockedHistory()
     {
         QFETCH(bool, question);
         QFETCH(bool, unlocked);
+        QFETCH(bool, relocked);
         SettingsFixture f;
         f.defaults()->setValue(DeleteSafetySettingsSection::kBulkKey, question);
         for (int i = 0; i < 7; ++i)
@@ -351,42 +355,28 @@ private Q_SLOTS:
         HistorySettingsSection history(f.clips.settings.get(), f.clips.service.get(), f.lock.get());
         history.show();
         history.clearButton()->click();
-        QCOMPARE(f.auth.pendingReasons(), QStringList{QStringLiteral("Unlock your clipboard history")});
+        const QStringList asked{QStringLiteral("Unlock your clipboard history")};
+        QCOMPARE(f.auth.pendingReasons(), asked);
         QVERIFY(!history.confirmation());
         QVERIFY(f.auth.finish(unlocked ? OwnerAuth::Outcome::Success : OwnerAuth::Outcome::Cancelled));
         if (unlocked && question) {
             QPointer<QMessageBox> box = history.confirmation();
             QVERIFY(box && box->isVisible());
+            if (relocked)
+                f.lock->lockNow();
             SettingsFixture::boxButton(box, QStringLiteral("Clear everything"))->click();
         } else {
             QVERIFY(!history.confirmation());
         }
+        if (relocked) {
+            QCOMPARE(f.auth.pendingReasons(), asked);
+            QVERIFY(f.auth.finish(OwnerAuth::Outcome::Cancelled));
+        }
         ClipFixture::settle();
+        const qint64 left = unlocked && !relocked ? 0 : 7;
         QVERIFY(SettingsFixture::waitFor(
-            [&] { return f.clips.service->count(LibraryFilter::all(), true) == (unlocked ? 0 : 7); }));
+            [&] { return f.clips.service->count(LibraryFilter::all(), true) == left; }));
         QVERIFY(f.auth.pendingReasons().isEmpty());
-    }
-
-    // The lock may close again while the question is open: the answer then asks once more.
-    void questionAnsweredAfterTheLockClosed()
-    {
-        SettingsFixture f;
-        for (int i = 0; i < 3; ++i)
-            f.clips.seed(QStringLiteral("clip %1").arg(i), i);
-        f.clips.service->saveNow();
-        f.defaults()->setValue(kLockHistoryKey, true);
-        HistorySettingsSection history(f.clips.settings.get(), f.clips.service.get(), f.lock.get());
-        history.show();
-        history.clearButton()->click();
-        QVERIFY(f.auth.finish(OwnerAuth::Outcome::Success));
-        QPointer<QMessageBox> box = history.confirmation();
-        QVERIFY(box);
-        f.lock->lockNow();
-        SettingsFixture::boxButton(box, QStringLiteral("Clear everything"))->click();
-        QCOMPARE(f.auth.pendingReasons(), QStringList{QStringLiteral("Unlock your clipboard history")});
-        QVERIFY(f.auth.finish(OwnerAuth::Outcome::Cancelled));
-        ClipFixture::settle();
-        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 3);
     }
 
     void clearingALargeHistory()
