@@ -227,8 +227,9 @@ void RealLaunchServices::installSearchHandOff(std::function<bool(const QString &
     QObject::connect(index, &SearchIndex::itemActivated, m_owner,
                      [handOff](const QString &id) { handOff(id); });
     auto *provider = new SearchProvider(index);
-    // The settings are read at each request: the index may still hold clips from before the history lock
-    // was switched on other than through its settings section (the settings file, another computer).
+    // The settings are read at each request, the history lock's too, whether or not the lock is installed
+    // yet: the index may still hold clips from before the lock was switched on other than through its
+    // settings section (the settings file, another computer).
     provider->setMayAnswer([] { return isSpotlightIndexingOn() && !isHistoryLockOn(); });
     provider->registerOn(QDBusConnection::sessionBus());
 }

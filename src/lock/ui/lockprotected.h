@@ -16,11 +16,11 @@ class QVariantAnimation;
 
 // Covers a window's content while the lock holds its scope locked: the content is hidden (no focus, no
 // clicks, nothing for accessibility, and the windows it opened go with it until unlocked) and a LockCard
-// stands in its place. While locked it asks for the
-// unlock by itself a quarter of a second after the content is shown, after the lock state changes, and when
-// its window becomes active, but not for an activation within 0.8 s of the end of an authentication: that
-// is our own password prompt closing, and asking again would make Cancel impossible. Relocking is never its
-// business; it follows the lock manager's published state and the lock settings.
+// stands in its place. While locked it asks for the unlock by itself a quarter of a second after the
+// content is shown, after the lock state changes, and when its window becomes active, but not for an
+// activation within 0.8 s of the end of an authentication: that is our own password prompt closing, and
+// asking again would make Cancel impossible. Relocking is never its business; it follows the lock
+// manager's published state and the lock settings.
 class LockProtected : public QWidget
 {
     Q_OBJECT
