@@ -122,6 +122,13 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
+        <source>%1 — %n clips</source>
+        <translation>
+            <numerusform>%1 — %n clip</numerusform>
+            <numerusform>%1 — %n clips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n clips selected</source>
         <translation>
             <numerusform>%n clip selected</numerusform>

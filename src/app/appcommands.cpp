@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -70,8 +71,7 @@ AppCommands::AppCommands(QObject *parent)
     // Ctrl+Shift+L, so that it stays apart from the Library's Ctrl+L.
     add(QStringLiteral("lockNow"), tr("Lock Snipvale Now"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
         &AppCommands::lockNow);
-    connect(add(QStringLiteral("clearHistory"), tr("Clear History…"), {}, nullptr), &QAction::triggered, this,
-            [this] { confirmClearHistory(); });
+    add(QStringLiteral("clearHistory"), tr("Clear History…"), {}, &AppCommands::requestClearHistory);
     add(QStringLiteral("closeWindow"), tr("Close Window"), QKeySequence(Qt::CTRL | Qt::Key_W),
         &AppCommands::closeWindow);
     addResponderAction(QStringLiteral("undo"), tr("Undo"), QKeySequence::Undo, "undo");
@@ -89,6 +89,12 @@ AppCommands::AppCommands(QObject *parent)
         &AppCommands::minimizeWindow);
     add(QStringLiteral("zoom"), tr("Zoom"), {}, &AppCommands::zoomWindow);
     add(QStringLiteral("website"), tr("Snipvale Website"), {}, &AppCommands::openWebsite);
+
+    for (const char *name : {"undo", "redo", "cut", "copy", "paste", "delete", "selectAll"})
+        m_editing << action(QLatin1StringView(name));
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AppCommands::refreshEditing);
+    if (auto *widgets = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(widgets, &QApplication::focusChanged, this, &AppCommands::refreshEditing);
 }
 
 AppCommands::~AppCommands()
@@ -153,8 +159,11 @@ void AppCommands::buildMenuBar(QMainWindow *window)
     menu(tr("&File"),
          {a("showPanel"), a("toggleStack"), nullptr, a("lockNow"), nullptr, a("clearHistory"), nullptr,
           a("closeWindow")});
-    menu(tr("&Edit"),
-         {a("undo"), a("redo"), nullptr, a("cut"), a("copy"), a("paste"), a("delete"), a("selectAll")});
+    QMenu *edit = menu(
+        tr("&Edit"),
+        {a("undo"), a("redo"), nullptr, a("cut"), a("copy"), a("paste"), a("delete"), a("selectAll")});
+    connect(edit, &QMenu::aboutToShow, this, &AppCommands::refreshEditing);
+    refreshEditing();
     menu(tr("&Window"), {a("library"), nullptr, a("minimize"), a("zoom")});
     menu(tr("&Help"), {a("website")});
 }
@@ -164,8 +173,37 @@ ClipService *AppCommands::clips() const
     return m_clips ? m_clips : ClipService::shared();
 }
 
+bool AppCommands::isActiveWindowLocked() const
+{
+    QWidget *window = QApplication::activeWindow();
+    if (!window)
+        return false;
+    const WindowManager *windows = WindowManager::shared();
+    if (window == windows->libraryWindow())
+        return ShellLock::shared()->isLocked(ShellLock::Scope::History);
+    if (window == windows->settingsWindow())
+        return ShellLock::shared()->isLocked(ShellLock::Scope::App);
+    return false;
+}
+
+void AppCommands::refreshEditing()
+{
+    if (ShellLock *lock = ShellLock::shared(); lock != m_watchedLock) {
+        if (m_watchedLock)
+            disconnect(m_watchedLock, nullptr, this, nullptr);
+        m_watchedLock = lock;
+        connect(lock, &ShellLock::changed, this, &AppCommands::refreshEditing);
+    }
+    const bool enabled = !isActiveWindowLocked();
+    for (QAction *a : std::as_const(m_editing))
+        a->setEnabled(enabled);
+}
+
 void AppCommands::sendToFocus(const char *method)
 {
+    // A shortcut may fire before the commands' enabled state has caught up with the lock.
+    if (isActiveWindowLocked())
+        return;
     for (QWidget *w = focusWidget(); w; w = w->parentWidget()) {
         const QByteArray signature = QByteArray(method) + "()";
         if (w->metaObject()->indexOfMethod(signature.constData()) >= 0) {
@@ -179,6 +217,8 @@ void AppCommands::sendToFocus(const char *method)
 
 void AppCommands::deleteCommand()
 {
+    if (isActiveWindowLocked())
+        return;
     QWidget *focus = focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         if (!line->isReadOnly())
@@ -200,6 +240,8 @@ void AppCommands::deleteCommand()
 
 void AppCommands::selectAllCommand()
 {
+    if (isActiveWindowLocked())
+        return;
     QWidget *focus = focusWidget();
     const std::optional<QString> text = textOf(focus);
     if (text && !text->isEmpty()) {
@@ -222,6 +264,15 @@ void AppCommands::showPanelToggle()
         panel->show();
 }
 
+void AppCommands::requestClearHistory()
+{
+    QPointer<AppCommands> self(this);
+    ShellLock::shared()->unlockHistoryThen([self] {
+        if (self)
+            self->confirmClearHistory();
+    });
+}
+
 QMessageBox *AppCommands::confirmClearHistory()
 {
     auto *box = new QMessageBox(QApplication::activeWindow());
@@ -239,8 +290,14 @@ QMessageBox *AppCommands::confirmClearHistory()
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QPushButton> clearButton(clear);
     connect(box, &QMessageBox::buttonClicked, this, [this, clearButton](QAbstractButton *button) {
-        if (button && button == clearButton)
-            clearHistory();
+        if (!button || button != clearButton)
+            return;
+        // The lock may have closed again while the question was open.
+        QPointer<AppCommands> self(this);
+        ShellLock::shared()->unlockHistoryThen([self] {
+            if (self)
+                self->clearHistory();
+        });
     });
     box->open();
     return box;

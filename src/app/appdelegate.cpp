@@ -89,7 +89,8 @@ HotKeyTargets AppDelegate::hotKeyTargets()
         PasteStack::shared()->toggle();
     };
     targets.pasteNextQueued = [] {
-        PasteStack::shared()->pasteNext();
+        if (!ShellLock::shared()->askIfHistoryLocked())
+            PasteStack::shared()->pasteNext();
     };
     targets.showSettings = [windows] {
         windows->showSettings();
@@ -194,12 +195,9 @@ void AppDelegate::applicationWillTerminate()
 
 bool AppDelegate::handleSpotlightActivity(const QString &uniqueId)
 {
-    ShellLock *lock = ShellLock::shared();
-    if (lock->isHistoryLockOn() && !lock->isUnlocked()) {
-        // The result itself is dropped; once unlocked the user opens it again.
-        lock->authenticate(tr("Unlock your clipboard history"), false, [](bool) {});
+    // The result itself is dropped; once unlocked the user opens it again.
+    if (ShellLock::shared()->askIfHistoryLocked())
         return true;
-    }
     const QUuid id(uniqueId);
     if (id.isNull())
         return false;

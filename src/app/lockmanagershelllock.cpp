@@ -28,6 +28,12 @@ LockManagerShellLock::LockManagerShellLock(LockManager *lock, QObject *parent)
 {
     connect(lock, &LockManager::unlockedUntilChanged, this, &ShellLock::changed);
     connect(lock, &LockManager::sensitiveUnlockedUntilChanged, this, &ShellLock::changed);
+    // The answers follow the switches too, however they were changed.
+    connect(Defaults::standard(), &Defaults::changed, this, [this](const QString &key) {
+        if (key == kLockEnabledKey || key == kLockHistoryKey || key == kLockSensitiveKey ||
+            key == LockGraces::kSettingKey)
+            Q_EMIT changed();
+    });
 }
 
 LockManagerShellLock::~LockManagerShellLock() = default;

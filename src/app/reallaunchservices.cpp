@@ -17,6 +17,7 @@
 #include "library/librarysources.h"
 #include "library/librarystats.h"
 #include "library/ui/installlibrarywindow.h"
+#include "lock/lockmanager.h"
 #include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
 #include "mcp/mcpservice.h"
@@ -226,6 +227,10 @@ void RealLaunchServices::installSearchHandOff(std::function<bool(const QString &
     QObject::connect(index, &SearchIndex::itemActivated, m_owner,
                      [handOff](const QString &id) { handOff(id); });
     auto *provider = new SearchProvider(index);
+    // The settings are read at each request, the history lock's too, whether or not the lock is installed
+    // yet: the index may still hold clips from before the lock was switched on other than through its
+    // settings section (the settings file, another computer).
+    provider->setMayAnswer([] { return isSpotlightIndexingOn() && !isHistoryLockOn(); });
     provider->registerOn(QDBusConnection::sessionBus());
 }
 

@@ -42,6 +42,14 @@ public:
     // The content wrapped in the lock cover of scope; the stand-in gives the content back.
     virtual QWidget *protect(QWidget *content, Scope scope) = 0;
 
+    // For the commands that delete, hand out or show clips: runs proceed at once while the history is not
+    // locked, otherwise only once the user has unlocked it. A cancelled or refused prompt runs nothing.
+    void unlockHistoryThen(std::function<void()> proceed);
+    // For the requests that hand a clip to another application (a paste, a search result): true while the
+    // history is locked, and then the user is asked to unlock it. The request itself is dropped, as the
+    // window it was meant for may no longer be in front once the prompt has gone; the user makes it again.
+    bool askIfHistoryLocked();
+
 Q_SIGNALS:
     // The answer to one of the questions may have changed.
     void changed();

@@ -389,7 +389,10 @@ void StatusMenuController::rebuildMenu()
     if (queue->isActive() && !queue->queue().isEmpty()) {
         QAction *next = m_menu->addAction(tr("Paste Next in Stack"));
         next->setObjectName(QStringLiteral("pasteNext"));
-        connect(next, &QAction::triggered, this, [this] { stack()->pasteNext(); });
+        connect(next, &QAction::triggered, this, [this] {
+            if (!ShellLock::shared()->askIfHistoryLocked())
+                stack()->pasteNext();
+        });
     }
     if ((lock->isHistoryLockOn() || lock->isSensitiveLockOn()) && lock->isUnlocked()) {
         QAction *lockNow = m_menu->addAction(tr("Lock Snipvale Now"));
@@ -469,7 +472,8 @@ void StatusMenuController::unlock()
 
 void StatusMenuController::pasteEntry(const QUuid &id)
 {
-    if (id.isNull())
+    // The menu may have been built before the lock closed again.
+    if (id.isNull() || ShellLock::shared()->askIfHistoryLocked())
         return;
     const std::optional<ClipItem> clip = clips()->item(id);
     if (clip && m_actions.chooseClip)

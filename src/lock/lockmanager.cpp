@@ -179,6 +179,20 @@ void LockManager::confirmIfSensitive(const ClipItem &clip, QObject *context, Ans
     confirmSensitive(context, std::move(answer));
 }
 
+void LockManager::unlockHistoryThen(QObject *context, std::function<void()> proceed)
+{
+    if (!proceed)
+        return;
+    if (!isLocked(LockScope::History)) {
+        proceed();
+        return;
+    }
+    authenticate(unlockHistoryReason(), false, context, [proceed = std::move(proceed)](bool granted) {
+        if (granted)
+            proceed();
+    });
+}
+
 void LockManager::markUnlocked()
 {
     setLastError({});

@@ -90,6 +90,9 @@ public:
     void confirmSensitive(QObject *context, Answer answer);
     // confirmSensitive() for a sensitive clip; true at once for any other.
     void confirmIfSensitive(const ClipItem &clip, QObject *context, Answer answer);
+    // The gate of what hands out or removes clips in bulk: runs proceed at once while the history is not
+    // locked, otherwise only after the owner unlocked it. A cancelled or refused prompt runs nothing.
+    void unlockHistoryThen(QObject *context, std::function<void()> proceed);
     // Closes both deadlines at once, whatever the grace.
     void lockNow();
 

@@ -1,6 +1,7 @@
 #include "settings/historysettingssection.h"
 
 #include "clips/clipservice.h"
+#include "lock/lockmanager.h"
 #include "model/settingsstore.h"
 #include "settings/settingsbinding.h"
 #include "settings/valuepicker.h"
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 
-HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipService *clips, QWidget *parent)
+HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipService *clips, LockManager *lock,
+                                               QWidget *parent)
     : FormSection(tr("History"), parent)
     , m_settings(settings)
     , m_clips(clips)
+    , m_lock(lock)
     , m_limit(new QComboBox(this))
     , m_retention(new QComboBox(this))
     , m_clear(new QPushButton(tr("Clear History…"), this))
@@ -66,7 +69,19 @@ HistorySettingsSection::HistorySettingsSection(SettingsStore *settings, ClipServ
 
 HistorySettingsSection::~HistorySettingsSection() = default;
 
+LockManager *HistorySettingsSection::lock() const
+{
+    return m_lock ? m_lock : LockManager::shared();
+}
+
 void HistorySettingsSection::requestClear()
+{
+    if (m_confirm)
+        return;
+    lock()->unlockHistoryThen(this, [this] { confirmClear(); });
+}
+
+void HistorySettingsSection::confirmClear()
 {
     if (m_confirm)
         return;
@@ -88,14 +103,17 @@ void HistorySettingsSection::requestClear()
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_confirm = box;
     QPointer<ClipService> clips(m_clips);
-    connect(box, &QMessageBox::buttonClicked, this, [keepPinned, everything, clips](QAbstractButton *button) {
-        if (!clips)
-            return;
-        if (button == keepPinned)
-            clearHistory(clips, false);
-        else if (button == everything)
-            clearHistory(clips, true);
-    });
+    connect(box, &QMessageBox::buttonClicked, this,
+            [this, keepPinned, everything, clips](QAbstractButton *button) {
+                if (!clips || (button != keepPinned && button != everything))
+                    return;
+                // The lock may have closed again while the question was open.
+                const bool includePinned = button == everything;
+                lock()->unlockHistoryThen(this, [clips, includePinned] {
+                    if (clips)
+                        clearHistory(clips, includePinned);
+                });
+            });
     box->open();
 }
 

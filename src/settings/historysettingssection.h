@@ -8,18 +8,22 @@
 #include <QUuid>
 
 class ClipService;
+class LockManager;
 class QComboBox;
 class QMessageBox;
 class QPushButton;
 class SettingsStore;
 
 // "History": how much history the store keeps and what a copy brings along (fields of the synced record),
-// and clearing the history, asked first while "confirmDeleteBulk" is on.
+// and clearing the history, asked first while "confirmDeleteBulk" is on and, while the history is locked,
+// only once the user has unlocked it.
 class HistorySettingsSection : public FormSection
 {
     Q_OBJECT
 public:
-    HistorySettingsSection(SettingsStore *settings, ClipService *clips, QWidget *parent = nullptr);
+    // lock null: the shared lock manager.
+    HistorySettingsSection(SettingsStore *settings, ClipService *clips, LockManager *lock = nullptr,
+                           QWidget *parent = nullptr);
     ~HistorySettingsSection() override;
 
     QComboBox *limitPicker() const { return m_limit; }
@@ -36,9 +40,12 @@ public:
     static constexpr qsizetype kClearPart = 5000;
 
 private:
+    LockManager *lock() const;
+    void confirmClear();
     static void deleteFrom(const QPointer<ClipService> &clips, const QList<QUuid> &ids, qsizetype start);
     SettingsStore *m_settings;
     ClipService *m_clips;
+    LockManager *m_lock;
     QComboBox *m_limit;
     QComboBox *m_retention;
     QPushButton *m_clear;

@@ -258,7 +258,7 @@ QWidget *SettingsView::buildPage(SettingsPage page)
         return new PanelTab(s);
     case SettingsPage::History: {
         auto *form = new SettingsForm;
-        form->addSection(new HistorySettingsSection(s.settings, s.clips));
+        form->addSection(new HistorySettingsSection(s.settings, s.clips, s.lock));
         form->addSection(new LibraryViewSettingsSection(s.defaults));
         return form;
     }

@@ -11,7 +11,7 @@ SyncTab::SyncTab(const SettingsServices &services, QWidget *parent)
     : SettingsForm(parent)
     , m_status(new SyncStatusSection(services.sync, services.stats, this))
     , m_switch(new SyncSwitchSection(services.defaults, services.stats, this))
-    , m_backup(new BackupSettingsSection(services.backup, this))
+    , m_backup(new BackupSettingsSection(services.backup, services.lock, this))
 {
     addSection(m_status);
     addSection(m_switch);

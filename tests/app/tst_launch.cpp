@@ -451,6 +451,63 @@ private Q_SLOTS:
         QVERIFY(f.windows->settingsWindow() && f.windows->settingsWindow()->isVisible());
     }
 
+    // A locked window gives nothing to the editing commands: they are disabled while it is in front and
+    // do nothing if reached all the same; Clear History asks to unlock first, and a refused prompt shows
+    // no question and deletes nothing.
+    void lockedWindowsKeepTheirClips()
+    {
+        LaunchFixture f;
+        f.clips.seed(QStringLiteral("one"), 10);
+        f.clips.seed(QStringLiteral("two"), 20);
+        f.clips.service->saveNow();
+        f.launch();
+        QWidget *library = f.openLibrary();
+        QVERIFY(library);
+        AppCommands *commands = AppCommands::shared();
+        const QStringList editing{"undo", "redo", "cut", "copy", "paste", "delete", "selectAll"};
+        const auto enabled = [&] {
+            QStringList names;
+            for (const QString &name : editing) {
+                if (commands->action(name)->isEnabled())
+                    names << name;
+            }
+            return names;
+        };
+        QCOMPARE(enabled(), editing);
+
+        f.lock.historyOn = true;
+        f.lock.grant = false;
+        f.note->setFocus(); // any change of focus, or opening the Edit menu, looks at the lock again
+        QTRY_COMPARE(enabled(), QStringList());
+        QSignalSpy all(LibraryNotifications::shared(), &LibraryNotifications::selectAllClips);
+        commands->selectAllCommand();
+        QCOMPARE(all.count(), 0);
+
+        commands->action(QStringLiteral("clearHistory"))->trigger();
+        QCOMPARE(f.lock.reasons, QStringList{QStringLiteral("Unlock your clipboard history")});
+        QVERIFY(!library->findChild<QMessageBox *>());
+        ClipFixture::settle();
+        QCOMPARE(f.clips.service->recent(10).size(), 2);
+
+        // The Settings window in front: locked too while the whole app is.
+        f.windows->showSettings();
+        QWidget *settings = f.windows->settingsWindow();
+        settings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        QTRY_COMPARE(enabled(), QStringList());
+
+        // Unlocked: the question comes, and the commands are back.
+        f.lock.grant = true;
+        commands->action(QStringLiteral("clearHistory"))->trigger();
+        QTRY_VERIFY(settings->findChild<QMessageBox *>());
+        QCOMPARE(enabled(), editing);
+        settings->findChild<QMessageBox *>()
+            ->findChild<QPushButton *>(QStringLiteral("clearHistory"))
+            ->click();
+        ClipFixture::settle();
+        QTRY_COMPARE(f.clips.service->recent(10).size(), 0);
+    }
+
     void clearHistory_data()
     {
         QTest::addColumn<QString>("answer");

@@ -321,6 +321,28 @@ private Q_SLOTS:
         QCOMPARE(f.chosen, QList<QUuid>{clip.id});
     }
 
+    // A menu built while unlocked may be chosen from after the lock closed again: a recent or pinned clip,
+    // or the next queued one, is then not pasted; the user is asked to unlock instead.
+    void lockedHistoryPastesNothing()
+    {
+        MenuFixture f;
+        const ClipItem clip = f.clips.seed(QStringLiteral("a token"));
+        f.stack.setActive(true);
+        f.stack.add(clip);
+        f.items();
+        QAction *recent = f.menu.menu()->actions().value(3);
+        QVERIFY(recent && recent->data().toUuid() == clip.id);
+        QAction *next = f.item(QStringLiteral("pasteNext"));
+        QVERIFY(next);
+        f.lock.historyOn = true;
+        f.lock.grant = false;
+        recent->trigger();
+        next->trigger();
+        QCOMPARE(f.lock.reasons, QStringList(2, QStringLiteral("Unlock your clipboard history")));
+        QVERIFY(f.chosen.isEmpty());
+        QCOMPARE(f.stack.queue(), QList<QUuid>{clip.id});
+    }
+
     void rebuiltWhenTheClipsChange()
     {
         MenuFixture f;

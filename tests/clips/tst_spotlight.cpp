@@ -326,6 +326,8 @@ private Q_SLOTS:
         QCOMPARE(replaced.itemIds(kSpotlightDomain), QStringList{QStringLiteral("NEW-1")});
     }
 
+    // Every request asks whether it may be answered, so an index that still holds clips gives none of them
+    // out while it may not, and each one after it may again.
     void searchProviderOnTheSessionBus()
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -340,6 +342,12 @@ private Q_SLOTS:
         other.contentDescription = QStringLiteral("milk, eggs");
         index.indexItems({hello, other});
         auto *provider = new SearchProvider(&index);
+        bool mayAnswer = true;
+        int asked = 0;
+        provider->setMayAnswer([&] {
+            ++asked;
+            return mayAnswer;
+        });
         QVERIFY(provider->registerOn(bus));
         QSignalSpy activated(&index, &SearchIndex::itemActivated);
 
@@ -357,14 +365,24 @@ private Q_SLOTS:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         };
-        const QString initial = gdbus(QStringLiteral("GetInitialResultSet"), {QStringLiteral("['hello']")});
-        QVERIFY2(initial.contains(hello.uniqueId) && !initial.contains(other.uniqueId), qPrintable(initial));
-        const QString metas = gdbus(QStringLiteral("GetResultMetas"),
-                                    {QStringLiteral("['%1']").arg(hello.uniqueId)});
-        QVERIFY2(metas.contains(QStringLiteral("Hello there")), qPrintable(metas));
-        gdbus(QStringLiteral("ActivateResult"),
-              {hello.uniqueId, QStringLiteral("['hello']"), QStringLiteral("0")});
-        QCOMPARE(activated.count(), 1);
+        const QString helloList = QStringLiteral("['%1']").arg(hello.uniqueId);
+        for (const bool allowed : {true, false, true}) {
+            mayAnswer = allowed;
+            const int before = asked;
+            const QString initial = gdbus(QStringLiteral("GetInitialResultSet"),
+                                          {QStringLiteral("['hello']")});
+            QVERIFY2(initial.contains(hello.uniqueId) == allowed && !initial.contains(other.uniqueId),
+                     qPrintable(initial));
+            const QString sub = gdbus(QStringLiteral("GetSubsearchResultSet"),
+                                      {helloList, QStringLiteral("['hello', 'there']")});
+            QVERIFY2(sub.contains(hello.uniqueId) == allowed, qPrintable(sub));
+            const QString metas = gdbus(QStringLiteral("GetResultMetas"), {helloList});
+            QVERIFY2(metas.contains(QStringLiteral("Hello there")) == allowed, qPrintable(metas));
+            gdbus(QStringLiteral("ActivateResult"),
+                  {hello.uniqueId, QStringLiteral("['hello']"), QStringLiteral("0")});
+            QCOMPARE(asked - before, 4);
+        }
+        QCOMPARE(activated.count(), 2);
         QCOMPARE(activated.first().first().toString(), hello.uniqueId);
         bus.unregisterService(SearchProvider::kService);
         bus.unregisterObject(SearchProvider::kPath);

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -67,6 +68,14 @@ class TestLibraryContent : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The English catalogue holds the plural forms of the counts.
+        auto *english = new QTranslator(qApp);
+        QVERIFY(english->load(QStringLiteral(":/i18n/snipvale_en.qm")));
+        QCoreApplication::installTranslator(english);
+    }
+
     void opensOnTheDefaultView_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -96,6 +105,34 @@ private Q_SLOTS:
         QVERIFY(!screen.sidebar()->selection());
         QVERIFY(!screen.sidebar()->list()->currentIndex().isValid());
         QCOMPARE(screen.content()->filter(), LibraryFilter::all());
+    }
+
+    // The task bar and the window switcher show the window's title: while the history is locked it names
+    // no view and no count, whatever changes behind the cover.
+    void titleWhileLocked()
+    {
+        LibraryFixture f;
+        f.text(QStringLiteral("a token"));
+        f.defaults->setValue(kLockHistoryKey, true);
+        LibraryScreen screen(nullptr, f.sources, f.service.get(), f.stats.get());
+        screen.show();
+        f.pass();
+        QCOMPARE(screen.windowTitle(), QStringLiteral("Snipvale"));
+        screen.setFilter(LibraryFilter::today());
+        f.text(QStringLiteral("another"));
+        f.pass();
+        QCOMPARE(screen.windowTitle(), QStringLiteral("Snipvale"));
+
+        f.lock->authenticate(LockManager::unlockHistoryReason(), false, nullptr, {});
+        QVERIFY(f.auth.finish(OwnerAuth::Outcome::Success));
+        QTRY_COMPARE(screen.windowTitle(), QStringLiteral("Today — 2 clips"));
+        screen.setFilter(LibraryFilter::all());
+        f.service->remove(f.service->recent(1).first());
+        f.pass();
+        QTRY_COMPARE(screen.windowTitle(), QStringLiteral("All Clips — 1 clip"));
+
+        f.lock->lockNow();
+        QCOMPARE(screen.windowTitle(), QStringLiteral("Snipvale"));
     }
 
     void keysReachTheClipsUnlessLockedOrSnippets()
@@ -266,7 +303,7 @@ private Q_SLOTS:
         QTRY_COMPARE(content->windowTitleText(), QStringLiteral("All Clips — 3 clips"));
         content->setFilter(LibraryFilter::pinboard(boardId));
         f.pass();
-        QTRY_COMPARE(content->windowTitleText(), QStringLiteral("Work — 1 clips"));
+        QTRY_COMPARE(content->windowTitleText(), QStringLiteral("Work — 1 clip"));
         content->setFilter(LibraryFilter::pinboard(QStringLiteral("00000000-0000-0000-0000-000000000001")));
         f.pass();
         QCOMPARE(content->viewTitle(), QStringLiteral("Board"));

@@ -3,6 +3,7 @@
 // selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
 // before the clips are gone from the store file; an app row's "Delete All Clips from …", confirmed, leaves
 // none of that app's clips and the others kept, with the sidebar back on All Clips.
+#include "appfromoutside.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
 
@@ -12,8 +13,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -21,17 +20,7 @@
 
 namespace {
 
-QByteArray run(const QStringList &command, int timeoutMs = 10000)
-{
-    QProcess p;
-    p.start(command.first(), command.mid(1));
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return p.readAllStandardOutput();
-}
+using AppFromOutside::run;
 
 // The id of the first visible window whose title matches, or empty.
 QString window(const QString &title)
@@ -79,6 +68,15 @@ void key(const QString &keys)
     run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
+// The Library's title for a view showing count clips, as a pattern for xdotool.
+QString titled(const QString &view, qint64 count)
+{
+    return QStringLiteral("^%1 — %2 %3( |$)")
+        .arg(view)
+        .arg(count)
+        .arg(count == 1 ? QLatin1StringView("clip") : QLatin1StringView("clips"));
+}
+
 QImage screenArea(const QRect &rect)
 {
     return QGuiApplication::primaryScreen()
@@ -111,35 +109,14 @@ class TestLibraryX11 : public QObject
 
     QTemporaryDir m_home;
     QProcess m_app;
-    QList<QProcess *> m_copies;
+    AppFromOutside::Copier m_copier;
 
     QString store() const
     {
         return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
     }
 
-    // The clips in the store file, those of one source app when app is given.
-    qint64 storedClips(const QString &app = QString())
-    {
-        qint64 count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(store());
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (db.open()) {
-                QSqlQuery query(db);
-                query.prepare(app.isEmpty()
-                                  ? QStringLiteral("SELECT COUNT(*) FROM clips")
-                                  : QStringLiteral("SELECT COUNT(*) FROM clips WHERE sourceApp = ?"));
-                if (!app.isEmpty())
-                    query.addBindValue(app);
-                if (query.exec() && query.next())
-                    count = query.value(0).toLongLong();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
-        return count;
-    }
+    qint64 storedClips(const QString &app = QString()) { return AppFromOutside::storedClips(store(), app); }
 
     // A window of ours that the app takes for another application: its class is the app's name.
     std::unique_ptr<QWindow> appWindow(const QString &name)
@@ -164,17 +141,7 @@ class TestLibraryX11 : public QObject
         copy(text);
     }
 
-    void copy(const QByteArray &text)
-    {
-        auto *xclip = new QProcess(this);
-        xclip->start(QStringLiteral("xclip"),
-                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
-        QVERIFY(xclip->waitForStarted());
-        xclip->write(text);
-        xclip->closeWriteChannel();
-        m_copies << xclip;
-        QTest::qWait(900);
-    }
+    void copy(const QByteArray &text) { m_copier.copy(text); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -198,8 +165,8 @@ private Q_SLOTS:
 
         // The Library hot key (Super+Alt+L) opens it on All Clips.
         key(QStringLiteral("super+alt+l"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 15000);
-        const QString library = window(QStringLiteral("^All Clips — 3 clips"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 3)).isEmpty(), 15000);
+        const QString library = window(titled(QStringLiteral("All Clips"), 3));
         run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QStringLiteral("--sync"), library});
         const QRect frame = geometry(library);
 
@@ -207,10 +174,10 @@ private Q_SLOTS:
         const QPoint search = frame.topLeft() + QPoint(230 + 120, 37);
         click(search);
         run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("beta")});
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 1 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 1)).isEmpty(), 10000);
         key(QStringLiteral("ctrl+a"));
         key(QStringLiteral("BackSpace"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — 3 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), 3)).isEmpty(), 10000);
 
         // Ctrl-click a card, then Space on the grid: the inspector column opens at the right.
         const QRect right(frame.right() - 300, frame.top() + 120, 280, 300);
@@ -246,7 +213,7 @@ private Q_SLOTS:
         copyFrom(beta.get(), "beta's only");
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Betaapp")), 1, 10000);
-        const QString title = QStringLiteral("^All Clips — %1 clips").arg(before + 3);
+        const QString title = titled(QStringLiteral("All Clips"), before + 3);
         QTRY_VERIFY_WITH_TIMEOUT(!window(title).isEmpty(), 10000);
         alpha->hide();
         beta->hide();
@@ -263,7 +230,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         const QImage unchosen = screenArea(sidebar);
         run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("alphaapp")});
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^Alphaapp — 2 clips")).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("Alphaapp"), 2)).isEmpty(), 10000);
         QTest::qWait(300);
         const auto [top, bottom] = lowestChange(unchosen, screenArea(sidebar));
         QVERIFY(top >= 0);
@@ -282,16 +249,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(storedClips(QStringLiteral("Alphaapp")), 0, 10000);
         QCOMPARE(storedClips(QStringLiteral("Betaapp")), 1);
         QCOMPARE(storedClips(), before + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("^All Clips — %1 clips").arg(before + 1)).isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window(titled(QStringLiteral("All Clips"), before + 1)).isEmpty(), 10000);
     }
 
     void cleanupTestCase()
     {
-        for (QProcess *xclip : std::as_const(m_copies)) {
-            xclip->kill();
-            xclip->waitForFinished();
-        }
         if (m_app.state() == QProcess::Running) {
             ::kill(pid_t(m_app.processId()), SIGTERM);
             m_app.waitForFinished(15000);

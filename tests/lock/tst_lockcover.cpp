@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -209,6 +211,42 @@ private Q_SLOTS:
         QCOMPARE(f.auth.pendingReasons(), QStringList{"Unlock your clipboard history"});
         f.auth.finish(OwnerAuth::Outcome::Success);
         QCOMPARE(QApplication::focusWidget(), w.edit); // back where it was
+    }
+
+    // The windows the content opened go while it is covered: a question such as "Delete 3 clips?" cannot be
+    // answered and a sheet shows no clip; once unlocked they are back as they were, with their drafts. An
+    // open menu is closed.
+    void contentWindowsGoWhileCovered()
+    {
+        LockFixture f;
+        f.switchOn({"history"});
+        f.unlock();
+        CoveredWindow w(LockScope::History, f);
+        QVERIFY(w.show());
+        auto *question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Delete 3 clips?"),
+                                         QStringLiteral("Delete 3 clips?"), QMessageBox::Cancel, w.content);
+        question->open();
+        auto *sheet = new QDialog(w.content);
+        auto *draft = new QLineEdit(QStringLiteral("a draft"), sheet);
+        sheet->open();
+        auto *menu = new QMenu(w.content);
+        menu->addAction(QStringLiteral("Copy"));
+        menu->popup(w.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+        f.lock->lockNow();
+        QVERIFY(w.cover->isCovered());
+        QVERIFY(!question->isVisible());
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!menu->isVisible());
+
+        f.clock.advance(LockProtected::kAskDelayMs);
+        QVERIFY(f.auth.finish(OwnerAuth::Outcome::Success));
+        QVERIFY(!w.cover->isCovered());
+        QVERIFY(question->isVisible());
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(draft->text(), QStringLiteral("a draft"));
+        QVERIFY(!menu->isVisible());
     }
 
     // A failure's text stands in red under the button until the next success.

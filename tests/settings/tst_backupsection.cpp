@@ -4,6 +4,7 @@
 #include "snipvalewidgettest.h"
 
 #include "backup/ui/backupsettingssection.h"
+#include "lock/lockmanager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,72 @@ class TestBackupSection : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // A backup holds every clip in clear, and an import writes into the history: while the history is
+    // locked both ask to unlock it first. Cancelled, no file is chosen, written or merged; unlocked, the
+    // work goes on as it would have.
+    void lockedHistoryAsksFirst_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("export, cancelled") << true << false;
+        QTest::newRow("export, unlocked") << true << true;
+        QTest::newRow("import, cancelled") << false << false;
+        QTest::newRow("import, unlocked") << false << true;
+    }
+    void lockedHistoryAsksFirst()
+    {
+        QFETCH(bool, exporting);
+        QFETCH(bool, unlocked);
+        QTemporaryDir files;
+        const QString imported = files.filePath(QStringLiteral("Imported.json"));
+        {
+            SettingsFixture source;
+            source.clips.seed(QStringLiteral("from the backup"));
+            source.clips.service->saveNow();
+            exportTo(source, imported);
+        }
+        SettingsFixture f;
+        f.clips.seed(QStringLiteral("a token"));
+        f.clips.service->saveNow();
+        f.defaults()->setValue(kLockHistoryKey, true);
+        const QString exported = files.filePath(QStringLiteral("Exported.json"));
+        int chosen = 0;
+        BackupSettingsSection section(f.backup.get(), f.lock.get());
+        section.setSaveChooser([&](QWidget *, const QString &) {
+            ++chosen;
+            return exported;
+        });
+        section.setOpenChooser([&](QWidget *) {
+            ++chosen;
+            return imported;
+        });
+        section.show();
+
+        (exporting ? section.exportButton() : section.importButton())->click();
+        QCOMPARE(f.auth.pendingReasons(), QStringList{QStringLiteral("Unlock your clipboard history")});
+        QCOMPARE(chosen, 0);
+        QVERIFY(f.auth.finish(unlocked ? OwnerAuth::Outcome::Success : OwnerAuth::Outcome::Cancelled));
+        QCOMPARE(chosen, unlocked ? 1 : 0);
+        QVERIFY(waitIdle(section));
+        if (!unlocked)
+            QVERIFY(section.message().isEmpty());
+        else if (exporting)
+            QCOMPARE(section.message(), QStringLiteral("Backup saved."));
+        else
+            QVERIFY2(section.message().startsWith(QStringLiteral("Imported 1 clip")),
+                     qPrintable(section.message()));
+        QCOMPARE(QFile::exists(exported), exporting && unlocked);
+        QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), !exporting && unlocked ? 2 : 1);
+
+        // Once unlocked, the next export asks nothing more.
+        if (unlocked) {
+            section.exportButton()->click();
+            QVERIFY(f.auth.pendingReasons().isEmpty());
+            QVERIFY(waitIdle(section));
+            QCOMPARE(chosen, 2);
+        }
+    }
 
     void exporting()
     {

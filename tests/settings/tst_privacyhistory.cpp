@@ -327,6 +327,59 @@ private Q_SLOTS:
         QCOMPARE(f.clips.service->count(LibraryFilter::all(), true), 5);
     }
 
+    // While the history is locked the button asks to unlock it before anything else; the question
+    // follows only once unlocked, and a cancelled prompt leaves every clip. With the bulk question off
+    // the clear follows the unlock at once. The lock may close again while the question is open: the
+    // answer then asks once more.
+    void clearingALockedHistory_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<bool>("relocked");
+        QTest::newRow("cancelled") << true << false << false;
+        QTest::newRow("unlocked, then asked") << true << true << false;
+        QTest::newRow("locked again before the answer") << true << true << true;
+        QTest::newRow("no question, cancelled") << false << false << false;
+        QTest::newRow("no question, unlocked") << false << true << false;
+    }
+    void clearingALockedHistory()
+    {
+        QFETCH(bool, question);
+        QFETCH(bool, unlocked);
+        QFETCH(bool, relocked);
+        SettingsFixture f;
+        f.defaults()->setValue(DeleteSafetySettingsSection::kBulkKey, question);
+        for (int i = 0; i < 7; ++i)
+            f.clips.seed(QStringLiteral("clip %1").arg(i), i);
+        f.clips.service->saveNow();
+        f.defaults()->setValue(kLockHistoryKey, true);
+        HistorySettingsSection history(f.clips.settings.get(), f.clips.service.get(), f.lock.get());
+        history.show();
+        history.clearButton()->click();
+        const QStringList asked{QStringLiteral("Unlock your clipboard history")};
+        QCOMPARE(f.auth.pendingReasons(), asked);
+        QVERIFY(!history.confirmation());
+        QVERIFY(f.auth.finish(unlocked ? OwnerAuth::Outcome::Success : OwnerAuth::Outcome::Cancelled));
+        if (unlocked && question) {
+            QPointer<QMessageBox> box = history.confirmation();
+            QVERIFY(box && box->isVisible());
+            if (relocked)
+                f.lock->lockNow();
+            SettingsFixture::boxButton(box, QStringLiteral("Clear everything"))->click();
+        } else {
+            QVERIFY(!history.confirmation());
+        }
+        if (relocked) {
+            QCOMPARE(f.auth.pendingReasons(), asked);
+            QVERIFY(f.auth.finish(OwnerAuth::Outcome::Cancelled));
+        }
+        ClipFixture::settle();
+        const qint64 left = unlocked && !relocked ? 0 : 7;
+        QVERIFY(SettingsFixture::waitFor(
+            [&] { return f.clips.service->count(LibraryFilter::all(), true) == left; }));
+        QVERIFY(f.auth.pendingReasons().isEmpty());
+    }
+
     void clearingALargeHistory()
     {
         // More clips than one part of the deletion holds.

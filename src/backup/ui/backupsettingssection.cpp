@@ -2,6 +2,7 @@
 
 #include "backup/backupservice.h"
 #include "views/filedialogs.h"
+#include "lock/lockmanager.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,9 +46,10 @@ QString openWithDialog(QWidget *parent)
 
 } // namespace
 
-BackupSettingsSection::BackupSettingsSection(BackupService *backup, QWidget *parent)
+BackupSettingsSection::BackupSettingsSection(BackupService *backup, LockManager *lock, QWidget *parent)
     : FormSection(tr("Backup"), parent)
     , m_backup(backup)
+    , m_lock(lock)
     , m_saveChooser(saveWithDialog)
     , m_openChooser(openWithDialog)
     , m_images(new QCheckBox(tr("Include images"), this))
@@ -115,7 +117,19 @@ void BackupSettingsSection::setMessage(const QString &message)
     m_message->setVisible(!message.isEmpty());
 }
 
+LockManager *BackupSettingsSection::lock() const
+{
+    return m_lock ? m_lock : LockManager::shared();
+}
+
 void BackupSettingsSection::exportBackup()
+{
+    if (m_busy || !m_backup)
+        return;
+    lock()->unlockHistoryThen(this, [this] { exportUnlocked(); });
+}
+
+void BackupSettingsSection::exportUnlocked()
 {
     if (m_busy || !m_backup)
         return;
@@ -139,6 +153,13 @@ void BackupSettingsSection::exportBackup()
 }
 
 void BackupSettingsSection::importBackup()
+{
+    if (m_busy || !m_backup)
+        return;
+    lock()->unlockHistoryThen(this, [this] { importUnlocked(); });
+}
+
+void BackupSettingsSection::importUnlocked()
 {
     if (m_busy || !m_backup)
         return;

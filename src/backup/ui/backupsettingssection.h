@@ -7,6 +7,7 @@
 #include <functional>
 
 class BackupService;
+class LockManager;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -24,7 +25,9 @@ public:
     // A backup file to import; empty when the user cancels.
     using OpenChooser = std::function<QString(QWidget *parent)>;
 
-    explicit BackupSettingsSection(BackupService *backup, QWidget *parent = nullptr);
+    // lock null: the shared lock manager.
+    explicit BackupSettingsSection(BackupService *backup, LockManager *lock = nullptr,
+                                   QWidget *parent = nullptr);
     ~BackupSettingsSection() override;
 
     // The file dialogs by default.
@@ -41,14 +44,19 @@ public:
     QPushButton *importButton() const { return m_import; }
     QProgressBar *progress() const { return m_progress; }
 
+    // Both hand over or take in the whole history: while it is locked, only after the user unlocked it.
     void exportBackup();
     void importBackup();
 
 private:
+    LockManager *lock() const;
+    void exportUnlocked();
+    void importUnlocked();
     void setBusy(bool busy);
     void setMessage(const QString &message);
 
     BackupService *m_backup;
+    LockManager *m_lock;
     SaveChooser m_saveChooser;
     OpenChooser m_openChooser;
     bool m_busy = false;

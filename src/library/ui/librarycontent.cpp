@@ -368,7 +368,7 @@ QString LibraryContent::windowTitleText() const
 {
     if (isSnippetsView())
         return viewTitle();
-    return tr("%1 — %2 clips").arg(viewTitle()).arg(m_store ? m_store->total() : 0);
+    return tr("%1 — %n clips", nullptr, m_store ? int(m_store->total()) : 0).arg(viewTitle());
 }
 
 void LibraryContent::setFilter(const LibraryFilter &filter)

@@ -34,6 +34,7 @@ LibraryScreen::LibraryScreen(QWidget *parent, const std::optional<LibrarySources
 
     connect(m_sidebar, &LibrarySidebar::selectionChosen, this, &LibraryScreen::setFilter);
     connect(m_content, &LibraryContent::titleChanged, this, &LibraryScreen::updateWindowTitle);
+    connect(m_cover, &LockProtected::coveredChanged, this, &LibraryScreen::updateWindowTitle);
 }
 
 LibraryScreen::~LibraryScreen() = default;
@@ -56,8 +57,10 @@ void LibraryScreen::showEvent(QShowEvent *event)
 
 void LibraryScreen::updateWindowTitle()
 {
+    // The task bar and the window switcher show the title: while locked it names no view and no count.
+    const QString title = m_cover->isCovered() ? QStringLiteral("Snipvale") : m_content->windowTitleText();
     if (QWidget *w = window(); w && w != this)
-        w->setWindowTitle(m_content->windowTitleText());
+        w->setWindowTitle(title);
     else
-        setWindowTitle(m_content->windowTitleText());
+        setWindowTitle(title);
 }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 
+#include <utility>
+
 LockProtected::LockProtected(LockScope scope, QWidget *content, LockManager *lock, Defaults *defaults,
                              Clock *clock, QWidget *parent)
     : QWidget(parent)
@@ -75,6 +77,7 @@ void LockProtected::setCovered(bool covered)
         m_card->show();
         m_card->raise();
         m_content->hide();
+        hideContentWindows();
         if (m_focusBeforeCover)
             m_card->unlockButton()->setFocus(Qt::OtherFocusReason);
     } else {
@@ -86,12 +89,40 @@ void LockProtected::setCovered(bool covered)
                 m_content->setFocus(Qt::OtherFocusReason);
         }
         m_focusBeforeCover = nullptr;
+        showContentWindows();
     }
     setAccessibleDescription(covered ? LockCard::title(m_scope) : QString());
     if (isVisible())
         fadeCard(covered);
     else if (!covered)
         m_card->hide();
+    Q_EMIT coveredChanged(covered);
+}
+
+// The windows the content opened (a question such as "Delete 3 clips?", a sheet with a clip's text) are
+// not hidden with it: they go while covered, so nothing in them can be read or answered, and come back
+// unchanged, drafts included, once unlocked. An open menu is closed.
+void LockProtected::hideContentWindows()
+{
+    for (QWidget *widget : m_content->findChildren<QWidget *>()) {
+        if (!widget->isWindow() || !widget->isVisible())
+            continue;
+        if (widget->windowType() == Qt::Popup) {
+            widget->close();
+            continue;
+        }
+        widget->hide();
+        m_hiddenWindows << widget;
+    }
+}
+
+void LockProtected::showContentWindows()
+{
+    const QList<QPointer<QWidget>> windows = std::exchange(m_hiddenWindows, {});
+    for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            window->show();
+    }
 }
 
 // The card fades in over the content, and out over the content already back, then goes away.

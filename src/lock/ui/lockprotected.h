@@ -2,6 +2,7 @@
 
 #include "lock/lockscope.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,11 +15,12 @@ class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 // Covers a window's content while the lock holds its scope locked: the content is hidden (no focus, no
-// clicks, nothing for accessibility) and a LockCard stands in its place. While locked it asks for the
-// unlock by itself a quarter of a second after the content is shown, after the lock state changes, and when
-// its window becomes active, but not for an activation within 0.8 s of the end of an authentication: that
-// is our own password prompt closing, and asking again would make Cancel impossible. Relocking is never its
-// business; it follows the lock manager's published state and the lock settings.
+// clicks, nothing for accessibility, and the windows it opened go with it until unlocked) and a LockCard
+// stands in its place. While locked it asks for the unlock by itself a quarter of a second after the
+// content is shown, after the lock state changes, and when its window becomes active, but not for an
+// activation within 0.8 s of the end of an authentication: that is our own password prompt closing, and
+// asking again would make Cancel impossible. Relocking is never its business; it follows the lock
+// manager's published state and the lock settings.
 class LockProtected : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     LockCard *card() const { return m_card; }
     bool isCovered() const { return m_covered; }
 
+Q_SIGNALS:
+    void coveredChanged(bool covered);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -47,6 +52,8 @@ private:
     void refresh();
     void setCovered(bool covered);
     void fadeCard(bool in);
+    void hideContentWindows();
+    void showContentWindows();
     void watchWindow();
     void windowActivated();
     void askIfNeeded();
@@ -63,5 +70,6 @@ private:
     ClockTimer *m_askTimer;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_focusBeforeCover;
+    QList<QPointer<QWidget>> m_hiddenWindows;
     bool m_covered = false;
 };

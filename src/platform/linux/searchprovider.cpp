@@ -22,18 +22,24 @@ bool SearchProvider::registerOn(QDBusConnection bus)
 
 QStringList SearchProvider::GetInitialResultSet(const QStringList &terms)
 {
+    if (!mayAnswer())
+        return {};
     return m_index->search(terms, {}, kMaxResults);
 }
 
 QStringList SearchProvider::GetSubsearchResultSet(const QStringList &previousResults,
                                                   const QStringList &terms)
 {
+    if (!mayAnswer())
+        return {};
     return m_index->search(terms, previousResults, kMaxResults);
 }
 
 QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList &identifiers)
 {
     QList<QVariantMap> metas;
+    if (!mayAnswer())
+        return metas;
     for (const QString &id : identifiers) {
         const auto item = m_index->item(id);
         if (!item)
@@ -47,7 +53,7 @@ QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList &identifiers
 
 void SearchProvider::ActivateResult(const QString &identifier, const QStringList &, uint)
 {
-    if (m_index->item(identifier))
+    if (mayAnswer() && m_index->item(identifier))
         m_index->activate(identifier);
 }
 
