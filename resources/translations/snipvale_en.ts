@@ -156,6 +156,13 @@
             <numerusform>Delete %n clips?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <translation>
+            <numerusform>The search took longer than %n second and was stopped. More clips may match.</numerusform>
+            <numerusform>The search took longer than %n seconds and was stopped. More clips may match.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MCPService</name>
