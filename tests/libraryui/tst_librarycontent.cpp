@@ -155,7 +155,7 @@ private Q_SLOTS:
         // Delete with one selected clip asks with the selection's question.
         Q_EMIT notes->deleteKey();
         QVERIFY(content->selectionConfirmation());
-        QCOMPARE(content->selectionConfirmation()->text(), QStringLiteral("Delete 1 clips?"));
+        QCOMPARE(content->selectionConfirmation()->text(), QStringLiteral("Delete 1 clip?"));
         content->selectionConfirmation()->reject();
         QTRY_VERIFY(!content->selectionConfirmation());
 

@@ -51,7 +51,7 @@ private Q_SLOTS:
 
         QWidget window;
         window.setWindowTitle(QStringLiteral("Settings"));
-        auto *section = new BackupSettingsSection(f.backup.get(), &window);
+        auto *section = new BackupSettingsSection(f.backup.get(), nullptr, &window);
         window.resize(600, 300);
         section->resize(600, 300);
         window.show();
