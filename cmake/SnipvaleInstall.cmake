@@ -24,11 +24,15 @@ foreach(service ${SNIPVALE_APP_ID} ${SNIPVALE_APP_ID}.SearchProvider)
 endforeach()
 configure_file("${res}/${SNIPVALE_APP_ID}.metainfo.xml.in" "${snipvale_install_out}/${SNIPVALE_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${res}/debian/changelog.in" "${snipvale_install_out}/changelog" @ONLY)
-# Debian keeps changelogs compressed at the highest level and without a time stamp.
-add_custom_command(OUTPUT "${snipvale_install_out}/changelog.gz"
-    COMMAND gzip -9nfk "${snipvale_install_out}/changelog"
-    DEPENDS "${snipvale_install_out}/changelog" VERBATIM)
-add_custom_target(snipvale_install_files ALL DEPENDS "${snipvale_install_out}/changelog.gz")
+configure_file("${res}/snipvale.1" "${snipvale_install_out}/snipvale.1" @ONLY)
+# Debian keeps changelogs and manual pages compressed at the highest level and without a time stamp.
+foreach(file changelog snipvale.1)
+    add_custom_command(OUTPUT "${snipvale_install_out}/${file}.gz"
+        COMMAND gzip -9nfk "${snipvale_install_out}/${file}"
+        DEPENDS "${snipvale_install_out}/${file}" VERBATIM)
+endforeach()
+add_custom_target(snipvale_install_files ALL
+    DEPENDS "${snipvale_install_out}/changelog.gz" "${snipvale_install_out}/snipvale.1.gz")
 
 install(TARGETS snipvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The debug build shares its libraries between the executable and the tests; installed, its executable
@@ -47,6 +51,7 @@ install(FILES "${snipvale_install_out}/${SNIPVALE_APP_ID}.service" "${snipvale_i
 install(FILES "${res}/pam/snipvale" DESTINATION ${SNIPVALE_PAM_DIR})
 install(FILES "${res}/debian/copyright" "${snipvale_install_out}/changelog.gz"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/snipvale)
+install(FILES "${snipvale_install_out}/snipvale.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -54,9 +59,10 @@ set(CPACK_PACKAGE_NAME snipvale)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${SNIPVALE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "clipboard manager for the X11 desktop")
-set(CPACK_PACKAGE_DESCRIPTION "Snipvale keeps every copied text, rich text, link, colour, code fragment,
-address, image and file reference as a clip in a local store, classifies it, runs your rules on it, and
-gives it back from a history panel on a global hot key, a tray menu and a Library window.")
+set(CPACK_PACKAGE_DESCRIPTION "Snipvale keeps every copied text, rich text, link, colour, code
+fragment, address, image and file reference as a clip in a local store,
+classifies it, runs your rules on it, and gives it back from a history panel
+on a global hot key, a tray menu and a Library window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -179,6 +179,7 @@ private Q_SLOTS:
             QStringLiteral("share/dbus-1/services/") + SearchProvider::kService + QStringLiteral(".service"),
             QStringLiteral("share/doc/snipvale/copyright"),
             QStringLiteral("share/doc/snipvale/changelog.gz"),
+            QStringLiteral("share/man/man1/snipvale.1.gz"),
         };
         for (const QString &file : files)
             QVERIFY2(QFileInfo::exists(installed(file)), qPrintable(file));
