@@ -67,14 +67,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SNIPVALE_WEBSITE_URL}")
-# The libraries the executable links come from dpkg-shlibdeps; these are the ones it opens at run time:
-# the store's SQL driver, the PAM stack the lock's service includes, the text recognition and the sounds.
+# The libraries the executable links come from dpkg-shlibdeps; it opens two more at run time: the store's
+# SQL driver, and the PAM stacks the lock's service includes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libpam-runtime, libtesseract5, tesseract-ocr-eng, libcanberra0")
-# Sync, the interpreters of user scripts, the picture formats of captured files, the fallback icons and
-# the sound theme.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libpam-runtime")
+# What the app opens only when it is there and does without otherwise: sync, the interpreters of user
+# scripts, text recognition with its English data, the sounds and their theme, the picture formats of
+# captured files and the fallback icons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "syncthing, zsh, python3, nodejs, ruby, php-cli, perl, qt6-image-formats-plugins, breeze-icon-theme, sound-theme-freedesktop")
+    "syncthing, zsh, python3, nodejs, ruby, php-cli, perl, libtesseract5, tesseract-ocr-eng, libcanberra0, sound-theme-freedesktop, qt6-image-formats-plugins, breeze-icon-theme")
 file(WRITE "${snipvale_install_out}/conffiles" "${SNIPVALE_PAM_DIR}/snipvale\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${snipvale_install_out}/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,6 +1,7 @@
 #include "app/valemark.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QTextStream>
 
 #include <cmath>
@@ -161,6 +162,54 @@ QString appIconSvg()
         << "stroke-width=\"" << lineWidth(markRect) << "\" stroke-linecap=\"round\"/>\n";
     for (const Leaf &leaf : leaves())
         out << "  <path d=\"" << svgPath(leafPath(leaf, markRect), size) << " Z\" fill=\"#ffffff\"/>\n";
+    out << "</svg>\n";
+    out.flush();
+    return svg;
+}
+
+QString symbolicIconSvg()
+{
+    constexpr double size = 16;
+    const QRectF markRect(0.5, 0.5, 15, 15);
+    QPainterPathStroker stroker;
+    stroker.setWidth(lineWidth(markRect));
+    stroker.setCapStyle(Qt::RoundCap);
+    QList<QPainterPath> parts{stroker.createStroke(stemPath(markRect))};
+    for (const Leaf &leaf : leaves())
+        parts << leafPath(leaf, markRect);
+    QString svg;
+    QTextStream out(&svg);
+    // The style sheet names the colour the way desktops that recolour by class expect; the others fill
+    // every shape with their own.
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
+        << "  <style type=\"text/css\" id=\"current-color-scheme\">.ColorScheme-Text { color: #2e3436; }</style>\n";
+    out.setRealNumberPrecision(3);
+    out.setRealNumberNotation(QTextStream::FixedNotation);
+    const auto pt = [&](const QPointF &p) {
+        out << p.x() << ' ' << (size - p.y());
+    };
+    for (const QPainterPath &part : parts) {
+        out << "  <path class=\"ColorScheme-Text\" fill=\"currentColor\" d=\"";
+        for (int i = 0; i < part.elementCount(); ++i) {
+            const QPainterPath::Element e = part.elementAt(i);
+            if (e.isMoveTo()) {
+                out << (i ? "ZM" : "M");
+                pt(e);
+            } else if (e.isLineTo()) {
+                out << 'L';
+                pt(e);
+            } else if (e.isCurveTo()) {
+                out << 'C';
+                pt(e);
+                out << ' ';
+                pt(part.elementAt(i + 1));
+                out << ' ';
+                pt(part.elementAt(i + 2));
+                i += 2;
+            }
+        }
+        out << "Z\"/>\n";
+    }
     out << "</svg>\n";
     out.flush();
     return svg;

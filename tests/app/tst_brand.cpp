@@ -83,6 +83,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), ValeMark::appIconSvg());
         QVERIFY(!QIcon(QStringLiteral(":/icons/snipvale.svg")).pixmap(64, 64).isNull());
+        QFile symbolic(qEnvironmentVariable("SNIPVALE_SOURCE_DIR") +
+                       QStringLiteral("/resources/icons/snipvale-symbolic.svg"));
+        QVERIFY(symbolic.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(symbolic.readAll()), ValeMark::symbolicIconSvg());
     }
 
     void everySymbolHasABreezeIcon()
