@@ -12,19 +12,19 @@ set(SNIPVALE_MAINTAINER "The Snipvale developers <maintainers@snipvale.org>" CAC
 set(SNIPVALE_APP_ID "org.snipvale.Snipvale")
 set(SNIPVALE_INSTALLED_EXECUTABLE "${CMAKE_INSTALL_FULL_BINDIR}/snipvale")
 set(snipvale_install_out "${CMAKE_BINARY_DIR}/install-files")
-set(res "${PROJECT_SOURCE_DIR}/resources")
+set(snipvale_res "${PROJECT_SOURCE_DIR}/resources")
 
 # The shipped entry names the bare command for the app's own copy; the installed one names the installed
 # executable, so it starts the right one whatever the user's PATH holds.
-file(READ "${res}/${SNIPVALE_APP_ID}.desktop" snipvale_entry)
+file(READ "${snipvale_res}/${SNIPVALE_APP_ID}.desktop" snipvale_entry)
 string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${SNIPVALE_INSTALLED_EXECUTABLE}" snipvale_entry "${snipvale_entry}")
 file(CONFIGURE OUTPUT "${snipvale_install_out}/${SNIPVALE_APP_ID}.desktop" CONTENT "${snipvale_entry}" @ONLY)
 foreach(service ${SNIPVALE_APP_ID} ${SNIPVALE_APP_ID}.SearchProvider)
-    configure_file("${res}/dbus/${service}.service.in" "${snipvale_install_out}/${service}.service" @ONLY)
+    configure_file("${snipvale_res}/dbus/${service}.service.in" "${snipvale_install_out}/${service}.service" @ONLY)
 endforeach()
-configure_file("${res}/${SNIPVALE_APP_ID}.metainfo.xml.in" "${snipvale_install_out}/${SNIPVALE_APP_ID}.metainfo.xml" @ONLY)
-configure_file("${res}/debian/changelog.in" "${snipvale_install_out}/changelog" @ONLY)
-configure_file("${res}/snipvale.1" "${snipvale_install_out}/snipvale.1" @ONLY)
+configure_file("${snipvale_res}/${SNIPVALE_APP_ID}.metainfo.xml.in" "${snipvale_install_out}/${SNIPVALE_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${snipvale_res}/debian/changelog.in" "${snipvale_install_out}/changelog" @ONLY)
+configure_file("${snipvale_res}/snipvale.1" "${snipvale_install_out}/snipvale.1" @ONLY)
 # Debian keeps changelogs and manual pages compressed at the highest level and without a time stamp.
 foreach(file changelog snipvale.1)
     add_custom_command(OUTPUT "${snipvale_install_out}/${file}.gz"
@@ -42,14 +42,14 @@ if(snipvale_core_kind STREQUAL "SHARED_LIBRARY")
     set_target_properties(snipvale PROPERTIES INSTALL_RPATH "${CMAKE_BINARY_DIR}/src")
 endif()
 install(FILES "${snipvale_install_out}/${SNIPVALE_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${res}/icons/snipvale.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES "${res}/icons/snipvale-symbolic.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
+install(FILES "${snipvale_res}/icons/snipvale.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES "${snipvale_res}/icons/snipvale-symbolic.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
 install(FILES "${snipvale_install_out}/${SNIPVALE_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES "${res}/${SNIPVALE_APP_ID}.search-provider.ini" DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers)
+install(FILES "${snipvale_res}/${SNIPVALE_APP_ID}.search-provider.ini" DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers)
 install(FILES "${snipvale_install_out}/${SNIPVALE_APP_ID}.service" "${snipvale_install_out}/${SNIPVALE_APP_ID}.SearchProvider.service"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
-install(FILES "${res}/pam/snipvale" DESTINATION ${SNIPVALE_PAM_DIR})
-install(FILES "${res}/debian/copyright" "${snipvale_install_out}/changelog.gz"
+install(FILES "${snipvale_res}/pam/snipvale" DESTINATION ${SNIPVALE_PAM_DIR})
+install(FILES "${snipvale_res}/debian/copyright" "${snipvale_install_out}/changelog.gz"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/snipvale)
 install(FILES "${snipvale_install_out}/snipvale.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
