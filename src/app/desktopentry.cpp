@@ -91,7 +91,8 @@ QString entryText(const QString &executable)
             line = QStringLiteral("Exec=") + exec;
     }
     // Only an installed app has the D-Bus service file that activation starts.
-    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1StringView("DBusActivatable=")); });
+    lines.removeIf(
+        [](const QString &line) { return line.startsWith(QLatin1StringView("DBusActivatable=")); });
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     lines << kWrittenKey + QStringLiteral("=true") << QString();
@@ -110,7 +111,8 @@ Outcome installIfNeeded(const QString &executable, const QString &dataHome, cons
     if (!dataHome.isEmpty()) {
         // Only the app ever wrote an entry under the old name; the new one takes its place.
         const QString old = oldEntryPath(dataHome);
-        if (QFileInfo::exists(old) && valueOf(old, u"Name") == QLatin1StringView("Snipvale") && QFile::remove(old))
+        if (QFileInfo::exists(old) && valueOf(old, u"Name") == QLatin1StringView("Snipvale") &&
+            QFile::remove(old))
             outcome.removedStale = true;
     }
     if (installed) {

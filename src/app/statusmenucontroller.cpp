@@ -1,8 +1,8 @@
 #include "app/statusmenucontroller.h"
 
 #include "app/shelllock.h"
-#include "app/symbols.h"
 #include "app/symboliciconengine.h"
+#include "app/symbols.h"
 #include "app/systemcolors.h"
 #include "app/theme.h"
 #include "capture/clipboardmonitor.h"

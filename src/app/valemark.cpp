@@ -182,7 +182,8 @@ QString symbolicIconSvg()
     // The style sheet names the colour the way desktops that recolour by class expect; the others fill
     // every shape with their own.
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
-        << "  <style type=\"text/css\" id=\"current-color-scheme\">.ColorScheme-Text { color: #2e3436; }</style>\n";
+        << "  <style type=\"text/css\" id=\"current-color-scheme\">.ColorScheme-Text { color: #2e3436; "
+           "}</style>\n";
     out.setRealNumberPrecision(3);
     out.setRealNumberNotation(QTextStream::FixedNotation);
     const auto pt = [&](const QPointF &p) {

@@ -188,7 +188,8 @@ private Q_SLOTS:
         QDir().mkpath(data + QStringLiteral("/applications"));
         QFile installed(DesktopEntry::entryPath(data));
         QVERIFY(installed.open(QIODevice::WriteOnly));
-        installed.write("[Desktop Entry]\nType=Application\nName=Snipvale\nExec=/home/me/.local/bin/snipvale\n");
+        installed.write(
+            "[Desktop Entry]\nType=Application\nName=Snipvale\nExec=/home/me/.local/bin/snipvale\n");
         installed.close();
         // What earlier versions wrote under the old name is superseded either way.
         QFile old(DesktopEntry::oldEntryPath(data));
@@ -214,7 +215,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(DesktopEntry::entryPath(fresh)));
 
         // A path no entry can name safely is left out.
-        QVERIFY(!DesktopEntry::installIfNeeded(QStringLiteral("/tmp/bad\nname"), home.filePath(QStringLiteral("bad")), {})
+        QVERIFY(!DesktopEntry::installIfNeeded(QStringLiteral("/tmp/bad\nname"),
+                                               home.filePath(QStringLiteral("bad")), {})
                      .wroteEntry);
     }
 };

@@ -160,8 +160,8 @@ private Q_SLOTS:
         QVERIFY(m_root.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DESTDIR"), m_root.path());
-        const Run install =
-            run(QStringLiteral(SNIPVALE_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(SNIPVALE_BUILD_DIR)}, env);
+        const Run install = run(QStringLiteral(SNIPVALE_CMAKE_COMMAND),
+                                {QStringLiteral("--install"), QStringLiteral(SNIPVALE_BUILD_DIR)}, env);
         QVERIFY2(install.exitCode == 0, install.output.constData());
         m_prefix = m_root.path() + QStringLiteral(SNIPVALE_INSTALL_PREFIX);
     }
@@ -174,7 +174,8 @@ private Q_SLOTS:
             QStringLiteral("share/icons/hicolor/scalable/apps/snipvale.svg"),
             QStringLiteral("share/icons/hicolor/symbolic/apps/snipvale-symbolic.svg"),
             QStringLiteral("share/metainfo/") + m_appId + QStringLiteral(".metainfo.xml"),
-            QStringLiteral("share/gnome-shell/search-providers/") + m_appId + QStringLiteral(".search-provider.ini"),
+            QStringLiteral("share/gnome-shell/search-providers/") + m_appId +
+                QStringLiteral(".search-provider.ini"),
             QStringLiteral("share/dbus-1/services/") + m_appId + QStringLiteral(".service"),
             QStringLiteral("share/dbus-1/services/") + SearchProvider::kService + QStringLiteral(".service"),
             QStringLiteral("share/doc/snipvale/copyright"),
@@ -198,7 +199,8 @@ private Q_SLOTS:
         // Activated on the bus by its file name, which is the name the running instance owns; the bus
         // starts the app from the service file of that name when none runs.
         QCOMPARE(keys.value(QStringLiteral("DBusActivatable")), QStringLiteral("true"));
-        const auto service = readKeyFile(share(QStringLiteral("dbus-1/services/") + m_appId + QStringLiteral(".service")))
+        const auto service = readKeyFile(share(QStringLiteral("dbus-1/services/") + m_appId +
+                                               QStringLiteral(".service")))
                                  .value(QStringLiteral("D-BUS Service"));
         QCOMPARE(service.value(QStringLiteral("Name")), m_appId);
         QCOMPARE(service.value(QStringLiteral("Exec")), executableName());
@@ -207,7 +209,8 @@ private Q_SLOTS:
     void metainfo()
     {
         const QString file = share(QStringLiteral("metainfo/") + m_appId + QStringLiteral(".metainfo.xml"));
-        const Run validate = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
+        const Run validate = run(QStringLiteral("appstreamcli"),
+                                 {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
         QVERIFY2(validate.exitCode == 0, validate.output.constData());
 
         QFile xml(file);
@@ -238,7 +241,8 @@ private Q_SLOTS:
         for (const QString &address : screenshots) {
             QVERIFY2(address.startsWith(QStringLiteral("https://")), qPrintable(address));
             const QString path = address.section(u'/', 3);
-            QVERIFY2(QFileInfo::exists(QStringLiteral(SNIPVALE_SOURCE_DIR "/resources/") + path), qPrintable(path));
+            QVERIFY2(QFileInfo::exists(QStringLiteral(SNIPVALE_SOURCE_DIR "/resources/") + path),
+                     qPrintable(path));
         }
     }
 
@@ -247,8 +251,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("typed");
         QTest::addColumn<int>("outcome");
         QTest::newRow("right") << QList<QByteArray>{"vale-42"} << int(OwnerAuth::Outcome::Success);
-        QTest::newRow("wrong, then right") << QList<QByteArray>{"vale-41", "vale-42"} << int(OwnerAuth::Outcome::Success);
-        QTest::newRow("wrong three times") << QList<QByteArray>{"a", "b", "c"} << int(OwnerAuth::Outcome::Failed);
+        QTest::newRow("wrong, then right")
+            << QList<QByteArray>{"vale-41", "vale-42"} << int(OwnerAuth::Outcome::Success);
+        QTest::newRow("wrong three times")
+            << QList<QByteArray>{"a", "b", "c"} << int(OwnerAuth::Outcome::Failed);
     }
 
     void pamService()
@@ -315,13 +321,16 @@ private Q_SLOTS:
         for (const QString &dir : dataDirs) {
             QDir providers(dir + QStringLiteral("/gnome-shell/search-providers"));
             for (const QString &name : providers.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
-                const auto keys = readKeyFile(providers.filePath(name)).value(QStringLiteral("Shell Search Provider"));
+                const auto keys =
+                    readKeyFile(providers.filePath(name)).value(QStringLiteral("Shell Search Provider"));
                 if (keys.isEmpty())
                     continue;
                 QString desktop;
                 for (const QString &data : dataDirs) {
-                    if (QFileInfo::exists(data + QStringLiteral("/applications/") + keys.value(QStringLiteral("DesktopId"))))
-                        desktop = data + QStringLiteral("/applications/") + keys.value(QStringLiteral("DesktopId"));
+                    if (QFileInfo::exists(data + QStringLiteral("/applications/") +
+                                          keys.value(QStringLiteral("DesktopId"))))
+                        desktop = data + QStringLiteral("/applications/") +
+                            keys.value(QStringLiteral("DesktopId"));
                 }
                 QVERIFY2(!desktop.isEmpty(), qPrintable(keys.value(QStringLiteral("DesktopId"))));
                 const auto entry = readKeyFile(desktop).value(QStringLiteral("Desktop Entry"));
@@ -339,7 +348,8 @@ private Q_SLOTS:
         const QMetaObject &meta = SearchProvider::staticMetaObject;
         QCOMPARE(QString::fromLatin1(meta.classInfo(meta.indexOfClassInfo("D-Bus Interface")).value()),
                  QStringLiteral("org.gnome.Shell.SearchProvider2"));
-        const auto service = readKeyFile(share(QStringLiteral("dbus-1/services/") + SearchProvider::kService + QStringLiteral(".service")))
+        const auto service = readKeyFile(share(QStringLiteral("dbus-1/services/") + SearchProvider::kService +
+                                               QStringLiteral(".service")))
                                  .value(QStringLiteral("D-BUS Service"));
         QCOMPARE(service.value(QStringLiteral("Name")), SearchProvider::kService);
         QCOMPARE(service.value(QStringLiteral("Exec")), executableName());
