@@ -23,7 +23,9 @@
 
 #include <security/pam_appl.h>
 
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -93,7 +95,7 @@ private:
     void answer()
     {
         QMetaObject::invokeMethod(
-            qApp,
+            QCoreApplication::instance(),
             [this] {
                 if (passwords.isEmpty()) {
                     if (m_handlers.cancelled)
@@ -138,6 +140,43 @@ bool oneColour(const QImage &picture, QColor *found, int *covered)
         *found = QColor::fromRgb(*colour);
     return bool(colour);
 }
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The two stacks the installed service includes, made of the stand-in module: "vale-42" is the password
+// of user, and every account is in good standing.
+bool writeStandInStacks(const QString &folder, const QString &user)
+{
+    const QByteArray module = SNIPVALE_PAM_MODULE;
+    return writeFile(folder + QStringLiteral("/common-auth"),
+                     "auth required " + module + " password=vale-42 user=" + user.toUtf8() + '\n') &&
+        writeFile(folder + QStringLiteral("/common-account"), "account required " + module + '\n');
+}
+
+// In a private mount namespace whose /etc/pam.d holds the installed service and the stand-in stacks: the
+// app's own check, exactly as installed, answering the prompts with the given passwords. Prints the outcome.
+int checkAsInstalled(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ListPrompt prompt;
+    for (int i = 2; i < argc; ++i)
+        prompt.passwords << QByteArray(argv[i]);
+    PamOwnerAuth auth(&prompt);
+    int outcome = -1;
+    auth.evaluate(QStringLiteral("unlock"), nullptr, [&](OwnerAuth::Result result) {
+        outcome = int(result.outcome);
+        app.quit();
+    });
+    app.exec();
+    std::printf("%d\n", outcome);
+    return 0;
+}
+
+const char *const kCheckAsInstalled = "--check-as-installed";
 
 } // namespace
 
@@ -280,18 +319,10 @@ private Q_SLOTS:
             for (const char *type : {"auth", "account", "password", "session"})
                 translated += type + QByteArray(" include ") + stack + '\n';
         }
-        const QByteArray module = SNIPVALE_PAM_MODULE;
-        const auto write = [&](const QString &name, const QByteArray &text) {
-            QFile file(conf.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        };
-        write(QStringLiteral("snipvale"), translated);
+        QVERIFY(writeFile(conf.filePath(QStringLiteral("snipvale")), translated));
         ListPrompt prompt;
         PamOwnerAuth auth(&prompt, conf.path());
-        write(QStringLiteral("common-auth"),
-              "auth required " + module + " password=vale-42 user=" + auth.loginName().toUtf8() + "\n");
-        write(QStringLiteral("common-account"), "account required " + module + "\n");
+        QVERIFY(writeStandInStacks(conf.path(), auth.loginName()));
 
         prompt.passwords = typed;
         std::optional<OwnerAuth::Result> result;
@@ -309,6 +340,42 @@ private Q_SLOTS:
         const int account = pam_acct_mgmt(handle, 0);
         pam_end(handle, account);
         QCOMPARE(account, PAM_SUCCESS);
+    }
+
+    void pamServiceAsInstalled_data() { pamService_data(); }
+
+    // Debian's own "@include", read from /etc/pam.d: the check runs in a mount namespace of its own where
+    // that folder is the test's, so the machine's stays untouched.
+    void pamServiceAsInstalled()
+    {
+        QFETCH(QList<QByteArray>, typed);
+        QFETCH(int, outcome);
+        QTemporaryDir etc;
+        QVERIFY(QFile::copy(m_root.filePath(QStringLiteral("etc/pam.d/snipvale")),
+                            etc.filePath(QStringLiteral("snipvale"))));
+        // The namespace maps the test's user to root.
+        QVERIFY(writeStandInStacks(etc.path(), QStringLiteral("root")));
+        QStringList arguments{QStringLiteral("--user"),
+                              QStringLiteral("--map-root-user"),
+                              QStringLiteral("--mount"),
+                              QStringLiteral("sh"),
+                              QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$0\" /etc/pam.d && exec \"$@\""),
+                              etc.path(),
+                              QCoreApplication::applicationFilePath(),
+                              QString::fromLatin1(kCheckAsInstalled)};
+        for (const QByteArray &password : typed)
+            arguments << QString::fromUtf8(password);
+        QProcess check;
+        check.start(QStringLiteral("unshare"), arguments);
+        QVERIFY(check.waitForFinished(60000));
+        const QByteArray printed = check.readAllStandardOutput().trimmed();
+        const QByteArray errors = check.readAllStandardError();
+        // Containers may forbid namespaces; then only the check through the folder above stands.
+        if (check.exitCode() != 0 && errors.startsWith("unshare:"))
+            QSKIP(errors.constData());
+        QVERIFY2(check.exitCode() == 0, errors.constData());
+        QCOMPARE(printed.split('\n').last().toInt(), outcome);
     }
 
     // GNOME Shell's rules: every *.ini in <data dir>/gnome-shell/search-providers, its group "Shell Search
@@ -404,5 +471,10 @@ private Q_SLOTS:
     }
 };
 
-SNIPVALE_WIDGET_TEST_MAIN(TestInstall)
+int main(int argc, char *argv[])
+{
+    if (argc >= 2 && qstrcmp(argv[1], kCheckAsInstalled) == 0)
+        return checkAsInstalled(argc, argv);
+    SNIPVALE_TEST_RUN(QApplication, TestInstall)
+}
 #include "tst_install.moc"
