@@ -184,33 +184,9 @@ QString symbolicIconSvg()
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
         << "  <style type=\"text/css\" id=\"current-color-scheme\">.ColorScheme-Text { color: #2e3436; "
            "}</style>\n";
-    out.setRealNumberPrecision(3);
-    out.setRealNumberNotation(QTextStream::FixedNotation);
-    const auto pt = [&](const QPointF &p) {
-        out << p.x() << ' ' << (size - p.y());
-    };
-    for (const QPainterPath &part : parts) {
-        out << "  <path class=\"ColorScheme-Text\" fill=\"currentColor\" d=\"";
-        for (int i = 0; i < part.elementCount(); ++i) {
-            const QPainterPath::Element e = part.elementAt(i);
-            if (e.isMoveTo()) {
-                out << (i ? "ZM" : "M");
-                pt(e);
-            } else if (e.isLineTo()) {
-                out << 'L';
-                pt(e);
-            } else if (e.isCurveTo()) {
-                out << 'C';
-                pt(e);
-                out << ' ';
-                pt(part.elementAt(i + 1));
-                out << ' ';
-                pt(part.elementAt(i + 2));
-                i += 2;
-            }
-        }
-        out << "Z\"/>\n";
-    }
+    for (const QPainterPath &part : parts)
+        out << "  <path class=\"ColorScheme-Text\" fill=\"currentColor\" d=\"" << svgPath(part, size)
+            << " Z\"/>\n";
     out << "</svg>\n";
     out.flush();
     return svg;
