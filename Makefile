@@ -1,10 +1,14 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# `make install` puts the release build under PREFIX (DESTDIR stages it elsewhere); `make package` builds
+# the Debian package in PACKAGE_DIR.
 JOBS ?= $(shell nproc)
 DEBUG_DIR ?= build/debug
 RELEASE_DIR ?= build/release
+PACKAGE_DIR ?= build/package
+PREFIX ?= /usr/local
 CMAKE_GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 
-.PHONY: all deps build build-release run test bench format clean
+.PHONY: all deps build build-release run test bench install package format clean
 
 all: build
 
@@ -24,6 +28,18 @@ run: build-release
 
 test: build
 	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build-release
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --install $(RELEASE_DIR) --strip
+
+# The files that name the executable are written for /usr, the package's prefix, so the package has a
+# build folder of its own.
+package: deps
+	@test -f $(PACKAGE_DIR)/CMakeCache.txt || cmake -S . -B $(PACKAGE_DIR) -G "$(CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DSNIPVALE_BUILD_TESTS=OFF -DSNIPVALE_BUILD_BENCH=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 bench: build-release
 	@set -e; for b in $$(find $(RELEASE_DIR)/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do \

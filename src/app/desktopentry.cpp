@@ -20,8 +20,8 @@ QByteArray readResource(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The Exec value of an entry file's [Desktop Entry] group; empty when it has none.
-QString execOf(const QString &path)
+// The value of a key in an entry file's [Desktop Entry] group; empty when it has none.
+QString valueOf(const QString &path, QStringView key)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,10 +31,20 @@ QString execOf(const QString &path)
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(u'['))
             inEntry = line == QLatin1StringView("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QLatin1StringView("Exec=")))
-            return line.mid(5).trimmed();
+        else if (inEntry && line.startsWith(key) && line.mid(key.size()).trimmed().startsWith(u'='))
+            return line.mid(line.indexOf(u'=') + 1).trimmed();
     }
     return {};
+}
+
+QString execOf(const QString &path)
+{
+    return valueOf(path, u"Exec");
+}
+
+bool writtenByApp(const QString &path)
+{
+    return valueOf(path, kWrittenKey) == QLatin1StringView("true");
 }
 
 bool write(const QString &path, const QByteArray &content, QString *error)
@@ -48,6 +58,11 @@ bool write(const QString &path, const QByteArray &content, QString *error)
 
 QString entryPath(const QString &dataHome)
 {
+    return dataHome + QStringLiteral("/applications/") + kFileName;
+}
+
+QString oldEntryPath(const QString &dataHome)
+{
     return dataHome + QStringLiteral("/applications/snipvale.desktop");
 }
 
@@ -56,36 +71,63 @@ QString iconPath(const QString &dataHome)
     return dataHome + QStringLiteral("/icons/hicolor/scalable/apps/snipvale.svg");
 }
 
+QString symbolicIconPath(const QString &dataHome)
+{
+    return dataHome + QStringLiteral("/icons/hicolor/symbolic/apps/snipvale-symbolic.svg");
+}
+
 QString entryText(const QString &executable)
 {
     const QString exec = XdgAutostartLoginItem::execValue(executable);
-    QStringList lines = QString::fromUtf8(readResource(QStringLiteral(":/snipvale.desktop"))).split(u'\n');
+    QStringList lines = QString::fromUtf8(readResource(QStringLiteral(":/") + kFileName)).split(u'\n');
     for (QString &line : lines) {
         if (line.startsWith(QLatin1StringView("Exec=")))
             line = QStringLiteral("Exec=") + exec;
     }
+    // Only an installed app has the D-Bus service file that activation starts.
+    lines.removeIf(
+        [](const QString &line) { return line.startsWith(QLatin1StringView("DBusActivatable=")); });
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    lines << kWrittenKey + QStringLiteral("=true") << QString();
     return lines.join(u'\n');
 }
 
 Outcome installIfNeeded(const QString &executable, const QString &dataHome, const QStringList &dataDirs)
 {
     Outcome outcome;
+    const QString entry = entryPath(dataHome);
+    bool installed = !dataHome.isEmpty() && QFileInfo::exists(entry) && !writtenByApp(entry);
     for (const QString &dir : dataDirs) {
-        if (!dir.isEmpty() && QFileInfo::exists(dir + QStringLiteral("/applications/snipvale.desktop"))) {
-            outcome.systemWide = true;
-            return outcome;
-        }
+        if (!dir.isEmpty() && QFileInfo::exists(dir + QStringLiteral("/applications/") + kFileName))
+            installed = true;
+    }
+    if (!dataHome.isEmpty()) {
+        // Only the app ever wrote an entry under the old name; the new one takes its place.
+        const QString old = oldEntryPath(dataHome);
+        if (QFileInfo::exists(old) && valueOf(old, u"Name") == QLatin1StringView("Snipvale") &&
+            QFile::remove(old))
+            outcome.removedStale = true;
+    }
+    if (installed) {
+        outcome.installed = true;
+        if (QFileInfo::exists(entry) && writtenByApp(entry) && QFile::remove(entry))
+            outcome.removedStale = true;
+        return outcome;
     }
     // A path the entry cannot name safely is left out rather than written wrongly.
     if (dataHome.isEmpty() || executable.isEmpty() || XdgAutostartLoginItem::execValue(executable).isEmpty())
         return outcome;
     // The user's own entry is kept as long as it starts this executable.
-    const QString entry = entryPath(dataHome);
     if (!QFileInfo::exists(entry) || execOf(entry) != XdgAutostartLoginItem::execValue(executable))
         outcome.wroteEntry = write(entry, entryText(executable).toUtf8(), &outcome.error);
-    if (!QFileInfo::exists(iconPath(dataHome)))
-        outcome.wroteIcon = write(iconPath(dataHome), readResource(QStringLiteral(":/icons/snipvale.svg")),
-                                  &outcome.error);
+    const std::pair<QString, QString> icons[] = {
+        {iconPath(dataHome), QStringLiteral(":/icons/snipvale.svg")},
+        {symbolicIconPath(dataHome), QStringLiteral(":/icons/snipvale-symbolic.svg")}};
+    for (const auto &[path, resource] : icons) {
+        if (!QFileInfo::exists(path) && write(path, readResource(resource), &outcome.error))
+            outcome.wroteIcon = true;
+    }
     return outcome;
 }
 

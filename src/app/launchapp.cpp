@@ -40,7 +40,7 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     QCoreApplication::setApplicationName(QStringLiteral("snipvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SNIPVALE_VERSION_STRING));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Snipvale"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("snipvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.snipvale.Snipvale"));
 
     // 1: before anything reads the settings.
     LegacyImport::migrateLegacyPrefs(Defaults::standard());

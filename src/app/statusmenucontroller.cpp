@@ -1,10 +1,10 @@
 #include "app/statusmenucontroller.h"
 
 #include "app/shelllock.h"
+#include "app/symboliciconengine.h"
 #include "app/symbols.h"
 #include "app/systemcolors.h"
 #include "app/theme.h"
-#include "app/valemark.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/hotkeysettings.h"
 #include "capture/pastestack.h"
@@ -225,7 +225,7 @@ void StatusMenuController::connectInputs()
         if (key.startsWith(QLatin1StringView("lock")))
             scheduleRebuild();
     });
-    // The mark is drawn in the accent colour.
+    // The pause and queue symbols are drawn in the accent colour.
     connect(SettingsStore::shared(), &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
         if (previous.accent != SettingsStore::shared()->prefs().accent)
             refreshIcon();
@@ -259,18 +259,8 @@ StatusMenuController::IconState StatusMenuController::iconState() const
 
 QIcon StatusMenuController::markIcon(const QColor &color)
 {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF rect = QRectF(0, 0, size, size).adjusted(0.5, 0.5, -0.5, -0.5);
-        ValeMark::drawUpright(&painter, color, rect);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return SymbolicIconEngine::icon(QStringLiteral(":/icons/snipvale-symbolic.svg"),
+                                    QStringLiteral("snipvale-symbolic"), color);
 }
 
 void StatusMenuController::refreshIcon()
@@ -284,7 +274,8 @@ void StatusMenuController::refreshIcon()
         m_icon = Symbols::icon(QStringLiteral("square.stack.3d.up.fill"), accent);
         break;
     case IconState::Mark:
-        m_icon = markIcon(accent);
+        // One colour like the panel's text, so the mark stands out on light and dark panels alike.
+        m_icon = markIcon(QGuiApplication::palette().color(QPalette::WindowText));
         break;
     }
     if (m_tray)

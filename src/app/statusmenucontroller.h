@@ -86,7 +86,8 @@ public:
 
     // The key that chooses an item while the menu is open; empty for none.
     static QKeySequence menuKey(const QAction *action);
-    // The tray picture of the mark in the accent colour, at the tray's sizes.
+    // The tray picture of the mark: the icon theme's symbolic mark, which a tray that loads icons by name
+    // draws in its panel's colour, and pixmaps of it in the given colour for the others.
     static QIcon markIcon(const QColor &color);
 
 Q_SIGNALS:

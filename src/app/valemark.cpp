@@ -1,6 +1,7 @@
 #include "app/valemark.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QTextStream>
 
 #include <cmath>
@@ -161,6 +162,31 @@ QString appIconSvg()
         << "stroke-width=\"" << lineWidth(markRect) << "\" stroke-linecap=\"round\"/>\n";
     for (const Leaf &leaf : leaves())
         out << "  <path d=\"" << svgPath(leafPath(leaf, markRect), size) << " Z\" fill=\"#ffffff\"/>\n";
+    out << "</svg>\n";
+    out.flush();
+    return svg;
+}
+
+QString symbolicIconSvg()
+{
+    constexpr double size = 16;
+    const QRectF markRect(0.5, 0.5, 15, 15);
+    QPainterPathStroker stroker;
+    stroker.setWidth(lineWidth(markRect));
+    stroker.setCapStyle(Qt::RoundCap);
+    QList<QPainterPath> parts{stroker.createStroke(stemPath(markRect))};
+    for (const Leaf &leaf : leaves())
+        parts << leafPath(leaf, markRect);
+    QString svg;
+    QTextStream out(&svg);
+    // The style sheet names the colour the way desktops that recolour by class expect; the others fill
+    // every shape with their own.
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
+        << "  <style type=\"text/css\" id=\"current-color-scheme\">.ColorScheme-Text { color: #2e3436; "
+           "}</style>\n";
+    for (const QPainterPath &part : parts)
+        out << "  <path class=\"ColorScheme-Text\" fill=\"currentColor\" d=\"" << svgPath(part, size)
+            << " Z\"/>\n";
     out << "</svg>\n";
     out.flush();
     return svg;

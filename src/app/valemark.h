@@ -41,5 +41,8 @@ void drawUpright(QPainter *painter, const QColor &color, const QRectF &rect);
 
 // The application icon as SVG: the upright mark in white on a rounded square in the Vale gradient.
 QString appIconSvg();
+// The symbolic icon as SVG: the upright mark alone on 16 units, every part a filled shape in the one
+// colour desktops replace by their own (a stroked stem would not follow them).
+QString symbolicIconSvg();
 
 } // namespace ValeMark

@@ -97,6 +97,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), ValeMark::appIconSvg());
         QVERIFY(!QIcon(QStringLiteral(":/icons/snipvale.svg")).pixmap(64, 64).isNull());
+        QFile symbolic(qEnvironmentVariable("SNIPVALE_SOURCE_DIR") +
+                       QStringLiteral("/resources/icons/snipvale-symbolic.svg"));
+        QVERIFY(symbolic.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(symbolic.readAll()), ValeMark::symbolicIconSvg());
     }
 
     void everySymbolHasABreezeIcon()
@@ -182,19 +186,66 @@ private Q_SLOTS:
         QVERIFY(
             DesktopEntry::installIfNeeded(QStringLiteral("/usr/local/bin/snipvale"), data, {}).wroteEntry);
 
-        // A system-wide entry wins: nothing is written for the user.
-        const QString other = home.filePath(QStringLiteral("other"));
-        QDir().mkpath(home.filePath(QStringLiteral("sys/applications")));
-        QFile system(home.filePath(QStringLiteral("sys/applications/snipvale.desktop")));
+        // Written by the app: no D-Bus activation without an installed service file, and marked as its own.
+        QVERIFY(!text.contains("DBusActivatable"));
+        QVERIFY(text.contains(QByteArray(DesktopEntry::kWrittenKey.toUtf8() + "=true\n")));
+        QVERIFY(QFile::exists(DesktopEntry::symbolicIconPath(data)));
+
+        // Installed system-wide: nothing is written for the user, and the entry written earlier, which
+        // would start the old build, goes.
+        const QString sys = home.filePath(QStringLiteral("sys"));
+        QDir().mkpath(sys + QStringLiteral("/applications"));
+        QFile system(sys + QStringLiteral("/applications/") + DesktopEntry::kFileName);
         QVERIFY(system.open(QIODevice::WriteOnly));
         system.close();
-        DesktopEntry::Outcome skipped = DesktopEntry::installIfNeeded(exe, other,
-                                                                      {home.filePath(QStringLiteral("sys"))});
-        QVERIFY(skipped.systemWide && !skipped.wroteEntry);
+        const QString other = home.filePath(QStringLiteral("other"));
+        DesktopEntry::Outcome skipped = DesktopEntry::installIfNeeded(exe, other, {sys});
+        QVERIFY(skipped.installed && !skipped.wroteEntry);
         QVERIFY(!QFile::exists(DesktopEntry::entryPath(other)));
+        DesktopEntry::Outcome cleaned = DesktopEntry::installIfNeeded(exe, data, {sys});
+        QVERIFY(cleaned.installed && cleaned.removedStale && !cleaned.wroteEntry);
+        QVERIFY(!QFile::exists(DesktopEntry::entryPath(data)));
+    }
+
+    void desktopEntryLeavesInstalledOnesAlone()
+    {
+        QTemporaryDir home;
+        const QString data = home.filePath(QStringLiteral("data"));
+        const QString exe = QStringLiteral("/home/me/src/snipvale/build/release/snipvale");
+        // Installed into the user's own folder (make install PREFIX=~/.local): never rewritten.
+        QDir().mkpath(data + QStringLiteral("/applications"));
+        QFile installed(DesktopEntry::entryPath(data));
+        QVERIFY(installed.open(QIODevice::WriteOnly));
+        installed.write(
+            "[Desktop Entry]\nType=Application\nName=Snipvale\nExec=/home/me/.local/bin/snipvale\n");
+        installed.close();
+        // What earlier versions wrote under the old name is superseded either way.
+        QFile old(DesktopEntry::oldEntryPath(data));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nType=Application\nName=Snipvale\nExec=/tmp/old/build/snipvale\n");
+        old.close();
+        DesktopEntry::Outcome outcome = DesktopEntry::installIfNeeded(exe, data, {});
+        QVERIFY(outcome.installed && outcome.removedStale && !outcome.wroteEntry);
+        QVERIFY(!QFile::exists(DesktopEntry::oldEntryPath(data)));
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QVERIFY(installed.readAll().contains("Exec=/home/me/.local/bin/snipvale\n"));
+        installed.close();
+
+        // Another program's entry under the old name is not ours to remove.
+        const QString fresh = home.filePath(QStringLiteral("fresh"));
+        QDir().mkpath(fresh + QStringLiteral("/applications"));
+        QFile foreign(DesktopEntry::oldEntryPath(fresh));
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("[Desktop Entry]\nType=Application\nName=Snip Viewer\nExec=snipviewer\n");
+        foreign.close();
+        QVERIFY(DesktopEntry::installIfNeeded(exe, fresh, {}).wroteEntry);
+        QVERIFY(QFile::exists(DesktopEntry::oldEntryPath(fresh)));
+        QVERIFY(QFile::exists(DesktopEntry::entryPath(fresh)));
 
         // A path no entry can name safely is left out.
-        QVERIFY(!DesktopEntry::installIfNeeded(QStringLiteral("/tmp/bad\nname"), other, {}).wroteEntry);
+        QVERIFY(!DesktopEntry::installIfNeeded(QStringLiteral("/tmp/bad\nname"),
+                                               home.filePath(QStringLiteral("bad")), {})
+                     .wroteEntry);
     }
 
     void desktopEntryIsOnlyOursToChange()

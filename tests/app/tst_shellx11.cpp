@@ -148,7 +148,7 @@ private Q_SLOTS:
 
     void desktopEntryIsValid()
     {
-        const QString entry = m_home.filePath(QStringLiteral(".local/share/applications/snipvale.desktop"));
+        const QString entry = m_home.filePath(QStringLiteral(".local/share/applications/org.snipvale.Snipvale.desktop"));
         QVERIFY(QFile::exists(entry));
         QVERIFY(QFile::exists(
             m_home.filePath(QStringLiteral(".local/share/icons/hicolor/scalable/apps/snipvale.svg"))));
