@@ -26,6 +26,7 @@
 
 class Clock;
 class ImageRecognition;
+class LeavingClips;
 class ModelContext;
 class ModelStore;
 class SettingsStore;
@@ -44,6 +45,10 @@ public:
     // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
     // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
+    // A large deletion, whose rows go in the file's order, grows its slices up to this many rows while
+    // each holds the write lock for less than half of kDeleteSliceMs, and shrinks them when one takes more.
+    static constexpr int kMaxDeleteBatch = 4000;
+    static constexpr qint64 kDeleteSliceMs = 20;
     // Ids handed to the desktop search at a time when a large deletion takes them out of it.
     static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
@@ -73,6 +78,8 @@ public:
     ModelContext *mainContext() const { return m_main.get(); }
     SettingsStore *settings() const { return m_settings; }
     StoreSaver *saver() const { return m_saver; }
+    // The clips the deletions under way are taking out, and how far they have got.
+    LeavingClips *leaving() const { return m_leaving; }
 
     qint64 revision() const;
     std::optional<QDateTime> lastCapture() const { return m_lastCapture; }
@@ -248,4 +255,5 @@ private:
     // What the deletions running on deletionPool() share with the main thread.
     struct BulkDeletions;
     std::shared_ptr<BulkDeletions> m_deletions;
+    LeavingClips *m_leaving;
 };
