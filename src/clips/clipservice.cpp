@@ -1359,7 +1359,7 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                 if (ms * 2 < kDeleteSliceMs)
                     slice = std::min<size_t>(slice * 2, kMaxDeleteBatch);
                 else if (ms > kDeleteSliceMs)
-                    slice = std::max<size_t>(slice / 2, kDeleteBatch / 2);
+                    slice = std::max<size_t>(slice / 2, kMinDeleteBatch);
                 at = end;
             }
             outcome.recaptured = kept.values();

@@ -45,9 +45,11 @@ public:
     // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
     // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
-    // A large deletion, whose rows go in the file's order, grows its slices up to this many rows while
-    // each holds the write lock for less than half of kDeleteSliceMs, and shrinks them when one takes more.
-    static constexpr int kMaxDeleteBatch = 4000;
+    // A large deletion, whose rows go in the file's order, doubles its slices up to kMaxDeleteBatch rows
+    // while each holds the write lock for less than half of kDeleteSliceMs, and halves them down to
+    // kMinDeleteBatch when one takes more: every slice is a whole number of the smallest.
+    static constexpr int kMinDeleteBatch = kDeleteBatch / 2;
+    static constexpr int kMaxDeleteBatch = kDeleteBatch * 32;
     static constexpr qint64 kDeleteSliceMs = 20;
     // Ids handed to the desktop search at a time when a large deletion takes them out of it.
     static constexpr int kSpotlightRemovalPart = 2000;
