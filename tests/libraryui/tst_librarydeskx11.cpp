@@ -170,9 +170,18 @@ private Q_SLOTS:
         QVERIFY(d.content->selection().isEmpty());
     }
 
+    void theClipsHaveAKeyboardRoad_data()
+    {
+        QTest::addColumn<QString>("viewMode");
+        QTest::newRow("cards") << "grid";
+        QTest::newRow("list") << "list";
+    }
+
     void theClipsHaveAKeyboardRoad()
     {
+        QFETCH(QString, viewMode);
         Desk d;
+        d.f.defaults->setValue(QStringLiteral("viewMode"), viewMode);
         QVERIFY(d.open(6));
         ClipGridView *grid = d.grid();
         const auto at = [&](int i) { return std::optional<QUuid>(d.clips.at(i).id); };
@@ -182,8 +191,10 @@ private Q_SLOTS:
         QTRY_COMPARE(d.current(), at(0));
         QVERIFY(grid->hasFocus());
         QTest::qWait(200); // the inspector column has opened beside the grid
-        const int columns = grid->columnCount();
-        QVERIFY2(columns >= 2 && columns <= 4, qPrintable(QString::number(columns)));
+        // Clips on one line: a row each in the list.
+        const int columns = grid->listMode() ? 1 : grid->columnCount();
+        QCOMPARE(grid->listMode(), viewMode == QLatin1String("list"));
+        QVERIFY2(grid->listMode() || (columns >= 2 && columns <= 4), qPrintable(QString::number(columns)));
         key(QStringLiteral("Right"));
         QCOMPARE(d.current(), at(1));
         key(QStringLiteral("Down"));
