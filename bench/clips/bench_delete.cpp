@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
     {
         auto context = store->newContext();
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-30);
-        const QStringList apps = {QStringLiteral("Editor"), QStringLiteral("Browser"), QStringLiteral("Mail")};
+        const QStringList apps = {QStringLiteral("Editor"), QStringLiteral("Browser"),
+                                  QStringLiteral("Mail")};
         for (int i = 0; i < clips + kept; ++i) {
             ClipItem clip;
             clip.createdAt = clip.lastUsedAt = start.addSecs(i);
@@ -69,8 +70,8 @@ int main(int argc, char *argv[])
     options.store = store;
     options.settings = &settings;
     ClipService service(options);
-    LibrarySources sources{store, service.mainContext(), service.saver(), Clock::system(), &defaults,
-                           service.leaving()};
+    LibrarySources sources{store,     service.mainContext(), service.saver(), Clock::system(),
+                           &defaults, service.leaving()};
     LibraryStore list(sources, LibraryFilter::all());
     const auto settle = [](const std::function<bool()> &done) {
         QElapsedTimer waited;
@@ -107,7 +108,8 @@ int main(int argc, char *argv[])
     const qint64 left = reader->countClips(ClipQuery()).value_or(-1);
     const QLocale c(QLocale::English);
     const auto line = [&](const QString &what, double value, const QString &target) {
-        out << QString::asprintf("  %-44s %9.1f ms   (%s)\n", qUtf8Printable(what), value, qUtf8Printable(target));
+        out << QString::asprintf("  %-44s %9.1f ms   (%s)\n", qUtf8Printable(what), value,
+                                 qUtf8Printable(target));
     };
     out << QStringLiteral("== deleting a selection of %1 clips\n").arg(c.toString(qint64(ids.size())));
     line(QStringLiteral("%1 clips deleted").arg(c.toString(qint64(ids.size()))), doneMs,

@@ -1293,8 +1293,8 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             QHash<qint64, QUuid> expected;
             expected.reserve(ids.size());
             for (qsizetype start = 0; start < ids.size(); start += ClipFetch::kIdBatch) {
-                const auto found =
-                    context->fetchClipColumns(columns, ClipQuery::withIds(ids.mid(start, ClipFetch::kIdBatch)));
+                const auto found = context->fetchClipColumns(
+                    columns, ClipQuery::withIds(ids.mid(start, ClipFetch::kIdBatch)));
                 if (!found) {
                     outcome.error = context->lastError();
                     outcome.left = ids.size();
@@ -1308,8 +1308,8 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             // Ids no longer stored are done already.
             const qint64 absent = ids.size() - qint64(rows.size());
             if (absent > 0)
-                QMetaObject::invokeMethod(leaving, [leaving, absent] { leaving->noteDeleted(absent); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    leaving, [leaving, absent] { leaving->noteDeleted(absent); }, Qt::QueuedConnection);
             size_t slice = kDeleteBatch;
             for (size_t at = 0; at < rows.size();) {
                 if (deletions->stop) {
@@ -1329,8 +1329,9 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                 std::optional<QList<QVariantList>> current;
                 if (context->beginWrite())
                     current = context->fetchClipColumns(
-                        columns, ClipQuery().andWhere(QStringLiteral("clips.rowid BETWEEN ? AND ?"),
-                                                      {rows[at], rows[end - 1]}));
+                        columns,
+                        ClipQuery().andWhere(QStringLiteral("clips.rowid BETWEEN ? AND ?"),
+                                             {rows[at], rows[end - 1]}));
                 QList<qint64> doomed;
                 if (current) {
                     std::lock_guard lock(deletions->mutex);
@@ -1352,8 +1353,8 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                     break;
                 }
                 const qint64 done = qint64(end - at);
-                QMetaObject::invokeMethod(leaving, [leaving, done] { leaving->noteDeleted(done); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    leaving, [leaving, done] { leaving->noteDeleted(done); }, Qt::QueuedConnection);
                 // A slice holds the lock others wait for: as many rows as take about kDeleteSliceMs.
                 const qint64 ms = held.elapsed();
                 if (ms * 2 < kDeleteSliceMs)

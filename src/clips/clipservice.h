@@ -42,8 +42,9 @@ class ClipService : public QObject
     Q_PROPERTY(int captureCount READ captureCount NOTIFY captureNoted)
 public:
     static constexpr int kPruneEvery = 10;
-    // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
-    // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
+    // Rows deleted per slice of a deletion on the main thread, and the first slice of a large one. A slice
+    // dirties a page of the id and content-hash indexes for nearly every row; this many fit the
+    // connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
     // A large deletion, whose rows go in the file's order, doubles its slices up to kMaxDeleteBatch rows
     // while each holds the write lock for less than half of kDeleteSliceMs, and halves them down to

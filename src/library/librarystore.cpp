@@ -712,7 +712,8 @@ void LibraryStore::reload()
             const qsizetype before = items.size();
             items.removeIf([this](const ClipItem &clip) { return m_sources.leaving->contains(clip.id); });
             total = std::max(qint64(items.size()),
-                             total - std::max(qint64(before - items.size()), qint64(m_sources.leaving->size())));
+                             total -
+                                 std::max(qint64(before - items.size()), qint64(m_sources.leaving->size())));
             readAt.reset();
         }
     }

@@ -103,7 +103,8 @@ class TestLibraryDeskX11 : public QObject
         QPoint cardCentre(int index) const
         {
             const int row = grid()->clipModel()->rowOf(clips.at(index).id);
-            return grid()->viewport()->mapToGlobal(grid()->visualRect(grid()->clipModel()->index(row)).center());
+            return grid()->viewport()->mapToGlobal(
+                grid()->visualRect(grid()->clipModel()->index(row)).center());
         }
         std::optional<QUuid> current() const { return content->inspectedID(); }
     };
@@ -123,8 +124,8 @@ private Q_SLOTS:
         QVERIFY(d.open(1));
         LibrarySidebar *sidebar = d.w->screen()->sidebar();
         if (editing) {
-            const Pinboard board = d.f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
-                                                            QStringLiteral("#12A37F"));
+            const Pinboard board = d.f.service->createBoard(
+                QStringLiteral("Work"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"));
             sidebar->editBoard(board);
         } else {
             clickAt(centreOf(sidebar->newBoardButton()));
@@ -184,7 +185,9 @@ private Q_SLOTS:
         d.f.defaults->setValue(QStringLiteral("viewMode"), viewMode);
         QVERIFY(d.open(6));
         ClipGridView *grid = d.grid();
-        const auto at = [&](int i) { return std::optional<QUuid>(d.clips.at(i).id); };
+        const auto at = [&](int i) {
+            return std::optional<QUuid>(d.clips.at(i).id);
+        };
 
         // A click makes a clip current; the arrows, Home and End move it.
         clickAt(d.cardCentre(0));
@@ -235,9 +238,9 @@ private Q_SLOTS:
         QTRY_VERIFY((popup = QApplication::activePopupWidget()));
         QVERIFY(qobject_cast<ClipContextMenu *>(popup));
         const int currentRow = grid->clipModel()->rowOf(d.clips.at(1).id);
-        const QRect card(grid->viewport()->mapToGlobal(
-                             grid->visualRect(grid->clipModel()->index(currentRow)).topLeft()),
-                         grid->visualRect(grid->clipModel()->index(currentRow)).size());
+        const QRect card(
+            grid->viewport()->mapToGlobal(grid->visualRect(grid->clipModel()->index(currentRow)).topLeft()),
+            grid->visualRect(grid->clipModel()->index(currentRow)).size());
         QVERIFY2(card.contains(popup->geometry().topLeft()), "the menu stands at the current clip");
         key(QStringLiteral("Down"));
         key(QStringLiteral("Return")); // "Copy"
@@ -271,13 +274,14 @@ private Q_SLOTS:
         QTRY_VERIFY(popup && popup->isVisible());
         QTest::qWait(200);
         const QRect shown = popup->frameGeometry();
-        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("popup at %1,%2 %3×%4 on %5×%6")
-                                                     .arg(shown.x())
-                                                     .arg(shown.y())
-                                                     .arg(shown.width())
-                                                     .arg(shown.height())
-                                                     .arg(area.width())
-                                                     .arg(area.height())));
+        QVERIFY2(area.contains(shown),
+                 qPrintable(QStringLiteral("popup at %1,%2 %3×%4 on %5×%6")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(area.width())
+                                .arg(area.height())));
         key(QStringLiteral("Escape"));
     }
 };

@@ -313,8 +313,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return f.stats->computations() > before && !f.stats->running(); }));
         f.settle();
 
-        const QHash<QString, qint64> expected{{"delete", 2}, {"pin", 3}, {"clear", 1}, {"merge", 4},
-                                              {"sensitive", 3}};
+        const QHash<QString, qint64> expected{
+            {"delete", 2}, {"pin", 3}, {"clear", 1}, {"merge", 4}, {"sensitive", 3}};
         QCOMPARE(sidebar.row(LibraryFilter::all())->count, expected.value(change));
         QCOMPARE(sidebar.row(LibraryFilter::pinned())->count, change == QLatin1String("pin") ? 1 : 0);
         const std::optional<LibrarySidebar::Row> board = sidebar.row(LibraryFilter::pinboard(idText(work)));

@@ -657,7 +657,8 @@ int ClipGridView::lineNeighbour(int row, int step) const
             break;
         }
         if (best < 0 ||
-            std::abs(rect.center().x() - from.center().x()) < std::abs(m_rects[best].center().x() - from.center().x()))
+            std::abs(rect.center().x() - from.center().x()) <
+                std::abs(m_rects[best].center().x() - from.center().x()))
             best = r;
     }
     return best;
@@ -701,7 +702,8 @@ void ClipGridView::openMenuAtCurrent()
         return;
     scrollTo(m_model->index(row));
     const QRect rect = visualRect(m_model->index(row)).intersected(viewport()->rect());
-    const QPoint corner = isRightToLeft() ? rect.topRight() + QPoint(-12, 12) : rect.topLeft() + QPoint(12, 12);
+    const QPoint corner = isRightToLeft() ? rect.topRight() + QPoint(-12, 12)
+                                          : rect.topLeft() + QPoint(12, 12);
     Q_EMIT clipContextMenu(*clip, viewport()->mapToGlobal(corner));
 }
 

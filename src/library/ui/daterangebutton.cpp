@@ -203,8 +203,10 @@ void DateRangeButton::openPopup()
         const QRect area = screen->availableGeometry();
         if (place.bottom() > area.bottom())
             place.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
-        place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width() + 1)));
-        place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height() + 1)));
+        place.moveLeft(
+            std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width() + 1)));
+        place.moveTop(
+            std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height() + 1)));
     }
     m_popup->move(place.topLeft());
     m_popup->show();
