@@ -390,6 +390,26 @@ private Q_SLOTS:
         QVERIFY(!content->isInspectorShown());
     }
 
+    // Right to left the arrows follow the layout: Left moves on to the next clip.
+    void arrowsFollowTheLayoutDirection()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("groupBy"), QStringLiteral("none"));
+        const ClipItem a = f.text(QStringLiteral("a"), 1000);
+        const ClipItem b = f.text(QStringLiteral("b"), 2000);
+        auto content = makeContent(f);
+        content->setLayoutDirection(Qt::RightToLeft);
+        QTRY_COMPARE(content->displayedOrder().size(), 2);
+        content->clickClip(a, Qt::NoModifier);
+        QTest::keyClick(content->grid(), Qt::Key_Left);
+        QCOMPARE(content->inspectedID(), b.id);
+        QTest::keyClick(content->grid(), Qt::Key_Right);
+        QCOMPARE(content->inspectedID(), a.id);
+        // Shift with an arrow reaches from the clip moved from.
+        QTest::keyClick(content->grid(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(content->selection(), (QSet<QUuid>{a.id, b.id}));
+    }
+
     void bulkDeletionHidesItsClipsAndShowsProgress()
     {
         LibraryFixture f;
