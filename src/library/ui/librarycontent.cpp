@@ -577,8 +577,10 @@ void LibraryContent::clickClip(const ClipItem &clip, Qt::KeyboardModifiers modif
     inspect(clip);
 }
 
-QSet<QUuid> LibraryContent::rangeTo(const ClipItem &clip) const
+QSet<QUuid> LibraryContent::rangeTo(const ClipItem &clip)
 {
+    if (!m_anchor)
+        m_anchor = m_inspectedID ? m_inspectedID : std::optional<QUuid>(clip.id);
     const QList<ClipItem> &order = m_model->clips();
     qsizetype from = -1, to = -1;
     for (qsizetype i = 0; i < order.size(); ++i) {
@@ -598,8 +600,6 @@ QSet<QUuid> LibraryContent::rangeTo(const ClipItem &clip) const
 void LibraryContent::moveToClip(const ClipItem &clip, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & Qt::ShiftModifier) {
-        if (!m_anchor)
-            m_anchor = m_inspectedID ? m_inspectedID : std::optional<QUuid>(clip.id);
         setSelection(rangeTo(clip));
     } else {
         m_anchor = clip.id;

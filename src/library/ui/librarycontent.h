@@ -164,9 +164,9 @@ private:
     void onDefaultsChanged(const QString &key);
     bool historyLocked() const;
     void setInspected(const std::optional<QUuid> &id, bool show);
-    // The clips of the displayed order from the anchor to this one, both included; just this one without
-    // an anchor listed.
-    QSet<QUuid> rangeTo(const ClipItem &clip) const;
+    // The clips of the displayed order from the anchor to this one, both included; just this one when the
+    // anchor is not listed. Without an anchor yet, the inspected clip (else this one) becomes it.
+    QSet<QUuid> rangeTo(const ClipItem &clip);
     void showContextMenu(const ClipItem &clip, const QPoint &globalPos);
     QList<ClipItem> selectedInDateOrder() const;
     Defaults *defaults() const;
