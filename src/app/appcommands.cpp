@@ -244,7 +244,7 @@ void AppCommands::selectAllCommand()
         return;
     QWidget *focus = focusWidget();
     const std::optional<QString> text = textOf(focus);
-    if (text && !text->isEmpty()) {
+    if (text && (!text->isEmpty() || LibraryNotifications::isSearchField(focus))) {
         if (auto *combo = qobject_cast<QComboBox *>(focus); combo && combo->lineEdit())
             combo->lineEdit()->selectAll();
         else

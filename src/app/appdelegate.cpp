@@ -221,6 +221,10 @@ bool AppDelegate::passSelectAllOn(QObject *watched, QKeyEvent *event)
         return false;
     if (!isTextWidget(watched) || !isEmptyText(watched))
         return false;
+    // The Library's search field keeps its Ctrl+A, empty too: there it is how a field is cleared, and the
+    // Backspace that follows must not find every clip selected.
+    if (LibraryNotifications::isSearchField(qobject_cast<const QWidget *>(watched)))
+        return false;
     event->ignore();
     return true;
 }
@@ -250,12 +254,9 @@ bool AppDelegate::libraryKeyMonitor(QObject *watched, QKeyEvent *event)
     if (isSpace && mods != Qt::NoModifier)
         return false;
 
-    if (LibraryNotifications::isSearchField(focus)) {
-        if (!isDelete || !isEmptyText(focus))
-            return false;
-    } else if (focus && isTextWidget(focus)) {
+    // Text keeps its keys, the search field's too while it is empty.
+    if (focus && isTextWidget(focus))
         return false;
-    }
     if (isSpace)
         Q_EMIT LibraryNotifications::shared()->spaceKey();
     else

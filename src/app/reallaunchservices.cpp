@@ -81,8 +81,8 @@ void RealLaunchServices::createClipService()
     ClipService *clips = ClipService::shared();
     // The rules run on every capture, and their timed deletes start sweeping now.
     installRules(clips);
-    LibrarySources::setShared(
-        {clips->container(), clips->mainContext(), clips->saver(), PlatformLayers::clock(), nullptr});
+    LibrarySources::setShared({clips->container(), clips->mainContext(), clips->saver(),
+                               PlatformLayers::clock(), nullptr, clips->leaving()});
     LibraryStats::shared();
     installLibraryWindow();
 

@@ -11,6 +11,7 @@
 #include "clips/screenshotbackfill.h"
 #include "clips/screenshotdetection.h"
 #include "clips/spotlightindex.h"
+#include "library/leavingclips.h"
 #include "library/librarystore.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
@@ -28,6 +29,7 @@
 #include "transforms/striptracking.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -108,6 +110,7 @@ ClipService::ClipService(const Options &options, QObject *parent)
     , m_recognition(options.recognition)
     , m_lastDedupe(SyncedPrefs::distantPast())
     , m_deletions(std::make_shared<BulkDeletions>())
+    , m_leaving(new LeavingClips(this))
 {
     if (!m_recognition) {
         m_ownRecognition = std::make_unique<ImageRecognition>();
@@ -1260,6 +1263,8 @@ void ClipService::deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QP
         std::lock_guard lock(deletions->mutex);
         ++deletions->running;
     }
+    // The lists stop showing the clips now; the progress counts the rows as they go.
+    m_leaving->begin(ids);
     // The desktop search's index lives on the main thread, and a clear can name every clip of the store:
     // it hears of them a part per turn of the event loop, and the deletion begins after the last part.
     inSlices(
@@ -1274,51 +1279,94 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
     saveNow();
     const auto store = m_store;
     const auto deletions = m_deletions;
+    LeavingClips *leaving = m_leaving;
     runInBackground(
         deletionPool(), this,
-        [store, deletions, ids] {
+        [store, deletions, ids, leaving] {
             using namespace std::chrono_literals;
             static const QStringList columns{QStringLiteral("rowid"), QStringLiteral("id")};
             DeletionOutcome outcome;
             QSet<QUuid> kept;
             auto context = store->newContext();
-            for (qsizetype start = 0; start < ids.size(); start += kDeleteBatch) {
+            // Where each clip is, then the rows in the order the file keeps them: a slice of neighbouring
+            // rows writes few pages, where clips in a selection's order would touch a page each.
+            QHash<qint64, QUuid> expected;
+            expected.reserve(ids.size());
+            for (qsizetype start = 0; start < ids.size(); start += ClipFetch::kIdBatch) {
+                const auto found = context->fetchClipColumns(
+                    columns, ClipQuery::withIds(ids.mid(start, ClipFetch::kIdBatch)));
+                if (!found) {
+                    outcome.error = context->lastError();
+                    outcome.left = ids.size();
+                    return outcome;
+                }
+                for (const QVariantList &row : *found)
+                    expected.insert(row.at(0).toLongLong(), QUuid::fromString(row.at(1).toString()));
+            }
+            std::vector<qint64> rows(expected.keyBegin(), expected.keyEnd());
+            std::sort(rows.begin(), rows.end());
+            // Ids no longer stored are done already.
+            const qint64 absent = ids.size() - qint64(rows.size());
+            if (absent > 0)
+                QMetaObject::invokeMethod(
+                    leaving, [leaving, absent] { leaving->noteDeleted(absent); }, Qt::QueuedConnection);
+            size_t slice = kDeleteBatch;
+            for (size_t at = 0; at < rows.size();) {
                 if (deletions->stop) {
                     outcome.stopped = true;
-                    outcome.left = ids.size() - start;
+                    outcome.left = qsizetype(rows.size() - at);
                     break;
                 }
                 // The main thread's writers poll for the lock every half millisecond; this lets them in
                 // between two slices.
-                if (start > 0)
+                if (at > 0)
                     std::this_thread::sleep_for(2ms);
-                const QList<QUuid> slice = ids.mid(start, kDeleteBatch);
-                // Under the write lock from here to the commit: the records read are the ones deleted.
-                std::optional<QList<QVariantList>> rows;
+                const size_t end = std::min(rows.size(), at + slice);
+                QElapsedTimer held;
+                held.start();
+                // Under the write lock from here to the commit: the records read are the ones deleted, and
+                // a row whose clip is another one now (its row freed and taken again) stays.
+                std::optional<QList<QVariantList>> current;
                 if (context->beginWrite())
-                    rows = context->fetchClipColumns(columns, ClipQuery::withIds(slice));
+                    current = context->fetchClipColumns(
+                        columns,
+                        ClipQuery().andWhere(QStringLiteral("clips.rowid BETWEEN ? AND ?"),
+                                             {rows[at], rows[end - 1]}));
                 QList<qint64> doomed;
-                if (rows) {
+                if (current) {
                     std::lock_guard lock(deletions->mutex);
-                    for (const QVariantList &row : *rows) {
-                        const QUuid id = QUuid::fromString(row.at(1).toString());
-                        if (deletions->recaptured.contains(id))
-                            kept.insert(id);
+                    for (const QVariantList &row : *current) {
+                        const qint64 rowId = row.at(0).toLongLong();
+                        const auto it = expected.constFind(rowId);
+                        if (it == expected.constEnd() || *it != QUuid::fromString(row.at(1).toString()))
+                            continue;
+                        if (deletions->recaptured.contains(*it))
+                            kept.insert(*it);
                         else
-                            doomed << row.at(0).toLongLong();
+                            doomed << rowId;
                     }
                 }
-                if (!rows || !context->removeClipRows(doomed) || !context->save()) {
+                if (!current || !context->removeClipRows(doomed) || !context->save()) {
                     outcome.error = context->lastError();
                     context->rollback();
-                    outcome.left = ids.size() - start;
+                    outcome.left = qsizetype(rows.size() - at);
                     break;
                 }
+                const qint64 done = qint64(end - at);
+                QMetaObject::invokeMethod(
+                    leaving, [leaving, done] { leaving->noteDeleted(done); }, Qt::QueuedConnection);
+                // A slice holds the lock others wait for: as many rows as take about kDeleteSliceMs.
+                const qint64 ms = held.elapsed();
+                if (ms * 2 < kDeleteSliceMs)
+                    slice = std::min<size_t>(slice * 2, kMaxDeleteBatch);
+                else if (ms > kDeleteSliceMs)
+                    slice = std::max<size_t>(slice / 2, kMinDeleteBatch);
+                at = end;
             }
             outcome.recaptured = kept.values();
             return outcome;
         },
-        [this, deletions, promise](DeletionOutcome outcome) {
+        [this, deletions, promise, ids](DeletionOutcome outcome) {
             {
                 std::lock_guard lock(deletions->mutex);
                 if (--deletions->running == 0)
@@ -1345,6 +1393,8 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             }
             markChanged(true);
             checkpointSoon();
+            // What is still stored shows again; the rest has gone from the store by now.
+            m_leaving->finish(ids);
             promise->finish();
         });
 }

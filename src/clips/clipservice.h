@@ -26,6 +26,7 @@
 
 class Clock;
 class ImageRecognition;
+class LeavingClips;
 class ModelContext;
 class ModelStore;
 class SettingsStore;
@@ -41,9 +42,16 @@ class ClipService : public QObject
     Q_PROPERTY(int captureCount READ captureCount NOTIFY captureNoted)
 public:
     static constexpr int kPruneEvery = 10;
-    // Rows deleted per slice of a large deletion. A slice dirties a page of the id and content-hash
-    // indexes for nearly every row; this many fit the connection's page cache, so none is written twice.
+    // Rows deleted per slice of a deletion on the main thread, and the first slice of a large one. A slice
+    // dirties a page of the id and content-hash indexes for nearly every row; this many fit the
+    // connection's page cache, so none is written twice.
     static constexpr int kDeleteBatch = 100;
+    // A large deletion, whose rows go in the file's order, doubles its slices up to kMaxDeleteBatch rows
+    // while each holds the write lock for less than half of kDeleteSliceMs, and halves them down to
+    // kMinDeleteBatch when one takes more: every slice is a whole number of the smallest.
+    static constexpr int kMinDeleteBatch = kDeleteBatch / 2;
+    static constexpr int kMaxDeleteBatch = kDeleteBatch * 32;
+    static constexpr qint64 kDeleteSliceMs = 20;
     // Ids handed to the desktop search at a time when a large deletion takes them out of it.
     static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
@@ -73,6 +81,8 @@ public:
     ModelContext *mainContext() const { return m_main.get(); }
     SettingsStore *settings() const { return m_settings; }
     StoreSaver *saver() const { return m_saver; }
+    // The clips the deletions under way are taking out, and how far they have got.
+    LeavingClips *leaving() const { return m_leaving; }
 
     qint64 revision() const;
     std::optional<QDateTime> lastCapture() const { return m_lastCapture; }
@@ -248,4 +258,5 @@ private:
     // What the deletions running on deletionPool() share with the main thread.
     struct BulkDeletions;
     std::shared_ptr<BulkDeletions> m_deletions;
+    LeavingClips *m_leaving;
 };

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
 
 // Counting is background work that nobody waits for: a low-priority thread of its own. Nothing waits for
@@ -57,8 +59,15 @@ LibraryStats::LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revisi
         m_throttle->start();
         recompute();
     });
-    if (revision)
+    m_saver = revision;
+    if (revision) {
         connect(revision, &StoreSaver::revisionChanged, this, &LibraryStats::onRevision);
+        connect(revision, &StoreSaver::saveFailed, this, [this] { m_saveFailed = true; });
+        connect(revision, &StoreSaver::saved, this, [this] {
+            if (std::exchange(m_saveFailed, false))
+                trigger();
+        });
+    }
     recompute();
 }
 
@@ -75,6 +84,26 @@ LibraryStats *LibraryStats::shared()
 }
 
 void LibraryStats::onRevision()
+{
+    // The counts read a connection of their own, which sees only what the main context has committed. A
+    // change marked for saving is saved on a later turn of the event loop, queued before the revision moved:
+    // a call queued now comes after that save.
+    if (m_saver && m_saver->savePending()) {
+        if (!std::exchange(m_waitingForSave, true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_waitingForSave = false;
+                    trigger();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    trigger();
+}
+
+void LibraryStats::trigger()
 {
     if (m_throttle->isActive()) {
         m_pendingTrigger = true;

@@ -56,8 +56,13 @@ Q_SIGNALS:
 
 private:
     void onRevision();
+    void trigger();
 
     std::shared_ptr<ModelStore> m_store;
+    StoreSaver *m_saver = nullptr;
+    // A change waits for its save before it is counted; a save that failed, for the retry that succeeds.
+    bool m_waitingForSave = false;
+    bool m_saveFailed = false;
     Clock *m_clock;
     ClockTimer *m_throttle = nullptr;
     bool m_pendingTrigger = false;

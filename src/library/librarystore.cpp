@@ -1,5 +1,7 @@
 #include "library/librarystore.h"
 
+#include "library/leavingclips.h"
+
 #include "library/searchindexstatus.h"
 #include "library/storeconnection.h"
 #include "model/clipkind.h"
@@ -89,6 +91,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     m_searchTimer->setInterval(kSearchDelayMs);
     connect(m_searchTimer, &ClockTimer::timeout, this,
             [this] { startScan(m_generation, m_scanFlag, m_pendingQuery); });
+    if (m_sources.leaving) {
+        // Clips a deletion takes out leave the list at once, though their rows go a slice at a time.
+        connect(m_sources.leaving, &LeavingClips::changed, this, &LibraryStore::reload);
+    }
     if (m_sources.revision) {
         // A burst of writes gives one reload, 80 ms after its last change.
         connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] {
@@ -205,6 +211,11 @@ qint64 LibraryStore::clampedPage(qint64 total, qint64 size) const
 {
     const qint64 last = std::max<qint64>(0, (total - 1) / size);
     return std::min(last, m_page);
+}
+
+bool LibraryStore::anyLeaving() const
+{
+    return m_sources.leaving && !m_sources.leaving->isEmpty();
 }
 
 void LibraryStore::setTotal(qint64 total)
@@ -627,7 +638,9 @@ void LibraryStore::reload()
         // Without a list in step, what is kept by id may be out of date.
         if (!syncList())
             m_idCache.clear();
-        const QList<QUuid> &ids = m_result->ids;
+        QList<QUuid> ids = m_result->ids;
+        if (anyLeaving())
+            ids.removeIf([this](const QUuid &id) { return m_sources.leaving->contains(id); });
         total = ids.size();
         qsizetype from = 0;
         qsizetype to = 0;
@@ -645,7 +658,15 @@ void LibraryStore::reload()
         for (auto it = m_idCache.begin(); it != m_idCache.end();)
             it = shown.contains(it.key()) ? std::next(it) : m_idCache.erase(it);
     } else if (syncList()) {
-        const std::vector<ListKey> &keys = m_list->keys;
+        std::vector<ListKey> staying;
+        if (anyLeaving()) {
+            staying.reserve(m_list->keys.size());
+            for (const ListKey &key : m_list->keys) {
+                if (!m_sources.leaving->contains(key.id()))
+                    staying.push_back(key);
+            }
+        }
+        const std::vector<ListKey> &keys = anyLeaving() ? staying : m_list->keys;
         total = qint64(keys.size());
         qint64 from = 0;
         qint64 to = 0;
@@ -685,6 +706,16 @@ void LibraryStore::reload()
         const auto fetched = context->fetchClips(q);
         items = uniqueByID(fetched.value_or(QList<ClipItem>()));
         readAt = fetched ? newest : std::nullopt;
+        if (anyLeaving()) {
+            // Which of the clips leaving this view holds is known only to the kept list, read meanwhile;
+            // until it is there the count leaves out as many as can be.
+            const qsizetype before = items.size();
+            items.removeIf([this](const ClipItem &clip) { return m_sources.leaving->contains(clip.id); });
+            total = std::max(qint64(items.size()),
+                             total -
+                                 std::max(qint64(before - items.size()), qint64(m_sources.leaving->size())));
+            readAt.reset();
+        }
     }
     m_itemsChangeSeq = readAt;
     setTotal(total);
@@ -744,7 +775,7 @@ void LibraryStore::loadMore()
         listed.insert(clip.id);
     QList<ClipItem> fresh;
     for (const ClipItem &clip : *fetched) {
-        if (!listed.contains(clip.id))
+        if (!listed.contains(clip.id) && !(anyLeaving() && m_sources.leaving->contains(clip.id)))
             fresh.append(clip);
     }
     m_items.append(uniqueByID(fresh));

@@ -152,6 +152,7 @@ private:
         qint64 dayStart = 0;
     };
 
+    bool anyLeaving() const;
     void setTotal(qint64 total);
     void setPage(qint64 page);
     void setSearching(bool searching);

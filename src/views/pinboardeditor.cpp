@@ -216,8 +216,10 @@ PinboardEditor::PinboardEditor(const std::optional<Pinboard> &board, QWidget *pa
     auto *buttons = new QDialogButtonBox;
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     buttons->addButton(m_save, QDialogButtonBox::AcceptRole);
-    m_save->setDefault(true);
     layout->addWidget(buttons);
+    // Only a button already inside the dialog becomes its default: made so earlier, the dialog would pick
+    // the first button of the box (Cancel) as well when shown, and Return would cancel.
+    m_save->setDefault(true);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &PinboardEditor::save);

@@ -326,13 +326,16 @@ private Q_SLOTS:
         QTest::newRow("space in the search field types") << "search"
                                                          << "" << int(Qt::Key_Space) << none << ""
                                                          << " ";
-        QTest::newRow("backspace in the empty search field")
+        // The search field keeps its keys while it is empty too: clearing it (Ctrl+A, Backspace) never
+        // reaches the clips.
+        QTest::newRow("backspace in the empty search field stays there")
             << "search"
-            << "" << int(Qt::Key_Backspace) << none << "delete"
+            << "" << int(Qt::Key_Backspace) << none << ""
             << "";
-        QTest::newRow("delete in the empty search field") << "search"
-                                                          << "" << int(Qt::Key_Delete) << none << "delete"
-                                                          << "";
+        QTest::newRow("delete in the empty search field stays there")
+            << "search"
+            << "" << int(Qt::Key_Delete) << none << ""
+            << "";
         QTest::newRow("backspace deletes typed text") << "search"
                                                       << "abc" << int(Qt::Key_Backspace) << none << ""
                                                       << "ab";
@@ -368,9 +371,9 @@ private Q_SLOTS:
             << "search"
             << "abc" << int(Qt::Key_A) << int(Qt::ControlModifier) << ""
             << "abc";
-        QTest::newRow("select all in the empty field")
+        QTest::newRow("select all in the empty field stays there")
             << "search"
-            << "" << int(Qt::Key_A) << int(Qt::ControlModifier) << "selectAll"
+            << "" << int(Qt::Key_A) << int(Qt::ControlModifier) << ""
             << "";
         QTest::newRow("select all on the clips")
             << "grid"

@@ -456,10 +456,11 @@ private Q_SLOTS:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         // Each slice showed in the saved store on its own. A clear writes on a connection of its own, at
-        // its own pace: whatever the main thread saw between its slices is a whole number of them.
+        // its own pace and in slices of its own size: whatever the main thread saw between its slices is a
+        // whole number of the smallest.
         if (operation == QLatin1String("clear")) {
             for (qint64 count : std::as_const(seen))
-                QCOMPARE((before - count) % ClipService::kDeleteBatch, 0);
+                QCOMPARE((before - count) % ClipService::kMinDeleteBatch, 0);
             awaitVoid(cleared);
         } else {
             QCOMPARE(seen.size(),
@@ -786,7 +787,7 @@ private Q_SLOTS:
         auto context = reopened->newContext();
         const qint64 left = context->countClips(ClipQuery()).value_or(-1);
         QVERIFY2(left >= 5, qPrintable(QString::number(left)));
-        QCOMPARE((ids.size() + 5 - left) % ClipService::kDeleteBatch, 0);
+        QCOMPARE((ids.size() + 5 - left) % ClipService::kMinDeleteBatch, 0);
         QCOMPARE(context->countClips(ClipQuery().andWhere(QStringLiteral("text LIKE 'not asked %'"))), 5);
     }
 

@@ -22,7 +22,8 @@ struct LibraryFixture : ViewFixture
 
     LibraryFixture()
     {
-        sources = {store, service->mainContext(), service->saver(), &clock, defaults.get()};
+        sources = {store,  service->mainContext(), service->saver(),
+                   &clock, defaults.get(),         service->leaving()};
         LibrarySources::setShared(sources);
         stats = std::make_unique<LibraryStats>(store, service->saver(), &clock);
     }

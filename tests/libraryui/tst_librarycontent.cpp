@@ -471,6 +471,60 @@ private Q_SLOTS:
         QVERIFY(!content->isInspectorShown());
     }
 
+    // Right to left the arrows follow the layout: Left moves on to the next clip.
+    void arrowsFollowTheLayoutDirection()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("groupBy"), QStringLiteral("none"));
+        const ClipItem a = f.text(QStringLiteral("a"), 1000);
+        const ClipItem b = f.text(QStringLiteral("b"), 2000);
+        auto content = makeContent(f);
+        content->setLayoutDirection(Qt::RightToLeft);
+        QTRY_COMPARE(content->displayedOrder().size(), 2);
+        content->clickClip(a, Qt::NoModifier);
+        QTest::keyClick(content->grid(), Qt::Key_Left);
+        QCOMPARE(content->inspectedID(), b.id);
+        QTest::keyClick(content->grid(), Qt::Key_Right);
+        QCOMPARE(content->inspectedID(), a.id);
+        // Shift with an arrow reaches from the clip moved from.
+        QTest::keyClick(content->grid(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(content->selection(), (QSet<QUuid>{a.id, b.id}));
+    }
+
+    void bulkDeletionHidesItsClipsAndShowsProgress()
+    {
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("confirmDeleteBulk"), false);
+        // More clips than one slice: the deletion runs in the background, a slice at a time.
+        const int count = ClipService::kDeleteBatch * 2 + 50;
+        QSet<QUuid> doomed;
+        for (int i = 0; i < count; ++i) {
+            const ClipItem clip = f.text(QStringLiteral("clip %1").arg(i), (i + 1) * 1000);
+            if (i >= 50)
+                doomed.insert(clip.id);
+        }
+        auto content = makeContent(f);
+        f.pass();
+        QTRY_COMPARE(content->store()->total(), count);
+        QVERIFY(content->deletionProgress()->isHidden());
+        content->setSelection(doomed);
+        content->requestSelectionDelete();
+
+        // At once: gone from the list and its count (so from the title too), and the progress shows.
+        QCOMPARE(content->store()->total(), 50);
+        QVERIFY(content->windowTitleText().contains(QLatin1String("50")));
+        for (const ClipItem &clip : content->store()->items())
+            QVERIFY(!doomed.contains(clip.id));
+        QVERIFY(!content->deletionProgress()->isHidden());
+        QCOMPARE(content->deletionLabel()->text(), QStringLiteral("Deleting %1 clips…").arg(doomed.size()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(content->deletionProgress()->isHidden(), 20000);
+        QCOMPARE(f.stored(), 50);
+        f.pass();
+        QCOMPARE(content->store()->total(), 50);
+        QCOMPARE(content->store()->items().size(), 50);
+    }
+
     void singleDeletionAsksAndReadsAgain()
     {
         LibraryFixture f;

@@ -3,54 +3,16 @@
 // and its editor), which of Space, Backspace and Ctrl+A the clips take and which the focused widget keeps.
 #include "snipvalewidgettest.h"
 
-#include "libraryfixture.h"
+#include "librarywindowfixture.h"
 
-#include "app/appcommands.h"
-#include "app/appdelegate.h"
-#include "app/launchservices.h"
-#include "app/windowmanager.h"
 #include "library/ui/clipgridview.h"
-#include "library/ui/librarycontent.h"
-#include "library/ui/libraryscreen.h"
 #include "library/ui/librarysidebar.h"
-#include "platform/fake/fakeloginitem.h"
 #include "views/itemdetailview.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeView>
-
-namespace {
-
-// The launch is not run here: only the key filter and the menu bar are wanted.
-class IdleLaunchServices final : public LaunchServices
-{
-public:
-    void ignoreBrokenPipe() override { }
-    void createClipService() override { }
-    void startViewPrefsSync() override { }
-    void createSyncMonitor() override { }
-    void createUpdateManager() override { }
-    void importLegacyClips() override { }
-    void startClipboardMonitor() override { }
-    void setAIAccessRunning(bool) override { }
-    void createFeedbackCenter() override { }
-    void registerGlobalHotKeys(const HotKeyTargets &) override { }
-    void migrateScriptTrust() override { }
-    void runDeferredMaintenance() override { }
-    void reindexSpotlightIfDue() override { }
-    void installSearchHandOff(std::function<bool(const QString &)>) override { }
-    void stopAIAccess() override { }
-    void flushSettings() override { }
-    void saveClips() override { }
-    std::optional<ClipItem> clip(const QUuid &) override { return std::nullopt; }
-    void copyClip(const ClipItem &, std::function<void(bool)> done) override { done(false); }
-    void showHUD(const QString &, const QString &) override { }
-};
-
-} // namespace
 
 class TestLibraryKeys : public QObject
 {
@@ -72,10 +34,11 @@ private Q_SLOTS:
         const int space = Qt::Key_Space, back = Qt::Key_Backspace, a = Qt::Key_A;
         QTest::newRow("empty search: space types") << "search" << space << none << ""
                                                    << " ";
-        QTest::newRow("empty search: backspace asks") << "search" << back << none << "ask"
-                                                      << "";
-        QTest::newRow("empty search: ctrl+a selects the clips") << "search" << a << ctrl << "all"
-                                                                << "";
+        // Clearing the field (Ctrl+A, Backspace) stays in it, empty too.
+        QTest::newRow("empty search: backspace stays in the field") << "search" << back << none << ""
+                                                                    << "";
+        QTest::newRow("empty search: ctrl+a stays in the field") << "search" << a << ctrl << ""
+                                                                 << "";
         QTest::newRow("search text: space types") << "searchText" << space << none << ""
                                                   << "ab ";
         QTest::newRow("search text: backspace edits") << "searchText" << back << none << ""
@@ -118,31 +81,10 @@ private Q_SLOTS:
         LibraryFixture f;
         const ClipItem one = f.text(QStringLiteral("one"), 1000);
         f.text(QStringLiteral("two"), 2000);
-        FakeLoginItem login;
-        WindowManager windows(f.defaults.get(), &login);
-        WindowManager::setShared(&windows);
-        AppCommands::shared()->setClipService(f.service.get());
-        windows.setMenuBarBuilder([](QMainWindow *window) { AppCommands::shared()->buildMenuBar(window); });
-        windows.setLibraryFactory(
-            [&f] { return new LibraryScreen(nullptr, f.sources, f.service.get(), f.stats.get()); });
-        IdleLaunchServices services;
-        AppDelegate::Options options;
-        options.defaults = f.defaults.get();
-        options.windows = &windows;
-        options.clock = &f.clock;
-        AppDelegate delegate(&services, options);
-        qApp->installEventFilter(&delegate);
-        const auto cleanup = qScopeGuard([&] {
-            qApp->removeEventFilter(&delegate);
-            AppCommands::shared()->setClipService(nullptr);
-            WindowManager::setShared(nullptr);
-        });
-
-        windows.showLibrary();
-        QWidget *library = windows.libraryWindow();
-        library->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(library));
-        auto *screen = library->findChild<LibraryScreen *>();
+        LibraryWindowFixture w(f);
+        QWidget *library = w.open();
+        QVERIFY(library);
+        LibraryScreen *screen = w.screen();
         QVERIFY(screen);
         LibraryContent *content = screen->content();
         f.pass();

@@ -4,12 +4,14 @@
 #include "symbolink.h"
 
 #include "library/ui/librarysidebar.h"
+#include "model/storesaver.h"
 #include "views/pinboardeditor.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -288,6 +290,68 @@ private Q_SLOTS:
         QCOMPARE(*sidebar.selection(), LibraryFilter::all());
         QCOMPARE(f.stored(), 0);
         QCOMPARE(f.service->boards().size(), 1);
+    }
+
+    void countsFollowTheSavedStore_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("pin") << "pin";
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("merge") << "merge";
+        QTest::newRow("sensitive switch") << "sensitive";
+    }
+
+    void countsFollowTheSavedStore()
+    {
+        QFETCH(QString, change);
+        LibraryFixture f;
+        const Pinboard work = f.service->createBoard(QStringLiteral("Work"), QStringLiteral("pin.fill"),
+                                                     QStringLiteral("#12A37F"));
+        const ClipItem a = f.text(QStringLiteral("alpha"), 1000);
+        const ClipItem b = f.text(QStringLiteral("beta"), 2000);
+        f.text(QStringLiteral("gamma"), 3000);
+        f.refreshStats();
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        QCOMPARE(sidebar.row(LibraryFilter::all())->count, 3);
+        // The statistics are idle and their last interval is over: the change is counted without delay.
+        f.clock.advance(LibraryStats::kThrottleMs);
+        f.settle();
+        const int before = f.stats->computations();
+        // The main thread stays busy a moment after the change, as with the redraw that follows it, before
+        // its save comes round.
+        auto busy = std::make_shared<QMetaObject::Connection>();
+        *busy = connect(f.service->saver(), &StoreSaver::revisionChanged, this, [busy] {
+            QObject::disconnect(*busy);
+            QThread::msleep(300);
+        });
+
+        ClipItem edited = *f.service->item(a.id);
+        if (change == QLatin1String("delete")) {
+            f.service->remove(edited);
+        } else if (change == QLatin1String("pin")) {
+            edited.pinboardID = idText(work);
+            f.service->updateItem(edited);
+        } else if (change == QLatin1String("clear")) {
+            f.service->deleteItems({a.id, b.id});
+        } else if (change == QLatin1String("merge")) {
+            f.service->mergeClips({a, b}, QStringLiteral(", "));
+        } else {
+            edited.isSensitive = true;
+            f.service->updateItem(edited);
+        }
+        QVERIFY(waitUntil([&] { return f.stats->computations() > before && !f.stats->running(); }));
+        f.settle();
+
+        const QHash<QString, qint64> expected{
+            {"delete", 2}, {"pin", 3}, {"clear", 1}, {"merge", 4}, {"sensitive", 3}};
+        QCOMPARE(sidebar.row(LibraryFilter::all())->count, expected.value(change));
+        QCOMPARE(sidebar.row(LibraryFilter::pinned())->count, change == QLatin1String("pin") ? 1 : 0);
+        const std::optional<LibrarySidebar::Row> board = sidebar.row(LibraryFilter::pinboard(idText(work)));
+        QVERIFY(board);
+        QCOMPARE(board->count, change == QLatin1String("pin") ? 1 : 0);
+        const std::optional<LibrarySidebar::Row> sensitive = sidebar.row(LibraryFilter::sensitive());
+        QCOMPARE(sensitive ? sensitive->count : 0, change == QLatin1String("sensitive") ? 1 : 0);
     }
 
     void boardSheetsCreateAndEdit()

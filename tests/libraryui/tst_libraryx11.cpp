@@ -1,8 +1,9 @@
 // The Library window of the built executable on a real X server, with xclip as the other application and
 // xdotool as the user: the Library hot key opens it, a typed search narrows it after the pause, Space on a
-// selected card opens the inspector, Ctrl+A in the empty search field selects every clip, and Delete asks
-// before the clips are gone from the store file; an app row's "Delete All Clips from …", confirmed, leaves
-// none of that app's clips and the others kept, with the sidebar back on All Clips.
+// selected card opens the inspector, Ctrl+A and Delete in the empty search field stay there, Ctrl+A on the
+// clips selects every clip, and Delete asks before the clips are gone from the store file; an app row's
+// "Delete All Clips from …", confirmed, leaves none of that app's clips and the others kept, with the
+// sidebar back on All Clips.
 #include "appfromoutside.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
@@ -187,9 +188,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(screenArea(right) != before, 5000);
         key(QStringLiteral("space"));
 
-        // Ctrl+A in the empty search field selects every clip; Delete there asks, and confirming empties
-        // the store file.
+        // Ctrl+A and Delete in the empty search field stay in the field. On the clips Ctrl+A selects every
+        // clip; Delete asks, and confirming empties the store file.
         click(search);
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("Delete"));
+        QTest::qWait(1500);
+        QCOMPARE(storedClips(), 3);
+        click(frame.topLeft() + QPoint(230 + 120, 160));
         key(QStringLiteral("ctrl+a"));
         QTest::qWait(500);
         key(QStringLiteral("Delete"));

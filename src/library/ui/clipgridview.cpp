@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -48,8 +49,10 @@ ClipGridView::ClipGridView(QWidget *parent)
     connect(m_scroll, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { verticalScrollBar()->setValue(value.toInt()); });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (const ClipItem *clip = m_model ? m_model->clipAt(index.row()) : nullptr)
+        if (const ClipItem *clip = m_model ? m_model->clipAt(index.row()) : nullptr) {
+            m_keyStart = clip->id;
             Q_EMIT clipClicked(*clip, QGuiApplication::keyboardModifiers());
+        }
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (const ClipItem *clip = m_model ? m_model->clipAt(index.row()) : nullptr)
@@ -315,8 +318,10 @@ void ClipGridView::scrollTo(const QModelIndex &index, ScrollHint)
     if (rect.isNull())
         return;
     QScrollBar *bar = verticalScrollBar();
-    if (rect.top() < bar->value())
-        bar->setValue(rect.top() - kInsetY);
+    // A section's header stays at the top over the clips scrolling under it.
+    const int covered = m_headerOf.value(index.row(), -1) >= 0 ? kHeaderHeight + kListSpacing : 0;
+    if (rect.top() - covered < bar->value())
+        bar->setValue(rect.top() - covered - kInsetY);
     else if (rect.bottom() > bar->value() + viewport()->height())
         bar->setValue(rect.bottom() - viewport()->height() + kInsetY);
 }
@@ -593,6 +598,11 @@ bool ClipGridView::viewportEvent(QEvent *event)
 
 void ClipGridView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // From the keyboard the menu is the current clip's, where that clip stands, whatever the pointer is over.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuAtCurrent();
+        return;
+    }
     const QModelIndex index = indexAt(event->pos());
     if (const ClipItem *clip = m_model && index.isValid() ? m_model->clipAt(index.row()) : nullptr)
         Q_EMIT clipContextMenu(*clip, event->globalPos());
@@ -601,4 +611,140 @@ void ClipGridView::contextMenuEvent(QContextMenuEvent *event)
 ClipListModel *ClipGridView::clipModel() const
 {
     return m_model;
+}
+
+int ClipGridView::currentClipRow() const
+{
+    if (!m_model)
+        return -1;
+    const std::optional<QUuid> id = m_model->selectedID();
+    return id ? m_model->rowOf(*id) : -1;
+}
+
+int ClipGridView::firstClipRow() const
+{
+    for (int row = 0; row < m_rects.size(); ++row) {
+        if (!m_model->isHeader(row))
+            return row;
+    }
+    return -1;
+}
+
+int ClipGridView::lastClipRow() const
+{
+    for (int row = int(m_rects.size()) - 1; row >= 0; --row) {
+        if (!m_model->isHeader(row))
+            return row;
+    }
+    return -1;
+}
+
+int ClipGridView::lineNeighbour(int row, int step) const
+{
+    const QRect from = m_rects[row];
+    int lineTop = -1;
+    int best = -1;
+    for (int r = row + step; r >= 0 && r < m_rects.size(); r += step) {
+        if (m_model->isHeader(r))
+            continue;
+        const QRect rect = m_rects[r];
+        if (lineTop < 0) {
+            // Rows are laid out line by line: the first clip on another line begins the line wanted.
+            if (rect.top() == from.top())
+                continue;
+            lineTop = rect.top();
+        } else if (rect.top() != lineTop) {
+            break;
+        }
+        if (best < 0 ||
+            std::abs(rect.center().x() - from.center().x()) <
+                std::abs(m_rects[best].center().x() - from.center().x()))
+            best = r;
+    }
+    return best;
+}
+
+int ClipGridView::rowAfterKey(int row, int key) const
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const int step = (key == Qt::Key_Right) != rtl ? 1 : -1;
+        if (row < 0)
+            return firstClipRow();
+        for (int r = row + step; r >= 0 && r < m_rects.size(); r += step) {
+            if (!m_model->isHeader(r))
+                return r;
+        }
+        return -1;
+    }
+    if (key == Qt::Key_Home || row < 0)
+        return key == Qt::Key_End ? lastClipRow() : firstClipRow();
+    if (key == Qt::Key_End)
+        return lastClipRow();
+    const int step = key == Qt::Key_Up || key == Qt::Key_PageUp ? -1 : 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+        return lineNeighbour(row, step);
+    // A page: the lines that fit in the visible height.
+    int at = row;
+    for (int next = lineNeighbour(at, step); next >= 0; next = lineNeighbour(at, step)) {
+        if (std::abs(m_rects[next].bottom() - m_rects[row].bottom()) > viewport()->height())
+            break;
+        at = next;
+    }
+    return at == row ? lineNeighbour(row, step) : at;
+}
+
+void ClipGridView::openMenuAtCurrent()
+{
+    const int row = currentClipRow();
+    const ClipItem *clip = row >= 0 ? m_model->clipAt(row) : nullptr;
+    if (!clip)
+        return;
+    scrollTo(m_model->index(row));
+    const QRect rect = visualRect(m_model->index(row)).intersected(viewport()->rect());
+    const QPoint corner = isRightToLeft() ? rect.topRight() + QPoint(-12, 12)
+                                          : rect.topLeft() + QPoint(12, 12);
+    Q_EMIT clipContextMenu(*clip, viewport()->mapToGlobal(corner));
+}
+
+void ClipGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_model) {
+        QAbstractItemView::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        openMenuAtCurrent();
+        event->accept();
+        return;
+    }
+    const int current = currentClipRow();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        if (const ClipItem *clip = current >= 0 ? m_model->clipAt(current) : nullptr)
+            Q_EMIT clipDoubleClicked(*clip);
+        event->accept();
+        return;
+    }
+    static const QSet<int> moves{Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (!moves.contains(key) || (mods & ~Qt::ShiftModifier)) {
+        QAbstractItemView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    int from = current;
+    if (from < 0 && m_keyStart)
+        from = m_model->rowOf(*m_keyStart);
+    const int target = rowAfterKey(from, key);
+    const ClipItem *clip = target >= 0 ? m_model->clipAt(target) : nullptr;
+    if (!clip || target == current)
+        return;
+    const ClipItem moved = *clip;
+    m_keyStart = moved.id;
+    Q_EMIT clipKeyMoved(moved, mods);
+    const int row = m_model->rowOf(moved.id);
+    if (row >= 0)
+        scrollTo(m_model->index(row));
 }

@@ -71,6 +71,8 @@ Q_SIGNALS:
     void clipClicked(const ClipItem &clip, Qt::KeyboardModifiers modifiers);
     void clipDoubleClicked(const ClipItem &clip);
     void clipContextMenu(const ClipItem &clip, const QPoint &globalPos);
+    // The keyboard moved the current clip (arrows, Page Up/Down, Home/End); Shift extends a selection.
+    void clipKeyMoved(const ClipItem &clip, Qt::KeyboardModifiers modifiers);
     // The footer came into sight or went out of it.
     void footerVisibilityChanged(bool visible);
 
@@ -88,6 +90,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
@@ -110,6 +113,15 @@ private:
     QModelIndex pointerIndex() const;
     // Asks for a cell to be drawn again with what its drawing reaches around it.
     void updateCell(int row);
+    // The row of the current clip (the one the owner highlights), or -1.
+    int currentClipRow() const;
+    // Where a move key takes the current clip from row (-1: none yet); -1 when it goes nowhere.
+    int rowAfterKey(int row, int key) const;
+    // The clip on the line of cells above (step -1) or below (step 1) row nearest to it across.
+    int lineNeighbour(int row, int step) const;
+    int firstClipRow() const;
+    int lastClipRow() const;
+    void openMenuAtCurrent();
 
     QPointer<ClipListModel> m_model;
     ClipCard *m_card;
@@ -137,4 +149,6 @@ private:
     // The pointer on the viewport as the last hover event gave it.
     std::optional<QPoint> m_pointer;
     QVariantAnimation *m_scroll = nullptr;
+    // The clip last made current here: the keys start from it while the owner highlights none.
+    std::optional<QUuid> m_keyStart;
 };

@@ -7,10 +7,14 @@
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 DateRangeButton::DateRangeButton(QWidget *parent, Clock *clock)
     : QToolButton(parent)
@@ -188,6 +192,22 @@ void DateRangeButton::openPopup()
     QPoint at = mapToGlobal(QPoint(0, height()));
     if (layoutDirection() == Qt::RightToLeft)
         at.rx() += width() - m_popup->width();
-    m_popup->move(at);
+    // Within the screen's free area: moved along the edge it would cross, above the button when there is no
+    // room below it.
+    QRect place(at, m_popup->size());
+    const QPoint middle = mapToGlobal(rect().center());
+    QScreen *screen = QGuiApplication::screenAt(middle);
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        if (place.bottom() > area.bottom())
+            place.moveBottom(mapToGlobal(QPoint(0, 0)).y() - 1);
+        place.moveLeft(
+            std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width() + 1)));
+        place.moveTop(
+            std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height() + 1)));
+    }
+    m_popup->move(place.topLeft());
     m_popup->show();
 }

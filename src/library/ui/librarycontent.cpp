@@ -6,6 +6,7 @@
 #include "capture/pastestack.h"
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
+#include "library/leavingclips.h"
 #include "library/librarystore.h"
 #include "library/pagingmode.h"
 #include "library/ui/clearconfirmation.h"
@@ -34,11 +35,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -140,6 +141,23 @@ LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
     m_cutShortNote->hide();
     column->addWidget(m_cutShortNote);
 
+    m_deleting = new QWidget;
+    m_deleting->setObjectName(QStringLiteral("deletionProgress"));
+    {
+        auto *row = new QHBoxLayout(m_deleting);
+        row->setContentsMargins(14, 6, 14, 6);
+        row->setSpacing(10);
+        m_deletingLabel = new QLabel;
+        m_deletingLabel->setFont(AppFont::font(TextStyle::Callout));
+        row->addWidget(m_deletingLabel);
+        m_deletingBar = new QProgressBar;
+        m_deletingBar->setTextVisible(false);
+        m_deletingBar->setMaximumHeight(8);
+        row->addWidget(m_deletingBar, 1);
+    }
+    m_deleting->hide();
+    column->addWidget(m_deleting);
+
     m_body = new QStackedWidget;
     m_grid = new ClipGridView;
     m_body->addWidget(m_grid);
@@ -192,6 +210,7 @@ LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
     connect(m_grid, &ClipGridView::clipDoubleClicked, this,
             [](const ClipItem &clip) { ClipActions::copyClipWithToast(clip, false, true); });
     connect(m_grid, &ClipGridView::clipContextMenu, this, &LibraryContent::showContextMenu);
+    connect(m_grid, &ClipGridView::clipKeyMoved, this, &LibraryContent::moveToClip);
     connect(m_grid, &ClipGridView::footerVisibilityChanged, m_footer, &LoadMoreFooter::setOnScreen);
     m_grid->cardDelegate()->setOnTransform([this](const ClipItem &clip) { showTransformPicker(clip); });
     m_grid->cardDelegate()->setOnDelete([this](const ClipItem &clip) { requestDelete(clip); });
@@ -210,6 +229,9 @@ LibraryContent::LibraryContent(const LibraryFilter &filter, QWidget *parent,
             selectAll();
     });
     connect(defaults(), &Defaults::changed, this, &LibraryContent::onDefaultsChanged);
+    LeavingClips *leaving = m_service->leaving();
+    connect(leaving, &LeavingClips::progressChanged, this, &LibraryContent::refreshDeletion);
+    refreshDeletion(leaving->deleted(), leaving->asked());
     connect(m_service, &ClipService::revisionChanged, this, [this] {
         if (m_queriesPending)
             return;
@@ -483,6 +505,17 @@ void LibraryContent::refreshToolbar()
     m_grid->setFooter(mode == PagingMode::Scroll ? m_footer : nullptr);
 }
 
+void LibraryContent::refreshDeletion(qint64 deleted, qint64 asked)
+{
+    m_deleting->setVisible(asked > 0);
+    if (asked <= 0)
+        return;
+    m_deletingLabel->setText(tr("Deleting %Ln clips…", nullptr, int(std::min<qint64>(asked, INT_MAX))));
+    // The bar counts in thousandths, so that any number of clips fits its range.
+    m_deletingBar->setRange(0, 1000);
+    m_deletingBar->setValue(int(deleted * 1000 / asked));
+}
+
 void LibraryContent::refreshTitle()
 {
     Q_EMIT titleChanged(windowTitleText());
@@ -542,7 +575,16 @@ void LibraryContent::setInspected(const std::optional<QUuid> &id, bool show)
 
 void LibraryContent::clickClip(const ClipItem &clip, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (modifiers & Qt::ShiftModifier) {
+        // As on every desktop: Shift extends from the anchor, Ctrl+Shift adds that stretch.
+        QSet<QUuid> selection = rangeTo(clip);
+        if (modifiers & Qt::ControlModifier)
+            selection.unite(m_selection);
+        setSelection(selection);
+        return;
+    }
+    m_anchor = clip.id;
+    if (modifiers & Qt::ControlModifier) {
         QSet<QUuid> selection = m_selection;
         if (!selection.remove(clip.id))
             selection.insert(clip.id);
@@ -551,6 +593,48 @@ void LibraryContent::clickClip(const ClipItem &clip, Qt::KeyboardModifiers modif
     }
     setSelection({});
     inspect(clip);
+}
+
+QSet<QUuid> LibraryContent::rangeTo(const ClipItem &clip)
+{
+    if (!m_anchor)
+        m_anchor = m_inspectedID ? m_inspectedID : std::optional<QUuid>(clip.id);
+    const QList<ClipItem> &order = m_model->clips();
+    qsizetype from = -1, to = -1;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (m_anchor && order[i].id == *m_anchor && from < 0)
+            from = i;
+        if (order[i].id == clip.id && to < 0)
+            to = i;
+    }
+    if (from < 0 || to < 0)
+        return {clip.id};
+    QSet<QUuid> range;
+    for (qsizetype i = std::min(from, to); i <= std::max(from, to); ++i)
+        range.insert(order[i].id);
+    return range;
+}
+
+void LibraryContent::moveToClip(const ClipItem &clip, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ShiftModifier) {
+        setSelection(rangeTo(clip));
+    } else {
+        m_anchor = clip.id;
+        setSelection({});
+    }
+    setInspected(clip.id, m_showInspector);
+}
+
+void LibraryContent::copy()
+{
+    if (historyLocked())
+        return;
+    std::optional<ClipItem> clip = inspectedItem();
+    if (!clip && m_selection.size() == 1)
+        clip = m_service->item(*m_selection.cbegin());
+    if (clip)
+        ClipActions::copyClipWithToast(*clip, false, true);
 }
 
 void LibraryContent::inspect(const ClipItem &clip)

@@ -33,6 +33,7 @@ class PagerBar;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
@@ -86,6 +87,11 @@ public:
 
     // Clicks, the inspector and deleting.
     void clickClip(const ClipItem &clip, Qt::KeyboardModifiers modifiers);
+    // The keyboard made this clip the current one: the inspector, when shown, follows it; with Shift the
+    // selection reaches from the anchor to it, else the selection empties.
+    void moveToClip(const ClipItem &clip, Qt::KeyboardModifiers modifiers);
+    // Edit › Copy: the inspected clip, else the one selected clip.
+    Q_INVOKABLE void copy();
     void inspect(const ClipItem &clip);
     void closeInspector();
     void toggleInspector();
@@ -138,6 +144,10 @@ public:
     QMessageBox *selectionConfirmation() const { return m_selectionConfirmation; }
     QMessageBox *clipConfirmation() const { return m_clipConfirmation; }
     ClearConfirmation *clearConfirmation() const { return m_clear; }
+    // Shown while clips are being deleted, with how far the deletion has got.
+    QWidget *deletionProgress() const { return m_deleting; }
+    QProgressBar *deletionBar() const { return m_deletingBar; }
+    QLabel *deletionLabel() const { return m_deletingLabel; }
 
 Q_SIGNALS:
     void titleChanged(const QString &title);
@@ -151,10 +161,14 @@ private:
     void refreshBody();
     void refreshInspector();
     void refreshTitle();
+    void refreshDeletion(qint64 deleted, qint64 asked);
     void applyViewSettings();
     void onDefaultsChanged(const QString &key);
     bool historyLocked() const;
     void setInspected(const std::optional<QUuid> &id, bool show);
+    // The clips of the displayed order from the anchor to this one, both included; just this one when the
+    // anchor is not listed. Without an anchor yet, the inspected clip (else this one) becomes it.
+    QSet<QUuid> rangeTo(const ClipItem &clip);
     void showContextMenu(const ClipItem &clip, const QPoint &globalPos);
     QList<ClipItem> selectedInDateOrder() const;
     Defaults *defaults() const;
@@ -166,6 +180,8 @@ private:
     std::optional<ClipDateRange> m_dateRange;
     QSet<QUuid> m_selection;
     std::optional<QUuid> m_inspectedID;
+    // Where a Shift-click or Shift-arrow selection starts: the clip last clicked or moved to without Shift.
+    std::optional<QUuid> m_anchor;
     bool m_showInspector = false;
     qint64 m_storePageSize = 0;
 
@@ -197,5 +213,8 @@ private:
     QPointer<QMessageBox> m_selectionConfirmation;
     QPointer<QMessageBox> m_clipConfirmation;
     ClearConfirmation *m_clear;
+    QWidget *m_deleting;
+    QLabel *m_deletingLabel;
+    QProgressBar *m_deletingBar;
     bool m_queriesPending = false;
 };

@@ -16,7 +16,7 @@ public:
 
     static LibraryNotifications *shared();
 
-    // Marks the Library's search field: Delete in it while it is empty reaches the clips.
+    // Marks the Library's search field: Select All there selects its text, even while it is empty.
     static void markSearchField(QWidget *field);
     static bool isSearchField(const QWidget *widget);
 
