@@ -1,6 +1,5 @@
 #include "clips/clipservice.h"
 
-#include "capture/toastcenter.h"
 #include "clips/analysis.h"
 #include "clips/devicename.h"
 #include "clips/imagecapture.h"
@@ -11,6 +10,7 @@
 #include "clips/screenshotbackfill.h"
 #include "clips/screenshotdetection.h"
 #include "clips/spotlightindex.h"
+#include "clips/striptracking.h"
 #include "library/librarystore.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
@@ -25,7 +25,6 @@
 #include "platform/linux/networklinkmetadata.h"
 #include "platform/memorytrim.h"
 #include "platform/platformlayers.h"
-#include "transforms/striptracking.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -1338,10 +1337,9 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             if (outcome.left > 0) {
                 qWarning("Snipvale: deleting clips failed, %lld left: %s", qlonglong(outcome.left),
                          qUtf8Printable(outcome.error));
-                ToastCenter::shared()->showToast(
-                    tr("Couldn't delete %1 clips. They are still in the history.")
-                        .arg(QLocale().toString(qlonglong(outcome.left))),
-                    QStringLiteral("exclamationmark.triangle.fill"), true);
+                Q_EMIT failureToast(tr("Couldn't delete %1 clips. They are still in the history.")
+                                        .arg(QLocale().toString(qlonglong(outcome.left))),
+                                    QStringLiteral("exclamationmark.triangle.fill"));
             }
             markChanged(true);
             checkpointSoon();

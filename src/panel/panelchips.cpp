@@ -1,8 +1,5 @@
 #include "panel/panelchips.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/toastcenter.h"
 #include "clips/colorsyntax.h"
 #include "library/librarystats.h"
@@ -10,6 +7,9 @@
 #include "model/defaultnames.h"
 #include "model/uuidtext.h"
 #include "panel/panelmodel.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

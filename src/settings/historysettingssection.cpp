@@ -1,9 +1,9 @@
 #include "settings/historysettingssection.h"
 
 #include "clips/clipservice.h"
+#include "forms/settingsbinding.h"
+#include "forms/valuepicker.h"
 #include "model/settingsstore.h"
-#include "settings/settingsbinding.h"
-#include "settings/valuepicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "ruleseditorfixture.h"
 
+#include "forms/enumpickerrow.h"
 #include "model/defaultnames.h"
 #include "rules/ui/actioneditor.h"
 #include "rules/ui/conditioneditor.h"
-#include "rules/ui/enumpickerrow.h"
 #include "rules/ui/ruleeditor.h"
 #include "rules/ui/rulegroupeditor.h"
 #include "rules/ui/webhooksection.h"

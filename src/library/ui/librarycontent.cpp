@@ -1,7 +1,5 @@
 #include "library/ui/librarycontent.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "capture/clipactions.h"
 #include "capture/pastestack.h"
 #include "capture/toastcenter.h"
@@ -21,6 +19,8 @@
 #include "model/defaultnames.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 #include "transforms/ui/contentunavailableview.h"
 #include "transforms/ui/snippetsview.h"
 #include "views/cardsize.h"
@@ -34,11 +34,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
