@@ -2,7 +2,6 @@
 
 #include "app/buildinfo.h"
 #include "app/shelllock.h"
-#include "app/shellpanel.h"
 #include "app/updatemanager.h"
 #include "app/updatesettingssection.h"
 #include "app/windowmanager.h"
@@ -10,6 +9,7 @@
 #include "clips/clipservice.h"
 #include "library/libraryfilter.h"
 #include "library/ui/librarynotifications.h"
+#include "panel/shellpanel.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

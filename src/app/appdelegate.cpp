@@ -2,13 +2,13 @@
 
 #include "app/launchservices.h"
 #include "app/shelllock.h"
-#include "app/shellpanel.h"
 #include "app/statusmenucontroller.h"
 #include "app/updatemanager.h"
 #include "app/windowmanager.h"
 #include "capture/pastestack.h"
 #include "library/ui/librarynotifications.h"
 #include "model/defaults.h"
+#include "panel/shellpanel.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 

@@ -8,7 +8,6 @@
 #include "app/lockwiring.h"
 #include "app/reallaunchservices.h"
 #include "app/singleinstance.h"
-#include "app/theme.h"
 #include "app/unixsignalwatcher.h"
 #include "app/windowmanager.h"
 #include "capture/screenmessage.h"
@@ -16,6 +15,7 @@
 #include "model/defaults.h"
 #include "model/legacyimport.h"
 #include "panel/panelcontroller.h"
+#include "style/theme.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -80,7 +80,17 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
 
     // The history panel's controller; its window is made at the first showing and goes before the
     // application object does.
-    PanelController panel;
+    PanelController::Options panelOptions;
+    panelOptions.showLibrary = [] {
+        WindowManager::shared()->showLibrary();
+    };
+    panelOptions.showSettings = [](const std::optional<QString> &page) {
+        WindowManager::shared()->showSettings(page);
+    };
+    panelOptions.relockIfIdle = [] {
+        WindowManager::shared()->relockIfIdle();
+    };
+    PanelController panel(panelOptions);
     PanelController::setShared(&panel);
     ShellPanel::setShared(&panel);
 

@@ -1,15 +1,15 @@
 #include "app/onboardingview.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "app/systemcolors.h"
-#include "app/theme.h"
 #include "app/windowmanager.h"
 #include "capture/hotkeysettings.h"
 #include "model/defaults.h"
 #include "platform/clock.h"
 #include "platform/keysynth.h"
 #include "platform/platformlayers.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/systemcolors.h"
+#include "style/theme.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,8 @@
 #include "app/reallaunchservices.h"
 
+#include "app/installlibrarywindow.h"
 #include "app/lockwiring.h"
+#include "app/settingswindow.h"
 #include "app/updatedialogs.h"
 #include "app/updatemanager.h"
 #include "app/updatesettingssection.h"
@@ -12,11 +14,11 @@
 #include "capture/feedbackcenter.h"
 #include "capture/pastestack.h"
 #include "capture/screenmessage.h"
+#include "capture/toastcenter.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
-#include "library/ui/installlibrarywindow.h"
 #include "lock/lockmanager.h"
 #include "mcp/aiaccess.h"
 #include "mcp/clipmcphost.h"
@@ -37,7 +39,6 @@
 #include "platform/privatetemp.h"
 #include "platform/sounds.h"
 #include "rules/installrules.h"
-#include "settings/settingswindow.h"
 #include "transforms/installscriptrunner.h"
 #include "transforms/scriptrunner.h"
 #include "transforms/ui/scriptapprovalbox.h"
@@ -79,6 +80,10 @@ void RealLaunchServices::createClipService()
 {
     SettingsStore::shared();
     ClipService *clips = ClipService::shared();
+    QObject::connect(clips, &ClipService::failureToast, clips,
+                     [](const QString &message, const QString &symbol) {
+                         ToastCenter::shared()->showToast(message, symbol, true);
+                     });
     // The rules run on every capture, and their timed deletes start sweeping now.
     installRules(clips);
     LibrarySources::setShared({clips->container(), clips->mainContext(), clips->saver(),

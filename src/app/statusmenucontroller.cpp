@@ -2,9 +2,6 @@
 
 #include "app/shelllock.h"
 #include "app/symboliciconengine.h"
-#include "app/symbols.h"
-#include "app/systemcolors.h"
-#include "app/theme.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/hotkeysettings.h"
 #include "capture/pastestack.h"
@@ -17,6 +14,10 @@
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
 #include "platform/hotkeys.h"
+#include "style/symbols.h"
+#include "style/systemcolors.h"
+#include "style/theme.h"
+#include "style/valemark.h"
 
 #include <QAction>
 #include <QCursor>
@@ -25,9 +26,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -469,22 +467,4 @@ void StatusMenuController::pasteEntry(const QUuid &id)
     const std::optional<ClipItem> clip = clips()->item(id);
     if (clip && m_actions.chooseClip)
         m_actions.chooseClip(*clip);
-}
-
-QString relativeAge(double seconds)
-{
-    qint64 s = 0;
-    if (std::isnan(seconds) || seconds < 0)
-        s = 0;
-    else if (seconds >= double(std::numeric_limits<qint64>::max()))
-        s = std::numeric_limits<qint64>::max();
-    else
-        s = qint64(seconds); // truncates toward zero
-    if (s < 60)
-        return QCoreApplication::translate("RelativeAge", "%1 s ago").arg(s);
-    if (s < 3600)
-        return QCoreApplication::translate("RelativeAge", "%1 min ago").arg(s / 60);
-    if (s < 86400)
-        return QCoreApplication::translate("RelativeAge", "%1 h ago").arg(s / 3600);
-    return QCoreApplication::translate("RelativeAge", "%1 d ago").arg(s / 86400);
 }

@@ -1,10 +1,10 @@
 #include "app/updatesettingssection.h"
 
-#include "app/appfontmodifier.h"
 #include "app/buildinfo.h"
-#include "app/theme.h"
 #include "app/updatemanager.h"
 #include "platform/updater.h"
+#include "style/appfontmodifier.h"
+#include "style/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

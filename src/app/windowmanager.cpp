@@ -2,12 +2,13 @@
 
 #include "app/onboardingview.h"
 #include "app/shelllock.h"
-#include "app/shellpanel.h"
-#include "app/themedroot.h"
 #include "model/defaults.h"
+#include "panel/shellpanel.h"
 #include "platform/linux/xcbhelpers.h"
 #include "platform/linux/xdgautostartloginitem.h"
 #include "platform/loginitem.h"
+#include "settings/settingspage.h"
+#include "style/themedroot.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -189,7 +190,7 @@ void WindowManager::showLibrary()
 void WindowManager::showSettings(const std::optional<QString> &page)
 {
     if (page)
-        m_defaults->setValue(kSettingsPage, *page);
+        m_defaults->setValue(SettingsPages::storedKey(), *page);
     if (!m_settings) {
         QWidget *root = m_settingsFactory ? m_settingsFactory()
                                           : placeholder(tr("Settings are not part of this version yet."));

@@ -30,7 +30,6 @@ public:
     static constexpr int kOnboardingWidth = 560, kOnboardingHeight = 680;
     static inline const QString kLibraryFrame = QStringLiteral("SnipvaleLibrary");
     static inline const QString kSettingsFrame = QStringLiteral("SnipvaleSettings2");
-    static inline const QString kSettingsPage = QStringLiteral("settingsPage");
 
     // The root widget of a window's content, created once, when the window is first shown.
     using RootFactory = std::function<QWidget *()>;

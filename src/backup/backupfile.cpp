@@ -19,84 +19,9 @@ BackupFile::BackupFile()
     : created(QDateTime::currentDateTimeUtc())
 { }
 
-BackupFile::BoardRec BackupFile::BoardRec::from(const Pinboard &b)
-{
-    return {b.id, b.name, b.symbol, b.colorHex, b.sortOrder, b.createdAt};
-}
-
-BackupFile::SnippetRec BackupFile::SnippetRec::from(const Snippet &s)
-{
-    return {s.id, s.name, s.body, s.symbol, s.sortOrder, s.useCount, s.createdAt};
-}
-
-BackupFile::TransformRec BackupFile::TransformRec::from(const UserTransform &t)
-{
-    return {t.id, t.name, t.languageRaw, t.code, t.symbol, t.sortOrder, t.createdAt};
-}
-
-BackupFile::ClipRec BackupFile::ClipRec::from(const ClipItem &c, bool includeImages)
-{
-    ClipRec r;
-    r.id = c.id;
-    r.createdAt = c.createdAt;
-    r.lastUsedAt = c.lastUsedAt;
-    r.kind = c.kindRaw;
-    r.text = c.text;
-    r.title = c.title;
-    r.richData = c.richData;
-    r.richType = c.richType;
-    if (includeImages) {
-        r.imageData = c.imageData;
-        r.thumbData = c.thumbData;
-    }
-    r.imageWidth = c.imageWidth;
-    r.imageHeight = c.imageHeight;
-    r.ocrText = c.ocrText;
-    r.sourceApp = c.sourceApp;
-    r.sourceBundleID = c.sourceBundleID;
-    r.deviceName = c.deviceName;
-    r.pinboardID = c.pinboardID;
-    r.useCount = c.useCount;
-    r.contentHash = c.contentHash;
-    r.isSensitive = c.isSensitive;
-    r.language = c.language;
-    r.byteCount = c.byteCount;
-    r.fileCount = c.fileCount;
-    return r;
-}
-
-ClipItem BackupFile::ClipRec::toClip() const
-{
-    ClipItem c;
-    c.id = id;
-    c.createdAt = createdAt;
-    c.lastUsedAt = lastUsedAt;
-    c.kindRaw = kind;
-    c.text = text;
-    c.title = title;
-    c.richData = richData;
-    c.richType = richType;
-    c.imageData = imageData;
-    c.thumbData = thumbData;
-    c.imageWidth = imageWidth;
-    c.imageHeight = imageHeight;
-    c.ocrText = ocrText;
-    c.sourceApp = sourceApp;
-    c.sourceBundleID = sourceBundleID;
-    c.deviceName = deviceName;
-    c.pinboardID = pinboardID;
-    c.useCount = useCount;
-    c.contentHash = contentHash;
-    c.isSensitive = isSensitive;
-    c.language = language;
-    c.byteCount = byteCount;
-    c.fileCount = fileCount;
-    return c;
-}
-
 // Encoding --------------------------------------------------------------------------------------------------
 
-void BackupFile::encode(const BoardRec &b, JsonStreamWriter &w)
+void BackupFile::encode(const Pinboard &b, JsonStreamWriter &w)
 {
     w.beginObject();
     w.key("id"), w.uuid(b.id);
@@ -108,7 +33,7 @@ void BackupFile::encode(const BoardRec &b, JsonStreamWriter &w)
     w.endObject();
 }
 
-void BackupFile::encode(const SnippetRec &s, JsonStreamWriter &w)
+void BackupFile::encode(const Snippet &s, JsonStreamWriter &w)
 {
     w.beginObject();
     w.key("id"), w.uuid(s.id);
@@ -121,12 +46,12 @@ void BackupFile::encode(const SnippetRec &s, JsonStreamWriter &w)
     w.endObject();
 }
 
-void BackupFile::encode(const TransformRec &t, JsonStreamWriter &w)
+void BackupFile::encode(const UserTransform &t, JsonStreamWriter &w)
 {
     w.beginObject();
     w.key("id"), w.uuid(t.id);
     w.key("name"), w.string(t.name);
-    w.key("language"), w.string(t.language);
+    w.key("language"), w.string(t.languageRaw);
     w.key("code"), w.string(t.code);
     w.key("symbol"), w.string(t.symbol);
     w.key("sortOrder"), w.integer(t.sortOrder);
@@ -134,22 +59,22 @@ void BackupFile::encode(const TransformRec &t, JsonStreamWriter &w)
     w.endObject();
 }
 
-void BackupFile::encode(const ClipRec &c, JsonStreamWriter &w)
+void BackupFile::encode(const ClipItem &c, JsonStreamWriter &w, bool includeImages)
 {
     w.beginObject();
     w.key("id"), w.uuid(c.id);
     w.key("createdAt"), w.date(c.createdAt);
     w.key("lastUsedAt"), w.date(c.lastUsedAt);
-    w.key("kind"), w.string(c.kind);
+    w.key("kind"), w.string(c.kindRaw);
     w.key("text"), w.string(c.text);
     w.key("title"), w.string(c.title);
     // Data a clip does not have is left out, never written as null.
     if (c.richData)
         w.key("richData"), w.bytes(*c.richData);
     w.key("richType"), w.string(c.richType);
-    if (c.imageData)
+    if (includeImages && c.imageData)
         w.key("imageData"), w.bytes(*c.imageData);
-    if (c.thumbData)
+    if (includeImages && c.thumbData)
         w.key("thumbData"), w.bytes(*c.thumbData);
     w.key("imageWidth"), w.integer(c.imageWidth);
     w.key("imageHeight"), w.integer(c.imageHeight);
@@ -173,7 +98,7 @@ QByteArray BackupFile::encode() const
     QByteArray out = header.encodeOpen();
     JsonStreamWriter writer(&out);
     bool first = true;
-    for (const ClipRec &clip : clips) {
+    for (const ClipItem &clip : clips) {
         if (!first)
             out.append(',');
         first = false;
@@ -437,7 +362,7 @@ Field boolField(const char *name, bool *field)
 
 } // namespace
 
-bool BackupFile::decode(JsonStreamReader &r, BoardRec *b)
+bool BackupFile::decode(JsonStreamReader &r, Pinboard *b)
 {
     return readObject(r,
                       {uuidField("id", &b->id), textField("name", &b->name), textField("symbol", &b->symbol),
@@ -445,7 +370,7 @@ bool BackupFile::decode(JsonStreamReader &r, BoardRec *b)
                        dateField("createdAt", &b->createdAt)});
 }
 
-bool BackupFile::decode(JsonStreamReader &r, SnippetRec *s)
+bool BackupFile::decode(JsonStreamReader &r, Snippet *s)
 {
     return readObject(r,
                       {uuidField("id", &s->id), textField("name", &s->name), textField("body", &s->body),
@@ -453,22 +378,22 @@ bool BackupFile::decode(JsonStreamReader &r, SnippetRec *s)
                        integerField("useCount", &s->useCount), dateField("createdAt", &s->createdAt)});
 }
 
-bool BackupFile::decode(JsonStreamReader &r, TransformRec *t)
+bool BackupFile::decode(JsonStreamReader &r, UserTransform *t)
 {
     return readObject(r,
                       {uuidField("id", &t->id), textField("name", &t->name),
-                       textField("language", &t->language), textField("code", &t->code),
+                       textField("language", &t->languageRaw), textField("code", &t->code),
                        textField("symbol", &t->symbol), integerField("sortOrder", &t->sortOrder),
                        dateField("createdAt", &t->createdAt)});
 }
 
-bool BackupFile::decode(JsonStreamReader &r, ClipRec *c)
+bool BackupFile::decode(JsonStreamReader &r, ClipItem *c)
 {
     return readObject(r,
                       {uuidField("id", &c->id),
                        dateField("createdAt", &c->createdAt),
                        dateField("lastUsedAt", &c->lastUsedAt),
-                       textField("kind", &c->kind),
+                       textField("kind", &c->kindRaw),
                        textField("text", &c->text),
                        textField("title", &c->title),
                        dataField("richData", &c->richData),
@@ -496,8 +421,8 @@ std::optional<BackupFile> BackupFile::decode(const QByteArray &json)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     BackupService::Header header;
-    QList<ClipRec> clips;
-    const auto status = BackupReader::read(&buffer, &header, [&clips](ClipRec &clip) {
+    QList<ClipItem> clips;
+    const auto status = BackupReader::read(&buffer, &header, [&clips](ClipItem &clip) {
         clips.append(std::move(clip));
         return true;
     });

@@ -8,100 +8,28 @@
 
 #include <optional>
 
-struct ClipItem;
+#include "model/clipitem.h"
+#include "model/pinboard.h"
+#include "model/snippet.h"
+#include "model/usertransform.h"
+
 class JsonStreamReader;
 class JsonStreamWriter;
-struct Pinboard;
-struct Snippet;
-struct UserTransform;
 
-// A backup: everything the user keeps in the store, as one JSON document. The records carry the stored
-// fields under the same names; the file holds no settings.
+// A backup: everything the user keeps in the store, as one JSON document. The records are the store's own,
+// written with their stored fields under the same names (a clip's kindRaw as "kind", a transform's
+// languageRaw as "language"); the file holds no settings and none of the store's bookkeeping.
 struct BackupFile
 {
-    struct BoardRec
-    {
-        QUuid id;
-        QString name;
-        QString symbol;
-        QString colorHex;
-        qint64 sortOrder = 0;
-        QDateTime createdAt;
-
-        static BoardRec from(const Pinboard &board);
-        bool operator==(const BoardRec &) const = default;
-    };
-
-    struct SnippetRec
-    {
-        QUuid id;
-        QString name;
-        QString body;
-        QString symbol;
-        qint64 sortOrder = 0;
-        qint64 useCount = 0;
-        QDateTime createdAt;
-
-        static SnippetRec from(const Snippet &snippet);
-        bool operator==(const SnippetRec &) const = default;
-    };
-
-    struct TransformRec
-    {
-        QUuid id;
-        QString name;
-        // The stored languageRaw, whatever it holds.
-        QString language;
-        QString code;
-        QString symbol;
-        qint64 sortOrder = 0;
-        QDateTime createdAt;
-
-        static TransformRec from(const UserTransform &transform);
-        bool operator==(const TransformRec &) const = default;
-    };
-
-    struct ClipRec
-    {
-        QUuid id;
-        QDateTime createdAt;
-        QDateTime lastUsedAt;
-        QString kind;
-        QString text;
-        QString title;
-        std::optional<QByteArray> richData;
-        QString richType;
-        std::optional<QByteArray> imageData;
-        std::optional<QByteArray> thumbData;
-        qint64 imageWidth = 0;
-        qint64 imageHeight = 0;
-        QString ocrText;
-        QString sourceApp;
-        QString sourceBundleID;
-        QString deviceName;
-        QString pinboardID;
-        qint64 useCount = 0;
-        QString contentHash;
-        bool isSensitive = false;
-        QString language;
-        qint64 byteCount = 0;
-        qint64 fileCount = 0;
-
-        // Without images, the picture and thumbnail bytes stay behind; their sizes are still carried.
-        static ClipRec from(const ClipItem &clip, bool includeImages);
-        ClipItem toClip() const;
-        bool operator==(const ClipRec &) const = default;
-    };
-
     BackupFile();
 
     qint64 version = 1;
     QString app = QStringLiteral("Snipvale");
     QDateTime created;
-    QList<BoardRec> pinboards;
-    QList<SnippetRec> snippets;
-    QList<TransformRec> transforms;
-    QList<ClipRec> clips;
+    QList<Pinboard> pinboards;
+    QList<Snippet> snippets;
+    QList<UserTransform> transforms;
+    QList<ClipItem> clips;
 
     // The whole document in the layout the export writes (clips last, no white space anywhere).
     QByteArray encode() const;
@@ -109,14 +37,15 @@ struct BackupFile
     static std::optional<BackupFile> decode(const QByteArray &json);
 
     // The pieces the streaming writer and reader are built from.
-    static void encode(const BoardRec &board, JsonStreamWriter &writer);
-    static void encode(const SnippetRec &snippet, JsonStreamWriter &writer);
-    static void encode(const TransformRec &transform, JsonStreamWriter &writer);
-    static void encode(const ClipRec &clip, JsonStreamWriter &writer);
-    static bool decode(JsonStreamReader &reader, BoardRec *board);
-    static bool decode(JsonStreamReader &reader, SnippetRec *snippet);
-    static bool decode(JsonStreamReader &reader, TransformRec *transform);
-    static bool decode(JsonStreamReader &reader, ClipRec *clip);
+    static void encode(const Pinboard &board, JsonStreamWriter &writer);
+    static void encode(const Snippet &snippet, JsonStreamWriter &writer);
+    static void encode(const UserTransform &transform, JsonStreamWriter &writer);
+    // Without images, the picture and thumbnail bytes stay behind; their sizes are still carried.
+    static void encode(const ClipItem &clip, JsonStreamWriter &writer, bool includeImages = true);
+    static bool decode(JsonStreamReader &reader, Pinboard *board);
+    static bool decode(JsonStreamReader &reader, Snippet *snippet);
+    static bool decode(JsonStreamReader &reader, UserTransform *transform);
+    static bool decode(JsonStreamReader &reader, ClipItem *clip);
 
     // The accepted forms of dates (whole seconds, "Z" or an offset) and ids (8-4-4-4-12, either case).
     static std::optional<QDateTime> parseDate(const QByteArray &text);

@@ -33,7 +33,7 @@ BackupReader::Status failureOf(const JsonStreamReader &r)
 } // namespace
 
 BackupReader::Status BackupReader::read(QIODevice *device, BackupService::Header *header,
-                                        const std::function<bool(BackupFile::ClipRec &)> &onClip)
+                                        const std::function<bool(ClipItem &)> &onClip)
 {
     JsonStreamReader r(device, kMaxValueBytes);
     enum Member {
@@ -89,7 +89,7 @@ BackupReader::Status BackupReader::read(QIODevice *device, BackupService::Header
                 seen |= Clips;
                 ok = r.enterArray();
                 while (ok && r.nextElement()) {
-                    BackupFile::ClipRec clip;
+                    ClipItem clip;
                     if (!BackupFile::decode(r, &clip))
                         return false;
                     if (!onClip(clip)) {

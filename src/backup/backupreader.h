@@ -20,5 +20,5 @@ public:
 
     // onClip returning false stops the walk with Stopped.
     static Status read(QIODevice *device, BackupService::Header *header,
-                       const std::function<bool(BackupFile::ClipRec &)> &onClip);
+                       const std::function<bool(ClipItem &)> &onClip);
 };

@@ -39,12 +39,9 @@ bool writeBackup(const ModelStore &store, bool includeImages, QIODevice &out, QS
     BackupService::Header header;
     header.created = QDateTime::currentDateTimeUtc();
     // A list that cannot be read is left empty rather than failing the whole backup.
-    for (const Pinboard &b : context->fetchBoards().value_or(QList<Pinboard>()))
-        header.pinboards.append(BackupFile::BoardRec::from(b));
-    for (const Snippet &s : context->fetchSnippets().value_or(QList<Snippet>()))
-        header.snippets.append(BackupFile::SnippetRec::from(s));
-    for (const UserTransform &t : context->fetchTransforms().value_or(QList<UserTransform>()))
-        header.transforms.append(BackupFile::TransformRec::from(t));
+    header.pinboards = context->fetchBoards().value_or(QList<Pinboard>());
+    header.snippets = context->fetchSnippets().value_or(QList<Snippet>());
+    header.transforms = context->fetchTransforms().value_or(QList<UserTransform>());
 
     const QByteArray opening = header.encodeOpen();
     if (out.write(opening) != opening.size())
@@ -102,7 +99,7 @@ bool BackupService::writeClip(const ClipItem &clip, bool includeImages, QIODevic
     if (!*first)
         record.append(',');
     JsonStreamWriter writer(&record);
-    BackupFile::encode(BackupFile::ClipRec::from(clip, includeImages), writer);
+    BackupFile::encode(clip, writer, includeImages);
     if (out.write(record) != record.size()) {
         if (error)
             *error = out.errorString().isEmpty() ? writeFailed() : out.errorString();
@@ -271,7 +268,7 @@ BackupService::LoadResult BackupService::load(const QString &path)
     backup.path = path;
     backup.fileSize = info.size();
     backup.fileModified = info.lastModified();
-    const auto status = BackupReader::read(&file, &backup.header, [&backup](BackupFile::ClipRec &) {
+    const auto status = BackupReader::read(&file, &backup.header, [&backup](ClipItem &) {
         ++backup.clipCount;
         return true;
     });
@@ -390,7 +387,7 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
         if (known.contains(rec.id))
             continue;
         UserTransform transform(rec.name,
-                                ScriptLanguages::fromRaw(rec.language).value_or(ScriptLanguage::JavaScript),
+                                ScriptLanguages::fromRaw(rec.languageRaw).value_or(ScriptLanguage::JavaScript),
                                 rec.code, rec.symbol);
         transform.id = rec.id;
         transform.sortOrder = rec.sortOrder;
@@ -405,7 +402,7 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
         save();
 
     Header reread;
-    const auto status = BackupReader::read(&file, &reread, [&](BackupFile::ClipRec &rec) {
+    const auto status = BackupReader::read(&file, &reread, [&](ClipItem &rec) {
         ++sinceSave;
         if (clipIds.contains(rec.id) ||
             (!rec.contentHash.isEmpty() && clipHashes.contains(rec.contentHash))) {
@@ -414,7 +411,7 @@ BackupService::ImportResult BackupService::merge(const LoadedBackup &backup, con
                 return false;
             return true;
         }
-        ClipItem clip = rec.toClip();
+        ClipItem clip = rec;
         context->insert(clip);
         clipIds.insert(rec.id);
         if (!rec.contentHash.isEmpty())

@@ -29,9 +29,9 @@ public:
         qint64 version = 1;
         QString app = QStringLiteral("Snipvale");
         QDateTime created;
-        QList<BackupFile::BoardRec> pinboards;
-        QList<BackupFile::SnippetRec> snippets;
-        QList<BackupFile::TransformRec> transforms;
+        QList<Pinboard> pinboards;
+        QList<Snippet> snippets;
+        QList<UserTransform> transforms;
 
         // The encoded header with its closing brace replaced by the opening of the clips member.
         QByteArray encodeOpen() const;

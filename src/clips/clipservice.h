@@ -9,7 +9,7 @@
 #include "model/clipitem.h"
 #include "model/pinboard.h"
 #include "model/snippet.h"
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 
 #include <QFuture>
 #include <QObject>
@@ -175,6 +175,9 @@ Q_SIGNALS:
     void captureNoted();
     // A scan for text in a picture finished (found or not); tests and the detail view wait on it.
     void scanFinished(const QUuid &id);
+    // Something the user asked for failed and the windows should say so in an error toast; the application
+    // shows it on its toast line.
+    void failureToast(const QString &message, const QString &symbol);
 
 private:
     using IngestDone = std::function<void(std::optional<IngestResult>)>;

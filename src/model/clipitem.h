@@ -68,4 +68,6 @@ struct ClipItem
     bool sameSmallFieldsAs(const ClipItem &other) const;
     // Equality of the bookkeeping: the row and what of the record was read.
     bool sameBookkeepingAs(const ClipItem &other) const;
+    // Every member, as the other records compare.
+    bool operator==(const ClipItem &other) const = default;
 };

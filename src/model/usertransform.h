@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/scriptlanguage.h"
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 
 #include <QDateTime>
 #include <QString>

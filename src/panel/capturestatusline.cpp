@@ -1,12 +1,12 @@
 #include "panel/capturestatusline.h"
 
-#include "app/appfontmodifier.h"
-#include "app/statusmenucontroller.h"
-#include "app/symbols.h"
 #include "capture/clipboardmonitor.h"
 #include "clips/clipservice.h"
+#include "model/relativeage.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

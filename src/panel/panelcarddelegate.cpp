@@ -1,9 +1,9 @@
 #include "panel/panelcarddelegate.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "capture/toastcenter.h"
 #include "panel/panellistmodel.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 
 #include <QPainter>
 

@@ -1,8 +1,5 @@
 #include "panel/panelchips.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/toastcenter.h"
 #include "clips/colorsyntax.h"
 #include "library/librarystats.h"
@@ -11,6 +8,9 @@
 #include "model/uuidtext.h"
 #include "panel/panelmodel.h"
 #include "panel/panelrootview.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

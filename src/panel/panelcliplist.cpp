@@ -1,11 +1,11 @@
 #include "panel/panelcliplist.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "panel/panelcarddelegate.h"
 #include "panel/panellistmodel.h"
 #include "panel/panelmodel.h"
 #include "panel/panelrootview.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QDrag>
 #include <QHoverEvent>

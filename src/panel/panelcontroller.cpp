@@ -1,7 +1,5 @@
 #include "panel/panelcontroller.h"
 
-#include "app/theme.h"
-#include "app/windowmanager.h"
 #include "capture/clipactions.h"
 #include "lock/lockmanager.h"
 #include "model/defaults.h"
@@ -14,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/motionpreference.h"
 #include "platform/platformlayers.h"
+#include "style/theme.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -162,20 +161,14 @@ ClipPanel *PanelController::makePanel()
     callbacks.onOpenLibrary = [self] {
         if (self)
             self->openLibrary();
-        else
-            WindowManager::shared()->showLibrary();
     };
     callbacks.onOpenSettings = [self] {
         if (self)
             self->openSettings(std::nullopt);
-        else
-            WindowManager::shared()->showSettings();
     };
     callbacks.onOpenShortcuts = [self] {
         if (self)
             self->openSettings(kShortcutsPage);
-        else
-            WindowManager::shared()->showSettings(kShortcutsPage);
     };
     PanelRootView::Services services = m_options.root;
     if (!services.defaults)
@@ -265,8 +258,6 @@ void PanelController::hidePanel(bool animated)
             return;
         if (self->m_options.relockIfIdle)
             self->m_options.relockIfIdle();
-        else
-            WindowManager::shared()->relockIfIdle();
     });
     const int generation = ++m_generation;
     PanelWindowSystem *windows = windowSystem();
@@ -624,8 +615,6 @@ void PanelController::openLibrary()
     hidePanel(false);
     if (m_options.showLibrary)
         m_options.showLibrary();
-    else
-        WindowManager::shared()->showLibrary();
 }
 
 void PanelController::openSettings(const std::optional<QString> &page)
@@ -633,6 +622,4 @@ void PanelController::openSettings(const std::optional<QString> &page)
     hidePanel(false);
     if (m_options.showSettings)
         m_options.showSettings(page);
-    else
-        WindowManager::shared()->showSettings(page);
 }

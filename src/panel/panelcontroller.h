@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/shellpanel.h"
 #include "library/libraryfilter.h"
 #include "panel/clippanel.h"
 #include "panel/panelframes.h"
 #include "panel/panelrootview.h"
+#include "panel/shellpanel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,6 +53,7 @@ public:
         PanelAnimator *animator = nullptr;
         // The language's writing direction; none: the application's.
         std::optional<bool> rightToLeft;
+        // The shell's windows and its lock, which the application wires; empty: the panel only closes.
         std::function<void()> showLibrary;
         // A settings page's raw value, or none for the page last shown.
         std::function<void(const std::optional<QString> &page)> showSettings;

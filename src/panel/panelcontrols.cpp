@@ -1,12 +1,12 @@
 #include "panel/panelcontrols.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/pastestack.h"
 #include "library/groupby.h"
 #include "model/defaults.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

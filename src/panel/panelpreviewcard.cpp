@@ -1,9 +1,9 @@
 #include "panel/panelpreviewcard.h"
 
-#include "app/appfontmodifier.h"
 #include "lock/lockmanager.h"
 #include "model/defaultnames.h"
 #include "panel/panelmodel.h"
+#include "style/appfontmodifier.h"
 #include "views/clippreview.h"
 #include "views/sourcebadge.h"
 

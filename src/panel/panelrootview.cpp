@@ -1,7 +1,5 @@
 #include "panel/panelrootview.h"
 
-#include "app/appfontroot.h"
-#include "app/theme.h"
 #include "capture/clipactions.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/pastestack.h"
@@ -24,6 +22,8 @@
 #include "panel/panelsearchfield.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
+#include "style/appfontroot.h"
+#include "style/theme.h"
 #include "views/pinboardeditor.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "panel/panelsearchfield.h"
 
-#include "app/symbols.h"
 #include "panel/panelmodel.h"
+#include "style/symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

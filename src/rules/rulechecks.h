@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/userscript.h"
 #include "rules/automationrule.h"
-#include "transforms/userscript.h"
 
 #include <QHash>
 

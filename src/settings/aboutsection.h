@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/formsection.h"
+#include "forms/formsection.h"
 
 // "About": the running version with its build number, and the product's website as plain text.
 class AboutSection : public FormSection

@@ -1,8 +1,8 @@
 #include "settings/accentswatch.h"
 
-#include "app/symbols.h"
-#include "app/systemcolors.h"
-#include "app/theme.h"
+#include "style/symbols.h"
+#include "style/systemcolors.h"
+#include "style/theme.h"
 
 #include <QConicalGradient>
 #include <QPainter>

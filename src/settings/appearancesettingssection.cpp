@@ -1,8 +1,8 @@
 #include "settings/appearancesettingssection.h"
 
-#include "app/theme.h"
 #include "model/settingsstore.h"
 #include "settings/accentswatch.h"
+#include "style/theme.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "settings/boardshortcutssection.h"
 
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/boardhotkeys.h"
 #include "capture/ui/hotkeyrecorder.h"
 #include "clips/clipservice.h"
 #include "clips/colorsyntax.h"
 #include "model/defaultnames.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

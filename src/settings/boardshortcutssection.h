@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/formsection.h"
 #include "model/pinboard.h"
-#include "settings/formsection.h"
 
 #include <QList>
 

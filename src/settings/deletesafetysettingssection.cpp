@@ -1,6 +1,6 @@
 #include "settings/deletesafetysettingssection.h"
 
-#include "settings/settingsbinding.h"
+#include "forms/settingsbinding.h"
 
 #include <QCheckBox>
 

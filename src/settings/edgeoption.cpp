@@ -1,7 +1,7 @@
 #include "settings/edgeoption.h"
 
-#include "app/appfont.h"
-#include "app/theme.h"
+#include "style/appfont.h"
+#include "style/theme.h"
 
 #include <QEasingCurve>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "settings/excludedappssection.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "capture/toastcenter.h"
+#include "forms/removebuttonicon.h"
 #include "model/settingsstore.h"
-#include "settings/removebuttonicon.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/formsection.h"
 #include "platform/workspace.h"
-#include "settings/formsection.h"
 
 #include <QStringList>
 

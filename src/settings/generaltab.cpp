@@ -1,21 +1,21 @@
 #include "settings/generaltab.h"
 
-#include "app/statusmenucontroller.h"
-#include "app/systemcolors.h"
 #include "capture/clipboardmonitor.h"
 #include "capture/hotkeysettings.h"
 #include "capture/ui/feedbacksettingssection.h"
 #include "capture/ui/hotkeyrecorder.h"
 #include "clips/clipservice.h"
+#include "forms/formsection.h"
+#include "forms/settingsbinding.h"
+#include "forms/statusdot.h"
 #include "model/defaults.h"
+#include "model/relativeage.h"
 #include "platform/clock.h"
 #include "platform/loginitem.h"
-#include "settings/formsection.h"
 #include "settings/linkbutton.h"
-#include "settings/settingsbinding.h"
 #include "settings/shortcutstab.h"
 #include "settings/spotlightsettingssection.h"
-#include "settings/statusdot.h"
+#include "style/systemcolors.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/settingsform.h"
+#include "forms/settingsform.h"
+#include "forms/settingsservices.h"
 #include "settings/settingspage.h"
-#include "settings/settingsservices.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "settings/historysettingssection.h"
 
 #include "clips/clipservice.h"
+#include "forms/settingsbinding.h"
+#include "forms/valuepicker.h"
 #include "lock/lockmanager.h"
 #include "model/settingsstore.h"
-#include "settings/settingsbinding.h"
-#include "settings/valuepicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

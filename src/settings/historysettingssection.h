@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/formsection.h"
+#include "forms/formsection.h"
 
 #include <QList>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "settings/keychip.h"
 
-#include "app/appfontmodifier.h"
+#include "style/appfontmodifier.h"
 
 #include <QPainter>
 

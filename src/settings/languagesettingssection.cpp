@@ -1,9 +1,9 @@
 #include "settings/languagesettingssection.h"
 
-#include "app/systemcolors.h"
+#include "forms/valuepicker.h"
 #include "model/defaults.h"
 #include "model/syncmonitor.h"
-#include "settings/valuepicker.h"
+#include "style/systemcolors.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

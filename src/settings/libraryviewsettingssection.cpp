@@ -1,9 +1,9 @@
 #include "settings/libraryviewsettingssection.h"
 
+#include "forms/settingsbinding.h"
+#include "forms/valuepicker.h"
 #include "library/groupby.h"
 #include "library/pagingmode.h"
-#include "settings/settingsbinding.h"
-#include "settings/valuepicker.h"
 #include "views/cardsize.h"
 #include "views/cardstyle.h"
 

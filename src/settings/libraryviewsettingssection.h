@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/formsection.h"
+#include "forms/formsection.h"
 
 class Defaults;
 class QComboBox;

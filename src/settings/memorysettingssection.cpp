@@ -1,16 +1,16 @@
 #include "settings/memorysettingssection.h"
 
-#include "app/symbols.h"
 #include "capture/capturelimits.h"
 #include "clips/clipservice.h"
+#include "forms/formsection.h"
+#include "forms/settingsbinding.h"
+#include "forms/valuepicker.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "settings/formsection.h"
 #include "settings/memoryfootprint.h"
-#include "settings/settingsbinding.h"
 #include "settings/storagestats.h"
-#include "settings/valuepicker.h"
+#include "style/symbols.h"
 #include "views/previewcaches.h"
 
 #include <QCheckBox>

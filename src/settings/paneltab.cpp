@@ -1,16 +1,16 @@
 #include "settings/paneltab.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "app/systemcolors.h"
 #include "capture/terminalapps.h"
+#include "forms/formsection.h"
+#include "forms/settingsbinding.h"
 #include "library/groupby.h"
 #include "model/defaults.h"
 #include "platform/clock.h"
 #include "platform/keysynth.h"
 #include "settings/edgeoption.h"
-#include "settings/formsection.h"
-#include "settings/settingsbinding.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/systemcolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/settingsform.h"
+#include "forms/settingsservices.h"
 #include "panel/paneledge.h"
-#include "settings/settingsform.h"
-#include "settings/settingsservices.h"
 
 #include <QList>
 

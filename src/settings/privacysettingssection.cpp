@@ -1,8 +1,8 @@
 #include "settings/privacysettingssection.h"
 
+#include "forms/settingsbinding.h"
+#include "forms/valuepicker.h"
 #include "model/settingsstore.h"
-#include "settings/settingsbinding.h"
-#include "settings/valuepicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "settings/settingspage.h"
 
-#include "app/systemcolors.h"
-#include "app/theme.h"
+#include "style/systemcolors.h"
+#include "style/theme.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +33,11 @@ constexpr int kPageCount = int(sizeof(kPages) / sizeof(kPages[0]));
 } // namespace
 
 namespace SettingsPages {
+
+QString storedKey()
+{
+    return QStringLiteral("settingsPage");
+}
 
 QList<SettingsPage> all()
 {

@@ -26,6 +26,8 @@ enum class SettingsPage {
 namespace SettingsPages {
 
 QList<SettingsPage> all();
+// The defaults key that holds the page last shown.
+QString storedKey();
 QString raw(SettingsPage page);
 // Exact, case-sensitive match with one of the twelve raw values; any other text names no page.
 std::optional<SettingsPage> fromRaw(const QString &raw);

@@ -1,11 +1,7 @@
 #include "settings/settingsview.h"
 
-#include "app/appfontmodifier.h"
-#include "app/fontsettingssection.h"
-#include "app/symbols.h"
-#include "app/theme.h"
-#include "app/updatesettingssection.h"
-#include "app/windowmanager.h"
+#include "forms/formsection.h"
+#include "forms/settingsform.h"
 #include "mcp/ui/aiaccesstab.h"
 #include "model/defaults.h"
 #include "model/modelcontainer.h"
@@ -13,7 +9,7 @@
 #include "rules/ui/rulesmanagerview.h"
 #include "settings/aboutsection.h"
 #include "settings/appearancesettingssection.h"
-#include "settings/formsection.h"
+#include "settings/fontsettingssection.h"
 #include "settings/generaltab.h"
 #include "settings/historysettingssection.h"
 #include "settings/languagesettingssection.h"
@@ -21,9 +17,11 @@
 #include "settings/memorysettingssection.h"
 #include "settings/paneltab.h"
 #include "settings/privacytab.h"
-#include "settings/settingsform.h"
 #include "settings/shortcutstab.h"
 #include "settings/synctab.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "transforms/ui/transformsmanagerview.h"
 
 #include <QEvent>
@@ -100,7 +98,7 @@ SettingsView::SettingsView(const SettingsServices &services, QWidget *parent)
             goTo(SettingsPage(current->data(kPageRole).toInt()));
     });
     connect(m_services.defaults, &Defaults::changed, this, [this](const QString &key) {
-        if (key == WindowManager::kSettingsPage)
+        if (key == SettingsPages::storedKey())
             followStoredPage();
     });
     connect(m_services.settings, &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
@@ -203,14 +201,14 @@ void SettingsView::refreshTiles()
 
 void SettingsView::goTo(SettingsPage page)
 {
-    m_services.defaults->setValue(WindowManager::kSettingsPage, SettingsPages::raw(page));
+    m_services.defaults->setValue(SettingsPages::storedKey(), SettingsPages::raw(page));
 }
 
 void SettingsView::followStoredPage()
 {
-    const SettingsPage page =
-        SettingsPages::fromRaw(m_services.defaults->string(WindowManager::kSettingsPage).value_or(QString()))
-            .value_or(SettingsPage::General);
+    const SettingsPage page = SettingsPages::fromRaw(
+                                  m_services.defaults->string(SettingsPages::storedKey()).value_or(QString()))
+                                  .value_or(SettingsPage::General);
     {
         const QSignalBlocker blocker(m_sidebar);
         m_sidebar->setCurrentItem(item(page));
@@ -281,8 +279,8 @@ QWidget *SettingsView::buildPage(SettingsPage page)
     case SettingsPage::About: {
         auto *form = new SettingsForm;
         form->addSection(new AboutSection);
-        if (s.updates)
-            form->addSection(new UpdateSettingsSection(s.updates));
+        if (s.updateSection)
+            form->addSection(s.updateSection());
         auto *tips = new FormSection(tr("Tips"));
         tips->setObjectName(QStringLiteral("tips"));
         tips->addRow(FormSection::secondaryLabel(

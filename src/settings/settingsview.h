@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/settingsservices.h"
 #include "settings/settingspage.h"
-#include "settings/settingsservices.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "capture/hotkeysettings.h"
 #include "capture/ui/hotkeyrecorder.h"
+#include "forms/formsection.h"
 #include "settings/boardshortcutssection.h"
-#include "settings/formsection.h"
 #include "settings/keychip.h"
 
 #include <QHBoxLayout>

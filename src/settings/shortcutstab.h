@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/settingsform.h"
-#include "settings/settingsservices.h"
+#include "forms/settingsform.h"
+#include "forms/settingsservices.h"
 
 class BoardShortcutsSection;
 class HotKeyRecorder;

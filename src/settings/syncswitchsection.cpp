@@ -1,8 +1,8 @@
 #include "settings/syncswitchsection.h"
 
-#include "app/systemcolors.h"
+#include "forms/settingsbinding.h"
 #include "library/librarystats.h"
-#include "settings/settingsbinding.h"
+#include "style/systemcolors.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "settings/synctab.h"
 
 #include "backup/ui/backupsettingssection.h"
+#include "forms/formsection.h"
 #include "model/ui/syncstatussection.h"
-#include "settings/formsection.h"
 #include "settings/syncswitchsection.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Tag stripping, digests, extraction and counting, and the tracking clean-up of every address in a text.
 
+#include "clips/striptracking.h"
 #include "transforms/builtintransforms.h"
-#include "transforms/striptracking.h"
 #include "transforms/textoperations.h"
 #include "transforms/transformregex.h"
 #include "transforms/unicodetext.h"

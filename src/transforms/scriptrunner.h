@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/userscript.h"
 #include "model/usertransform.h"
 #include "transforms/scriptapproval.h"
 #include "transforms/scriptprocess.h"
 #include "transforms/transformresult.h"
-#include "transforms/userscript.h"
 
 #include <QFuture>
 #include <QList>

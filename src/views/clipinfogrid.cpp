@@ -1,9 +1,9 @@
 #include "views/clipinfogrid.h"
 
-#include "app/appfontmodifier.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
 #include "lock/lockmanager.h"
+#include "style/appfontmodifier.h"
 #include "views/detailtext.h"
 #include "views/metacache.h"
 

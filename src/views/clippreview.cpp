@@ -1,10 +1,10 @@
 #include "views/clippreview.h"
 
-#include "app/appfontmodifier.h"
 #include "lock/lockmanager.h"
 #include "model/defaults.h"
 #include "model/graphemes.h"
 #include "model/settingsstore.h"
+#include "style/appfontmodifier.h"
 #include "views/cliplabels.h"
 #include "views/colorswatch.h"
 #include "views/fileclippreview.h"

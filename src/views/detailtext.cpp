@@ -1,6 +1,6 @@
 #include "views/detailtext.h"
 
-#include "app/theme.h"
+#include "style/theme.h"
 
 #include <QLocale>
 

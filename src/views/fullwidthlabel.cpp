@@ -1,6 +1,6 @@
 #include "views/fullwidthlabel.h"
 
-#include "app/symbols.h"
+#include "style/symbols.h"
 
 #include <QAbstractButton>
 

@@ -1,9 +1,9 @@
 #include "views/imagetextsection.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "capture/clipactions.h"
 #include "clips/imagerecognition.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

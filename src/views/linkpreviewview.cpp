@@ -1,6 +1,6 @@
 #include "views/linkpreviewview.h"
 
-#include "app/appfontmodifier.h"
+#include "style/appfontmodifier.h"
 #include "views/summaryline.h"
 #include "views/viewpaint.h"
 

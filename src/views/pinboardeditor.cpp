@@ -1,11 +1,11 @@
 #include "views/pinboardeditor.h"
 
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "clips/clipservice.h"
 #include "clips/colorsyntax.h"
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "views/adaptivegridlayout.h"
 
 #include <QAbstractButton>

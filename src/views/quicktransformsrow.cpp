@@ -1,10 +1,10 @@
 #include "views/quicktransformsrow.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/clipactions.h"
 #include "model/settingsstore.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "transforms/scriptrunner.h"
 #include "transforms/texttransform.h"
 

@@ -1,9 +1,9 @@
 #include "views/sharebutton.h"
 
-#include "app/symbols.h"
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
 #include "lock/lockmanager.h"
+#include "style/symbols.h"
 #include "views/clipimageexport.h"
 #include "views/filedialogs.h"
 

@@ -1,14 +1,14 @@
 #include "views/transformpickerview.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/toastcenter.h"
 #include "capture/ui/toasthost.h"
 #include "clips/clipservice.h"
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "transforms/scriptrunner.h"
 #include "views/transformresultview.h"
 

@@ -1,9 +1,9 @@
 #include "views/transformresultview.h"
 
-#include "app/appfontmodifier.h"
 #include "capture/clipactions.h"
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
+#include "style/appfontmodifier.h"
 #include "views/clippreview.h"
 #include "views/fullwidthlabel.h"
 #include "views/roundedpanel.h"

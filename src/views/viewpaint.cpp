@@ -1,7 +1,7 @@
 #include "views/viewpaint.h"
 
-#include "app/symbols.h"
-#include "app/theme.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "views/lrucache.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appfont.h"
 #include "model/clipitem.h"
+#include "style/appfont.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,7 +3,7 @@
 // Stand-ins for the app lock and the history panel, whose real ones come with their own parts.
 
 #include "app/shelllock.h"
-#include "app/shellpanel.h"
+#include "panel/shellpanel.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,11 +3,11 @@
 // injected.
 #include "snipvalewidgettest.h"
 
-#include "app/appfont.h"
-#include "app/appfontroot.h"
-#include "app/fontsettings.h"
-#include "app/fontsettingssection.h"
 #include "model/defaults.h"
+#include "settings/fontsettingssection.h"
+#include "style/appfont.h"
+#include "style/appfontroot.h"
+#include "style/fontsettings.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "snipvalewidgettest.h"
 
 #include "app/desktopentry.h"
-#include "app/symbols.h"
-#include "app/valemark.h"
 #include "capture/ui/symbolicon.h"
+#include "style/symbols.h"
+#include "style/valemark.h"
 
 #include <QFile>
 #include <QImage>

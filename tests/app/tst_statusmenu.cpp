@@ -5,6 +5,7 @@
 #include "shellfixture.h"
 
 #include "app/statusmenucontroller.h"
+#include "model/relativeage.h"
 #include "platform/hotkeys.h"
 
 #include <QAction>

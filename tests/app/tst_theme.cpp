@@ -3,13 +3,13 @@
 #include "snipvalewidgettest.h"
 
 #include "app/launchapp.h"
-#include "app/theme.h"
-#include "app/themedroot.h"
 #include "clips/colorsyntax.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
+#include "style/theme.h"
+#include "style/themedroot.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -18,11 +18,11 @@ QUuid uuid(int n)
     return QUuid::fromString(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
 }
 
-BackupFile::ClipRec record(int id, const QString &hash, const QString &text = QStringLiteral("x"))
+ClipItem record(int id, const QString &hash, const QString &text = QStringLiteral("x"))
 {
     ClipItem c = clip(text, id, hash);
     c.id = uuid(id);
-    return BackupFile::ClipRec::from(c, true);
+    return c;
 }
 
 QDateTime toSecond(const QDateTime &date)
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void skipping_data()
     {
         QTest::addColumn<QList<ClipItem>>("stored");
-        QTest::addColumn<QList<BackupFile::ClipRec>>("records");
+        QTest::addColumn<QList<ClipItem>>("records");
         QTest::addColumn<int>("added");
         QTest::addColumn<int>("skipped");
         ClipItem stored = clip(QStringLiteral("s"), 0, QStringLiteral("hash"));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void skipping()
     {
         QFETCH(QList<ClipItem>, stored);
-        QFETCH(QList<BackupFile::ClipRec>, records);
+        QFETCH(QList<ClipItem>, records);
         QFETCH(int, added);
         QFETCH(int, skipped);
         auto store = freshStore();
@@ -137,7 +137,7 @@ private Q_SLOTS:
         insertClips(*store, stored);
         BackupFile file;
         file.clips = {record(100000, QStringLiteral("h%1").arg(BackupService::kScanBatch + 20)),
-                      BackupFile::ClipRec::from(stored.last(), true)};
+                      stored.last()};
         const auto result = BackupService::merge(loaded(m_dir, file), *store);
         QCOMPARE(result.added, 0);
         QCOMPARE(result.skipped, 2);
@@ -153,7 +153,7 @@ private Q_SLOTS:
             QVERIFY(context->save());
         }
         BackupFile file;
-        auto renamed = BackupFile::BoardRec::from(work);
+        Pinboard renamed = work;
         renamed.name = QStringLiteral("Job");
         file.pinboards = {renamed};
         auto onBoard = record(1, QString());
@@ -188,8 +188,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         auto store = freshStore();
         BackupFile file;
-        BackupFile::TransformRec transform = BackupFile::TransformRec::from(UserTransform());
-        transform.language = language;
+        UserTransform transform;
+        transform.languageRaw = language;
         file.transforms = {transform};
         const auto result = BackupService::merge(loaded(m_dir, file), *store);
         QCOMPARE(result.other, 1);
@@ -247,10 +247,10 @@ private Q_SLOTS:
             stored.append(clip(QStringLiteral("s%1").arg(i), i, QStringLiteral("h%1").arg(i)));
         insertClips(*store, stored);
         BackupFile file;
-        file.pinboards = {BackupFile::BoardRec::from(Pinboard())};
+        file.pinboards = {Pinboard()};
         file.clips = {record(100000, QString())};
         for (const ClipItem &c : stored)
-            file.clips.append(BackupFile::ClipRec::from(c, false));
+            file.clips.append(c);
         const auto backup = loaded(m_dir, file);
         const auto failing = BackupService::merge(backup, *store, [](ModelContext &context) {
             context.injectCommitFailures(1000, QStringLiteral("disk full"));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
         BackupFile file;
-        file.pinboards = {BackupFile::BoardRec::from(Pinboard())};
+        file.pinboards = {Pinboard()};
         file.clips = {record(1, QStringLiteral("h"))};
         const auto result = BackupService::merge(loaded(m_dir, file), *store);
         QVERIFY(!result.ok());

@@ -743,7 +743,10 @@ private Q_SLOTS:
     {
         Fixture f;
         ToastCenter toasts(&f.clock);
-        ToastCenter::setShared(&toasts);
+        connect(f.service.get(), &ClipService::failureToast, &toasts,
+                [&toasts](const QString &message, const QString &symbol) {
+                    toasts.showToast(message, symbol, true);
+                });
         QList<QUuid> ids;
         for (int i = 0; i < 2 * ClipService::kDeleteBatch + 1; ++i)
             ids << f.seed([&](ClipItem &c) { c.text = QStringLiteral("clip %1").arg(i); }).id;
@@ -763,7 +766,6 @@ private Q_SLOTS:
 
         awaitVoid(f.service->deleteItems(ids));
         QCOMPARE(f.count(), 0);
-        ToastCenter::setShared(nullptr);
     }
 
     // Quitting during a large deletion stops it after the batch it is writing: the store opens again with

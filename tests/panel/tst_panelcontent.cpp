@@ -2,9 +2,9 @@
 
 #include "panelfixture.h"
 
-#include "app/statusmenucontroller.h"
 #include "library/ui/clipcontextmenu.h"
 #include "lock/ui/lockprotected.h"
+#include "model/relativeage.h"
 #include "panel/capturestatusline.h"
 #include "panel/panelcarddelegate.h"
 #include "panel/panelchips.h"

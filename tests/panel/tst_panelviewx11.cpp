@@ -7,10 +7,10 @@
 #include "snipvalewidgettest.h"
 #include "x11programs.h"
 
-#include "app/theme.h"
 #include "capture/ui/screenmessagepanel.h"
 #include "panel/panelchips.h"
 #include "panel/x11panelwindowsystem.h"
+#include "style/theme.h"
 
 #include <QDialog>
 #include <QMessageBox>

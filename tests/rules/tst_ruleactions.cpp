@@ -3,11 +3,11 @@
 #include "loopbackserver.h"
 #include "ruleseditorfixture.h"
 
+#include "forms/enumpickerrow.h"
 #include "model/defaultnames.h"
 #include "rules/shortcutsrunner.h"
 #include "rules/ui/actioneditor.h"
 #include "rules/ui/deleteaftereditor.h"
-#include "rules/ui/enumpickerrow.h"
 #include "rules/ui/ruleeditor.h"
 #include "rules/ui/rulestyle.h"
 #include "rules/ui/ruletestersection.h"

@@ -3,12 +3,12 @@
 #include "ruleseditorfixture.h"
 #include "symbolink.h"
 
-#include "app/theme.h"
+#include "style/theme.h"
 
+#include "forms/enumpickerrow.h"
 #include "model/defaultnames.h"
 #include "rules/ui/actioneditor.h"
 #include "rules/ui/conditioneditor.h"
-#include "rules/ui/enumpickerrow.h"
 #include "rules/ui/ruleeditor.h"
 #include "rules/ui/rulegroupeditor.h"
 #include "rules/ui/webhooksection.h"

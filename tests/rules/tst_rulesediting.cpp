@@ -2,7 +2,6 @@
 
 #include "ruleseditorfixture.h"
 
-#include "app/symbols.h"
 #include "model/defaultnames.h"
 #include "rules/rulechecks.h"
 #include "rules/ruleengine.h"
@@ -10,6 +9,7 @@
 #include "rules/ui/ruleeditenv.h"
 #include "rules/ui/ruleliststore.h"
 #include "rules/ui/ruletemplates.h"
+#include "style/symbols.h"
 
 #include <QJsonObject>
 

@@ -12,6 +12,7 @@
 #include "capture/hotkeysettings.h"
 #include "capture/pasteboardwriter.h"
 #include "capture/toastcenter.h"
+#include "forms/settingsservices.h"
 #include "library/librarystats.h"
 #include "lock/lockmanager.h"
 #include "mcp/mcpservice.h"
@@ -27,7 +28,6 @@
 #include "platform/fake/fakesounds.h"
 #include "platform/fake/fakeworkspace.h"
 #include "platform/platformlayers.h"
-#include "settings/settingsservices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

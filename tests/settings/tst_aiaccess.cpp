@@ -2,9 +2,9 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
+#include "forms/formsection.h"
 #include "mcp/mcpclientinfo.h"
 #include "mcp/ui/aiaccesstab.h"
-#include "settings/formsection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "snipvalewidgettest.h"
 #include "symbolink.h"
 
-#include "app/fontsettingssection.h"
-#include "app/theme.h"
 #include "app/windowmanager.h"
 #include "settings/appearancesettingssection.h"
 #include "settings/excludedappssection.h"
+#include "settings/fontsettingssection.h"
 #include "settings/generaltab.h"
 #include "settings/settingsview.h"
+#include "style/theme.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,7 +41,7 @@ class TestAppearanceInks : public QObject
 
     static void show(SettingsFixture &f, SettingsPage page)
     {
-        f.defaults()->setValue(WindowManager::kSettingsPage, SettingsPages::raw(page));
+        f.defaults()->setValue(SettingsPages::storedKey(), SettingsPages::raw(page));
     }
 
     // Widgets hear of a new application palette in a later turn of the event loop.

@@ -2,17 +2,17 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
-#include "app/systemcolors.h"
-#include "app/theme.h"
 #include "capture/terminalapps.h"
 #include "capture/ui/hotkeyrecorder.h"
+#include "forms/statusdot.h"
 #include "settings/boardshortcutssection.h"
 #include "settings/edgeoption.h"
 #include "settings/generaltab.h"
 #include "settings/keychip.h"
 #include "settings/paneltab.h"
 #include "settings/shortcutstab.h"
-#include "settings/statusdot.h"
+#include "style/systemcolors.h"
+#include "style/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

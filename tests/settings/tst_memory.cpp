@@ -3,7 +3,7 @@
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 
-#include "settings/formsection.h"
+#include "forms/formsection.h"
 #include "settings/memoryfootprint.h"
 #include "settings/memorysettingssection.h"
 #include "settings/storagestats.h"

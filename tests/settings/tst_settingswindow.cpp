@@ -150,14 +150,14 @@ private Q_SLOTS:
         QFETCH(int, shown);
         SettingsFixture f;
         if (stored.isValid())
-            f.defaults()->setValue(WindowManager::kSettingsPage, stored);
+            f.defaults()->setValue(SettingsPages::storedKey(), stored);
         SettingsView view(f.services);
         QCOMPARE(int(view.currentPage()), shown);
         QCOMPARE(view.sidebar()->currentItem(), view.item(SettingsPage(shown)));
         QCOMPARE(view.titleLabel()->text(), SettingsPages::title(SettingsPage(shown)));
         QCOMPARE(view.pageWidget()->objectName(), "page:" + SettingsPages::raw(SettingsPage(shown)));
         // Showing a page never writes the stored text back.
-        QCOMPARE(f.defaults()->value(WindowManager::kSettingsPage), stored);
+        QCOMPARE(f.defaults()->value(SettingsPages::storedKey()), stored);
     }
 
     void followsTheStoredPage()
@@ -167,23 +167,23 @@ private Q_SLOTS:
         view.show();
         // The user picks Privacy in the sidebar.
         view.sidebar()->setCurrentItem(view.item(SettingsPage::Privacy));
-        QCOMPARE(f.defaults()->string(WindowManager::kSettingsPage), QStringLiteral("privacy"));
+        QCOMPARE(f.defaults()->string(SettingsPages::storedKey()), QStringLiteral("privacy"));
         QCOMPARE(view.currentPage(), SettingsPage::Privacy);
         // Another part of the app opens the window at the shortcuts page.
-        f.defaults()->setValue(WindowManager::kSettingsPage, QStringLiteral("shortcuts"));
+        f.defaults()->setValue(SettingsPages::storedKey(), QStringLiteral("shortcuts"));
         QCOMPARE(view.currentPage(), SettingsPage::Shortcuts);
         QCOMPARE(view.sidebar()->currentItem(), view.item(SettingsPage::Shortcuts));
         // Clearing the selection writes nothing and keeps the page.
         view.sidebar()->setCurrentItem(nullptr);
-        QCOMPARE(f.defaults()->string(WindowManager::kSettingsPage), QStringLiteral("shortcuts"));
+        QCOMPARE(f.defaults()->string(SettingsPages::storedKey()), QStringLiteral("shortcuts"));
         QCOMPARE(view.currentPage(), SettingsPage::Shortcuts);
         QVERIFY(view.pageWidget()->isVisible());
         // A stored text that names no page shows General again and stays as it is.
-        f.defaults()->setValue(WindowManager::kSettingsPage, QStringLiteral("Shortcuts"));
+        f.defaults()->setValue(SettingsPages::storedKey(), QStringLiteral("Shortcuts"));
         QCOMPARE(view.currentPage(), SettingsPage::General);
-        QCOMPARE(f.defaults()->string(WindowManager::kSettingsPage), QStringLiteral("Shortcuts"));
+        QCOMPARE(f.defaults()->string(SettingsPages::storedKey()), QStringLiteral("Shortcuts"));
         // Also after the window is made again, as after a relaunch.
-        f.defaults()->setValue(WindowManager::kSettingsPage, QStringLiteral("privacy"));
+        f.defaults()->setValue(SettingsPages::storedKey(), QStringLiteral("privacy"));
         SettingsView again(f.services);
         QCOMPARE(again.currentPage(), SettingsPage::Privacy);
     }
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QTest::mouseClick(general->moreShortcuts(), Qt::LeftButton);
         QCOMPARE(view.currentPage(), SettingsPage::Shortcuts);
         QCOMPARE(view.sidebar()->currentItem(), view.item(SettingsPage::Shortcuts));
-        QCOMPARE(f.defaults()->string(WindowManager::kSettingsPage), QStringLiteral("shortcuts"));
+        QCOMPARE(f.defaults()->string(SettingsPages::storedKey()), QStringLiteral("shortcuts"));
         // The old page is hidden at once and gone once the click has returned.
         QVERIFY(old && !old->isVisible());
         QVERIFY(SettingsFixture::waitFor([&] { return old.isNull(); }));
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void aRevisitedPageStartsAfresh()
     {
         SettingsFixture f;
-        f.defaults()->setValue(WindowManager::kSettingsPage, QStringLiteral("icloud"));
+        f.defaults()->setValue(SettingsPages::storedKey(), QStringLiteral("icloud"));
         SettingsView view(f.services);
         view.show();
         auto *sync = qobject_cast<SyncTab *>(view.pageWidget());

@@ -1,9 +1,9 @@
 #include "tst_transforms.h"
 
+#include "clips/striptracking.h"
 #include "platform/fake/fakeclock.h"
 #include "transforms/datedetector.h"
 #include "transforms/jsontext.h"
-#include "transforms/striptracking.h"
 #include "transforms/textoperations.h"
 
 namespace {

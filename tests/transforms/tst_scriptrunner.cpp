@@ -479,7 +479,7 @@ private Q_SLOTS:
         backup.setSaveNow([&f] { f.service->saveNow(); });
         backup.setTrustMigration([&f] { f.runner->migrateTrust(); });
         BackupFile file;
-        file.transforms << BackupFile::TransformRec::from(UserTransform(
+        file.transforms << (UserTransform(
             QStringLiteral("Came in"), ScriptLanguage::Perl, QStringLiteral("print 'in'"), QString()));
         QFile json(f.dir.filePath(QStringLiteral("in.json")));
         QVERIFY(json.open(QIODevice::WriteOnly));

@@ -2,11 +2,11 @@
 
 #include "snipvaletest.h"
 
+#include "forms/enumpickerrow.h"
+#include "forms/removebuttonicon.h"
 #include "model/appearancemode.h"
 #include "model/defaults.h"
 #include "panel/paneledge.h"
-#include "rules/ui/enumpickerrow.h"
-#include "settings/removebuttonicon.h"
 #include "views/cardsize.h"
 #include "views/cardstyle.h"
 

@@ -1,6 +1,6 @@
 #include "capture/ui/symbolicon.h"
 
-#include "app/symbols.h"
+#include "style/symbols.h"
 
 QIcon symbolIcon(const QString &symbol, const QColor &color)
 {

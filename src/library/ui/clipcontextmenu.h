@@ -3,7 +3,7 @@
 #include "library/ui/clipactionhandlers.h"
 #include "model/clipitem.h"
 #include "model/pinboard.h"
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 
 #include <QList>
 #include <QMenu>

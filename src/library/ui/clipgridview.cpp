@@ -1,7 +1,7 @@
 #include "library/ui/clipgridview.h"
 
-#include "app/appfont.h"
 #include "capture/toastcenter.h"
+#include "style/appfont.h"
 #include "views/bandedscrollbar.h"
 #include "views/clipcard.h"
 #include "views/cliplistmodel.h"

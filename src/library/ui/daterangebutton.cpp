@@ -1,9 +1,9 @@
 #include "library/ui/daterangebutton.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 
 #include <QDateEdit>
 #include <QFrame>

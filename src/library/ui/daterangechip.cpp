@@ -1,8 +1,8 @@
 #include "library/ui/daterangechip.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
-#include "app/theme.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,5 @@
 #include "library/ui/librarycontent.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "capture/clipactions.h"
 #include "capture/pastestack.h"
 #include "capture/toastcenter.h"
@@ -22,6 +20,8 @@
 #include "model/defaultnames.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 #include "transforms/ui/contentunavailableview.h"
 #include "transforms/ui/snippetsview.h"
 #include "views/cardsize.h"

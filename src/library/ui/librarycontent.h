@@ -6,7 +6,7 @@
 #include "library/librarysources.h"
 #include "model/clipitem.h"
 #include "model/pinboard.h"
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 #include "views/cardsize.h"
 
 #include <QMessageBox>

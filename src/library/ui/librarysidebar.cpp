@@ -1,7 +1,5 @@
 #include "library/ui/librarysidebar.h"
 
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "capture/clipactions.h"
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
@@ -11,6 +9,8 @@
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "views/pinboardeditor.h"
 
 #include <QEvent>

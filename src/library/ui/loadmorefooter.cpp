@@ -1,10 +1,10 @@
 #include "library/ui/loadmorefooter.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "library/librarystore.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "library/ui/pagerbar.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "library/librarystore.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,18 +1,18 @@
 #include "mcp/ui/aiaccesstab.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "app/systemcolors.h"
 #include "capture/pasteboardwriter.h"
+#include "forms/formsection.h"
+#include "forms/settingsbinding.h"
+#include "forms/statusdot.h"
+#include "forms/valuepicker.h"
 #include "lock/lockmanager.h"
 #include "mcp/mcpclientinfo.h"
 #include "mcp/mcpservice.h"
 #include "model/defaults.h"
 #include "platform/clock.h"
-#include "settings/formsection.h"
-#include "settings/settingsbinding.h"
-#include "settings/statusdot.h"
-#include "settings/valuepicker.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
+#include "style/systemcolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

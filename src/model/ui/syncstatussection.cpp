@@ -1,8 +1,8 @@
 #include "model/ui/syncstatussection.h"
 
-#include "app/systemcolors.h"
 #include "library/librarystats.h"
 #include "model/syncmonitor.h"
+#include "style/systemcolors.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

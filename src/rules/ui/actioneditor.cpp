@@ -1,13 +1,13 @@
 #include "rules/ui/actioneditor.h"
 
-#include "app/symbols.h"
+#include "forms/enumpickerrow.h"
 #include "model/defaultnames.h"
 #include "platform/clock.h"
 #include "rules/shortcutsrunner.h"
 #include "rules/ui/deleteaftereditor.h"
-#include "rules/ui/enumpickerrow.h"
 #include "rules/ui/rulestyle.h"
 #include "rules/ui/webhooksection.h"
+#include "style/symbols.h"
 #include "transforms/ui/transformrefpicker.h"
 
 #include <QComboBox>

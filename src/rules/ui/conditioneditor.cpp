@@ -1,8 +1,8 @@
 #include "rules/ui/conditioneditor.h"
 
 #include "clips/icuregex.h"
+#include "forms/enumpickerrow.h"
 #include "model/defaultnames.h"
-#include "rules/ui/enumpickerrow.h"
 #include "rules/ui/rulestyle.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/appentry.h"
+#include "model/userscript.h"
 #include "rules/rulekinds.h"
-#include "transforms/userscript.h"
 
 #include <QHash>
 #include <QList>

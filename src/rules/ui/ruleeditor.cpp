@@ -1,7 +1,5 @@
 #include "rules/ui/ruleeditor.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "model/defaultnames.h"
 #include "rules/rulechecks.h"
 #include "rules/ui/actioneditor.h"
@@ -9,6 +7,8 @@
 #include "rules/ui/ruleliststore.h"
 #include "rules/ui/rulestyle.h"
 #include "rules/ui/ruletestersection.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/appentry.h"
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "rules/ui/rulegroupeditor.h"
 
-#include "app/symbols.h"
 #include "rules/ui/conditioneditor.h"
 #include "rules/ui/rulestyle.h"
+#include "style/symbols.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "rules/ui/rulerowdelegate.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
 #include "rules/ui/rulelistmodel.h"
 #include "rules/ui/rulestyle.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
 
 #include <QApplication>
 #include <QPainter>

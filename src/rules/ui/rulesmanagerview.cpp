@@ -1,7 +1,5 @@
 #include "rules/ui/rulesmanagerview.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "model/defaultnames.h"
 #include "model/settingsstore.h"
 #include "rules/rulelog.h"
@@ -14,6 +12,8 @@
 #include "rules/ui/rulestyle.h"
 #include "rules/ui/ruletemplates.h"
 #include "rules/webhooksender.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

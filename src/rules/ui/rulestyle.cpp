@@ -1,8 +1,8 @@
 #include "rules/ui/rulestyle.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
-#include "settings/removebuttonicon.h"
+#include "forms/removebuttonicon.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "rules/ui/ruletestersection.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
 #include "model/clipkind.h"
 #include "model/graphemes.h"
 #include "platform/background.h"
 #include "rules/rulechecks.h"
 #include "rules/ui/rulestyle.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "rules/ui/webhooksection.h"
 
-#include "app/appfontmodifier.h"
 #include "platform/clock.h"
 #include "rules/ui/actioneditor.h"
 #include "rules/ui/rulestyle.h"
 #include "rules/webhooksender.h"
 #include "rules/webhooktext.h"
+#include "style/appfontmodifier.h"
 
 #include <QComboBox>
 #include <QEvent>

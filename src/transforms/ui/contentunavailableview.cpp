@@ -1,7 +1,7 @@
 #include "transforms/ui/contentunavailableview.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

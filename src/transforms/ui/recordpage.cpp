@@ -1,7 +1,7 @@
 #include "transforms/ui/recordpage.h"
 
-#include "app/symbols.h"
 #include "clips/clipservice.h"
+#include "style/symbols.h"
 
 #include <QAbstractItemView>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "transforms/ui/sheetform.h"
 
-#include "app/appfontmodifier.h"
+#include "style/appfontmodifier.h"
 
 #include <QGroupBox>
 #include <QLabel>

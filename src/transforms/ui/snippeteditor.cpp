@@ -1,9 +1,9 @@
 #include "transforms/ui/snippeteditor.h"
 
-#include "app/appfontmodifier.h"
 #include "clips/clipservice.h"
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
+#include "style/appfontmodifier.h"
 #include "transforms/ui/sheetform.h"
 #include "transforms/ui/snippeticongrid.h"
 

@@ -1,7 +1,7 @@
 #include "transforms/ui/snippeticongrid.h"
 
-#include "app/symbols.h"
-#include "app/theme.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QAbstractButton>
 #include <QPainter>

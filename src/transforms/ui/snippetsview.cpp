@@ -1,10 +1,10 @@
 #include "transforms/ui/snippetsview.h"
 
-#include "app/symbols.h"
 #include "clips/clipservice.h"
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
+#include "style/symbols.h"
 #include "transforms/ui/clipboardtext.h"
 #include "transforms/ui/contentunavailableview.h"
 #include "transforms/ui/deleteconfirmation.h"

@@ -1,10 +1,10 @@
 #include "transforms/ui/snippetusesheet.h"
 
-#include "app/appfontmodifier.h"
 #include "capture/clipactions.h"
 #include "clips/clipservice.h"
 #include "model/defaultnames.h"
 #include "model/modelcontext.h"
+#include "style/appfontmodifier.h"
 #include "transforms/ui/clipboardtext.h"
 #include "transforms/ui/sheetform.h"
 

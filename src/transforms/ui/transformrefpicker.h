@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transforms/userscript.h"
+#include "model/userscript.h"
 
 #include <QComboBox>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "transforms/ui/usertransformrowdelegate.h"
 
-#include "app/appfont.h"
-#include "app/symbols.h"
-#include "app/theme.h"
+#include "style/appfont.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 #include "transforms/ui/rowtexts.h"
 
 #include <QPainter>

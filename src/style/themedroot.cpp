@@ -1,7 +1,7 @@
-#include "app/themedroot.h"
+#include "style/themedroot.h"
 
-#include "app/appfontroot.h"
-#include "app/theme.h"
+#include "style/appfontroot.h"
+#include "style/theme.h"
 
 #include <QVBoxLayout>
 

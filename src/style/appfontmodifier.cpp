@@ -1,6 +1,6 @@
-#include "app/appfontmodifier.h"
+#include "style/appfontmodifier.h"
 
-#include "app/fontsettings.h"
+#include "style/fontsettings.h"
 
 AppFontModifier::AppFontModifier(QWidget *widget, std::optional<TextStyle> style, double size,
                                  std::optional<FontWeight> weight, std::optional<FontDesign> design)

@@ -1,6 +1,6 @@
-#include "settings/removebuttonicon.h"
+#include "forms/removebuttonicon.h"
 
-#include "app/symbols.h"
+#include "style/symbols.h"
 
 QIcon removeButtonIcon()
 {

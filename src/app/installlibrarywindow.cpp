@@ -1,4 +1,4 @@
-#include "library/ui/installlibrarywindow.h"
+#include "app/installlibrarywindow.h"
 
 #include "app/windowmanager.h"
 #include "library/ui/libraryscreen.h"

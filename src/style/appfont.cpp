@@ -1,7 +1,7 @@
-#include "app/appfont.h"
+#include "style/appfont.h"
 
-#include "app/theme.h"
 #include "model/defaults.h"
+#include "style/theme.h"
 
 #include <QFontDatabase>
 #include <QHash>

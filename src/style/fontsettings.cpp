@@ -1,6 +1,6 @@
-#include "app/fontsettings.h"
+#include "style/fontsettings.h"
 
-#include "app/appfont.h"
+#include "style/appfont.h"
 
 FontSettings::FontSettings(QObject *parent)
     : QObject(parent)

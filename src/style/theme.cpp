@@ -1,4 +1,4 @@
-#include "app/theme.h"
+#include "style/theme.h"
 
 #include "model/defaults.h"
 #include "model/settingsstore.h"

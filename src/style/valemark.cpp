@@ -1,4 +1,4 @@
-#include "app/valemark.h"
+#include "style/valemark.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

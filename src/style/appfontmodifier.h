@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appfont.h"
+#include "style/appfont.h"
 
 #include <QObject>
 #include <QPointer>

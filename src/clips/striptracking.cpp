@@ -1,4 +1,4 @@
-#include "transforms/striptracking.h"
+#include "clips/striptracking.h"
 
 #include <QStringList>
 #include <QUrl>

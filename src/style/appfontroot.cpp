@@ -1,7 +1,7 @@
-#include "app/appfontroot.h"
+#include "style/appfontroot.h"
 
-#include "app/appfont.h"
-#include "app/fontsettings.h"
+#include "style/appfont.h"
+#include "style/fontsettings.h"
 
 AppFontRoot::AppFontRoot(QWidget *root)
     : QObject(root)

@@ -1,7 +1,7 @@
-#include "settings/formsection.h"
+#include "forms/formsection.h"
 
-#include "app/appfontmodifier.h"
-#include "app/symbols.h"
+#include "style/appfontmodifier.h"
+#include "style/symbols.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

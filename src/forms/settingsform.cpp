@@ -1,4 +1,4 @@
-#include "settings/settingsform.h"
+#include "forms/settingsform.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,7 @@
-#include "settings/settingswindow.h"
+#include "app/settingswindow.h"
 
 #include "app/updatemanager.h"
+#include "app/updatesettingssection.h"
 #include "app/windowmanager.h"
 #include "backup/backupservice.h"
 #include "capture/boardhotkeys.h"
@@ -36,7 +37,9 @@ void installSettingsWindow(BackupService *backup)
         s.boardHotKeys = BoardHotKeys::shared();
         s.lock = LockManager::shared();
         s.feedback = FeedbackCenter::shared();
-        s.updates = UpdateManager::shared();
+        s.updateSection = [] {
+            return new UpdateSettingsSection(UpdateManager::shared());
+        };
         s.sync = SyncMonitor::shared();
         s.stats = LibraryStats::shared();
         s.mcp = MCPService::shared();

@@ -1,4 +1,4 @@
-#include "settings/valuepicker.h"
+#include "forms/valuepicker.h"
 
 namespace {
 

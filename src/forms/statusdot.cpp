@@ -1,4 +1,4 @@
-#include "settings/statusdot.h"
+#include "forms/statusdot.h"
 
 #include <QPainter>
 

@@ -20,11 +20,11 @@ class MCPService;
 class PasteboardWriter;
 class SettingsStore;
 class SyncMonitor;
-class UpdateManager;
+class QWidget;
 class Workspace;
 
 // What the settings pages read and change. The application hands over its shared services; tests put in
-// services on fakes and stores of their own. Every member but the update manager is required.
+// services on fakes and stores of their own. Every member but the update section is required.
 struct SettingsServices
 {
     Defaults *defaults = nullptr;
@@ -35,8 +35,8 @@ struct SettingsServices
     BoardHotKeys *boardHotKeys = nullptr;
     LockManager *lock = nullptr;
     FeedbackCenter *feedback = nullptr;
-    // None: the About page has no update section.
-    UpdateManager *updates = nullptr;
+    // Makes the About page's update section; none: the page has no update section.
+    std::function<QWidget *()> updateSection;
     SyncMonitor *sync = nullptr;
     LibraryStats *stats = nullptr;
     MCPService *mcp = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/enumpickerrow.h"
 #include "model/defaults.h"
 #include "model/syncedprefs.h"
-#include "rules/ui/enumpickerrow.h"
 
 #include <QComboBox>
 #include <QVariant>

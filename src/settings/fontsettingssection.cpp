@@ -1,9 +1,9 @@
-#include "app/fontsettingssection.h"
+#include "settings/fontsettingssection.h"
 
-#include "app/fontsettings.h"
-#include "app/symbols.h"
-#include "app/theme.h"
 #include "model/defaults.h"
+#include "style/fontsettings.h"
+#include "style/symbols.h"
+#include "style/theme.h"
 
 #include <QComboBox>
 #include <QEvent>

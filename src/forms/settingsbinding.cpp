@@ -1,8 +1,8 @@
-#include "settings/settingsbinding.h"
+#include "forms/settingsbinding.h"
 
+#include "forms/valuepicker.h"
 #include "model/defaults.h"
 #include "model/settingsstore.h"
-#include "settings/valuepicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

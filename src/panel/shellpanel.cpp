@@ -1,4 +1,4 @@
-#include "app/shellpanel.h"
+#include "panel/shellpanel.h"
 
 #include "capture/clipactions.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "app/symbols.h"
+#include "style/symbols.h"
 
 #include <QGuiApplication>
 #include <QHash>
