@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,8 +68,17 @@ private Q_SLOTS:
         QString openedIn, question;
         QTimer driver;
         driver.setInterval(100);
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         connect(&driver, &QTimer::timeout, &window, [&] {
             QWidget *modal = QApplication::activeModalWidget();
+            // The wait below cannot end while a dialog runs its own loop: a step that never comes closes
+            // the dialogs, so that the test fails instead of hanging.
+            if (sinceStart.elapsed() > 30000) {
+                if (modal)
+                    modal->close();
+                return;
+            }
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (step == Step::Dialog && dialog && dialog->isVisible()) {
@@ -83,14 +93,15 @@ private Q_SLOTS:
                          QStringLiteral("notes")});
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});
                 step = Step::Question;
-            } else if (step == Step::Question && box && box->isVisible()) {
+            } else if (step == Step::Question && box && box->isVisible() && QApplication::activeWindow() == box) {
                 question = box->text();
                 step = Step::Answering;
                 screenshot(QStringLiteral("backup-export-replace"));
                 // No is the box's default: Return keeps the file.
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});
                 step = Step::Closing;
-            } else if (step == Step::Closing && dialog && dialog->isVisible() && !box) {
+            } else if (step == Step::Closing && dialog && dialog->isVisible() && !box &&
+                       QApplication::activeWindow() == dialog) {
                 xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
                 step = Step::Done;
             }
