@@ -507,7 +507,9 @@ private Q_SLOTS:
         file.close();
         MainThreadGaps gaps;
         ClipOwner owner({QStringLiteral("serve"), QString::number(256 * 1024), target, file.fileName()});
-        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 20000);
+        // Tens of megabytes in 256 KiB steps through the X server: on a machine busy with other builds this
+        // took 42 s once, so the wait is for the transfer to end, not a speed (the benchmarks measure that).
+        QTRY_COMPARE_WITH_TIMEOUT(m_ingested.size(), 1, 120000);
         if (picture) {
             QCOMPARE(m_ingested[0].kind, ClipKind::Image);
             QVERIFY(m_ingested[0].imageData == payload);
