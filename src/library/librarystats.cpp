@@ -1,11 +1,9 @@
 #include "library/librarystats.h"
 
-#include "library/clipfetch.h"
 #include "library/librarysources.h"
-#include "model/modelcontext.h"
+#include "library/storeconnection.h"
 #include "model/modelstore.h"
 #include "model/storesaver.h"
-#include "model/uuidtext.h"
 #include "platform/clock.h"
 
 #include <QFutureWatcher>
@@ -25,17 +23,6 @@ QThreadPool *statsPool()
 {
     QThreadPool *pool = g_statsPool();
     pool->setMaxThreadCount(1);
-    pool->setThreadPriority(QThread::LowPriority);
-    return pool;
-}
-
-// The runs of rows of one computation, apart from the pool that runs the computation itself.
-Q_GLOBAL_STATIC(QThreadPool, g_statsSpanPool)
-
-QThreadPool *spanPool()
-{
-    QThreadPool *pool = g_statsSpanPool();
-    pool->setMaxThreadCount(LibraryStats::kMaxSpans);
     pool->setThreadPriority(QThread::LowPriority);
     return pool;
 }
@@ -146,149 +133,67 @@ void LibraryStats::recompute()
 
 namespace {
 
-// The most recent use of each app decides its place in the list and the bundle id it shows.
-struct AppSeen
+// The first column of the first row, or 0 when the count failed.
+qint64 countOf(StoreConnection &db, const QByteArray &sql, const QVariantList &bindings = {})
 {
-    qint64 lastUsedAt = 0;
-    QString idText;
-    qint64 row = 0;
-    QString bundleID;
-    qint64 count = 0;
-
-    // In list order (lastUsedAt, id, row, newest first), whether this use comes before the other.
-    bool before(const AppSeen &o) const
-    {
-        if (lastUsedAt != o.lastUsedAt)
-            return lastUsedAt > o.lastUsedAt;
-        if (idText != o.idText)
-            return idText > o.idText;
-        return row > o.row;
-    }
-};
-
-// What one run of rows adds up to; every count but the total.
-struct Partial
-{
-    StatsSnapshot counts;
-    QHash<QString, AppSeen> apps;
-};
-
-const QStringList kStatsColumns{
-    QStringLiteral("rowid"),     QStringLiteral("lastUsedAt"), QStringLiteral("id"),
-    QStringLiteral("kindRaw"),   QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
-    QStringLiteral("language"),  QStringLiteral("sourceApp"),  QStringLiteral("sourceBundleID"),
-    QStringLiteral("deviceName")};
-
-// One walk over a run of rows in row order (the order the file keeps them in), a batch after the last row
-// of the one before, reading only the columns counted. An error ends the walk and keeps what was counted.
-void countSpan(ModelContext *context, ClipRowSpan span, qint64 startOfDay, Partial &out)
-{
-    static const QHash<QString, QString> groupOfKind = [] {
-        QHash<QString, QString> map;
-        for (ClipGroup group : ClipGroups::all()) {
-            for (ClipKind kind : ClipGroups::kinds(group))
-                map.insert(ClipKinds::raw(kind), ClipGroups::raw(group));
-        }
-        return map;
-    }();
-    const QString textGroup = ClipGroups::raw(ClipGroup::Text);
-    StatsSnapshot &s = out.counts;
-    qint64 after = span.first - 1;
-    for (;;) {
-        ClipQuery q;
-        q.andWhere(QStringLiteral("clips.rowid > ? AND clips.rowid <= ?"), {after, span.last});
-        q.limited(LibraryStats::kBatch);
-        const auto rows = context->fetchClipColumns(kStatsColumns, q);
-        if (!rows)
-            return;
-        for (const QVariantList &row : *rows) {
-            const qint64 rowId = row.at(0).toLongLong();
-            after = std::max(after, rowId);
-            const qint64 used = row.at(1).toLongLong();
-            if (used >= startOfDay)
-                ++s.today;
-            const QString board = row.at(4).toString();
-            if (!board.isEmpty()) {
-                ++s.pinned;
-                ++s.boards[board];
-            }
-            if (row.at(5).toLongLong() != 0)
-                ++s.sensitive;
-            if (row.at(6).toString() == QLatin1String("screenshot"))
-                ++s.screenshots;
-            const QString group = groupOfKind.value(row.at(3).toString(), textGroup);
-            if (group != textGroup)
-                ++s.groups[group];
-            const QString device = row.at(9).toString();
-            if (!device.isEmpty())
-                ++s.devices[device];
-            const QString app = row.at(7).toString();
-            if (app.isEmpty())
-                continue;
-            const AppSeen seen{used, row.at(2).toString(), rowId, row.at(8).toString(), 1};
-            auto it = out.apps.find(app);
-            if (it == out.apps.end()) {
-                out.apps.insert(app, seen);
-                continue;
-            }
-            ++it->count;
-            if (seen.before(*it)) {
-                const qint64 n = it->count;
-                *it = seen;
-                it->count = n;
-            }
-        }
-        if (rows->size() < LibraryStats::kBatch)
-            return;
-    }
+    StoreConnection::Statement q(db, sql);
+    return q.bind(bindings) && q.next() ? q.integer(0) : 0;
 }
 
-template<typename K> void addCounts(QHash<K, qint64> &into, const QHash<K, qint64> &from)
+// Rows of a key and its count, added into the map. An error ends the rows and keeps those read.
+void addCountsByKey(StoreConnection &db, const QByteArray &sql, const QVariantList &bindings,
+                    QHash<QString, qint64> &into)
 {
-    for (auto it = from.cbegin(); it != from.cend(); ++it)
-        into[it.key()] += it.value();
+    StoreConnection::Statement q(db, sql);
+    if (!q.bind(bindings))
+        return;
+    while (q.next())
+        into[q.text(0)] += q.integer(1);
 }
 
-StatsSnapshot combine(qint64 total, const QList<Partial> &parts)
+// Every group but text counted by its kinds, on the index of kinds: text, by far the most clips, is read
+// not at all but taken as the rest, so that clips of kinds no group lists count as text too.
+void countGroups(StoreConnection &db, StatsSnapshot &s)
 {
-    StatsSnapshot s;
-    s.total = total;
-    QHash<QString, AppSeen> apps;
-    for (const Partial &p : parts) {
-        s.today += p.counts.today;
-        s.pinned += p.counts.pinned;
-        s.sensitive += p.counts.sensitive;
-        s.screenshots += p.counts.screenshots;
-        addCounts(s.groups, p.counts.groups);
-        addCounts(s.boards, p.counts.boards);
-        addCounts(s.devices, p.counts.devices);
-        for (auto it = p.apps.cbegin(); it != p.apps.cend(); ++it) {
-            auto mine = apps.find(it.key());
-            if (mine == apps.end()) {
-                apps.insert(it.key(), it.value());
-                continue;
-            }
-            const qint64 n = mine->count + it->count;
-            if (it->before(*mine))
-                *mine = *it;
-            mine->count = n;
+    QHash<QString, QString> groupOfKind;
+    QVariantList kinds;
+    QByteArray marks;
+    for (ClipGroup group : ClipGroups::all()) {
+        if (group == ClipGroup::Text)
+            continue;
+        for (ClipKind kind : ClipGroups::kinds(group)) {
+            groupOfKind.insert(ClipKinds::raw(kind), ClipGroups::raw(group));
+            kinds << ClipKinds::raw(kind);
+            marks.append(marks.isEmpty() ? "?" : ", ?");
         }
     }
-    // Text is what is left over, so clips of kinds no group lists count as text.
+    QHash<QString, qint64> byKind;
+    addCountsByKey(db,
+                   "SELECT kindRaw, count(*) FROM clips WHERE kindRaw IN (" + marks + ") GROUP BY kindRaw",
+                   kinds, byKind);
     qint64 sum = 0;
-    for (auto it = s.groups.cbegin(); it != s.groups.cend(); ++it)
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
+        s.groups[groupOfKind.value(it.key())] += it.value();
         sum += it.value();
+    }
     if (s.total - sum > 0)
         s.groups.insert(ClipGroups::raw(ClipGroup::Text), s.total - sum);
+}
 
-    QList<std::pair<QString, AppSeen>> ordered;
-    for (auto it = apps.cbegin(); it != apps.cend(); ++it)
-        ordered.append({it.key(), it.value()});
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto &a, const auto &b) { return a.second.before(b.second); });
-    for (const auto &[name, seen] : ordered)
-        s.apps.append({name, seen.bundleID, seen.count});
-    return s;
+// Each app's count from its index, then the bundle id of its most recently used clip, which also places
+// the app in the list: one step into that index per app.
+void countApps(StoreConnection &db, StatsSnapshot &s)
+{
+    StoreConnection::Statement q(
+        db,
+        "SELECT apps.sourceApp, apps.n, clips.sourceBundleID"
+        " FROM (SELECT sourceApp, count(*) AS n FROM clips WHERE sourceApp > '' GROUP BY sourceApp) AS apps"
+        " JOIN clips ON clips.rowid = (SELECT newest.rowid FROM clips AS newest"
+        " WHERE newest.sourceApp = apps.sourceApp"
+        " ORDER BY newest.lastUsedAt DESC, newest.id DESC, newest.rowid DESC LIMIT 1)"
+        " ORDER BY clips.lastUsedAt DESC, clips.id DESC, clips.rowid DESC");
+    while (q.next())
+        s.apps.append({q.text(0), q.text(2), q.integer(1)});
 }
 
 qint64 startOfDayMs(const QDateTime &now)
@@ -298,41 +203,29 @@ qint64 startOfDayMs(const QDateTime &now)
 
 } // namespace
 
-StatsSnapshot LibraryStats::computeSnapshot(ModelContext *context, const QDateTime &now)
-{
-    if (!context || !context->isOpen())
-        return {};
-    const qint64 total = context->countClips(ClipQuery()).value_or(0);
-    Partial part;
-    countSpan(context, {std::numeric_limits<qint64>::min() + 1, std::numeric_limits<qint64>::max()},
-              startOfDayMs(now), part);
-    return combine(total, {part});
-}
-
 StatsSnapshot LibraryStats::computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now)
 {
     if (!store)
         return {};
-    auto context = store->newContext();
-    if (!context->isOpen())
+    // Counts on the store's indexes, all of one saved state; the texts and pictures are never read.
+    StoreConnection db(store->path());
+    if (!db.begin())
         return {};
-    const qint64 total = context->countClips(ClipQuery()).value_or(0);
-    const auto spans = clipRowSpans(context.get(), kMaxSpans, kBatch * 4);
-    if (!spans)
-        return combine(total, {});
-    const qint64 startOfDay = startOfDayMs(now);
-    QList<QFuture<Partial>> futures;
-    for (const ClipRowSpan &span : *spans) {
-        futures << QtConcurrent::run(spanPool(), [store, span, startOfDay] {
-            Partial part;
-            auto own = store->newContext();
-            if (own->isOpen())
-                countSpan(own.get(), span, startOfDay, part);
-            return part;
-        });
-    }
-    QList<Partial> parts;
-    for (auto &future : futures)
-        parts << future.result();
-    return combine(total, parts);
+    StatsSnapshot s;
+    s.total = countOf(db, "SELECT count(*) FROM clips");
+    s.today = countOf(db, "SELECT count(*) FROM clips WHERE lastUsedAt >= ?", {startOfDayMs(now)});
+    // The conditions are the ones the partial indexes of these clips name, written out so that they serve.
+    // A key "> ''" is any key but the empty one, asked as a range so that its index is entered past the
+    // clips without one rather than read from the start.
+    s.sensitive = countOf(db, "SELECT count(*) FROM clips WHERE isSensitive <> 0");
+    s.screenshots = countOf(db, "SELECT count(*) FROM clips WHERE language = 'screenshot'");
+    addCountsByKey(db, "SELECT pinboardID, count(*) FROM clips WHERE pinboardID > '' GROUP BY pinboardID", {},
+                   s.boards);
+    for (qint64 n : std::as_const(s.boards))
+        s.pinned += n;
+    addCountsByKey(db, "SELECT deviceName, count(*) FROM clips WHERE deviceName > '' GROUP BY deviceName", {},
+                   s.devices);
+    countGroups(db, s);
+    countApps(db, s);
+    return s;
 }

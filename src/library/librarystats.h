@@ -10,7 +10,6 @@
 
 class Clock;
 class ClockTimer;
-class ModelContext;
 class ModelStore;
 class StoreSaver;
 struct LibrarySources;
@@ -23,10 +22,6 @@ class LibraryStats : public QObject
     Q_OBJECT
 public:
     static constexpr qint64 kThrottleMs = 2000;
-    // Enumerations read this many clips at a time.
-    static constexpr qint64 kBatch = 600;
-    // A computation reads the store in at most this many runs of rows at once.
-    static constexpr int kMaxSpans = 3;
 
     LibraryStats(std::shared_ptr<ModelStore> store, StoreSaver *revision, Clock *clock,
                  QObject *parent = nullptr);
@@ -46,9 +41,8 @@ public:
     // Starts a computation, or marks one more to run after the one in flight.
     void recompute();
 
-    // The computation itself: on the calling thread's context, or on contexts of its own for a few runs
-    // of rows at once (blocking; off the main thread). Reads only.
-    static StatsSnapshot computeSnapshot(ModelContext *context, const QDateTime &now);
+    // The computation itself, over what was saved: counts on the store's indexes, on a connection of its
+    // own (blocking; off the main thread). Reads only.
     static StatsSnapshot computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now);
 
 Q_SIGNALS:

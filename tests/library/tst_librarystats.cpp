@@ -5,7 +5,51 @@
 #include "platform/fake/fakeclock.h"
 #include "snipvaletest.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <algorithm>
+
+namespace {
+
+// The snapshot by its definitions, clip by clip, in the most recent use order: what the counts on the
+// store must agree with.
+StatsSnapshot countedOneByOne(QList<ClipItem> clips, const QDateTime &now)
+{
+    std::sort(clips.begin(), clips.end(), [](const ClipItem &a, const ClipItem &b) {
+        if (a.lastUsedAt != b.lastUsedAt)
+            return a.lastUsedAt > b.lastUsedAt;
+        if (uuidText(a.id) != uuidText(b.id))
+            return uuidText(a.id) > uuidText(b.id);
+        return a.rowId > b.rowId;
+    });
+    const QDateTime startOfDay = now.date().startOfDay();
+    StatsSnapshot s;
+    QHash<QString, qsizetype> appAt;
+    for (const ClipItem &c : std::as_const(clips)) {
+        ++s.total;
+        s.today += c.lastUsedAt >= startOfDay ? 1 : 0;
+        if (!c.pinboardID.isEmpty()) {
+            ++s.pinned;
+            ++s.boards[c.pinboardID];
+        }
+        s.sensitive += c.isSensitive ? 1 : 0;
+        s.screenshots += c.language == QLatin1String("screenshot") ? 1 : 0;
+        ++s.groups[ClipGroups::raw(ClipGroups::ofStoredKind(c.kindRaw))];
+        if (!c.deviceName.isEmpty())
+            ++s.devices[c.deviceName];
+        if (c.sourceApp.isEmpty())
+            continue;
+        if (!appAt.contains(c.sourceApp)) {
+            appAt.insert(c.sourceApp, s.apps.size());
+            s.apps.append({c.sourceApp, c.sourceBundleID, 0});
+        }
+        ++s.apps[appAt.value(c.sourceApp)].count;
+    }
+    return s;
+}
+
+} // namespace
 
 class TestLibraryStats : public QObject
 {
@@ -17,7 +61,7 @@ private Q_SLOTS:
     void emptyStore()
     {
         LibrarySeed seed;
-        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.context.get(), m_now);
+        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.store, m_now);
         QCOMPARE(s, StatsSnapshot());
         QCOMPARE(LibraryStats::groupCount(ClipGroup::Text, s.groups), 0);
         // Column names are checked, never pasted in.
@@ -32,7 +76,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             seed.add(QStringLiteral("l"), m_now, [](ClipItem &c) { c.kindRaw = QStringLiteral("link"); });
         QVERIFY(seed.save());
-        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.context.get(), m_now);
+        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.store, m_now);
         QCOMPARE(s.groups, (QHash<QString, qint64>{{"links", 3}}));
     }
 
@@ -74,8 +118,7 @@ private Q_SLOTS:
         });
         seed.add("g", m_now.addSecs(-1), [](ClipItem &c) { c.sourceApp = "Late"; });
         QVERIFY(seed.save());
-        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.context.get(), m_now);
-        QCOMPARE(LibraryStats::computeSnapshot(seed.store, m_now), s);
+        const StatsSnapshot s = LibraryStats::computeSnapshot(seed.store, m_now);
         QCOMPARE(s.total, 5007);
         QCOMPARE(s.today, 3);
         QCOMPARE(s.pinned, 2);
@@ -85,6 +128,75 @@ private Q_SLOTS:
         QCOMPARE(s.boards, (QHash<QString, qint64>{{board, 2}}));
         QCOMPARE(s.devices, (QHash<QString, qint64>{{"desk", 2}, {"laptop", 5000}}));
         QCOMPARE(s.apps, (QList<AppEntry>{{"Late", "", 1}, {"Mail", "", 1}, {"Notes", "org.new", 3}}));
+    }
+
+    void sameAsCountingEachClip_data()
+    {
+        QTest::addColumn<int>("clips");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("a few") << 40 << 1u;
+        QTest::newRow("some") << 400 << 2u;
+        QTest::newRow("many") << 3000 << 3u;
+    }
+
+    // Kinds of every group, unknown and empty ones; apps that differ only in case or accents, with bundle
+    // ids that change between their clips; several boards and devices; sensitive clips and near-miss
+    // languages; uses just before, at and after midnight, equal ones and repeated ids.
+    void sameAsCountingEachClip()
+    {
+        QFETCH(int, clips);
+        QFETCH(quint32, seed);
+        QStringList kinds{QStringLiteral("bogus"), QString()};
+        for (ClipKind kind : ClipKinds::all())
+            kinds << ClipKinds::raw(kind);
+        const QStringList apps{"", "Kate", "kate", "Käte", "Konsole", "Firefox"};
+        const QStringList bundles{"", "org.kde.kate", "org.kde.kate.new", "org.mozilla"};
+        const QStringList devices{"", "desk", "laptop", "Büro"};
+        const QStringList boards{"", uuidText(QUuid::createUuid()), uuidText(QUuid::createUuid())};
+        const QStringList languages{"", "screenshot", "Screenshot", "screenshot ", "python"};
+        const QDateTime midnight = m_now.date().startOfDay();
+        const QList<QDateTime> uses{midnight.addMSecs(-1), midnight,
+                                    midnight.addMSecs(1),  m_now,
+                                    m_now.addSecs(3600),   midnight.addDays(-1),
+                                    midnight.addDays(-30)};
+        QRandomGenerator rng(seed);
+        auto pick = [&rng](const auto &list) {
+            return list.at(int(rng.bounded(quint32(list.size()))));
+        };
+
+        LibrarySeed fixture;
+        QList<ClipItem> added;
+        for (int i = 0; i < clips; ++i) {
+            // Most uses fall on the few moments above, so that equal ones are common.
+            const QDateTime used = rng.bounded(4) ? pick(uses)
+                                                  : m_now.addSecs(-qint64(rng.bounded(90 * 86400)));
+            added << fixture.add(QStringLiteral("clip %1").arg(i), used, [&](ClipItem &c) {
+                c.kindRaw = pick(kinds);
+                c.sourceApp = pick(apps);
+                c.sourceBundleID = pick(bundles);
+                c.deviceName = pick(devices);
+                c.pinboardID = pick(boards);
+                c.isSensitive = rng.bounded(5) == 0;
+                c.language = pick(languages);
+                if (!added.isEmpty() && rng.bounded(10) == 0)
+                    c.id = added.at(int(rng.bounded(quint32(added.size())))).id;
+            });
+        }
+        QVERIFY(fixture.save());
+        const auto stored = fixture.context->fetchClips(ClipQuery());
+        QVERIFY(stored);
+        QCOMPARE(stored->size(), clips);
+        const StatsSnapshot expected = countedOneByOne(*stored, m_now);
+        const StatsSnapshot s = LibraryStats::computeSnapshot(fixture.store, m_now);
+        QCOMPARE(s.total, expected.total);
+        QCOMPARE(s.today, expected.today);
+        QCOMPARE(s.pinned, expected.pinned);
+        QCOMPARE(s.sensitive, expected.sensitive);
+        QCOMPARE(s.screenshots, expected.screenshots);
+        QCOMPARE(s.groups, expected.groups);
+        QCOMPARE(s.boards, expected.boards);
+        QCOMPARE(s.devices, expected.devices);
+        QCOMPARE(s.apps, expected.apps);
     }
 
     void throttledToOnceEveryTwoSeconds()
