@@ -15,10 +15,11 @@
 #include "librarybench.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -259,11 +260,16 @@ void benchSize(int clips, const QString &folder)
 
     StoreSaver saver(main.get(), &clock);
     LibraryStats stats(store, &saver, &clock);
+    // Waits asleep: a loop that polls would add its own processor time to the copy's.
     auto waitForStats = [&](int computations) {
-        QElapsedTimer t;
-        t.start();
-        while (stats.computations() < computations && t.elapsed() < 120'000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QEventLoop loop;
+        QObject::connect(&stats, &LibraryStats::valueChanged, &loop, [&] {
+            if (stats.computations() >= computations)
+                loop.quit();
+        });
+        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+        if (stats.computations() < computations)
+            loop.exec();
     };
     waitForStats(1);
     int copies = 0;
