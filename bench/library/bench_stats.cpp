@@ -3,7 +3,8 @@
 // is kept here, so that each size measures the former way and the present one alternately, in one run, and
 // checks that both give the same snapshot. Each figure is printed with its target; nothing is asserted.
 //
-// SNIPVALE_BENCH_DIR keeps the generated stores in a folder of one's choice and reuses them next time.
+// bench_stats [clips ...] measures only the sizes named. SNIPVALE_BENCH_DIR keeps the generated stores in a
+// folder of one's choice and reuses them next time.
 #include "library/clipfetch.h"
 #include "library/librarystats.h"
 #include "model/modelcontext.h"
@@ -329,7 +330,13 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     const QString folder = LibraryBench::storeFolder(temporary);
     LibraryBench::out() << "Statistics on a copy (figure, measured, target)\n";
-    for (int clips : {0, 10'000, 100'000})
+    // Sizes may be named on the command line, so that a profiler can be run on one of them.
+    QList<int> sizes;
+    for (const QString &argument : app.arguments().mid(1))
+        sizes << argument.toInt();
+    if (sizes.isEmpty())
+        sizes = {0, 10'000, 100'000};
+    for (int clips : std::as_const(sizes))
         benchSize(clips, folder);
     LibraryBench::out().flush();
     return 0;
