@@ -38,9 +38,6 @@ const QStringList kWords{"alpha",     "beta",   "gamma",   "delta",    "epsilon"
                          "release",   "notes",  "draft",   "customer", "package",
                          "kitchen",   "garden", "window",  "yellow",   "orange",
                          "purple"};
-const QStringList kKinds{"text",  "text",  "text",  "richText", "link", "code",
-                         "color", "email", "phone", "image",    "file"};
-const QStringList kApps{"Safari", "Mail", "Notes", "Terminal", "Xcode", "Slack", "Pages", "Finder", ""};
 
 double ms(qint64 ns)
 {
@@ -66,18 +63,7 @@ ClipItem generated(QRandomGenerator &rng, int i, const QDateTime &now, const QSt
     if (i % 997 == 0)
         text += QStringLiteral(" unicorn");
     clip.text = text;
-    clip.kindRaw = kKinds.at(int(rng.bounded(qsizetype(kKinds.size()))));
-    clip.sourceApp = kApps.at(int(rng.bounded(qsizetype(kApps.size()))));
-    clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString()
-                                                   : QStringLiteral("org.example.") + clip.sourceApp;
-    clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
-    clip.lastUsedAt = now.addSecs(-qint64(rng.bounded(365 * 24 * 3600)) - 60);
-    clip.createdAt = clip.lastUsedAt;
-    clip.isSensitive = i % 50 == 0;
-    if (i % 100 == 0)
-        clip.language = QStringLiteral("screenshot");
-    if (i % 40 == 0)
-        clip.pinboardID = board;
+    LibraryBench::fillGenerated(clip, rng, i, now, board);
     return clip;
 }
 

@@ -184,29 +184,12 @@ StatsSnapshot snapshot(const std::shared_ptr<ModelStore> &store, const QDateTime
 
 } // namespace Former
 
-const QStringList kKinds{"text",  "text",  "text",  "richText", "link", "code",
-                         "color", "email", "phone", "image",    "file"};
-const QStringList kApps{"Firefox", "Thunderbird", "Kate",    "Konsole", "KDevelop",
-                        "Slack",   "Writer",      "Dolphin", ""};
-
-// Clips of the sizes the Library benchmark writes, spread over a year, from several apps and two devices,
-// a few pinned, sensitive or screenshots.
+// Clips of the sizes the Library benchmark writes, with its spread of the other fields.
 ClipItem generated(QRandomGenerator &rng, int i, const QDateTime &now, const QString &board)
 {
     ClipItem clip;
     clip.text = QString(20 + int(rng.bounded(1981)), QLatin1Char('a' + i % 26));
-    clip.kindRaw = kKinds.at(int(rng.bounded(qsizetype(kKinds.size()))));
-    clip.sourceApp = kApps.at(int(rng.bounded(qsizetype(kApps.size()))));
-    if (!clip.sourceApp.isEmpty())
-        clip.sourceBundleID = QStringLiteral("org.example.") + clip.sourceApp;
-    clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
-    clip.lastUsedAt = now.addSecs(-qint64(rng.bounded(365 * 24 * 3600)) - 60);
-    clip.createdAt = clip.lastUsedAt;
-    clip.isSensitive = i % 50 == 0;
-    if (i % 100 == 0)
-        clip.language = QStringLiteral("screenshot");
-    if (i % 40 == 0)
-        clip.pinboardID = board;
+    LibraryBench::fillGenerated(clip, rng, i, now, board);
     return clip;
 }
 

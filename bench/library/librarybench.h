@@ -2,7 +2,11 @@
 
 // What the library benchmarks share: one line per figure, and the folder that holds their generated stores.
 
+#include "model/clipitem.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -30,6 +34,29 @@ inline QString storeFolder(const QTemporaryDir &temporary)
     const QString folder = kept.isEmpty() ? temporary.path() : kept;
     QDir().mkpath(folder);
     return folder;
+}
+
+// Every field of a generated clip but its text: kinds and apps drawn from a few, uses spread over a year,
+// two devices, and a few clips pinned, sensitive or screenshots.
+inline void fillGenerated(ClipItem &clip, QRandomGenerator &rng, int i, const QDateTime &now,
+                          const QString &board)
+{
+    static const QStringList kinds{"text",  "text",  "text",  "richText", "link", "code",
+                                   "color", "email", "phone", "image",    "file"};
+    static const QStringList apps{"Safari", "Mail",  "Notes",  "Terminal", "Xcode",
+                                  "Slack",  "Pages", "Finder", ""};
+    clip.kindRaw = kinds.at(int(rng.bounded(qsizetype(kinds.size()))));
+    clip.sourceApp = apps.at(int(rng.bounded(qsizetype(apps.size()))));
+    clip.sourceBundleID = clip.sourceApp.isEmpty() ? QString()
+                                                   : QStringLiteral("org.example.") + clip.sourceApp;
+    clip.deviceName = i % 3 ? QStringLiteral("desk") : QStringLiteral("laptop");
+    clip.lastUsedAt = now.addSecs(-qint64(rng.bounded(365 * 24 * 3600)) - 60);
+    clip.createdAt = clip.lastUsedAt;
+    clip.isSensitive = i % 50 == 0;
+    if (i % 100 == 0)
+        clip.language = QStringLiteral("screenshot");
+    if (i % 40 == 0)
+        clip.pinboardID = board;
 }
 
 } // namespace LibraryBench
