@@ -293,7 +293,7 @@ void benchSize(int clips, const QString &folder)
         same = same && stats.value() == Former::snapshot(store, clock.now());
 
         written = processCpuNs();
-        const StatsSnapshot fresh = LibraryStats::computeSnapshot(store, clock.now());
+        const StatsSnapshot fresh = LibraryStats::computeSnapshot(store, clock.now(), stats.value());
         presentStats << (processCpuNs() - written) / 1e6;
         same = same && fresh == stats.value();
         Q_UNUSED(old);

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -127,8 +129,9 @@ void LibraryStats::recompute()
             recompute();
         }
     });
-    watcher->setFuture(
-        QtConcurrent::run(statsPool(), [store = m_store, now] { return computeSnapshot(store, now); }));
+    watcher->setFuture(QtConcurrent::run(statsPool(), [store = m_store, now, previous = m_value] {
+        return computeSnapshot(store, now, previous);
+    }));
 }
 
 namespace {
@@ -140,15 +143,44 @@ qint64 countOf(StoreConnection &db, const QByteArray &sql, const QVariantList &b
     return q.bind(bindings) && q.next() ? q.integer(0) : 0;
 }
 
-// Rows of a key and its count, added into the map. An error ends the rows and keeps those read.
-void addCountsByKey(StoreConnection &db, const QByteArray &sql, const QVariantList &bindings,
+// Rows of a key and its count, added into the map. An error ends the rows and keeps those read; false then.
+bool addCountsByKey(StoreConnection &db, const QByteArray &sql, const QVariantList &bindings,
                     QHash<QString, qint64> &into)
 {
     StoreConnection::Statement q(db, sql);
     if (!q.bind(bindings))
-        return;
-    while (q.next())
+        return false;
+    bool failed = false;
+    while (q.next(&failed))
         into[q.text(0)] += q.integer(1);
+    return !failed;
+}
+
+// Nearly every clip comes from this computer, so its device is not counted on the index but taken as the
+// rest: all clips but those without a device and those of the others, which lie on either side of it.
+// The device that held the most clips last time is the guess; a wrong one only costs the time it saves.
+void countDevices(StoreConnection &db, const QString &largest, StatsSnapshot &s)
+{
+    if (largest.isEmpty()) {
+        addCountsByKey(db, "SELECT deviceName, count(*) FROM clips WHERE deviceName > '' GROUP BY deviceName",
+                       {}, s.devices);
+        return;
+    }
+    const bool below = addCountsByKey(
+        db,
+        "SELECT deviceName, count(*) FROM clips WHERE deviceName > '' AND deviceName < ? GROUP BY deviceName",
+        {largest}, s.devices);
+    const bool above = addCountsByKey(
+        db, "SELECT deviceName, count(*) FROM clips WHERE deviceName > ? GROUP BY deviceName", {largest},
+        s.devices);
+    StoreConnection::Statement none(db, "SELECT count(*) FROM clips WHERE deviceName = ''");
+    if (!below || !above || !none.next())
+        return;
+    qint64 rest = s.total - none.integer(0);
+    for (qint64 n : std::as_const(s.devices))
+        rest -= n;
+    if (rest > 0)
+        s.devices.insert(largest, rest);
 }
 
 // Every group but text counted by its kinds, on the index of kinds: text, by far the most clips, is read
@@ -196,6 +228,12 @@ void countApps(StoreConnection &db, StatsSnapshot &s)
         s.apps.append({q.text(0), q.text(2), q.integer(1)});
 }
 
+QString largestKey(const QHash<QString, qint64> &counts)
+{
+    const auto it = std::max_element(counts.cbegin(), counts.cend());
+    return it == counts.cend() ? QString() : it.key();
+}
+
 qint64 startOfDayMs(const QDateTime &now)
 {
     return now.toLocalTime().date().startOfDay().toMSecsSinceEpoch();
@@ -203,7 +241,8 @@ qint64 startOfDayMs(const QDateTime &now)
 
 } // namespace
 
-StatsSnapshot LibraryStats::computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now)
+StatsSnapshot LibraryStats::computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now,
+                                            const StatsSnapshot &previous)
 {
     if (!store)
         return {};
@@ -223,8 +262,7 @@ StatsSnapshot LibraryStats::computeSnapshot(const std::shared_ptr<ModelStore> &s
                    s.boards);
     for (qint64 n : std::as_const(s.boards))
         s.pinned += n;
-    addCountsByKey(db, "SELECT deviceName, count(*) FROM clips WHERE deviceName > '' GROUP BY deviceName", {},
-                   s.devices);
+    countDevices(db, largestKey(previous.devices), s);
     countGroups(db, s);
     countApps(db, s);
     return s;

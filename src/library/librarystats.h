@@ -42,8 +42,10 @@ public:
     void recompute();
 
     // The computation itself, over what was saved: counts on the store's indexes, on a connection of its
-    // own (blocking; off the main thread). Reads only.
-    static StatsSnapshot computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now);
+    // own (blocking; off the main thread). Reads only. The snapshot before, when given, only makes it
+    // quicker: the answer is the same without it.
+    static StatsSnapshot computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now,
+                                         const StatsSnapshot &previous = {});
 
 Q_SIGNALS:
     void valueChanged();

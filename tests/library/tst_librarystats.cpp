@@ -197,6 +197,15 @@ private Q_SLOTS:
         QCOMPARE(s.boards, expected.boards);
         QCOMPARE(s.devices, expected.devices);
         QCOMPARE(s.apps, expected.apps);
+
+        // The snapshot before only guides the counting: right, wrong or of a device gone, the same answer.
+        StatsSnapshot guess;
+        for (const QString &device : {"desk", "Büro", "gone", "zzz"}) {
+            guess.devices = {{device, 1'000'000}};
+            const StatsSnapshot guided = LibraryStats::computeSnapshot(fixture.store, m_now, guess);
+            QCOMPARE(guided.devices, expected.devices);
+            QCOMPARE(guided, s);
+        }
     }
 
     void throttledToOnceEveryTwoSeconds()
