@@ -94,8 +94,12 @@ private Q_SLOTS:
     void afterItTheLibraryComesToTheFront()
     {
         const QString welcome = visibleWindow(QStringLiteral("^Welcome to Snipvale$"));
-        runProgram({"xdotool", "windowactivate", "--sync", welcome, "key", "--clearmodifiers", "alt+F4"});
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("^Welcome to Snipvale$")).isEmpty(), 5000);
+        // The user closes it with the keyboard, once it has the keyboard: a busy machine can take a while to
+        // hand it over, and Alt+F4 sent before then closes nothing.
+        runProgram({"xdotool", "windowactivate", "--sync", welcome});
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), welcome, 10000);
+        runProgram({"xdotool", "key", "--clearmodifiers", "alt+F4"});
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("^Welcome to Snipvale$")).isEmpty(), 10000);
 
         // No window open: the Library opens.
         workElsewhere();
