@@ -3,8 +3,10 @@
 // while nothing is copied and no window is open. Prints its processor time and its wake-ups (the times one
 // of its threads went to sleep and was woken again: voluntary context switches) per minute, each thread
 // that woke on its own line, and then one copy by another application to show that capture still works.
-// SNIPVALE_BENCH_IDLE_SECONDS sets the watched time (60 by default), SNIPVALE_BENCH_APP another executable
-// to watch (an older build, for a comparison). Prints figures only.
+// SNIPVALE_BENCH_IDLE_SECONDS sets the watched time (60 by default), SNIPVALE_BENCH_IDLE_SETTLE the time
+// given to the start (70 s), SNIPVALE_BENCH_APP another executable to watch (an older build, for a
+// comparison; several, separated by colons, are watched one after another, twice each, alternately).
+// Prints figures only.
 #include "../support/underx11.h"
 
 #include <QCoreApplication>
@@ -66,23 +68,9 @@ void wait(int ms)
     }
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// One fresh start of the executable in a home of its own, watched idle and then given one copy.
+bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream &out)
 {
-    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
-        return 1;
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-
-    bool set = false;
-    int seconds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_IDLE_SECONDS", &set);
-    if (!set || seconds <= 0)
-        seconds = 60;
-    const QString executable = qEnvironmentVariableIsEmpty("SNIPVALE_BENCH_APP")
-        ? QStringLiteral(SNIPVALE_EXECUTABLE)
-        : qEnvironmentVariable("SNIPVALE_BENCH_APP");
-
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -100,31 +88,24 @@ int main(int argc, char *argv[])
         settings.write("{\"onboarded\": true}");
     settings.close();
 
-    QProcess tray;
-    tray.start(QStringLiteral("trayer"),
-               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                "--SetDockType", "true", "--expand", "false"});
-    tray.waitForStarted();
-
     QProcess snipvale;
     snipvale.setProcessEnvironment(env);
     snipvale.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     snipvale.start(executable, {});
     if (!snipvale.waitForStarted()) {
         out << "cannot start " << executable << "\n";
-        return 1;
+        return false;
     }
     const qint64 pid = snipvale.processId();
-    // The start's own work (the first prune two seconds in, the backfills) is over well before this.
-    const int settleMs = 10'000;
     wait(settleMs);
     if (snipvale.state() != QProcess::Running) {
         out << "the app ended during its start\n";
-        return 1;
+        return false;
     }
 
     out << "== " << QFileInfo(executable).absoluteFilePath() << ", idle for " << seconds << " s after "
         << settleMs / 1000 << " s of start\n";
+    out.flush();
     const QMap<qint64, ThreadFigures> before = sample(pid);
     QElapsedTimer watched;
     watched.start();
@@ -187,7 +168,43 @@ int main(int argc, char *argv[])
     snipvale.terminate();
     if (!snipvale.waitForFinished(5000))
         snipvale.kill();
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
+        return 1;
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    bool set = false;
+    int seconds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_IDLE_SECONDS", &set);
+    if (!set || seconds <= 0)
+        seconds = 60;
+    // The start's own work is over well before this: the first prune two seconds in, the backfills, the
+    // thread pools letting their threads go after 30 s, the updater's first look a minute in.
+    int settle = qEnvironmentVariableIntValue("SNIPVALE_BENCH_IDLE_SETTLE", &set);
+    if (!set || settle < 0)
+        settle = 70;
+    QStringList executables = qEnvironmentVariable("SNIPVALE_BENCH_APP").split(u':', Qt::SkipEmptyParts);
+    if (executables.isEmpty())
+        executables << QStringLiteral(SNIPVALE_EXECUTABLE);
+    const int rounds = executables.size() > 1 ? 2 : 1;
+
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"),
+               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                "--SetDockType", "true", "--expand", "false"});
+    tray.waitForStarted();
+    bool ok = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &executable : std::as_const(executables))
+            ok = watchIdle(executable, settle * 1000, seconds, out) && ok;
+    }
     tray.kill();
     tray.waitForFinished();
-    return 0;
+    return ok ? 0 : 1;
 }
