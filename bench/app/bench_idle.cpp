@@ -7,6 +7,7 @@
 // given to the start (70 s), SNIPVALE_BENCH_APP another executable to watch (an older build, for a
 // comparison; several, separated by colons, are watched one after another, twice each, alternately).
 // Prints figures only.
+#include "../../tests/support/privatehome.h"
 #include "../support/underx11.h"
 
 #include <QCoreApplication>
@@ -72,15 +73,7 @@ void wait(int ms)
 bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream &out)
 {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QProcessEnvironment env = privateHomeEnvironment(home.path());
     // A user who went through the first run before: no onboarding window.
     QDir().mkpath(home.filePath(QStringLiteral(".config/snipvale")));
     QFile settings(home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
