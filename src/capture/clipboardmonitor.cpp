@@ -101,8 +101,11 @@ void ClipboardMonitor::start()
 {
     if (m_isRunning)
         return;
-    startPollTimer();
-    startWatchdog();
+    m_eventDriven = m_options.pasteboard->reportsEveryChange();
+    if (!m_eventDriven) {
+        startPollTimer();
+        startWatchdog();
+    }
     // Queued: a write of ours announces its change before the writer has recorded it as its own.
     connect(m_options.pasteboard, &Pasteboard::changed, this, &ClipboardMonitor::tick, Qt::QueuedConnection);
     if (SessionEvents *events = m_options.sessionEvents) {
@@ -192,8 +195,15 @@ void ClipboardMonitor::startWatchdog()
     QMetaObject::invokeMethod(m_watchdogHost, arm, Qt::QueuedConnection);
 }
 
+QDateTime ClipboardMonitor::lastTick() const
+{
+    return m_eventDriven ? m_options.clock->now() : m_lastTick;
+}
+
 bool ClipboardMonitor::isStalled() const
 {
+    if (m_eventDriven)
+        return false;
     const double now = uptime();
     std::lock_guard guard(m_heartbeat->lock);
     return !m_heartbeat->sleeping && now - m_heartbeat->last > kStallSeconds &&
@@ -226,7 +236,8 @@ void ClipboardMonitor::handleWake()
         m_heartbeat->woke = now;
         m_heartbeat->last = now;
     }
-    startPollTimer();
+    if (!m_eventDriven)
+        startPollTimer();
     tick();
 }
 

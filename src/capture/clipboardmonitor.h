@@ -27,10 +27,12 @@ class SettingsStore;
 class Workspace;
 
 // Watches the clipboard and turns every change made by another application into a captured clip for the
-// clip service. It polls the change count (first after 200 ms, then every 350 ms) and polls at once when
-// the backend reports a change; a watchdog on a thread of its own restarts the poll timer when the
-// heartbeat that every poll writes has gone quiet for more than 3 s, except while the machine sleeps and
-// for 10 s after it woke. Captures run one after another; each reads the clipboard as its first step,
+// clip service. It polls at once when the backend reports a change. A backend that reports every change
+// (X11, through XFixes) is never polled, so an idle desktop never wakes the process. Any other is polled
+// as well (first after 200 ms, then every 350 ms), and a watchdog on a thread of its own restarts the poll
+// timer when the heartbeat that every poll writes has gone quiet for more than 3 s, except while the
+// machine sleeps and for 10 s after it woke; without a poll timer there is nothing that could stall, and
+// no watchdog runs. Captures run one after another; each reads the clipboard as its first step,
 // without waiting on the owner, and a capture still waiting for its turn when a newer change comes is
 // replaced by the newer one, since it would read the same content. Main thread, but for the watchdog's
 // first test.
@@ -99,14 +101,19 @@ public:
     int restarts() const { return m_restarts; }
     std::optional<QDateTime> lastRestartAt() const { return m_lastRestartAt; }
     QDateTime lastRestartAtValue() const { return m_lastRestartAt.value_or(QDateTime()); }
-    QDateTime lastTick() const { return m_lastTick; }
+    // When the monitor last knew the clipboard's state: the latest poll, or now while every change is
+    // reported to it.
+    QDateTime lastTick() const;
+    // Whether the monitor waits for the backend's reports alone, without a poll timer or a watchdog.
+    bool isEventDriven() const { return m_eventDriven; }
     qint64 lastChangeCount() const { return m_lastChangeCount; }
     qint64 ownChangeCount() const { return m_ownChangeCount; }
     // Captures queued or running.
     int pendingCaptures() const { return int(m_jobs.size()); }
     Heartbeat &heartbeat() const { return *m_heartbeat; }
-    // The poll timer now running; a test stops it to play a stalled run loop.
+    // The poll timer now running, null while event-driven; a test stops it to play a stalled run loop.
     ClockTimer *pollTimer() const { return m_timer; }
+    bool isWatchdogRunning() const { return m_watchdogHost != nullptr; }
 
 Q_SIGNALS:
     void runningChanged();
@@ -147,6 +154,7 @@ private:
     QThread *m_watchdogThread = nullptr;
     QObject *m_watchdogHost = nullptr;
     bool m_isRunning = false;
+    bool m_eventDriven = false;
     bool m_isPaused = false;
     int m_restarts = 0;
     std::optional<QDateTime> m_lastRestartAt;

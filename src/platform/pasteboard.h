@@ -109,6 +109,9 @@ public:
 
     // Whether the content is marked as a secret, by the nspasteboard.org marker or the password-manager hint.
     bool isConcealed() const;
+    // True when changed() comes for every change of the count, another application's included, so that a
+    // watcher need not poll. A backend that may miss some (or cannot tell) says false, and is polled.
+    virtual bool reportsEveryChange() const { return false; }
 
 Q_SIGNALS:
     // The change count moved. Emitted as soon as the backend learns of it, so a capture need not wait for

@@ -73,7 +73,23 @@ void AutoDeleteScheduler::start()
     m_timer->setSingleShot(false);
     m_timer->setInterval(kSweepIntervalMs);
     connect(m_timer, &ClockTimer::timeout, this, &AutoDeleteScheduler::sweep);
-    m_timer->start();
+    // The due times may also be written from outside (a reset of the defaults, a restored backup).
+    connect(m_defaults, &Defaults::changed, this, [this](const QString &key) {
+        if (key == kKey)
+            armForWaitingDeletes();
+    });
+    armForWaitingDeletes();
+}
+
+void AutoDeleteScheduler::armForWaitingDeletes()
+{
+    if (!m_timer)
+        return;
+    const bool waiting = !dueMap().isEmpty();
+    if (waiting && !m_timer->isActive())
+        m_timer->start();
+    else if (!waiting && m_timer->isActive())
+        m_timer->stop();
 }
 
 QHash<QString, double> AutoDeleteScheduler::dueMap() const
@@ -123,8 +139,10 @@ void AutoDeleteScheduler::schedule(const QUuid &clipId, qint64 minutes)
 void AutoDeleteScheduler::sweep()
 {
     const QHash<QString, double> map = dueMap();
-    if (map.isEmpty())
+    if (map.isEmpty()) {
+        armForWaitingDeletes();
         return;
+    }
     const double now = double(m_clock->now().toMSecsSinceEpoch()) / 1000.0;
     QHash<QString, double> remaining = map;
     bool anyDue = false;

@@ -16,7 +16,8 @@ class RuleLog;
 
 // Deletes clips some minutes after a rule asked for it. The due times live in the per-device defaults, so
 // they survive a restart; a sweep at start and one about every 20 s deletes what has fallen due, sparing
-// clips the user has put on a board. Main thread.
+// clips the user has put on a board. The 20 s timer runs only while some delete is waiting, so that an
+// application without timed deletes is never woken for them. Main thread.
 class AutoDeleteScheduler : public QObject
 {
     Q_OBJECT
@@ -41,7 +42,8 @@ public:
     static AutoDeleteScheduler *shared();
     static void setShared(AutoDeleteScheduler *scheduler);
 
-    // One sweep after the current main-thread work, then one every 20 s. A second call does nothing.
+    // One sweep after the current main-thread work, then one every 20 s while a delete is waiting. A second
+    // call does nothing.
     void start();
     bool isStarted() const { return m_timer != nullptr; }
     void schedule(const QUuid &clipId, qint64 minutes);
@@ -52,6 +54,8 @@ public:
 
 private:
     void writeMap(const QHash<QString, double> &map);
+    // Runs the sweep timer exactly while the due map holds an entry.
+    void armForWaitingDeletes();
 
     Defaults *m_defaults;
     Clock *m_clock;

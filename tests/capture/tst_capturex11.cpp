@@ -256,6 +256,10 @@ private Q_SLOTS:
         m_monitor = new ClipboardMonitor(options, this);
         m_writer->setOwnChangeRecorder([this] { m_monitor->markOwnChange(); });
         m_monitor->start();
+        // XFixes tells of every new owner: every capture below comes from the change reports alone.
+        QVERIFY(m_board->reportsEveryChange());
+        QVERIFY(m_monitor->isEventDriven());
+        QVERIFY(!m_monitor->pollTimer());
         QVERIFY(m_keys->isTrusted());
     }
 

@@ -403,6 +403,58 @@ private Q_SLOTS:
         QVERIFY(f.board.types().isEmpty());
     }
 
+    void backendReportingEveryChangeIsNeverPolled()
+    {
+        Fixture f;
+        f.board.setReportsEveryChange(true);
+        const int timersBefore = f.clock.activeTimerCount();
+        f.monitor->start();
+        QVERIFY(f.monitor->isEventDriven());
+        QVERIFY(!f.monitor->pollTimer());
+        QVERIFY(!f.monitor->isWatchdogRunning());
+        QCOMPARE(f.clock.activeTimerCount(), timersBefore);
+
+        // A quiet minute: nothing to restart, and the last check is now, since every change would be told.
+        f.clock.advance(60 * 1000);
+        f.settle();
+        QCOMPARE(f.monitor->restarts(), 0);
+        QVERIFY(!f.monitor->isStalled());
+        QCOMPARE(f.monitor->lastTick(), f.clock.now());
+
+        // Every copy is still taken at once, without the clock moving.
+        f.board.simulateCopyText(QStringLiteral("told"));
+        f.settle();
+        QCOMPARE(f.ingested.size(), 1);
+        QCOMPARE(f.ingested.last().text, QStringLiteral("told"));
+
+        ClipItem mine;
+        mine.text = QStringLiteral("mine");
+        f.writer.writeClip(mine, false);
+        f.settle();
+        QCOMPARE(f.ingested.size(), 1);
+
+        f.monitor->setPaused(true);
+        f.board.simulateCopyText(QStringLiteral("while paused"));
+        f.settle();
+        f.monitor->setPaused(false);
+        f.settle();
+        QCOMPARE(f.ingested.size(), 1);
+
+        // Waking reads the clipboard once, so a change that went untold in the sleep is still taken, and
+        // starts no timer.
+        {
+            const QSignalBlocker untold(f.board);
+            f.board.simulateCopyText(QStringLiteral("in the sleep"));
+        }
+        Q_EMIT f.events.aboutToSleep();
+        Q_EMIT f.events.wokeUp();
+        f.settle();
+        QCOMPARE(f.ingested.size(), 2);
+        QCOMPARE(f.ingested.last().text, QStringLiteral("in the sleep"));
+        QVERIFY(!f.monitor->pollTimer());
+        QCOMPARE(f.clock.activeTimerCount(), timersBefore);
+    }
+
     void watchdogRestartsAStalledPoll()
     {
         Fixture f;

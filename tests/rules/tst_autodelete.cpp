@@ -113,6 +113,30 @@ private Q_SLOTS:
         QCOMPARE(e.message, QStringLiteral("Deleted a clip as scheduled."));
     }
 
+    void timerRunsOnlyWhileADeleteWaits()
+    {
+        Fixture f;
+        f.scheduler.start();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.clock.activeTimerCount(), 0);
+
+        const QUuid id = f.clips.add();
+        f.scheduler.schedule(id, 1);
+        QCOMPARE(f.clock.activeTimerCount(), 1);
+        // Due after 60 s, taken by the sweep on the 20 s grid that follows, and then nothing waits.
+        f.clock.advance(60'000 + AutoDeleteScheduler::kSweepIntervalMs);
+        QCOMPARE(f.clips.removed, QList<QUuid>{id});
+        QCOMPARE(f.clock.activeTimerCount(), 0);
+
+        // Due times written from outside are swept as well.
+        const QUuid restored = f.clips.add();
+        f.defaults.setValue(AutoDeleteScheduler::kKey, QVariantMap{{uuidText(restored), f.now()}});
+        QCOMPARE(f.clock.activeTimerCount(), 1);
+        f.clock.advance(AutoDeleteScheduler::kSweepIntervalMs);
+        QCOMPARE(f.clips.removed.size(), 2);
+        QCOMPARE(f.clock.activeTimerCount(), 0);
+    }
+
     void failedFetchKeepsTheEntryForTheNextSweep()
     {
         Fixture f;

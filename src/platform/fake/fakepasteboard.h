@@ -29,6 +29,9 @@ public:
     void simulateCopyText(const QString &text);
 
     void setChangeCount(qint64 count) { m_changeCount = count; }
+    // Plays a backend that tells of every change; by default the fake is polled, like one that cannot.
+    bool reportsEveryChange() const override { return m_reportsEveryChange; }
+    void setReportsEveryChange(bool reports) { m_reportsEveryChange = reports; }
     // Number of write() and clear() calls made through the interface.
     int ownWriteCount() const { return m_ownWrites; }
     bool isCurrentHostOnly() const { return m_content.currentHostOnly; }
@@ -44,4 +47,5 @@ private:
     mutable QSet<QString> m_failedLazy;
     qint64 m_changeCount = 0;
     int m_ownWrites = 0;
+    bool m_reportsEveryChange = false;
 };

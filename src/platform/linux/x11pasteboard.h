@@ -27,6 +27,9 @@ public:
                      std::function<void(std::optional<QByteArray>)> callback) override;
     void write(const PasteboardContent &content) override;
     void clear() override;
+    // The count moves only when the reader's XFixes events tell of a new owner, or on a write of ours, and
+    // both emit changed(): a poll would never see more.
+    bool reportsEveryChange() const override { return m_reader->isConnected(); }
 
     // The target names another application offers now, as the X server spells them; for tests.
     QStringList rawFormats() const { return m_own ? QStringList() : m_foreign.targets; }
