@@ -31,6 +31,13 @@ void StoreSaver::saveNow()
     m_savePending = false;
     if (!m_context->hasChanges())
         return;
+    // A save would wait for the store's consistency check, which runs for a moment after the start; the
+    // changes stay visible here meanwhile.
+    if (m_context->awaitsStoreCheck()) {
+        m_savePending = true;
+        QTimer::singleShot(kCheckPollMs, this, &StoreSaver::saveNow);
+        return;
+    }
     QString error;
     if (m_context->save(&error)) {
         m_saveFailures = 0;

@@ -15,6 +15,7 @@ class StoreSaver : public QObject
 public:
     static constexpr qint64 kRetryDelayMs = 3000;
     static constexpr int kMaxRetries = 5;
+    static constexpr int kCheckPollMs = 25;
 
     StoreSaver(ModelContext *context, Clock *clock, QObject *parent = nullptr);
 
