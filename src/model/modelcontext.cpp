@@ -236,13 +236,8 @@ void ModelContext::connectTo(const QString &path)
     waitForLocksInShortPolls(m_db);
 }
 
-bool ModelContext::followStore()
+void ModelContext::disconnect()
 {
-    // Generations only move once the store's file was found damaged and the store went elsewhere.
-    if (!m_counted || m_store->generation() == m_generation)
-        return false;
-    const int generation = m_store->generation();
-    const QString path = m_store->path();
     if (m_inTransaction) {
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -252,6 +247,16 @@ bool ModelContext::followStore()
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool ModelContext::followStore()
+{
+    // Generations only move once the store's file was found damaged and the store went elsewhere.
+    if (!m_counted || m_store->generation() == m_generation)
+        return false;
+    const int generation = m_store->generation();
+    const QString path = m_store->path();
+    disconnect();
     m_generation = generation;
     connectTo(path);
     // What was not saved is written again in the new file. Rows of the old file are not there: changes to
@@ -290,15 +295,7 @@ void ModelContext::close()
 {
     if (!m_counted)
         return;
-    if (m_inTransaction) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
-        m_inTransaction = false;
-    }
-    m_statements.clear();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    disconnect();
     m_open = false;
     m_counted = false;
     m_lastError = QStringLiteral("The store is closed.");

@@ -143,6 +143,8 @@ private:
     // A prepared statement for this text, bound to the values; nothing when it cannot be prepared.
     QSqlQuery *prepare(const QString &sql, const QVariantList &bindings);
     void connectTo(const QString &path);
+    // Drops what was not committed from the connection (the replay log keeps it) and ends it.
+    void disconnect();
     // Reconnects when the store moved to another file; true when it did.
     bool followStore();
 
