@@ -2,7 +2,9 @@
 // tests' private Xvfb with trayer as the tray: the time from the start of the process to the tray icon, the
 // longest stall of the main thread in the first 15 s after that, the resident memory 10 s after the start
 // (the prune two seconds in included), opening the tray menu, and an accent switch with the Library and
-// Settings windows open until both are drawn again. Prints figures only.
+// Settings windows open until both are drawn again. Then the start to the tray icon alone, a few times
+// each, empty, at 100,000 clips and with a store of 1 GB of pictures, beside its target (at most 1.2 times
+// the empty start's). The stores are made in temporary folders. Prints figures only.
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "app/statusmenucontroller.h"
@@ -29,6 +31,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -46,7 +50,31 @@ double rssMB()
     return 0;
 }
 
-bool generate(const QString &home, int count, bool keepAll)
+// About 1 GB: 1,000 pictures of 1 MiB that do not compress, each with a small thumbnail.
+bool addPictures(ModelContext *context, QString *error)
+{
+    auto *rng = QRandomGenerator::global();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray picture(1 << 20, Qt::Uninitialized);
+        rng->fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+        ClipItem clip;
+        clip.kindRaw = QStringLiteral("image");
+        clip.imageData = picture;
+        clip.thumbData = picture.left(16 * 1024);
+        clip.imageWidth = 1024;
+        clip.imageHeight = 256;
+        clip.byteCount = picture.size();
+        clip.contentHash = QString::number(i);
+        clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(i) * 60);
+        context->insert(clip);
+        if ((i + 1) % 50 == 0 && !context->save(error))
+            return false;
+    }
+    return context->save(error);
+}
+
+bool generate(const QString &home, int count, bool keepAll, bool pictures = false)
 {
     const QString folder = home + QStringLiteral("/.local/share/snipvale");
     QDir().mkpath(folder);
@@ -78,6 +106,11 @@ bool generate(const QString &home, int count, bool keepAll)
     }
     if (!context->save(&error))
         return false;
+    if (pictures && !addPictures(context.get(), &error))
+        return false;
+    context.reset();
+    // Closed as the app leaves it at quit: the log folded into the file, so that the start reads the file.
+    store->close(60'000);
     QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
     QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
     if (!settings.open(QIODevice::WriteOnly))
@@ -99,6 +132,14 @@ int runApplication(int argc, char **argv)
         out << QString::asprintf("  start to tray icon:        %8.1f ms (icon %s)\n", toTray,
                                  delegate->statusMenu()->isInstalled() ? "installed" : "missing");
         out.flush();
+        if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_TRAY_ONLY")) {
+            QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_TRAY_ONLY"));
+            if (figure.open(QIODevice::WriteOnly))
+                figure.write(QByteArray::number(toTray));
+            // Quits once the launch's own follow-up work had its turn, as the full runs do later.
+            QTimer::singleShot(1500, delegate, [] { QCoreApplication::quit(); });
+            return;
+        }
         // The longest gap between two turns of a 5 ms timer, less the 5 ms, over the next 15 s.
         auto *tick = new QTimer(delegate);
         tick->setTimerType(Qt::PreciseTimer);
@@ -177,6 +218,83 @@ int runApplication(int argc, char **argv)
     return launchApp(argc, argv, hooks);
 }
 
+QProcessEnvironment privateEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return env;
+}
+
+// The start to the tray icon alone, in turns over the stores so that a busy moment of the machine falls on
+// all of them alike; the median of each.
+void startToTray(QTextStream &out)
+{
+    struct Store
+    {
+        const char *name = "";
+        int clips = 0;
+        bool pictures = false;
+        std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
+        QList<double> figures;
+    };
+    std::vector<Store> stores;
+    for (const auto &[name, clips, pictures] :
+         {std::tuple{"empty", 0, false}, {"100,000 clips", 100'000, false}, {"1 GB of pictures", 0, true}}) {
+        Store store;
+        store.name = name;
+        store.clips = clips;
+        store.pictures = pictures;
+        stores.push_back(std::move(store));
+    }
+    for (Store &store : stores) {
+        if (!generate(store.home->path(), store.clips, true, store.pictures)) {
+            out << "cannot generate the store " << store.name << "\n";
+            return;
+        }
+    }
+    const QString figureFile = stores.front().home->filePath(QStringLiteral("tray-ms"));
+    bool given = false;
+    const int rounds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_ROUNDS", &given);
+    for (int round = 0; round < (given && rounds > 0 ? rounds : 5); ++round) {
+        for (Store &store : stores) {
+            // A start right after another meets a warm disk cache, as one after a log-in mostly does too.
+            QProcessEnvironment env = privateEnvironment(store.home->path());
+            env.insert(QStringLiteral("SNIPVALE_BENCH_TRAY_ONLY"), figureFile);
+            QFile::remove(figureFile);
+            QProcess run;
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
+            if (!run.waitForFinished(120'000))
+                run.kill();
+            QFile figure(figureFile);
+            if (figure.open(QIODevice::ReadOnly))
+                store.figures << figure.readAll().toDouble();
+        }
+    }
+    out << "== start to tray icon (median of " << stores.front().figures.size() << " starts)\n";
+    auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+    };
+    const double empty = median(stores.front().figures);
+    for (const Store &store : stores) {
+        const double ms = median(store.figures);
+        out << QString::asprintf("  start -> tray icon, %-17s %7.1f ms  %.2fx empty  (target <= 1.2x empty, "
+                                 "%.0f ms)\n",
+                                 (QString::fromLatin1(store.name) + QLatin1Char(':')).toLatin1().constData(), ms,
+                                 empty > 0 ? ms / empty : 0.0, 1.2 * empty);
+    }
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,11 +319,13 @@ int main(int argc, char *argv[])
         bool keepAll;
     };
     const QList<Run> runs{{0, false}, {10'000, false}, {100'000, false}, {10'000, true}, {100'000, true}};
+    // SNIPVALE_BENCH_STARTUP_ONLY: the start to the tray icon and nothing else.
+    const bool startupOnly = qEnvironmentVariableIsSet("SNIPVALE_BENCH_STARTUP_ONLY");
     // SNIPVALE_BENCH_RUN=<index> measures one of the runs only (for a profiler).
     bool onlyOne = false;
     const int only = qEnvironmentVariableIntValue("SNIPVALE_BENCH_RUN", &onlyOne);
     for (int i = 0; i < runs.size(); ++i) {
-        if (onlyOne && i != only)
+        if ((onlyOne && i != only) || startupOnly)
             continue;
         const Run r = runs[i];
         QTemporaryDir home;
@@ -219,17 +339,8 @@ int main(int argc, char *argv[])
             << (r.keepAll ? ", history limit above them (nothing to prune)" : "") << " (store made in "
             << made.elapsed() / 1000.0 << " s)\n";
         out.flush();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess run;
-        run.setProcessEnvironment(env);
+        run.setProcessEnvironment(privateEnvironment(home.path()));
         run.setProcessChannelMode(QProcess::ForwardedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
         if (!run.waitForFinished(120'000)) {
@@ -237,6 +348,8 @@ int main(int argc, char *argv[])
             out << "  the run did not finish\n";
         }
     }
+    if (!onlyOne)
+        startToTray(out);
     tray.kill();
     tray.waitForFinished();
     return 0;

@@ -28,6 +28,7 @@
 #include "model/legacyimport.h"
 #include "model/modelcontainer.h"
 #include "model/settingsstore.h"
+#include "model/storesaver.h"
 #include "model/syncmonitor.h"
 #include "model/viewprefssync.h"
 #include "panel/panelcontroller.h"
@@ -62,6 +63,14 @@ void tellUser(const QString &text)
     box->show();
 }
 
+QString notKeptMessage(const QString &reason)
+{
+    return QCoreApplication::translate("Snipvale",
+                                       "Snipvale couldn't open its clip store, so nothing you copy now is "
+                                       "kept after Snipvale quits.\n\n%1")
+        .arg(reason);
+}
+
 } // namespace
 
 RealLaunchServices::RealLaunchServices(QObject *owner)
@@ -79,6 +88,12 @@ void RealLaunchServices::ignoreBrokenPipe()
 void RealLaunchServices::createClipService()
 {
     SettingsStore::shared();
+    // The store's full check runs after the launch; a damaged file found then is said as one found at the
+    // open, and the windows read the store they now run on.
+    setStoreDamagedHandler([](const QString &reason) {
+        tellUser(notKeptMessage(reason));
+        ClipService::shared()->saver()->bumpRevision();
+    });
     ClipService *clips = ClipService::shared();
     QObject::connect(clips, &ClipService::failureToast, clips,
                      [](const QString &message, const QString &symbol) {
@@ -93,12 +108,8 @@ void RealLaunchServices::createClipService()
 
     if (!Defaults::standard()->loadError().isEmpty())
         tellUser(Defaults::standard()->loadError());
-    if (!storeIsKept()) {
-        tellUser(QCoreApplication::translate("Snipvale",
-                                             "Snipvale couldn't open its clip store, so nothing you copy "
-                                             "now is kept after Snipvale quits.\n\n%1")
-                     .arg(localStoreError()));
-    }
+    if (!storeIsKept())
+        tellUser(notKeptMessage(localStoreError()));
 }
 
 void RealLaunchServices::startViewPrefsSync()

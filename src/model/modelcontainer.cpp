@@ -16,6 +16,7 @@ struct ProcessState
     std::optional<QString> cloudSyncStatusText;
     bool kept = true;
     QString localStoreError;
+    std::function<void(const QString &reason)> damagedHandler;
 };
 
 ProcessState &state()
@@ -34,12 +35,18 @@ bool isICloudSyncEnabled(Defaults *defaults)
 StoreOpenResult openModelStore(const StoreOpenOptions &options)
 {
     StoreOpenResult result;
+    const ModelStore::Check check =
+        options.checkInBackground ? ModelStore::Check::InBackground : ModelStore::Check::BeforeOpen;
+    auto openLocal = [&](QString *error) {
+        return ModelStore::openFile(options.localPath, error, check, options.temporaryFolder,
+                                    options.onDamaged);
+    };
     if (options.iCloudSyncEnabled) {
         QString mirrorError;
         if (options.mirror &&
             options.mirror->openMirrored(kCloudContainerIdentifier, options.localPath, &mirrorError)) {
             QString error;
-            if (auto store = ModelStore::openFile(options.localPath, &error)) {
+            if (auto store = openLocal(&error)) {
                 result.store = store;
                 result.cloudSyncActive = true;
                 return result;
@@ -53,7 +60,7 @@ StoreOpenResult openModelStore(const StoreOpenOptions &options)
     }
 
     QString localError;
-    if (auto store = ModelStore::openFile(options.localPath, &localError)) {
+    if (auto store = openLocal(&localError)) {
         result.store = store;
         return result;
     }
@@ -77,6 +84,13 @@ std::shared_ptr<ModelStore> makeModelContainer()
     options.localPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
         ModelStore::kFileName;
     options.temporaryFolder = privateTemporaryFolder();
+    options.checkInBackground = true;
+    options.onDamaged = [](const QString &reason) {
+        state().kept = false;
+        state().localStoreError = reason;
+        if (state().damagedHandler)
+            state().damagedHandler(reason);
+    };
     // Runs that ended without closing leave their unkept stores behind, secrets included.
     ModelStore::removeStaleTemporaryStores(options.temporaryFolder);
     StoreOpenResult result = openModelStore(options);
@@ -88,7 +102,16 @@ std::shared_ptr<ModelStore> makeModelContainer()
 
 void setModelContainerResult(const StoreOpenResult &result)
 {
-    state() = {result.cloudSyncActive, result.cloudSyncStatusText, result.kept, result.localStoreError};
+    ProcessState &s = state();
+    s.cloudSyncActive = result.cloudSyncActive;
+    s.cloudSyncStatusText = result.cloudSyncStatusText;
+    s.kept = result.kept;
+    s.localStoreError = result.localStoreError;
+}
+
+void setStoreDamagedHandler(std::function<void(const QString &reason)> handler)
+{
+    state().damagedHandler = std::move(handler);
 }
 
 bool cloudSyncActive()

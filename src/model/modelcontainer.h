@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,10 @@ struct StoreOpenOptions
     CloudMirror *mirror = nullptr;
     QString localPath;
     QString temporaryFolder;
+    // The file's consistency check runs after the open (ModelStore::Check::InBackground); a damaged file
+    // found then moves the run to a store that is not kept in temporaryFolder, and onDamaged is told.
+    bool checkInBackground = false;
+    std::function<void(const QString &reason)> onDamaged;
 };
 
 struct StoreOpenResult
@@ -43,6 +48,9 @@ bool isICloudSyncEnabled(Defaults *defaults);
 // The live container of the process, built once from the standard defaults and platform layers; records
 // the process-wide values below. Stops the process when no store can be opened.
 std::shared_ptr<ModelStore> makeModelContainer();
+// Runs on the main thread when the live store's file turned out damaged after the launch went on without
+// waiting for its check: the run has moved to a store that is not kept, as though the open had refused it.
+void setStoreDamagedHandler(std::function<void(const QString &reason)> handler);
 // Tests reset the recorded values and install a result of their own.
 void setModelContainerResult(const StoreOpenResult &result);
 

@@ -209,12 +209,18 @@ const QString kClipUpdateSet = QStringLiteral(
 ModelContext::ModelContext(const ModelStore *store, const QString &path)
     : m_store(store)
     , m_connectionName(QStringLiteral("snipvale-context-%1").arg(g_connectionCounter.fetch_add(1)))
+    , m_generation(store->generation())
 {
     if (!m_store->contextOpened()) {
         m_lastError = QStringLiteral("The store is closed.");
         return;
     }
     m_counted = true;
+    connectTo(path);
+}
+
+void ModelContext::connectTo(const QString &path)
+{
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
     m_open = m_db.open();
@@ -228,6 +234,35 @@ ModelContext::ModelContext(const ModelStore *store, const QString &path)
     // one on the main thread reads little at a time. The default 2 MiB each adds up with the store's size.
     q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
     waitForLocksInShortPolls(m_db);
+}
+
+void ModelContext::disconnect()
+{
+    if (m_inTransaction) {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
+        m_inTransaction = false;
+    }
+    m_statements.clear();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool ModelContext::followStore()
+{
+    // Generations only move once the store's file was found damaged and the store went elsewhere.
+    if (!m_counted || m_store->generation() == m_generation)
+        return false;
+    const int generation = m_store->generation();
+    const QString path = m_store->path();
+    disconnect();
+    m_generation = generation;
+    connectTo(path);
+    // What was not saved is written again in the new file. Rows of the old file are not there: changes to
+    // them find nothing, as the old file is left alone.
+    m_needsReplay = !m_pending.isEmpty();
+    return true;
 }
 
 qint64 ModelContext::msSinceLastWrite()
@@ -260,15 +295,7 @@ void ModelContext::close()
 {
     if (!m_counted)
         return;
-    if (m_inTransaction) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
-        m_inTransaction = false;
-    }
-    m_statements.clear();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    disconnect();
     m_open = false;
     m_counted = false;
     m_lastError = QStringLiteral("The store is closed.");
@@ -277,6 +304,11 @@ void ModelContext::close()
 
 QSqlQuery *ModelContext::prepare(const QString &sql, const QVariantList &bindings)
 {
+    // A statement in the middle of a write must not land before the replay of the ones ahead of it.
+    if (followStore() && m_needsReplay) {
+        m_lastError = QStringLiteral("The store moved to another file.");
+        return nullptr;
+    }
     if (!m_open) {
         if (m_lastError.isEmpty())
             m_lastError = QStringLiteral("The store is not open.");
@@ -479,6 +511,12 @@ bool ModelContext::save(QString *error)
         }
         return true;
     }
+    // Nothing is committed to a file before its consistency check passed.
+    if (m_store->awaitVerdict() == ModelStore::Integrity::Checking)
+        return fail(QStringLiteral("The store is closed."));
+    followStore();
+    if (m_store->integrity() == ModelStore::Integrity::Damaged && m_store->generation() == 0)
+        return fail(m_store->damage());
     if (m_needsReplay && !replay())
         return fail(m_lastError);
     if (m_injectedFailures > 0) {
@@ -926,4 +964,9 @@ std::optional<QList<Snippet>> ModelContext::fetchSnippets(const QString &where, 
             s.createdAt = fromMs(q.value(7));
             return s;
         });
+}
+
+bool ModelContext::awaitsStoreCheck() const
+{
+    return m_store->integrity() == ModelStore::Integrity::Checking;
 }

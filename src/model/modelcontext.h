@@ -55,6 +55,8 @@ public:
     // Folds what it can of the write-ahead log into the file, without waiting for other connections.
     bool checkpoint();
     QString lastError() const { return m_lastError; }
+    // True until the store's consistency check has passed or failed; a save now would wait for it.
+    bool awaitsStoreCheck() const;
 
     // Clips. insert() gives the record its row.
     bool insert(ClipItem &clip);
@@ -140,9 +142,15 @@ private:
                            int rowBinding, const QUuid &id) const;
     // A prepared statement for this text, bound to the values; nothing when it cannot be prepared.
     QSqlQuery *prepare(const QString &sql, const QVariantList &bindings);
+    void connectTo(const QString &path);
+    // Drops what was not committed from the connection (the replay log keeps it) and ends it.
+    void disconnect();
+    // Reconnects when the store moved to another file; true when it did.
+    bool followStore();
 
     const ModelStore *m_store;
     QString m_connectionName;
+    int m_generation = 0;
     QSqlDatabase m_db;
     bool m_open = false;
     bool m_counted = false;

@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <sqlite3.h>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -136,6 +139,7 @@ void removeStoreFiles(const QString &path)
 
 ModelStore::~ModelStore()
 {
+    m_cancelCheck->store(true);
     if (m_temporary)
         removeTemporaryFiles();
 }
@@ -190,7 +194,9 @@ void configureEngineOnce()
 
 } // namespace
 
-std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *error)
+std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *error, Check check,
+                                                 const QString &fallbackFolder,
+                                                 std::function<void(const QString &reason)> onDamaged)
 {
     configureEngineOnce();
     const QFileInfo info(path);
@@ -220,8 +226,10 @@ std::shared_ptr<ModelStore> ModelStore::openFile(const QString &path, QString *e
     }
     std::shared_ptr<ModelStore> store(new ModelStore);
     store->m_path = info.absoluteFilePath();
-    if (!store->initialise(error))
+    if (!store->initialise(error, check))
         return nullptr;
+    if (store->m_integrity == Integrity::Checking)
+        store->startBackgroundCheck(fallbackFolder, std::move(onDamaged));
     return store;
 }
 
@@ -260,7 +268,7 @@ std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QSt
     return store;
 }
 
-bool ModelStore::initialise(QString *error)
+bool ModelStore::initialise(QString *error, Check check)
 {
     const QString name = QStringLiteral("snipvale-setup-") + QUuid::createUuid().toString();
     bool ok = false;
@@ -294,15 +302,26 @@ bool ModelStore::initialise(QString *error)
                 return fail(tr("The store %1 was written by a newer version of Snipvale.").arg(m_path));
             if (version == 0 && !tables.isEmpty() && !tables.contains(QStringLiteral("clips")))
                 return fail(tr("The file %1 is not a Snipvale store.").arg(m_path));
-            // A table damaged past its first page still lists and counts; only reading every page shows it.
-            if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+            if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
                 return damaged(q.lastError().text());
-            QStringList problems;
-            while (q.next())
-                problems << q.value(0).toString();
-            if (problems != QStringList{QStringLiteral("ok")})
-                return damaged(problems.isEmpty() ? q.lastError().text() : problems.first());
+            const bool inWal = q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
             q.finish();
+            // A store of this version already in WAL is not written by the steps below, so a damaged one
+            // found later is still as it was; any other is checked first.
+            if (check == Check::InBackground && version == kSchemaVersion && inWal) {
+                m_integrity = Integrity::Checking;
+            } else if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+                // A table damaged past its first page still lists and counts; only reading every page
+                // shows it.
+                return damaged(q.lastError().text());
+            } else {
+                QStringList problems;
+                while (q.next())
+                    problems << q.value(0).toString();
+                if (problems != QStringList{QStringLiteral("ok")})
+                    return damaged(problems.isEmpty() ? q.lastError().text() : problems.first());
+                q.finish();
+            }
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
                 return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
             for (int step = 1; step <= kSchemaVersion; ++step) {
@@ -338,9 +357,127 @@ bool ModelStore::initialise(QString *error)
     return ok;
 }
 
+namespace {
+
+int cancelled(void *flag)
+{
+    return static_cast<std::atomic<bool> *>(flag)->load() ? 1 : 0;
+}
+
+// What the consistency check finds: nothing when the file is sound.
+std::optional<QString> readEveryPage(const QString &path, std::atomic<bool> *cancel)
+{
+    // Opened as the store's own connections are: a read-only one can't make the shared-memory file that a
+    // store in WAL needs while no other connection is open. The check itself writes nothing.
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return reason;
+    }
+    sqlite3_progress_handler(db, 1000, &cancelled, cancel);
+    QStringList problems;
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
+        problems << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    if (rc != SQLITE_DONE && problems.isEmpty())
+        problems << QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    if (problems == QStringList{QStringLiteral("ok")})
+        return std::nullopt;
+    return problems.value(0);
+}
+
+} // namespace
+
+void ModelStore::startBackgroundCheck(const QString &fallbackFolder,
+                                      std::function<void(const QString &reason)> onDamaged)
+{
+    std::weak_ptr<ModelStore> weak = weak_from_this();
+    std::shared_ptr<std::atomic<bool>> cancel = m_cancelCheck;
+    const QString path = m_path;
+    QThreadPool::globalInstance()->start([weak, cancel, path, fallbackFolder, onDamaged] {
+        const std::optional<QString> problem = readEveryPage(path, cancel.get());
+        if (cancel->load())
+            return;
+        if (auto store = weak.lock())
+            store->checkFinished(problem.value_or(QString()), fallbackFolder, onDamaged);
+    });
+}
+
+void ModelStore::checkFinished(const QString &problem, const QString &fallbackFolder,
+                               const std::function<void(const QString &reason)> &onDamaged)
+{
+    if (problem.isEmpty()) {
+        std::lock_guard lock(m_mutex);
+        m_integrity = Integrity::Sound;
+        m_verdict.notify_all();
+        return;
+    }
+    QString reason = tr("The store %1 is damaged: %2").arg(m_path, problem);
+    // The run goes on where it would have gone had the damage been seen at the open; nothing of this run
+    // was committed to the damaged file, and what the contexts hold is replayed in the new one.
+    QString error;
+    std::shared_ptr<ModelStore> fallback = fallbackFolder.isEmpty()
+        ? nullptr
+        : openTemporary(fallbackFolder, &error);
+    {
+        std::lock_guard lock(m_mutex);
+        if (fallback) {
+            m_path = fallback->m_path;
+            m_temporary = true;
+            m_lockFd = fallback->m_lockFd;
+            fallback->m_lockFd = -1;
+            fallback->m_temporary = false;
+            ++m_generation;
+        }
+        m_integrity = Integrity::Damaged;
+        m_damage = reason;
+        m_verdict.notify_all();
+    }
+    if (onDamaged) {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [onDamaged, reason] { onDamaged(reason); }, Qt::QueuedConnection);
+    }
+}
+
+QString ModelStore::path() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_path;
+}
+
+bool ModelStore::isKept() const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_temporary;
+}
+
+ModelStore::Integrity ModelStore::integrity() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_integrity;
+}
+
+ModelStore::Integrity ModelStore::awaitVerdict() const
+{
+    std::unique_lock lock(m_mutex);
+    m_verdict.wait(lock, [this] { return m_integrity != Integrity::Checking || m_closed; });
+    return m_integrity;
+}
+
+QString ModelStore::damage() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_damage;
+}
+
 std::unique_ptr<ModelContext> ModelStore::newContext() const
 {
-    return std::make_unique<ModelContext>(this, m_path);
+    return std::make_unique<ModelContext>(this, path());
 }
 
 bool ModelStore::contextOpened() const
@@ -371,9 +508,11 @@ bool ModelStore::close(int timeoutMs)
     {
         std::unique_lock lock(m_mutex);
         m_closed = true;
+        m_verdict.notify_all();
         allClosed = m_allClosed.wait_for(lock, std::chrono::milliseconds(std::max(0, timeoutMs)),
                                          [this] { return m_openContexts == 0; });
     }
+    m_cancelCheck->store(true);
     // A store still in use by a connection on another thread keeps its files until the store object goes.
     if (m_temporary && allClosed)
         removeTemporaryFiles();

@@ -15,7 +15,7 @@ void StoreSaver::markChanged(bool save)
 {
     if (save && !m_savePending) {
         m_savePending = true;
-        QMetaObject::invokeMethod(this, &StoreSaver::saveNow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &StoreSaver::saveWhenChecked, Qt::QueuedConnection);
     }
     bumpRevision();
 }
@@ -24,6 +24,17 @@ void StoreSaver::bumpRevision()
 {
     ++m_revision;
     Q_EMIT revisionChanged(m_revision);
+}
+
+void StoreSaver::saveWhenChecked()
+{
+    // A save would wait for the store's consistency check, which runs for a moment after the start; the
+    // changes stay visible here meanwhile. Who asks for saveNow() needs them saved and waits.
+    if (m_context->hasChanges() && m_context->awaitsStoreCheck()) {
+        QTimer::singleShot(kCheckPollMs, this, &StoreSaver::saveWhenChecked);
+        return;
+    }
+    saveNow();
 }
 
 void StoreSaver::saveNow()

@@ -15,6 +15,7 @@ class StoreSaver : public QObject
 public:
     static constexpr qint64 kRetryDelayMs = 3000;
     static constexpr int kMaxRetries = 5;
+    static constexpr int kCheckPollMs = 25;
 
     StoreSaver(ModelContext *context, Clock *clock, QObject *parent = nullptr);
 
@@ -25,7 +26,8 @@ public:
     void markChanged(bool save);
     // Moves the revision without a save (changes that arrived from elsewhere).
     void bumpRevision();
-    // Saves now when there is anything to save.
+    // Saves now when there is anything to save; while the store's consistency check runs, after waiting
+    // for it.
     void saveNow();
 
 Q_SIGNALS:
@@ -35,6 +37,8 @@ Q_SIGNALS:
     void saved();
 
 private:
+    void saveWhenChecked();
+
     ModelContext *m_context;
     Clock *m_clock;
     qint64 m_revision = 0;

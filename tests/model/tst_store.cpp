@@ -70,6 +70,38 @@ class TestStore : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    // A store of 3,000 clips, closed, with a page from the middle of the file, where the clips' rows are,
+    // overwritten with noise; gives the file's bytes, or nothing when it could not be made.
+    QByteArray damagedPastItsFirstPage(const QString &path)
+    {
+        {
+            auto store = ModelStore::openFile(path, nullptr);
+            auto ctx = store->newContext();
+            for (int i = 0; i < 3000; ++i) {
+                ClipItem clip;
+                clip.text = QStringLiteral("clip number %1 ").arg(i).repeated(8);
+                if (!ctx->insert(clip))
+                    return {};
+            }
+            if (!ctx->save())
+                return {};
+            ctx->close();
+            if (!store->close(5000))
+                return {};
+        }
+        const int pageSize = 4096;
+        QByteArray bytes = readAll(path);
+        if (QFile::exists(path + QStringLiteral("-wal")) || bytes.size() <= 20 * pageSize)
+            return {};
+        const int page = int(bytes.size() / pageSize) / 2;
+        for (int i = 0; i < pageSize; ++i)
+            bytes[page * pageSize + i] = char(0xA5 ^ (i * 7));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return {};
+        return bytes;
+    }
+
     std::shared_ptr<ModelStore> openStore(const QString &name = QStringLiteral("SnipvaleData.sqlite"))
     {
         QString error;
@@ -354,31 +386,8 @@ private Q_SLOTS:
     void damagedPagesAreRefused()
     {
         const QString path = m_dir.filePath(QStringLiteral("damaged-pages/SnipvaleData.sqlite"));
-        {
-            auto store = ModelStore::openFile(path, nullptr);
-            auto ctx = store->newContext();
-            for (int i = 0; i < 3000; ++i) {
-                ClipItem clip;
-                clip.text = QStringLiteral("clip number %1 ").arg(i).repeated(8);
-                QVERIFY(ctx->insert(clip));
-            }
-            QVERIFY(ctx->save());
-            ctx->close();
-            QVERIFY(store->close(5000));
-        }
-        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
-        QByteArray bytes = readAll(path);
-        const int pageSize = 4096;
-        QVERIFY(bytes.size() > 20 * pageSize);
-        // A page from the middle of the file, where the clips' rows are, overwritten with noise.
-        const int page = int(bytes.size() / pageSize) / 2;
-        for (int i = 0; i < pageSize; ++i)
-            bytes[page * pageSize + i] = char(0xA5 ^ (i * 7));
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
+        const QByteArray bytes = damagedPastItsFirstPage(path);
+        QVERIFY(!bytes.isEmpty());
         QString error;
         QVERIFY(!ModelStore::openFile(path, &error));
         QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
@@ -397,6 +406,86 @@ private Q_SLOTS:
         ClipItem clip;
         QVERIFY(ctx->insert(clip));
         QVERIFY(ctx->save());
+    }
+
+    // With the check after the open, the launch goes on at once; what is captured meanwhile waits for the
+    // verdict. A damaged file is then left exactly as it is and the run moves to a store that is not kept,
+    // with the clips captured before the verdict in it; a sound file is kept and written as usual.
+    void damageFoundAfterTheOpenMovesTheRun_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("damaged") << true;
+        QTest::newRow("sound") << false;
+    }
+
+    void damageFoundAfterTheOpenMovesTheRun()
+    {
+        QFETCH(bool, damaged);
+        const QString folder = m_dir.filePath(QStringLiteral("late-check-%1").arg(QTest::currentDataTag()));
+        const QString path = folder + QStringLiteral("/SnipvaleData.sqlite");
+        QByteArray bytes;
+        if (damaged) {
+            bytes = damagedPastItsFirstPage(path);
+        } else {
+            auto store = ModelStore::openFile(path, nullptr);
+            QVERIFY(store && store->close(5000));
+            bytes = readAll(path);
+        }
+        QVERIFY(!bytes.isEmpty());
+
+        StoreOpenOptions options;
+        options.iCloudSyncEnabled = false;
+        options.localPath = path;
+        options.temporaryFolder = folder + QStringLiteral("-tmp");
+        QDir().mkpath(options.temporaryFolder);
+        options.checkInBackground = true;
+        QStringList told;
+        options.onDamaged = [&told](const QString &reason) { told << reason; };
+        auto result = openModelStore(options);
+        QVERIFY(result.store && result.kept && result.localStoreError.isEmpty());
+
+        auto ctx = result.store->newContext();
+        FakeClock clock;
+        StoreSaver saver(ctx.get(), &clock);
+        QSignalSpy saved(&saver, &StoreSaver::saved);
+        ClipItem clip;
+        clip.text = QStringLiteral("copied while the check ran");
+        QVERIFY(ctx->insert(clip));
+        saver.markChanged(true);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+        QCOMPARE(saver.saveFailures(), 0);
+
+        QCOMPARE(result.store->integrity(),
+                 damaged ? ModelStore::Integrity::Damaged : ModelStore::Integrity::Sound);
+        QCOMPARE(result.store->isKept(), !damaged);
+        QCOMPARE(result.store->path().startsWith(options.temporaryFolder), damaged);
+        auto reader = result.store->newContext();
+        QCOMPARE(reader->countClips(ClipQuery()), 1);
+        auto stored = reader->fetchClips(ClipQuery::withId(clip.id));
+        QVERIFY(stored && stored->size() == 1);
+        QCOMPARE(stored->first().text, clip.text);
+        if (damaged) {
+            QTRY_COMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QStringLiteral("damaged")), qPrintable(told.first()));
+            // A later edit through the record handed out before the move lands in the new store.
+            clip.title = QStringLiteral("edited");
+            QVERIFY(ctx->update(clip));
+            QVERIFY(ctx->save());
+            QCOMPARE(reader->fetchClips(ClipQuery::withId(clip.id))->first().title, clip.title);
+        }
+        const QString runPath = result.store->path();
+        reader.reset();
+        ctx.reset();
+        QVERIFY(result.store->close(5000));
+        result.store.reset();
+        QCoreApplication::processEvents();
+        if (damaged) {
+            QCOMPARE(readAll(path), bytes);
+            QVERIFY(!QFile::exists(runPath));
+        } else {
+            QVERIFY(told.isEmpty());
+            QVERIFY(readAll(path) != bytes);
+        }
     }
 
     // The store that is not kept goes when it is closed at quit, and one left by a run that ended without
