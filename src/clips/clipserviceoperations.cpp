@@ -27,11 +27,6 @@ ClipKind kindFromRaw(const QString &raw)
     return ClipKinds::fromRaw(raw).value_or(ClipKind::Text);
 }
 
-qint64 ms(const QDateTime &date)
-{
-    return date.toMSecsSinceEpoch();
-}
-
 struct DeletionOutcome
 {
     // Ids whose records are still there: the slice that failed and every one after it, or what a stop at
