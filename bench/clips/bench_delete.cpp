@@ -3,6 +3,7 @@
 // app builds it at launch, and a Library list of All Clips is open, as it is when the user deletes. Prints
 // how long the deletion takes to its end, how long the list takes to stop showing the clips, and the
 // longest stall of the main thread meanwhile, beside their targets.
+#include "../support/benchsettings.h"
 #include "../support/busymeter.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
@@ -15,7 +16,6 @@
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
 
 #include <QElapsedTimer>
@@ -30,13 +30,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("config")));
-    Defaults::setStandard(&defaults);
-    FakeKeyValueStore kvs;
-    SettingsStore settings(&defaults, &kvs, Clock::system());
-    SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = -1;
-    settings.setPrefs(prefs);
+    BenchSettings bench(dir.path());
+    bench.setHistoryLimit(-1);
     FakeSearchIndex index;
     Spotlight::setIndex(&index);
     const int clips = qEnvironmentVariableIsSet("BENCH_DELETE_CLIPS")
@@ -68,10 +63,10 @@ int main(int argc, char *argv[])
     SearchIndexStatus::waitForIdle(600'000);
     ClipService::Options options;
     options.store = store;
-    options.settings = &settings;
+    options.settings = &bench.settings;
     ClipService service(options);
-    LibrarySources sources{store,     service.mainContext(), service.saver(), Clock::system(),
-                           &defaults, service.leaving()};
+    LibrarySources sources{store,           service.mainContext(), service.saver(),
+                           Clock::system(), &bench.defaults,       service.leaving()};
     LibraryStore list(sources, LibraryFilter::all());
     const auto settle = [](const std::function<bool()> &done) {
         QElapsedTimer waited;

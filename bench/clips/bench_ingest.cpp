@@ -1,12 +1,12 @@
 // Ingest of 20,000 generated text clips (a tenth of them repeats) into a file store: clips per second, the
 // median and 99th-percentile time per ingest, the longest main-thread stall, and the store's size.
+#include "../support/benchsettings.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
 #include "model/defaults.h"
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
 
 #include <QCoreApplication>
@@ -26,21 +26,15 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("config")));
-    Defaults::setStandard(&defaults);
-    FakeKeyValueStore kvs;
-    SettingsStore settings(&defaults, &kvs, Clock::system());
-    SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = qEnvironmentVariableIntValue("BENCH_LIMIT")
-        ? qEnvironmentVariableIntValue("BENCH_LIMIT")
-        : 5000;
-    settings.setPrefs(prefs);
+    BenchSettings bench(dir.path());
+    bench.setHistoryLimit(
+        qEnvironmentVariableIntValue("BENCH_LIMIT") ? qEnvironmentVariableIntValue("BENCH_LIMIT") : 5000);
     FakeSearchIndex index;
     Spotlight::setIndex(&index);
     const QString path = dir.filePath(QStringLiteral("data/SnipvaleData.sqlite"));
     ClipService::Options options;
     options.store = ModelStore::openFile(path, nullptr);
-    options.settings = &settings;
+    options.settings = &bench.settings;
     ClipService service(options);
 
     // The longest gap between ticks of a 1 ms timer is the longest time the main thread was busy.

@@ -2,6 +2,7 @@
 // is busy while the ingest stores a new one and refreshes it when copied again, how long each takes, and
 // the peak resident memory. The store keeps the whole text; the target is a main thread that never stops
 // for more than a moment.
+#include "../support/benchsettings.h"
 #include "../support/busymeter.h"
 #include "../support/procstatus.h"
 #include "clips/clipservice.h"
@@ -10,7 +11,6 @@
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
 
 #include <QCoreApplication>
@@ -26,15 +26,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("config")));
-    Defaults::setStandard(&defaults);
-    FakeKeyValueStore kvs;
-    SettingsStore settings(&defaults, &kvs, Clock::system());
+    BenchSettings bench(dir.path());
     FakeSearchIndex index;
     Spotlight::setIndex(&index);
     ClipService::Options options;
     options.store = ModelStore::openFile(dir.filePath(QStringLiteral("data/SnipvaleData.sqlite")), nullptr);
-    options.settings = &settings;
+    options.settings = &bench.settings;
     ClipService service(options);
 
     QList<int> sizes{50, 200};

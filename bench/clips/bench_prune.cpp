@@ -2,6 +2,7 @@
 // (the default limit) go. Prints how long the main thread is busy at most while the prune runs, how long it
 // takes in all, and how long a copy made meanwhile waits to be stored. The store's search index is built
 // first, as the app builds it at launch, so that every delete also leaves the index.
+#include "../support/benchsettings.h"
 #include "../support/busymeter.h"
 #include "../support/procstatus.h"
 #include "clips/clipservice.h"
@@ -12,7 +13,6 @@
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "platform/clock.h"
-#include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
 
 #include <QElapsedTimer>
@@ -27,10 +27,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("config")));
-    Defaults::setStandard(&defaults);
-    FakeKeyValueStore kvs;
-    SettingsStore settings(&defaults, &kvs, Clock::system());
+    BenchSettings bench(dir.path());
     FakeSearchIndex index;
     Spotlight::setIndex(&index);
     const int clips = qEnvironmentVariableIsSet("BENCH_PRUNE_CLIPS")
@@ -64,10 +61,10 @@ int main(int argc, char *argv[])
     out.flush();
     ClipService::Options options;
     options.store = store;
-    options.settings = &settings;
+    options.settings = &bench.settings;
     ClipService service(options);
     auto reader = store->newContext();
-    const qint64 limit = settings.prefs().historyLimit;
+    const qint64 limit = bench.settings.prefs().historyLimit;
 
     BusyMeter busy;
     QElapsedTimer elapsed;
