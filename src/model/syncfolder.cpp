@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSet>
 
 #include <cerrno>
@@ -70,6 +72,29 @@ QString SyncFolder::snapshotPath(const QUuid &device, qint64 generation) const
 QString SyncFolder::blobPath(const QUuid &device, const QString &sha256) const
 {
     return deviceDir(device) + QStringLiteral("/blobs/") + sha256.left(2) + QLatin1Char('/') + sha256;
+}
+
+QString SyncFolder::defaultRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Sync");
+}
+
+QUuid SyncFolder::deviceIdFor(const QString &storePath)
+{
+    const QString path = storePath + QStringLiteral("-sync-device");
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QUuid id(QString::fromLatin1(existing.read(64).trimmed()));
+        if (!id.isNull())
+            return id;
+    }
+    const QUuid id = QUuid::createUuid();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(uuidText(id).toLatin1() + '\n');
+    return file.commit() ? id : QUuid();
 }
 
 QString SyncFolder::sha256(const QByteArray &bytes)

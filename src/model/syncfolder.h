@@ -48,6 +48,13 @@ public:
     // The bytes only when they are whole: their SHA-256 must be the name.
     std::optional<QByteArray> readBlob(const QUuid &device, const QString &sha256) const;
 
+    // Where this user's folder is, unless a caller names another: below the app's data, private to the user.
+    static QString defaultRoot();
+    // This device's sync id for the store at storePath: made once and kept in a small file beside the store,
+    // so that a new store (or a store moved to a new machine without it) starts as a new device. A null id
+    // when the file can be neither read nor written.
+    static QUuid deviceIdFor(const QString &storePath);
+
     static bool isBlobName(const QString &name);
     static QString sha256(const QByteArray &bytes);
 

@@ -369,6 +369,19 @@ private Q_SLOTS:
     // A's journal reaches B's copy of the folder the way an engine brings it: the manifest before the
     // segments, the second segment before the first, the first cut off at first, beside the engine's own
     // temporary files and a conflict copy. B applies nothing in part, nothing twice, and all of it in order.
+    void aStoreKeepsItsDeviceId()
+    {
+        QTemporaryDir dir;
+        const QString store = dir.filePath(QStringLiteral("Store.sqlite"));
+        const QUuid id = SyncFolder::deviceIdFor(store);
+        QVERIFY(!id.isNull());
+        QCOMPARE(SyncFolder::deviceIdFor(store), id);
+        QVERIFY(SyncFolder::deviceIdFor(dir.filePath(QStringLiteral("Other.sqlite"))) != id);
+        QCOMPARE(QFileInfo(store + QStringLiteral("-sync-device")).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(SyncFolder::deviceIdFor(dir.filePath(QStringLiteral("missing/Store.sqlite"))).isNull());
+    }
+
     void followsAPeerThroughFilesArrivingOutOfOrder()
     {
         QTemporaryDir onA, onB;
