@@ -90,6 +90,11 @@ SyncFolderKeyValueStore::SyncFolderKeyValueStore(const QString &root, const QUui
     , m_clock(clock)
     , m_rescanTimer(clock->createTimer(this))
 {
+    // What a write cut short by the end of the process left behind; only this device writes there.
+    const QDir tmp(QFileInfo(settingsPath(m_device)).absolutePath() + QStringLiteral("/tmp"));
+    for (const QString &name : tmp.entryList({QStringLiteral("settings-*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(tmp.filePath(name));
+
     const bool loaded = loadOwn();
     if (!loaded && !localFile.isEmpty()) {
         // The first time on the folder: the values this device had so far come along, once. They carry the
