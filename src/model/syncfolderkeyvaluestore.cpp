@@ -273,9 +273,10 @@ void SyncFolderKeyValueStore::rescan()
     QString folderProblem;
     const SyncFileProblem folder = prepareFolder(m_root, m_device, &folderProblem);
     m_folderProblem = folderProblem;
+    // Watched before reading, so that a file arriving while the others are read is read again.
+    watch();
     if (folder == SyncFileProblem::Newer || folder == SyncFileProblem::Foreign) {
         updateStatus();
-        watch();
         return;
     }
 
@@ -315,7 +316,6 @@ void SyncFolderKeyValueStore::rescan()
     if (m_owed && folder == SyncFileProblem::None)
         writeOwn();
     updateStatus();
-    watch();
     if (changed)
         Q_EMIT changedExternally();
 }
