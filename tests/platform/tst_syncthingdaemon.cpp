@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -53,6 +54,30 @@ class TestSyncthingDaemon : public QObject
     QString m_generatedId;
     std::unique_ptr<RestSyncthing> m_client;
 
+    void stop()
+    {
+        if (m_daemon.state() == QProcess::NotRunning)
+            return;
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(20000)) {
+            m_daemon.kill();
+            m_daemon.waitForFinished(5000);
+        }
+    }
+    // Asks until the daemon's interface is up, or gives up after a minute.
+    SyncthingStatus running()
+    {
+        SyncthingStatus status;
+        QTest::qWaitFor(
+            [&] {
+                status = wait<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
+                if (status.state == SyncthingStatus::State::NotRunning)
+                    QTest::qWait(200);
+                return status.state != SyncthingStatus::State::NotRunning;
+            },
+            60000);
+        return status;
+    }
     QString call(std::function<void(Syncthing::Done)> operation)
     {
         return wait<QString>([&](auto done) { operation(done); });
@@ -148,27 +173,14 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_client.reset();
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            if (!m_daemon.waitForFinished(20000)) {
-                m_daemon.kill();
-                m_daemon.waitForFinished(5000);
-            }
-        }
+        stop();
     }
 
     void setUpAndShare()
     {
         // The daemon takes a moment to open its interface; until then it is "not running".
-        SyncthingStatus status;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                status = wait<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
-                if (status.state != SyncthingStatus::State::Running)
-                    QTest::qWait(200);
-                return status.state == SyncthingStatus::State::Running;
-            },
-            60000));
+        const SyncthingStatus status = running();
+        QCOMPARE(status.state, SyncthingStatus::State::Running);
         QCOMPARE(status.deviceId, m_generatedId);
         QCOMPARE(m_client->guiAddress().toString(), QStringLiteral("http://127.0.0.1:%1/").arg(m_guiPort));
         QVERIFY(!folder().exists);
@@ -198,6 +210,44 @@ private Q_SLOTS:
         QCOMPARE(call([&](auto done) { m_client->rescanFolder(done); }), QString());
         // The folder kept everything the sharing did not touch.
         QCOMPARE(configuredFolder().value(QLatin1String("type")).toString(), QStringLiteral("sendreceive"));
+    }
+
+    // With TLS on, the key goes only to the certificate Syncthing keeps beside its configuration.
+    void httpsWithItsOwnCertificate()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("Qt has no TLS backend here.");
+        stop();
+        QFile file(m_configDir + QStringLiteral("/config.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray xml = file.readAll();
+        file.close();
+        const QRegularExpression guiStart(QStringLiteral("<gui enabled=\"true\" tls=\"false\""));
+        QVERIFY(QString::fromUtf8(xml).contains(guiStart));
+        xml.replace("<gui enabled=\"true\" tls=\"false\"", "<gui enabled=\"true\" tls=\"true\"");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml);
+        file.close();
+        m_daemon.start();
+        QVERIFY(m_daemon.waitForStarted(30000));
+
+        SyncthingStatus status = running();
+        QCOMPARE(status.state, SyncthingStatus::State::Running);
+        QCOMPARE(m_client->guiAddress().scheme(), QStringLiteral("https"));
+        QCOMPARE(call([&](auto done) { m_client->rescanFolder(done); }), QString());
+
+        // Another certificate in its place, for a client that has no connection open yet: nothing is sent.
+        RestSyncthing::Options options;
+        options.configDirectories = {m_configDir};
+        m_client = std::make_unique<RestSyncthing>(options);
+        const QString pem = m_configDir + QStringLiteral("/https-cert.pem");
+        QVERIFY(QFile::exists(pem));
+        QVERIFY(QFile::rename(pem, pem + QStringLiteral(".real")));
+        QVERIFY(QFile::copy(m_configDir + QStringLiteral("/cert.pem"), pem));
+        status = running();
+        QCOMPARE(status.state, SyncthingStatus::State::Unusable);
+        QVERIFY2(status.problem.contains(QLatin1String("certificate")), qPrintable(status.problem));
+        QVERIFY(m_client->guiAddress().isEmpty());
     }
 };
 
