@@ -148,6 +148,10 @@ SyncthingSection::SyncthingSection(Syncthing *syncthing, const QString &folderPa
     m_timer->setInterval(kRefreshMs);
     connect(m_timer, &ClockTimer::timeout, this, &SyncthingSection::refresh);
 
+    if (!m_syncthing) {
+        applyStatus({SyncthingStatus::State::Unusable, tr("Snipvale can't reach Syncthing from here."), {}});
+        return;
+    }
     applyStatus({});
     m_state.reset();
     m_stateLabel->setText(tr("Looking for Syncthing…"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "httprequest.h"
+
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -19,14 +21,6 @@
 class RestSyncthingServer : public QObject
 {
 public:
-    struct Request
-    {
-        QByteArray method;
-        QByteArray target;
-        QHash<QByteArray, QByteArray> headers; // lower-case names
-        QByteArray body;
-    };
-
     QByteArray apiKey = "k3y-Secret-42";
     QString myId = QStringLiteral("FVYRMQV-XE2YEID-ALCPSU7-XLBS6XO-EFGD5RS-A6MJWYQ-CEWDRPE-Q2JCAQI");
     QHash<QString, QJsonObject> folders; // by id
@@ -66,26 +60,11 @@ private:
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QIODevice::readyRead, socket, [this, socket, buffer] {
             buffer->append(socket->readAll());
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
+            const std::optional<Request> r = takeRequest(*buffer);
+            if (!r)
                 return;
-            Request r;
-            const QList<QByteArray> lines = buffer->left(end).split('\n');
-            const QList<QByteArray> first = lines.first().trimmed().split(' ');
-            r.method = first.value(0);
-            r.target = first.value(1);
-            for (qsizetype i = 1; i < lines.size(); ++i) {
-                const qsizetype colon = lines[i].indexOf(':');
-                if (colon > 0)
-                    r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-            }
-            const qsizetype length = r.headers.value("content-length", "0").toLongLong();
-            if (buffer->size() - end - 4 < length)
-                return;
-            r.body = buffer->mid(end + 4, length);
-            buffer->clear();
-            requests.append(r);
-            const auto [status, body] = answer(r);
+            requests.append(*r);
+            const auto [status, body] = answer(*r);
             socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n" +
                           "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
                           body);

@@ -1,4 +1,5 @@
 #include "platform/linux/restsyncthing.h"
+#include "syncthinganswer.h"
 #include "platform/linux/syncthingconfig.h"
 #include "restsyncthingserver.h"
 
@@ -26,15 +27,6 @@ QByteArray configXml(const QByteArray &address, const QByteArray &key, const QBy
            "    <theme>default</theme>\n"
            "  </gui>\n"
            "</configuration>\n";
-}
-
-template<typename T> T wait(std::function<void(std::function<void(const T &)>)> call)
-{
-    std::optional<T> result;
-    call([&](const T &value) { result = value; });
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 15000))
-        qFatal("no answer");
-    return *result;
 }
 
 // Every message the process logs while it lives, to check that the key never shows in one.
@@ -71,16 +63,16 @@ class TestSyncthing : public QObject
     }
     SyncthingStatus status()
     {
-        return wait<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
+        return waitForAnswer<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
     }
     QString call(std::function<void(Syncthing::Done)> operation)
     {
-        return wait<QString>([&](auto done) { operation(done); });
+        return waitForAnswer<QString>([&](auto done) { operation(done); });
     }
     std::pair<SyncthingFolder, QString> folder()
     {
         using Answer = std::pair<SyncthingFolder, QString>;
-        return wait<Answer>([this](auto done) {
+        return waitForAnswer<Answer>([this](auto done) {
             m_client->folder([done](const SyncthingFolder &f, const QString &e) { done(Answer{f, e}); });
         });
     }

@@ -2,6 +2,7 @@
 // relays, NAT traversal, usage reports, crash reports and upgrades off, so that nothing leaves the machine.
 
 #include "platform/linux/restsyncthing.h"
+#include "syncthinganswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,15 +30,6 @@ quint16 freePort()
     QTcpServer server;
     server.listen(QHostAddress::LocalHost);
     return server.serverPort();
-}
-
-template<typename T> T wait(std::function<void(std::function<void(const T &)>)> call)
-{
-    std::optional<T> result;
-    call([&](const T &value) { result = value; });
-    if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000))
-        qFatal("no answer from Syncthing");
-    return *result;
 }
 
 } // namespace
@@ -70,7 +62,7 @@ class TestSyncthingDaemon : public QObject
         SyncthingStatus status;
         QTest::qWaitFor(
             [&] {
-                status = wait<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
+                status = waitForAnswer<SyncthingStatus>([this](auto done) { m_client->checkStatus(done); });
                 if (status.state == SyncthingStatus::State::NotRunning)
                     QTest::qWait(200);
                 return status.state != SyncthingStatus::State::NotRunning;
@@ -80,11 +72,11 @@ class TestSyncthingDaemon : public QObject
     }
     QString call(std::function<void(Syncthing::Done)> operation)
     {
-        return wait<QString>([&](auto done) { operation(done); });
+        return waitForAnswer<QString>([&](auto done) { operation(done); });
     }
     SyncthingFolder folder()
     {
-        return wait<SyncthingFolder>([this](auto done) {
+        return waitForAnswer<SyncthingFolder>([this](auto done) {
             m_client->folder([done](const SyncthingFolder &f, const QString &error) {
                 if (!error.isEmpty())
                     qWarning("%s", qPrintable(error));
