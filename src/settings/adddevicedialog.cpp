@@ -28,6 +28,8 @@ AddDeviceDialog::AddDeviceDialog(Syncthing *syncthing, QWidget *parent)
     m_id->setObjectName(QStringLiteral("deviceId"));
     m_id->setPlaceholderText(QStringLiteral("XXXXXXX-XXXXXXX-XXXXXXX-XXXXXXX-XXXXXXX-XXXXXXX-XXXXXXX-XXXXXXX"));
     m_id->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // An ID reads left to right in every language.
+    m_id->setLayoutDirection(Qt::LeftToRight);
     m_id->setMinimumWidth(m_id->fontMetrics().horizontalAdvance(m_id->placeholderText()) + 24);
     layout->addWidget(m_id);
     m_message->setObjectName(QStringLiteral("message"));

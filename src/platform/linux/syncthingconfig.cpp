@@ -16,7 +16,7 @@ QString tr(const char *text)
 QString xdgDirectory(const char *variable, const QString &fallback)
 {
     const QString value = qEnvironmentVariable(variable);
-    // The base directory specification ignores relative values.
+    // A relative value counts as unset, as the XDG base directories have it.
     return QDir::isAbsolutePath(value) ? value : QDir::homePath() + fallback;
 }
 
