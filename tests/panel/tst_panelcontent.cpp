@@ -2,6 +2,8 @@
 
 #include "panelfixture.h"
 
+#include "../support/imagedifference.h"
+
 #include "clips/capturedclip.h"
 #include "library/ui/clipcontextmenu.h"
 #include "lock/ui/lockprotected.h"
@@ -75,25 +77,6 @@ void waitUntilSettled(const std::function<QImage()> &onScreen)
             return;
         settled = now;
     }
-}
-
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
-                                std::abs(qGreen(p[column]) - qGreen(q[column])),
-                                std::abs(qBlue(p[column]) - qBlue(q[column])),
-                                std::abs(qAlpha(p[column]) - qAlpha(q[column]))});
-        }
-    }
-    return largest;
 }
 
 // The region a widget has painted since it was watched.
