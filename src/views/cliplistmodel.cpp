@@ -127,46 +127,6 @@ void ClipListModel::rebuild()
             return;
         }
     }
-    // New clips before the same list (a copy arrived at the top): the rows listed already move down, and as
-    // many as the list no longer holds leave at its end.
-    if (m_groupBy == GroupBy::None && !m_clips.isEmpty()) {
-        const QUuid first = m_clips.first().id;
-        qsizetype added = 1;
-        while (added < m_source.size() && m_source.at(added).id != first)
-            ++added;
-        const qsizetype kept = m_source.size() - added;
-        bool shifted = kept > 0 && kept <= m_clips.size();
-        for (qsizetype i = 0; i < kept && shifted; ++i)
-            shifted = m_source.at(added + i).id == m_clips.at(i).id;
-        if (shifted) {
-            QList<std::pair<int, int>> changed;
-            for (int row = 0; row < kept; ++row) {
-                if (sameRecord(m_source.at(added + row), m_clips.at(row)))
-                    continue;
-                const int moved = int(added) + row;
-                if (!changed.isEmpty() && changed.last().second == moved - 1)
-                    changed.last().second = moved;
-                else
-                    changed.append({moved, moved});
-            }
-            if (kept < m_clips.size()) {
-                beginRemoveRows({}, int(kept), int(m_clips.size()) - 1);
-                for (int row = int(kept); row < m_clips.size(); ++row)
-                    m_rowsById.remove(m_clips.at(row).id, row);
-                m_clips.resize(kept);
-                endRemoveRows();
-            }
-            beginInsertRows({}, 0, int(added) - 1);
-            m_clips = m_source;
-            m_rowsById.clear();
-            for (int row = 0; row < m_clips.size(); ++row)
-                m_rowsById.insert(m_clips.at(row).id, row);
-            endInsertRows();
-            for (const auto &[top, bottom] : std::as_const(changed))
-                Q_EMIT dataChanged(index(top), index(bottom));
-            return;
-        }
-    }
     beginResetModel();
     arrange(m_source);
     endResetModel();

@@ -588,42 +588,6 @@ private Q_SLOTS:
         QVERIFY(model.clipAt(1)->isSensitive);
     }
 
-    // A copy arriving first in a full list: the rows move down and the last leaves, without a reset; of the
-    // clips kept only those whose records changed are drawn again.
-    void aClipArrivingFirstMovesTheRows()
-    {
-        PanelFixture f;
-        const QList<ClipItem> seeded = f.seed(
-            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-        PanelListModel model;
-        model.setItems(seeded, GroupBy::None);
-        ClipItem arrived;
-        arrived.text = QStringLiteral("new");
-        QList<ClipItem> clips{arrived, seeded.at(0), seeded.at(1)};
-        clips[2].isSensitive = true;
-        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.setItems(clips, GroupBy::None);
-        QCOMPARE(reset.count(), 0);
-        QCOMPARE(inserted.count(), 1);
-        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
-        QCOMPARE(inserted.at(0).at(2).toInt(), 0);
-        QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.at(0).at(1).toInt(), 2);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 2);
-        QCOMPARE(model.rowCount(), 3);
-        for (int row = 0; row < clips.size(); ++row) {
-            QCOMPARE(model.clipAt(row)->id, clips.at(row).id);
-            QCOMPARE(model.rowOf(clips.at(row).id), row);
-        }
-        QVERIFY(model.clipAt(2)->isSensitive);
-        QCOMPARE(model.rowOf(seeded.at(2).id), -1);
-        QCOMPARE(model.shortcutIndex(seeded.at(0).id), 2);
-    }
-
     void theThirtyFifthCardAsksForMore()
     {
         PanelFixture f;
