@@ -202,17 +202,21 @@ void bench(int count)
     malloc_trim(0);
     const qint64 idle = procStatusKiB("VmRSS:");
     // What the application does once it is idle after its start.
+    CardPaintWatch watch;
+    BusyMeter meter;
     timer.restart();
+    meter.start();
     f.controller->prepareWhenIdle();
     pump.until([&] { return f.controller->isPrepared(); });
-    out() << QString::asprintf("  made ready while idle in %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    meter.stopMs();
+    out() << QString::asprintf("  made ready while idle %.1f ms after it was asked (%lld ms of waiting for the "
+                               "idle moment included), longest stall %.1f ms\n",
+                               timer.nsecsElapsed() / 1e6, PanelController::kPrepareDelayMs, meter.longestMs());
     pump.forMs(300);
     malloc_trim(0);
     const qint64 prepared = procStatusKiB("VmRSS:");
 
-    CardPaintWatch watch;
-    BusyMeter meter;
-    // First showing: the window, the content and the store are made now.
+    // First showing: the window, the content and the store were made ready while idle; six showings in all.
     QList<double> showings;
     for (int round = 0; round < 6; ++round) {
         if (round > 0)
