@@ -242,8 +242,8 @@ void bench(int count)
     }
     QList<double> later = showings.mid(1);
     std::sort(later.begin(), later.end());
-    out() << QString::asprintf("  hot key to first frame with cards: first %.1f ms (target 250 ms), later "
-                               "median %.1f ms, max %.1f ms (target 50 ms)\n",
+    out() << QString::asprintf("  hot key to first frame with cards: first %.1f ms, later median %.1f ms, max "
+                               "%.1f ms\n",
                                showings.first(), later.at(later.size() / 2), later.last());
     row(QStringLiteral("hot key → first frame with cards, the first showing after start"), count,
         QString::asprintf("%.1f ms", showings.first()), QStringLiteral("50 ms"));
@@ -252,12 +252,13 @@ void bench(int count)
         QStringLiteral("keep (11–15 ms median, max 21 ms)"));
 
     PanelClipList *list = nullptr;
+    // Outside the typing: the connection that sets it stays.
+    bool ready = false;
     if (!quick()) {
         // Typing eight characters 100 ms apart.
         f.controller->show();
         pump.until([&] { return f.controller->isVisible() && !f.root()->store()->searching(); });
         pump.forMs(400);
-        bool ready = false;
         QObject::connect(f.root(), &PanelRootView::resultsReady, f.root(), [&ready] { ready = true; });
         meter.start();
         const QString typed = QStringLiteral("customer");
