@@ -18,11 +18,14 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListView>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
+
+#include <optional>
 
 #include <malloc.h>
 
@@ -47,6 +50,9 @@ struct Pump
     PanelFixture &f;
     QElapsedTimer wall;
     qint64 last = 0;
+    // When the fake clock first reached deadline, in wall nanoseconds since the pump started; -1 before.
+    std::optional<QDateTime> deadline;
+    qint64 reachedNs = -1;
 
     explicit Pump(PanelFixture &fixture)
         : f(fixture)
@@ -56,8 +62,12 @@ struct Pump
     void turn()
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        const qint64 now = wall.elapsed();
+        const qint64 ns = wall.nsecsElapsed();
+        const qint64 now = ns / 1'000'000;
         if (now > last) {
+            // The timers due by then fire inside advance(): the moment is taken before it.
+            if (deadline && reachedNs < 0 && f.clips.clock.now().addMSecs(now - last) >= *deadline)
+                reachedNs = ns;
             f.clips.clock.advance(now - last);
             last = now;
         }
@@ -159,6 +169,18 @@ double mib(qint64 kib)
     return kib / 1024.0;
 }
 
+// One line per figure with a target, in the form the summary of all benchmarks gathers.
+void row(const QString &figure, int count, const QString &value, const QString &target)
+{
+    out() << "row: " << figure << " | " << QLocale(QLocale::English).toString(count) << " clips | " << value
+          << " | target " << target << "\n";
+}
+
+bool quick()
+{
+    return qEnvironmentVariableIntValue("SNIPVALE_BENCH_PANEL_QUICK") != 0;
+}
+
 void bench(int count)
 {
     out() << "== " << count << " clips (a tenth pictures)\n";
@@ -179,10 +201,22 @@ void bench(int count)
     pump.forMs(300);
     malloc_trim(0);
     const qint64 idle = procStatusKiB("VmRSS:");
-
+    // What the application does once it is idle after its start.
     CardPaintWatch watch;
     BusyMeter meter;
-    // First showing: the window, the content and the store are made now.
+    timer.restart();
+    meter.start();
+    f.controller->prepareWhenIdle();
+    pump.until([&] { return f.controller->isPrepared(); });
+    meter.stopMs();
+    out() << QString::asprintf("  made ready while idle %.1f ms after it was asked (%lld ms of waiting for the "
+                               "idle moment included), longest stall %.1f ms\n",
+                               timer.nsecsElapsed() / 1e6, PanelController::kPrepareDelayMs, meter.longestMs());
+    pump.forMs(300);
+    malloc_trim(0);
+    const qint64 prepared = procStatusKiB("VmRSS:");
+
+    // First showing: the window, the content and the store were made ready while idle; six showings in all.
     QList<double> showings;
     for (int round = 0; round < 6; ++round) {
         if (round > 0)
@@ -199,85 +233,127 @@ void bench(int count)
         pump.forMs(400);
         if (round == 0) {
             malloc_trim(0);
-            out() << QString::asprintf("  resident after the first showing: %.1f MiB (idle %.1f MiB)\n",
-                                       mib(procStatusKiB("VmRSS:")), mib(idle));
+            out() << QString::asprintf(
+                "  resident after the first showing: %.1f MiB (idle %.1f MiB, made ready %.1f MiB)\n",
+                mib(procStatusKiB("VmRSS:")), mib(idle), mib(prepared));
         }
         f.controller->hide(false);
         pump.forMs(200);
     }
     QList<double> later = showings.mid(1);
     std::sort(later.begin(), later.end());
-    out() << QString::asprintf("  hot key to first frame with cards: first %.1f ms (target 250 ms), later "
-                               "median %.1f ms, max %.1f ms (target 50 ms)\n",
+    out() << QString::asprintf("  hot key to first frame with cards: first %.1f ms, later median %.1f ms, max "
+                               "%.1f ms\n",
                                showings.first(), later.at(later.size() / 2), later.last());
+    row(QStringLiteral("hot key → first frame with cards, the first showing after start"), count,
+        QString::asprintf("%.1f ms", showings.first()), QStringLiteral("50 ms"));
+    row(QStringLiteral("hot key → first frame with cards, later showings"), count,
+        QString::asprintf("median %.1f ms, max %.1f ms", later.at(later.size() / 2), later.last()),
+        QStringLiteral("keep (11–15 ms median, max 21 ms)"));
 
-    // Typing eight characters 100 ms apart.
-    f.controller->show();
-    pump.until([&] { return f.controller->isVisible() && !f.root()->store()->searching(); });
-    pump.forMs(400);
+    PanelClipList *list = nullptr;
+    // Outside the typing: the connection that sets it stays.
     bool ready = false;
-    QObject::connect(f.root(), &PanelRootView::resultsReady, f.root(), [&ready] { ready = true; });
-    meter.start();
-    const QString typed = QStringLiteral("customer");
-    QElapsedTimer lastKey;
-    for (const QChar ch : typed) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        ready = false;
-        lastKey.restart();
-        QCoreApplication::sendEvent(f.root()->searchField()->lineEdit(), &press);
-        pump.forMs(100);
-    }
-    const bool found = pump.until([&] { return ready && !f.root()->store()->searching(); });
-    const double toResults = lastKey.nsecsElapsed() / 1e6;
-    meter.stopMs();
-    out() << QString::asprintf(
-        "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
-        "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
-        qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
-    f.model()->setQuery(QString());
-    pump.until([&] { return !f.root()->store()->searching(); });
-    pump.forMs(400);
+    if (!quick()) {
+        // Typing eight characters 100 ms apart.
+        f.controller->show();
+        pump.until([&] { return f.controller->isVisible() && !f.root()->store()->searching(); });
+        pump.forMs(400);
+        QObject::connect(f.root(), &PanelRootView::resultsReady, f.root(), [&ready] { ready = true; });
+        meter.start();
+        const QString typed = QStringLiteral("customer");
+        QElapsedTimer lastKey;
+        for (const QChar ch : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            ready = false;
+            lastKey.restart();
+            QCoreApplication::sendEvent(f.root()->searchField()->lineEdit(), &press);
+            pump.forMs(100);
+        }
+        const bool found = pump.until([&] { return ready && !f.root()->store()->searching(); });
+        const double toResults = lastKey.nsecsElapsed() / 1e6;
+        meter.stopMs();
+        out() << QString::asprintf(
+            "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
+            "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
+            qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
+        f.model()->setQuery(QString());
+        pump.until([&] { return !f.root()->store()->searching(); });
+        pump.forMs(400);
 
-    // Scrolling through 2,000 cards, the store paging as the last cards come into view.
-    PanelClipList *list = f.root()->clipList();
-    QScrollBar *bar = list->view()->horizontalScrollBar();
-    meter.start();
-    timer.restart();
-    while (list->listModel()->clips().size() < 2000 && timer.elapsed() < 120'000) {
-        bar->setValue(std::min(bar->maximum(), bar->value() + 180));
-        pump.forMs(8);
+        // Scrolling through 2,000 cards, the store paging as the last cards come into view.
+        list = f.root()->clipList();
+        QScrollBar *bar = list->view()->horizontalScrollBar();
+        meter.start();
+        timer.restart();
+        while (list->listModel()->clips().size() < 2000 && timer.elapsed() < 120'000) {
+            bar->setValue(std::min(bar->maximum(), bar->value() + 180));
+            pump.forMs(8);
+        }
+        meter.stopMs();
+        out() << QString::asprintf(
+            "  scrolling through %lld cards in %.1f s: longest stall %.1f ms (target 16 ms), %d turns over 16 "
+            "ms\n",
+            qint64(list->listModel()->clips().size()), timer.elapsed() / 1000.0, meter.longestMs(),
+            meter.overFrame());
+        malloc_trim(0);
+        const qint64 after = procStatusKiB("VmRSS:");
+        out() << QString::asprintf(
+            "  resident after 2,000 cards: %.1f MiB, growth over idle %.1f MiB (target under "
+            "60 MB)\n",
+            mib(after), mib(after - idle));
+    } else {
+        f.controller->show();
+        pump.until([&] { return f.controller->isVisible() && !f.root()->store()->searching(); });
+        pump.forMs(400);
+        list = f.root()->clipList();
+        while (list->listModel()->clips().size() < 2000 && f.root()->store()->canLoadMore()) {
+            f.root()->store()->loadMore();
+            pump.forMs(20);
+        }
+        pump.forMs(400);
     }
-    meter.stopMs();
-    out() << QString::asprintf(
-        "  scrolling through %lld cards in %.1f s: longest stall %.1f ms (target 16 ms), %d turns over 16 "
-        "ms\n",
-        qint64(list->listModel()->clips().size()), timer.elapsed() / 1000.0, meter.longestMs(),
-        meter.overFrame());
-    malloc_trim(0);
-    const qint64 after = procStatusKiB("VmRSS:");
-    out() << QString::asprintf(
-        "  resident after 2,000 cards: %.1f MiB, growth over idle %.1f MiB (target under "
-        "60 MB)\n",
-        mib(after), mib(after - idle));
 
-    // One store change with 2,000 loaded.
+    // One store change with 2,000 loaded, five times: the store's 80 ms pause, then the list following the
+    // store up to the repaint of the cards that moved.
     bool changed = false;
     QObject::connect(f.root()->store(), &LibraryStore::itemsChanged, f.root(),
                      [&changed] { changed = true; });
-    // The clip is written first; what is timed is the store hearing of it and the list following.
-    f.clips.seed(QStringLiteral("one more clip"), -1000);
-    f.clips.service->saveNow();
-    meter.start();
-    timer.restart();
-    f.clips.service->markChanged(false);
-    const bool arrived = pump.until([&] { return changed && !f.root()->store()->searching(); });
-    const double changeMs = timer.nsecsElapsed() / 1e6;
-    meter.stopMs();
+    watch.watch(list);
+    QList<double> beyond;
+    QList<double> stalls;
+    bool arrived = true;
+    for (int change = 0; change < 5; ++change) {
+        // The clip is written first; what is timed is the store hearing of it and the list following.
+        f.clips.seed(QStringLiteral("one more clip %1").arg(change), -1000 * (change + 1));
+        f.clips.service->saveNow();
+        pump.forMs(300);
+        changed = false;
+        watch.arm();
+        pump.deadline = f.clips.clock.now().addMSecs(LibraryStore::kReloadDelayMs);
+        pump.reachedNs = -1;
+        meter.start();
+        f.clips.service->markChanged(false);
+        arrived = pump.until([&] {
+            return changed && watch.painted() && !f.root()->store()->searching();
+        }) && arrived;
+        const qint64 endNs = pump.wall.nsecsElapsed();
+        stalls << meter.stopMs();
+        beyond << (pump.reachedNs < 0 ? -1 : (endNs - pump.reachedNs) / 1e6);
+        pump.deadline.reset();
+        pump.forMs(200);
+    }
+    std::sort(beyond.begin(), beyond.end());
+    std::sort(stalls.begin(), stalls.end());
     out() << QString::asprintf(
-        "  one store change with %lld loaded: %.1f ms to the list%s, longest stall %.1f ms "
-        "(the store decides)\n",
-        qint64(list->listModel()->clips().size()), changeMs, arrived ? "" : " (never arrived)",
-        meter.longestMs());
+        "  one store change with %lld loaded: list updated and repainted %.1f ms after the store's 80 ms "
+        "pause (median of 5, %.1f–%.1f ms)%s, longest stall median %.1f ms (max %.1f ms)\n",
+        qint64(list->listModel()->clips().size()), beyond.at(2), beyond.first(), beyond.last(),
+        arrived ? "" : " (never arrived)", stalls.at(2), stalls.last());
+    row(QStringLiteral("one store change with 2,000 clips loaded → the panel's list updated"), count,
+        QString::asprintf("%.1f ms beyond the 80 ms pause (%.1f–%.1f), stall %.1f ms", beyond.at(2),
+                          beyond.first(), beyond.last(), stalls.at(2)),
+        QStringLiteral("16 ms"));
     f.controller->hide(false);
     pump.forMs(200);
     out().flush();
@@ -290,10 +366,13 @@ int main(int argc, char *argv[])
     if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
     QList<int> counts{10'000, 100'000};
-    if (args.size() > 1)
-        counts = {args.at(1).toInt()};
+    const QString sizes = qEnvironmentVariable("SNIPVALE_BENCH_PANEL_SIZES");
+    if (!sizes.isEmpty()) {
+        counts.clear();
+        for (const QString &size : sizes.split(u',', Qt::SkipEmptyParts))
+            counts << size.toInt();
+    }
     for (int count : counts)
         bench(count);
     return 0;

@@ -107,10 +107,12 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     instance.serve([&delegate] { delegate.reopen(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     // 7: the launch goes on in the delegate once the event loop runs.
-    QTimer::singleShot(0, &delegate, [&delegate, &hooks] {
+    QTimer::singleShot(0, &delegate, [&delegate, &hooks, &panel] {
         delegate.startServices();
         if (hooks.launched)
             hooks.launched(&delegate);
+        // The hot key's first showing then finds the panel made, after the tray and capture have started.
+        panel.prepareWhenIdle();
     });
     const int status = app.exec();
     ShellPanel::setShared(nullptr);

@@ -63,7 +63,6 @@ CaptureStatusLine::CaptureStatusLine(ClipboardMonitor *monitor, ClipService *ser
     m_timer->setSingleShot(false);
     m_timer->setInterval(kRefreshMs);
     connect(m_timer, &ClockTimer::timeout, this, &CaptureStatusLine::refresh);
-    m_timer->start();
     refresh();
 }
 
@@ -98,6 +97,20 @@ QString CaptureStatusLine::statusText() const
 QString CaptureStatusLine::warningText() const
 {
     return m_warning->isHidden() ? QString() : m_warningText->text();
+}
+
+void CaptureStatusLine::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The ages moved on while the line was away; the 5 s steps count from now.
+    refresh();
+    m_timer->start();
+}
+
+void CaptureStatusLine::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_timer->stop();
 }
 
 void CaptureStatusLine::refresh()

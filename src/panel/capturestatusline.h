@@ -15,7 +15,8 @@ class QLabel;
 // The one-line footer of the history panel that says whether capture works: monitoring paused, how long ago
 // the last copy was captured, or that none has been yet; and for ten minutes after the watchdog restarted
 // the monitor, an orange warning that a copy made then may be missing. Redrawn at once when the monitor or
-// the clip service publishes, and every 5 s besides. Reads only.
+// the clip service publishes, and every 5 s besides while it is on screen; hidden, it keeps no timer running
+// and is brought up to date as it comes back. Reads only.
 class CaptureStatusLine : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ public:
     QString statusText() const;
     // Empty while hidden.
     QString warningText() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void refresh();

@@ -345,6 +345,8 @@ PanelClipList::PanelClipList(PanelModel *model, Actions actions, std::shared_ptr
         scrollToSelection(id);
     });
     m_model->setSelectedID(model->selectedID());
+    // Off screen until shown: the ages need no minute refresh yet.
+    m_model->setAgesTicking(false);
     applyLayout();
 }
 
@@ -383,6 +385,19 @@ void PanelClipList::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyLayout();
+}
+
+void PanelClipList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_model->setAgesTicking(true);
+}
+
+void PanelClipList::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // The panel slid out, or the empty state took the list's place.
+    m_model->setAgesTicking(false);
 }
 
 void PanelClipList::applyLayout()

@@ -18,7 +18,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QImage>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -199,6 +201,52 @@ ClipPanel *PanelController::makePanel()
     return panel;
 }
 
+void PanelController::prepareWhenIdle()
+{
+    QPointer<PanelController> self(this);
+    clock()->singleShot(kPrepareDelayMs, this, [self] {
+        if (self)
+            self->prepareStep(0);
+    });
+}
+
+void PanelController::prepareStep(int step)
+{
+    // Shown meanwhile: the showing made all of it.
+    if (m_prepared || (m_panel && m_panel->isVisible()))
+        return;
+    switch (step) {
+    case 0:
+        if (!m_panel)
+            makePanel();
+        break;
+    case 1: {
+        // Laid out at the size and edge it would show at now; the showing puts it there again.
+        const PanelEdge edge = currentEdge();
+        m_model->setEdge(edge);
+        m_panel->setGeometry(panelFrames(edge, targetScreen()).hidden);
+        break;
+    }
+    default: {
+        // One frame drawn off screen: the fonts, glyphs, symbols and card pictures it needs are then at
+        // hand, and the pictures still loading arrive before the hot key.
+        const qreal ratio = m_panel->devicePixelRatioF();
+        QImage frame(m_panel->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        m_panel->render(&frame);
+        m_prepared = true;
+        return;
+    }
+    }
+    // Each step in a turn of its own, so that a copy or a key arriving meanwhile is not held up long.
+    QPointer<PanelController> self(this);
+    QTimer::singleShot(0, this, [self, step] {
+        if (self)
+            self->prepareStep(step + 1);
+    });
+}
+
 void PanelController::showPanel(const std::optional<LibraryFilter> &filter)
 {
     if (isVisible()) {
@@ -210,6 +258,7 @@ void PanelController::showPanel(const std::optional<LibraryFilter> &filter)
     }
     ++m_generation;
     m_slidingOut = false;
+    m_prepared = true;
     ClipPanel *panel = m_panel ? m_panel.data() : makePanel();
     PanelWindowSystem *windows = windowSystem();
     const PanelEdge edge = currentEdge();

@@ -40,6 +40,8 @@ public:
     // Losing the keyboard this soon after a password prompt ended is the prompt's doing, not the user's.
     static constexpr qint64 kAfterAuthQuietMs = 800;
     static constexpr qint64 kChooseDelayMs = 150;
+    // How long after the application's start the panel is made ready for its first showing.
+    static constexpr qint64 kPrepareDelayMs = 1000;
 
     // Every member left null (or empty) takes the application's own.
     struct Options
@@ -71,11 +73,19 @@ public:
     static void setShared(PanelController *controller);
 
     PanelModel *model() const { return m_model; }
-    // None until the first showing.
+    // None until the first showing or until the panel was made ready.
     ClipPanel *panel() const { return m_panel; }
     PanelRootView *rootView() const { return m_root; }
     int generation() const { return m_generation; }
     int menuTracking() const { return m_menuTracking; }
+
+    // Once the application has been idle for a moment after its start, makes what the first showing needs
+    // without showing anything: the window and its content, the store's first page, and what the first frame
+    // draws (laid out at the frame it would show at, fonts, symbols, card pictures), one step per turn of
+    // the event loop. A panel shown meanwhile is made then as before, and this does no more.
+    void prepareWhenIdle();
+    // The panel has been made ready, or shown.
+    bool isPrepared() const { return m_prepared; }
 
     // No filter: shows the panel, or does nothing while it is visible. A filter: shows the panel on it, or
     // switches a visible panel to it where it stands.
@@ -115,6 +125,7 @@ private:
     };
 
     ClipPanel *makePanel();
+    void prepareStep(int step);
     Defaults *defaults() const;
     Clock *clock() const;
     LockManager *lock() const;
@@ -145,6 +156,7 @@ private:
     bool m_keyMonitor = false;
     bool m_slidingOut = false;
     bool m_hadKeyboard = false;
+    bool m_prepared = false;
     int m_menuTracking = 0;
     int m_generation = 0;
     std::optional<PanelScreen> m_currentScreen;

@@ -329,8 +329,13 @@ void PanelRootView::refreshSections()
     const GroupBy arrangement = groupBy();
     m_sections = buildSections(m_store->items(), arrangement);
     m_items.clear();
-    for (const ClipSection &section : std::as_const(m_sections))
-        m_items.append(section.items);
+    if (m_sections.size() == 1) {
+        // One section (no arrangement) holds the store's list itself: shared, not copied clip by clip.
+        m_items = m_sections.first().items;
+    } else {
+        for (const ClipSection &section : std::as_const(m_sections))
+            m_items.append(section.items);
+    }
     m_list->setItems(m_store->items(), arrangement);
     m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     QList<QUuid> ids;

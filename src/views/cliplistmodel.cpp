@@ -171,6 +171,16 @@ void ClipListModel::setShortcutsShown(bool shown)
     emitAllChanged({ShortcutIndexRole});
 }
 
+void ClipListModel::setAgesTicking(bool ticking)
+{
+    if (ticking == m_minute->isActive())
+        return;
+    if (ticking)
+        m_minute->start(kMinuteMs);
+    else
+        m_minute->stop();
+}
+
 int ClipListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())

@@ -68,6 +68,9 @@ public:
     QSet<QUuid> multiSelectedIDs() const { return m_multiSelected; }
     void setShortcutsShown(bool shown);
     bool shortcutsShown() const { return m_shortcuts; }
+    // The minute refresh of the ages, on from the start; a host whose rows are off screen stops it, so that
+    // nothing wakes for them, and the repaint as they come back draws the ages of that moment.
+    void setAgesTicking(bool ticking);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -2,6 +2,9 @@
 
 #include "panelfixture.h"
 
+#include "imagedifference.h"
+
+#include "clips/capturedclip.h"
 #include "library/ui/clipcontextmenu.h"
 #include "lock/ui/lockprotected.h"
 #include "model/relativeage.h"
@@ -99,6 +102,27 @@ QAction *actionNamed(QMenu *menu, const QString &text)
             return action;
     }
     return nullptr;
+}
+
+// A copy the clip service captures, as the monitor hands it over: it dates the last capture.
+void capture(PanelFixture &f, const QString &text)
+{
+    CapturedClip clip;
+    clip.text = text;
+    QFuture<std::optional<IngestResult>> stored = f.clips.service->ingest(clip);
+    while (!stored.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Made ready as the application makes it once idle after its start, with the pictures it asked for loaded.
+bool prepare(PanelFixture &f)
+{
+    f.controller->prepareWhenIdle();
+    f.clips.clock.advance(PanelController::kPrepareDelayMs);
+    if (!QTest::qWaitFor([&] { return f.controller->isPrepared(); }, 10000))
+        return false;
+    ClipFixture::settle();
+    return true;
 }
 
 ClipContextMenu *openMenuOn(PanelFixture &f, const ClipItem &clip)
@@ -816,6 +840,110 @@ private Q_SLOTS:
         f.model()->setPreviewing(true);
         QApplication::processEvents();
         QVERIFY(!f.root()->previewCard()->isVisible());
+    }
+
+    // --- made ready while idle, and hidden ---
+
+    // A panel made ready after the start shows at its first showing exactly what a panel made at the hot
+    // key shows, whatever changed in between.
+    void aPanelMadeReadyShowsWhatAColdOneShows_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        // A panel laid out at one edge and shown at another antialiases the corners of a card's shadow a
+        // level or two apart from one made there, as any showing after the edge changed does.
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("nothing") << QString() << 0;
+        QTest::newRow("ten minutes pass") << QStringLiteral("time") << 0;
+        QTest::newRow("the edge moves") << QStringLiteral("edge") << 2;
+        QTest::newRow("a clip arrives") << QStringLiteral("clip") << 0;
+    }
+    void aPanelMadeReadyShowsWhatAColdOneShows()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, tolerance);
+        // The search field's cursor stays on instead of blinking.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto firstShowing = [&](bool prepared) {
+            PanelFixture f;
+            f.windows.compositor = false;
+            // Captured first, so that the seeded clips come after it in the list.
+            capture(f, QStringLiteral("copied"));
+            f.clips.clock.advance(10'000);
+            f.seed({QStringLiteral("first text"), QString(), QStringLiteral("third text")},
+                   [](int i, ClipItem &clip) {
+                if (i == 1) {
+                    clip.kindRaw = QStringLiteral("image");
+                    clip.imageData = pngOf(120, 80);
+                    clip.thumbData = clip.imageData;
+                    clip.imageWidth = 120;
+                    clip.imageHeight = 80;
+                    clip.byteCount = clip.imageData->size();
+                }
+            });
+            if (prepared)
+                prepare(f);
+            else
+                f.clips.clock.advance(PanelController::kPrepareDelayMs);
+            if (meanwhile == QLatin1String("time"))
+                f.clips.clock.advance(10 * 60 * 1000);
+            else if (meanwhile == QLatin1String("edge"))
+                f.defaults()->setValue(QStringLiteral("panelEdge"), QStringLiteral("left"));
+            else if (meanwhile == QLatin1String("clip"))
+                f.seed({QStringLiteral("arrived meanwhile")});
+            // The store hears of the change 80 ms after it.
+            f.clips.clock.advance(1000);
+            ClipFixture::settle();
+            f.show();
+            QWidget *window = f.panel();
+            QTest::qWaitForWindowExposed(window);
+            ClipFixture::settle();
+            const auto onScreen = [window] {
+                return shownPart(window, window, 3);
+            };
+            waitUntilSettled(onScreen);
+            return onScreen();
+        };
+        const QImage cold = firstShowing(false);
+        const QImage warm = firstShowing(true);
+        QApplication::setCursorFlashTime(flash);
+        QVERIFY(!cold.isNull());
+        QCOMPARE(warm.size(), cold.size());
+        const int difference = largestDifference(warm, cold);
+        QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("apart by %1").arg(difference)));
+    }
+
+    // Hidden, whether made ready or shown and hidden again, the panel keeps no timer running; shown again,
+    // its status line tells the age of the last capture as of then.
+    void aHiddenPanelWakesForNothing()
+    {
+        PanelFixture f;
+        f.seed(numberedClips(3));
+        capture(f, QStringLiteral("copied"));
+        // The services' own waits (saves, statistics) end first; what is counted is what stays.
+        const auto timersLeft = [&f] {
+            for (int round = 0; round < 3; ++round) {
+                f.clips.clock.advance(3000);
+                ClipFixture::settle();
+            }
+            return f.clips.clock.activeTimerCount();
+        };
+        const int withoutPanel = timersLeft();
+        QVERIFY(prepare(f));
+        QCOMPARE(timersLeft(), withoutPanel);
+
+        f.show();
+        QVERIFY(f.clips.clock.activeTimerCount() > withoutPanel);
+        const QString before = f.root()->statusLine()->statusText();
+        f.controller->hidePanel(false);
+        QCOMPARE(timersLeft(), withoutPanel);
+
+        f.clips.clock.advance(125'000);
+        f.show();
+        QCOMPARE(f.root()->statusLine()->statusText(),
+                 QStringLiteral("Last capture: ") +
+                     relativeAge(double(f.clips.service->lastCapture()->secsTo(f.clips.clock.now()))));
+        QVERIFY(f.root()->statusLine()->statusText() != before);
     }
 
     // Settings and clips no part of the panel knows still show the panel's fallbacks.
