@@ -4081,7 +4081,7 @@
     </message>
     <message>
         <source>A rule says: if a copied clip matches these conditions, do these things. Rules run the instant something is copied, from the top down, before it reaches your history. For example: never save text that contains a password word, clean tracking from links, delete screenshots after a day, or send links to a webhook.</source>
-        <translation>Eine Regel besagt: Wenn ein kopierter Eintrag diese Bedingungen erfüllt, tu Folgendes. Regeln laufen in dem Moment, in dem etwas kopiert wird, von oben nach unten, bevor es im Verlauf landet. Zum Beispiel: Text mit einem Passwortwort nie speichern, Tracking aus Links entfernen, Bildschirmfotos nach einem Tag löschen oder Links an einen Webhook senden.</translation>
+        <translation>Eine Regel besagt: Wenn ein kopierter Eintrag diese Bedingungen erfüllt, geschieht Folgendes. Regeln laufen in dem Moment, in dem etwas kopiert wird, von oben nach unten, bevor es im Verlauf landet. Zum Beispiel: Text mit einem Passwortwort nie speichern, Tracking aus Links entfernen, Bildschirmfotos nach einem Tag löschen oder Links an einen Webhook senden.</translation>
     </message>
     <message>
         <source>Rules</source>
