@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Imported %1 (%2 already here) and %3.</source>
-        <translation>%1 importiert (%2 schon vorhanden) und %3.</translation>
+        <translation>Importiert: %1 (%2 schon vorhanden) und %3.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln clips</source>

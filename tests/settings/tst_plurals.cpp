@@ -1,8 +1,9 @@
 // Counts read in their number: with the English catalogue the application installs, one of anything is
-// singular, wherever the count is shown.
+// singular, wherever the count is shown; the German catalogue picks its own singular and plural the same way.
 #include "snipvalewidgettest.h"
 
 #include "backup/backupservice.h"
+#include "capture/toastcenter.h"
 #include "library/clearrequest.h"
 #include "library/ui/clearconfirmation.h"
 #include "mcp/ui/aiaccesstab.h"
@@ -53,6 +54,50 @@ private Q_SLOTS:
                                 << "Imported 1 clip (2 already here) and 1 other item.";
     }
     void counts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+
+    void germanCounts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        // The rows are worded while the German catalogue is installed, over the English one.
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("snipvale_de"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german);
+        const auto deleteAfter = [](int minutes) {
+            RuleAction action = RuleAction::ofKind(RuleActionKind::DeleteAfter);
+            action.minutes = minutes;
+            return RuleChecks::actionSummary(action, {});
+        };
+        QTest::newRow("a minute") << deleteAfter(1) << "löschen nach 1 Minute";
+        QTest::newRow("hours") << deleteAfter(180) << "löschen nach 3 Stunden";
+        ScriptApprovalRequest script;
+        script.lineCount = 1;
+        script.characterCount = 2;
+        QTest::newRow("script size") << ScriptApprovalBox::sizeText(script) << "1 Zeile, 2 Zeichen";
+        QTest::newRow("clear one") << ClearConfirmation::titleFor(
+                                          ClearRequest::make(LibraryFilter::all(), "Work", false, 1))
+                                   << "1 Eintrag aus „Work“ löschen?";
+        QTest::newRow("clear several") << ClearConfirmation::titleFor(
+                                              ClearRequest::make(LibraryFilter::all(), "Work", false, 3))
+                                       << "3 Einträge aus „Work“ löschen?";
+        QTest::newRow("AI apps") << AIAccessTab::statusText(true, 2) << "An. 2 KI-Apps verbunden";
+        BackupService::ImportResult imported;
+        imported.added = 1;
+        imported.skipped = 2;
+        imported.other = 3;
+        QTest::newRow("import") << BackupService::resultText(imported)
+                                << "Importiert: 1 Eintrag (2 schon vorhanden) und 3 weitere Elemente.";
+        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+        QTest::newRow("a day ago") << relativeDateText(now.addDays(-1), now) << "vor 1 Tag";
+        QTest::newRow("days ago") << relativeDateText(now.addDays(-3), now) << "vor 3 Tagen";
+        QCoreApplication::removeTranslator(&german);
+    }
+    void germanCounts()
     {
         QFETCH(QString, shown);
         QFETCH(QString, expected);
