@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>Show clips from</source>
-        <translation>Einträge anzeigen aus</translation>
+        <translation>Einträge anzeigen von</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1678,11 +1678,11 @@
     </message>
     <message>
         <source>Serif</source>
-        <translation>Serif</translation>
+        <translation>Mit Serifen</translation>
     </message>
     <message>
         <source>Monospaced</source>
-        <translation>Festbreite</translation>
+        <translation>Feste Breite</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -3097,7 +3097,7 @@
     </message>
     <message>
         <source>Stack %1</source>
-        <translation>Stapel %1</translation>
+        <translation>Warteschlange %1</translation>
     </message>
     <message>
         <source>Clipboard monitoring is paused</source>
@@ -3325,7 +3325,7 @@
     </message>
     <message>
         <source>Stacked </source>
-        <translation>Gestapelt: </translation>
+        <translation>In der Warteschlange: </translation>
     </message>
     <message>
         <source>the Paste Next shortcut</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Every clip</source>
-        <translation>Jeder Eintrag</translation>
+        <translation>jeder Eintrag</translation>
     </message>
     <message>
         <source>anything</source>
@@ -4429,7 +4429,7 @@
     </message>
     <message>
         <source>Paste next in stack</source>
-        <translation>Nächsten aus dem Stapel einfügen</translation>
+        <translation>Nächsten aus der Warteschlange einfügen</translation>
     </message>
     <message>
         <source>Run without any icon</source>
@@ -4773,7 +4773,7 @@
     </message>
     <message>
         <source>Paste Next in Stack</source>
-        <translation>Nächsten aus dem Stapel einfügen</translation>
+        <translation>Nächsten aus der Warteschlange einfügen</translation>
     </message>
     <message>
         <source>Lock Snipvale Now</source>
