@@ -4653,7 +4653,7 @@
     </message>
     <message>
         <source>Search </source>
-        <translation>Durchsuchen: </translation>
+        <translation>Suche in </translation>
     </message>
     <message>
         <source>Find a clip in </source>
