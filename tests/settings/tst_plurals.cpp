@@ -1,8 +1,9 @@
 // Counts read in their number: with the English catalogue the application installs, one of anything is
-// singular, wherever the count is shown.
+// singular, wherever the count is shown; the German catalogue picks its own singular and plural the same way.
 #include "snipvalewidgettest.h"
 
 #include "backup/backupservice.h"
+#include "capture/toastcenter.h"
 #include "library/clearrequest.h"
 #include "library/ui/clearconfirmation.h"
 #include "mcp/ui/aiaccesstab.h"
@@ -10,6 +11,39 @@
 #include "transforms/ui/scriptapprovalbox.h"
 
 #include <QTranslator>
+
+namespace {
+
+QString deleteAfter(int minutes)
+{
+    RuleAction action = RuleAction::ofKind(RuleActionKind::DeleteAfter);
+    action.minutes = minutes;
+    return RuleChecks::actionSummary(action, {});
+}
+
+QString sizeText(int lines, int characters)
+{
+    ScriptApprovalRequest script;
+    script.lineCount = lines;
+    script.characterCount = characters;
+    return ScriptApprovalBox::sizeText(script);
+}
+
+QString clearTitle(int count)
+{
+    return ClearConfirmation::titleFor(ClearRequest::make(LibraryFilter::all(), "Work", false, count));
+}
+
+QString importText(int added, int skipped, int other)
+{
+    BackupService::ImportResult imported;
+    imported.added = added;
+    imported.skipped = skipped;
+    imported.other = other;
+    return BackupService::resultText(imported);
+}
+
+} // namespace
 
 class TestPlurals : public QObject
 {
@@ -28,29 +62,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
-        const auto deleteAfter = [](int minutes) {
-            RuleAction action = RuleAction::ofKind(RuleActionKind::DeleteAfter);
-            action.minutes = minutes;
-            return RuleChecks::actionSummary(action, {});
-        };
         QTest::newRow("a minute") << deleteAfter(1) << "delete after 1 minute";
         QTest::newRow("minutes") << deleteAfter(2) << "delete after 2 minutes";
         QTest::newRow("an hour") << deleteAfter(60) << "delete after 1 hour";
         QTest::newRow("a day") << deleteAfter(1440) << "delete after 1 day";
-        ScriptApprovalRequest script;
-        script.lineCount = 1;
-        script.characterCount = 1;
-        QTest::newRow("script size") << ScriptApprovalBox::sizeText(script) << "1 line, 1 character";
-        QTest::newRow("clear") << ClearConfirmation::titleFor(
-                                      ClearRequest::make(LibraryFilter::all(), "Work", false, 1))
-                               << "Delete 1 clip from “Work”?";
+        QTest::newRow("script size") << sizeText(1, 1) << "1 line, 1 character";
+        QTest::newRow("clear") << clearTitle(1) << "Delete 1 clip from “Work”?";
         QTest::newRow("AI apps") << AIAccessTab::statusText(true, 1) << "On. 1 AI app connected";
-        BackupService::ImportResult imported;
-        imported.added = 1;
-        imported.skipped = 2;
-        imported.other = 1;
-        QTest::newRow("import") << BackupService::resultText(imported)
-                                << "Imported 1 clip (2 already here) and 1 other item.";
+        QTest::newRow("import") << importText(1, 2, 1) << "Imported 1 clip (2 already here) and 1 other item.";
+
+        // The German rows are worded while the German catalogue is installed, over the English one.
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("snipvale_de"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german);
+        QTest::newRow("de: a minute") << deleteAfter(1) << "löschen nach 1 Minute";
+        QTest::newRow("de: hours") << deleteAfter(180) << "löschen nach 3 Stunden";
+        QTest::newRow("de: script size") << sizeText(1, 2) << "1 Zeile, 2 Zeichen";
+        QTest::newRow("de: clear one") << clearTitle(1) << "1 Eintrag aus „Work“ löschen?";
+        QTest::newRow("de: clear several") << clearTitle(3) << "3 Einträge aus „Work“ löschen?";
+        QTest::newRow("de: AI apps") << AIAccessTab::statusText(true, 2) << "An. 2 KI-Apps verbunden";
+        QTest::newRow("de: import") << importText(1, 2, 3)
+                                    << "Importiert: 1 Eintrag (2 schon vorhanden) und 3 weitere Elemente.";
+        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+        QTest::newRow("de: a day ago") << relativeDateText(now.addDays(-1), now) << "vor 1 Tag";
+        QTest::newRow("de: days ago") << relativeDateText(now.addDays(-3), now) << "vor 3 Tagen";
+        QCoreApplication::removeTranslator(&german);
     }
     void counts()
     {
