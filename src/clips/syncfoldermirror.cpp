@@ -65,6 +65,10 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
         emitEvent(CloudMirrorEvent::Type::Setup, false, false, text);
         return false;
     };
+    // At the first start the store's folder is not there yet; the id is kept in it.
+    const QString storeDir = QFileInfo(storePath).absolutePath();
+    if (!QFileInfo(storeDir).isDir() && QDir().mkpath(storeDir))
+        QFile::setPermissions(storeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_device = SyncFolder::deviceIdFor(storePath);
     if (m_device.isNull())
         return failed(tr("This computer's sync id could not be kept beside the store %1.").arg(storePath));
