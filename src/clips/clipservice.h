@@ -127,6 +127,7 @@ public:
     // repeated clips runs when clips came in, and done gets the number applied (none when the store could
     // not be written).
     static constexpr qint64 kSyncSliceMs = 6;
+    static constexpr qint64 kSyncRevisionMs = 500;
     void applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> changes,
                           const QHash<QUuid, SyncPeerPosition> &positions, const HybridClock::Stamp &greatest,
                           std::function<void(std::optional<int> applied)> done);

@@ -110,31 +110,38 @@ void ClipService::applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> ch
         bool clipAdded = false;
         bool ok = true;
         std::function<void(std::optional<int>)> done;
+        std::shared_ptr<const QList<SyncIncoming>> changes;
+        // The views reload at each move of the revision: a large import moves it now and then, not at
+        // every slice.
+        QElapsedTimer sinceRevision;
     };
     auto run = std::make_shared<Run>();
     run->done = std::move(done);
+    run->changes = std::move(changes);
+    run->sinceRevision.start();
     auto slice = std::make_shared<std::function<void()>>();
     QPointer<ClipService> self(this);
-    *slice = [self, run, slice, changes, positions, greatest] {
+    *slice = [self, run, slice, positions, greatest] {
         if (!self) {
             *slice = nullptr;
             return;
         }
         ModelContext &context = *self->m_main;
+        const QList<SyncIncoming> &changes = *run->changes;
         QElapsedTimer timer;
         timer.start();
         // The import's own writes stay out of the outbox; both ends are in this turn of the event loop, so no
         // local edit falls in between.
         run->ok = SyncState::quietOutbox(context) && run->ok;
         const qsizetype before = run->next;
-        while (run->next < changes->size() && (run->next == before || timer.elapsed() < kSyncSliceMs)) {
-            if (self->applySyncChange(changes->at(run->next), &run->clipAdded))
+        while (run->next < changes.size() && (run->next == before || timer.elapsed() < kSyncSliceMs)) {
+            if (self->applySyncChange(changes.at(run->next), &run->clipAdded))
                 ++run->applied;
             else
                 run->ok = false;
             ++run->next;
         }
-        const bool last = run->next >= changes->size();
+        const bool last = run->next >= changes.size();
         if (last) {
             for (auto it = positions.constBegin(); it != positions.constEnd(); ++it)
                 run->ok = SyncState::setPeerPosition(context, it.key(), it.value()) && run->ok;
@@ -142,7 +149,10 @@ void ClipService::applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> ch
         }
         run->ok = SyncState::resumeOutbox(context) && run->ok;
         const bool saved = context.save();
-        self->markChanged(false);
+        if (last || run->sinceRevision.elapsed() >= kSyncRevisionMs) {
+            self->markChanged(false);
+            run->sinceRevision.restart();
+        }
         if (!last) {
             QMetaObject::invokeMethod(
                 self.data(),
@@ -158,6 +168,8 @@ void ClipService::applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> ch
         self->checkpointSoon();
         const std::optional<int> result = run->ok && saved ? std::optional<int>(run->applied) : std::nullopt;
         auto finish = std::move(run->done);
+        // Freeing a large import's records takes a while; the pool does it.
+        utilityPool()->start([dropped = std::move(run->changes)]() mutable { dropped.reset(); });
         // The chain holds itself until here; nothing it captured is used after.
         *slice = nullptr;
         finish(result);
