@@ -94,4 +94,5 @@ private:
     QFileSystemWatcher m_watcher;
     std::function<qint64()> m_wallClock;
     QList<SyncSkipped> m_skipped;
+    bool m_lastImportFailed = false;
 };

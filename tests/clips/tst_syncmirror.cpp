@@ -515,6 +515,9 @@ private Q_SLOTS:
         }
         QCOMPARE(b.importNow(), 0);
         QCOMPARE(contentsOf(b), before);
+        // Passes that find nothing to do leave the status as the skipped file left it.
+        QVERIFY(b.exportNow());
+        QCOMPARE(b.importNow(), 0);
         QCoreApplication::processEvents();
         if (status.isEmpty()) {
             QVERIFY(b.mirror->skipped().isEmpty());
