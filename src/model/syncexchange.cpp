@@ -29,6 +29,20 @@ bool folderThere(const QString &root, const QUuid &device, QString *error)
     return false;
 }
 
+// A connection for one pass, when the folder is there; none with the reason otherwise.
+std::unique_ptr<ModelContext> openPass(const std::shared_ptr<ModelStore> &store, const QString &root,
+                                       const QUuid &device, QString *error)
+{
+    if (!folderThere(root, device, error))
+        return nullptr;
+    auto context = store->newContext();
+    if (!context || !context->isOpen()) {
+        *error = context ? context->lastError() : tr("The store is closed.");
+        return nullptr;
+    }
+    return context;
+}
+
 // Goes on after what this device's files say it wrote when the store did not note it (the run ended in
 // between): its segments are not numbered again, and its next stamps come after theirs.
 void catchUp(const SyncFolder &folder, SyncJournalWriter::State *state)
@@ -118,11 +132,9 @@ ExportResult exportChanges(const std::shared_ptr<ModelStore> &store, const QStri
         return result;
     };
     QString error;
-    if (!folderThere(root, device, &error))
+    auto context = openPass(store, root, device, &error);
+    if (!context)
         return fail(error);
-    auto context = store->newContext();
-    if (!context || !context->isOpen())
-        return fail(context ? context->lastError() : tr("The store is closed."));
     auto state = SyncState::writerState(*context, device);
     if (!state)
         return fail(context->lastError());
@@ -176,17 +188,15 @@ ExportResult exportChanges(const std::shared_ptr<ModelStore> &store, const QStri
 ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &root, const QUuid &device)
 {
     ImportPlan plan;
-    auto fail = [&](const QString &error) {
+    auto fail = [&](const QString &why) {
         plan.ok = false;
-        plan.error = error;
+        plan.error = why;
         return plan;
     };
     QString error;
-    if (!folderThere(root, device, &error))
+    auto context = openPass(store, root, device, &error);
+    if (!context)
         return fail(error);
-    auto context = store->newContext();
-    if (!context || !context->isOpen())
-        return fail(context ? context->lastError() : tr("The store is closed."));
     const auto positions = SyncState::peerPositions(*context);
     const auto known = positions ? SyncState::winners(*context) : std::nullopt;
     if (!positions || !known)

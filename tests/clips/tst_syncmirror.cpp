@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "carryfile.h"
+
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -210,19 +212,6 @@ QStringList filesBelow(const QString &root, const QString &sub)
     return files;
 }
 
-void copyFile(const QString &from, const QString &to, const QString &path, qsizetype bytes = -1)
-{
-    QFile source(from + QLatin1Char('/') + path);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray data = source.readAll();
-    if (bytes >= 0)
-        data.truncate(bytes);
-    QDir().mkpath(QFileInfo(to + QLatin1Char('/') + path).absolutePath());
-    QFile target(to + QLatin1Char('/') + path);
-    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    target.write(data);
-}
-
 void carry(const Device &from, Device &to, Arrival arrival = Arrival::InOrder, const QString &dir = {})
 {
     const QString sub = dir.isEmpty() ? from.ownDir() : dir;
@@ -235,10 +224,10 @@ void carry(const Device &from, Device &to, Arrival arrival = Arrival::InOrder, c
         std::reverse(files.begin(), files.end());
     for (const QString &path : std::as_const(files)) {
         if (arrival == Arrival::HalfFirst) {
-            copyFile(from.root(), to.root(), path, QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
+            carryFile(from.root(), to.root(), path, QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
             to.importNow();
         }
-        copyFile(from.root(), to.root(), path);
+        carryFile(from.root(), to.root(), path);
         if (arrival != Arrival::InOrder)
             to.importNow();
     }
