@@ -155,7 +155,8 @@ int importChild(int n)
     const qint64 rssBefore = procStatusKiB("VmRSS:");
 
     bool finished = false;
-    QObject::connect(device.mirror.get(), &SyncFolderMirror::importFinished, [&finished] { finished = true; });
+    QObject::connect(device.mirror.get(), &SyncFolderMirror::importFinished,
+                     [&finished] { finished = true; });
     BusyMeter busy;
     QElapsedTimer elapsed;
     busy.start();
@@ -171,7 +172,8 @@ int importChild(int n)
     row(QStringLiteral("import from a peer: time"), n, QStringLiteral("%1 ms").arg(kC.toString(ms)),
         QStringLiteral("printed"));
     row(QStringLiteral("import from a peer: peak resident memory"), n,
-        QStringLiteral("%1 MiB (%2 MiB before)").arg(peak / 1024).arg(rssBefore / 1024), QStringLiteral("printed"));
+        QStringLiteral("%1 MiB (%2 MiB before)").arg(peak / 1024).arg(rssBefore / 1024),
+        QStringLiteral("printed"));
     row(QStringLiteral("import from a peer: longest main-thread stall"), n,
         QStringLiteral("%1 ms (%2 turns over 16 ms)").arg(stall, 0, 'f', 1).arg(busy.overFrame()),
         QStringLiteral("16 ms"));
@@ -295,7 +297,9 @@ void folderSize(const QString &folder, int n)
     const double storeMiB = storeBytes(path) / 1048576.0;
     const double folderMiB = bytesBelow(root) / 1048576.0;
     row(QStringLiteral("folder size after compaction (store %1 MiB)").arg(storeMiB, 0, 'f', 1), n,
-        QStringLiteral("%1 MiB, %2 × the store").arg(folderMiB, 0, 'f', 1).arg(folderMiB / storeMiB, 0, 'f', 2),
+        QStringLiteral("%1 MiB, %2 × the store")
+            .arg(folderMiB, 0, 'f', 1)
+            .arg(folderMiB / storeMiB, 0, 'f', 2),
         QStringLiteral("about 2 × the store"));
     context.reset();
     store->close(5000);

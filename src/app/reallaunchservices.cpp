@@ -129,7 +129,8 @@ void RealLaunchServices::createSyncMonitor()
         ClipService::shared()->dedupeIfDue();
     });
     // The mirror starts once the monitor is there to show its passes.
-    if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror()); mirror && cloudSyncActive())
+    if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror());
+        mirror && cloudSyncActive())
         mirror->start(ClipService::shared());
 }
 

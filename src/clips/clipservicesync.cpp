@@ -87,19 +87,25 @@ bool applyChange(ModelContext &context, const SyncIncoming &change, int *taken, 
         break;
     }
     case SyncChange::Type::Board: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchBoards(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchBoards(w, b);
+        };
         ok = change.deleted ? removeRecord<Pinboard>(context, change.id, fetch)
                             : putRecord(context, std::get<Pinboard>(change.record), fetch);
         break;
     }
     case SyncChange::Type::Transform: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchTransforms(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchTransforms(w, b);
+        };
         ok = change.deleted ? removeRecord<UserTransform>(context, change.id, fetch)
                             : putRecord(context, std::get<UserTransform>(change.record), fetch);
         break;
     }
     case SyncChange::Type::Snippet: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchSnippets(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchSnippets(w, b);
+        };
         ok = change.deleted ? removeRecord<Snippet>(context, change.id, fetch)
                             : putRecord(context, std::get<Snippet>(change.record), fetch);
         break;

@@ -68,7 +68,8 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
     // At the first start the store's folder is not there yet; the id is kept in it.
     const QString storeDir = QFileInfo(storePath).absolutePath();
     if (!QFileInfo(storeDir).isDir() && QDir().mkpath(storeDir))
-        QFile::setPermissions(storeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(storeDir,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_device = SyncFolder::deviceIdFor(storePath);
     if (m_device.isNull())
         return failed(tr("This computer's sync id could not be kept beside the store %1.").arg(storePath));
@@ -92,8 +93,8 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
     return true;
 }
 
-void SyncFolderMirror::checkAccountStatus(const QString &,
-                                          std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
+void SyncFolderMirror::checkAccountStatus(
+    const QString &, std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
 {
     if (!m_device.isNull() && QFileInfo(m_root + QStringLiteral("/snipvale.json")).isFile()) {
         done(CloudAccountStatus::Available, std::nullopt);
@@ -192,7 +193,9 @@ void SyncFolderMirror::runExport()
     const qint64 now = m_wallClock();
     runInBackground(
         passPool(), this,
-        [store, root, device, name, now] { return SyncExchange::exportChanges(store, root, device, name, now); },
+        [store, root, device, name, now] {
+            return SyncExchange::exportChanges(store, root, device, name, now);
+        },
         [this](SyncExchange::ExportResult result) {
             emitEvent(CloudMirrorEvent::Type::Export, false, result.ok,
                       result.ok ? std::nullopt : std::optional<QString>(result.error));

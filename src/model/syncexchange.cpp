@@ -24,8 +24,8 @@ bool folderThere(const QString &root, const QUuid &device, QString *error)
     if (QFileInfo(root + QStringLiteral("/snipvale.json")).isFile() &&
         QFileInfo(root + QStringLiteral("/devices/") + uuidText(device)).isDir())
         return true;
-    *error = tr("The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?")
-                 .arg(root);
+    *error =
+        tr("The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?").arg(root);
     return false;
 }
 
@@ -89,8 +89,7 @@ std::optional<QJsonObject> encodeRecord(ModelContext &context, const SyncState::
     };
     switch (row.type) {
     case SyncChange::Type::Clip:
-        return first(context.fetchClips(
-            ClipQuery::withId(row.id).includingLargeData().limited(1)));
+        return first(context.fetchClips(ClipQuery::withId(row.id).includingLargeData().limited(1)));
     case SyncChange::Type::Board:
         return first(context.fetchBoards(where, byId));
     case SyncChange::Type::Transform:
@@ -281,7 +280,8 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
                 break;
             }
             if (!ok) {
-                const QString what = SyncChange::typeName(change.type) + QLatin1Char(' ') + uuidText(change.id);
+                const QString what = SyncChange::typeName(change.type) + QLatin1Char(' ') +
+                    uuidText(change.id);
                 plan.skipped.append({peer, what, SyncFileProblem::Damaged,
                                      problemText(nameOf(peer), what, SyncFileProblem::Damaged)});
                 continue;

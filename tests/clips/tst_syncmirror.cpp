@@ -176,7 +176,8 @@ QStringList contentsOf(Device &d)
     QStringList lines;
     auto add = [&](const QString &type, const std::optional<QJsonObject> &fields) {
         lines << type + QLatin1Char(' ') +
-                QString::fromUtf8(QJsonDocument(fields.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
+                QString::fromUtf8(
+                     QJsonDocument(fields.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
     };
     ModelContext &c = d.context();
     const auto clips = c.fetchClips(ClipQuery::all().includingLargeData()).value();
@@ -224,7 +225,8 @@ void carry(const Device &from, Device &to, Arrival arrival = Arrival::InOrder, c
         std::reverse(files.begin(), files.end());
     for (const QString &path : std::as_const(files)) {
         if (arrival == Arrival::HalfFirst) {
-            carryFile(from.root(), to.root(), path, QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
+            carryFile(from.root(), to.root(), path,
+                      QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
             to.importNow();
         }
         carryFile(from.root(), to.root(), path);
@@ -459,12 +461,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("status");
-        QTest::newRow("cut off") << "truncate" << "is damaged or incomplete and was skipped";
-        QTest::newRow("checksum") << "checksum" << "is damaged or incomplete and was skipped";
-        QTest::newRow("foreign file") << "foreign" << "was not written by Snipvale";
-        QTest::newRow("newer version") << "future" << "written by a newer version of Snipvale";
-        QTest::newRow("only a conflict copy") << "conflict" << "";
-        QTest::newRow("only the engine's temporary file") << "temporary" << "";
+        QTest::newRow("cut off") << "truncate"
+                                 << "is damaged or incomplete and was skipped";
+        QTest::newRow("checksum") << "checksum"
+                                  << "is damaged or incomplete and was skipped";
+        QTest::newRow("foreign file") << "foreign"
+                                      << "was not written by Snipvale";
+        QTest::newRow("newer version") << "future"
+                                       << "written by a newer version of Snipvale";
+        QTest::newRow("only a conflict copy") << "conflict"
+                                              << "";
+        QTest::newRow("only the engine's temporary file") << "temporary"
+                                                          << "";
     }
     void damagedPeerFilesAreSkipped()
     {
@@ -493,7 +501,8 @@ private Q_SLOTS:
         } else if (damage == QLatin1String("future")) {
             bytes.replace("\"version\":1", "\"version\":2");
         } else if (damage == QLatin1String("conflict")) {
-            QFile::rename(seg, journal + QStringLiteral("/0000000000000001.sync-conflict-20261227-081500-ABC.seg"));
+            QFile::rename(
+                seg, journal + QStringLiteral("/0000000000000001.sync-conflict-20261227-081500-ABC.seg"));
         } else {
             QFile::rename(seg, journal + QStringLiteral("/.syncthing.0000000000000001.seg.tmp"));
         }
@@ -548,7 +557,8 @@ private Q_SLOTS:
         }
         QVERIFY(!a.exportNow());
         QCoreApplication::processEvents();
-        QVERIFY(monitor.lastError().value_or(QString()).startsWith(QStringLiteral("Uploading changes failed")));
+        QVERIFY(
+            monitor.lastError().value_or(QString()).startsWith(QStringLiteral("Uploading changes failed")));
         if (removed)
             QVERIFY(monitor.lastError()->contains(QStringLiteral("is not there any more")));
         QCOMPARE(a.importNow() < 0, removed);
