@@ -1,10 +1,11 @@
 // Capture latency on a real X11 clipboard: from the moment xclip has set the selection until the clip is
 // committed to the store file, over 50 copies (BENCH_CAPTURE_COPIES), median and maximum, with 0, 5,000,
-// 10,000 and 100,000 clips already stored (BENCH_CAPTURE_SIZES, comma-separated), and the main thread's
-// processor time per capture, from the clipboard's change report to the end of the work it set going; then
-// the CPU time of an idle monitor over 60 s (BENCH_IDLE_SECONDS). Each store size runs in a child process
-// with a home of its own, so that the store, the search index and the settings are those a real run at that
-// size has. Runs itself under the tests' private Xvfb when started without a display.
+// 10,000 and 100,000 clips already stored (BENCH_CAPTURE_SIZES, comma-separated) and the history at its
+// limit, and the main thread's processor time per capture, from the clipboard's change report to the end of
+// the work it set going (the prune of every tenth capture included); then the CPU time of an idle monitor
+// over 60 s (BENCH_IDLE_SECONDS). Each store size runs in a child process with a home of its own, so that the
+// store, the search index and the settings are those a real run at that size has. Runs itself under the
+// tests' private Xvfb when started without a display.
 #include "capture/clipboardmonitor.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
@@ -237,7 +238,8 @@ int runChild(int clips, int copies, int idleSeconds)
     SettingsStore settings(&defaults, &kvs, Clock::system());
     SettingsStore::setShared(&settings);
     SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = clips + 10 * copies + 1000; // nothing is pruned by count while we measure
+    // A history used for long is full: at its limit, every tenth capture prunes, as the app's captures do.
+    prefs.historyLimit = clips > 0 ? clips : copies + 1000;
     settings.setPrefs(prefs);
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
         QStringLiteral("/SnipvaleData.sqlite");
@@ -330,11 +332,15 @@ int runChild(int clips, int copies, int idleSeconds)
         return 1;
     if (mainThread.isEmpty())
         mainThread << 0;
+    double mainThreadMean = 0;
+    for (double ms : std::as_const(mainThread))
+        mainThreadMean += ms / mainThread.size();
     for (QList<double> *list : {&times, &reads, &stores, &mainThread})
         std::sort(list->begin(), list->end());
     const qsizetype mid = times.size() / 2;
     out << "latency " << times[mid] << ' ' << times.last() << ' ' << inFile << ' ' << reads[mid] << ' '
-        << stores[mid] << ' ' << mainThread[mainThread.size() / 2] << ' ' << mainThread.last() << Qt::endl;
+        << stores[mid] << ' ' << mainThreadMean << ' ' << mainThread[mainThread.size() / 2] << ' '
+        << mainThread.last() << Qt::endl;
 
     if (idleSeconds > 0) {
         const double cpuBefore = cpuSeconds();

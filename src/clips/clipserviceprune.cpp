@@ -130,20 +130,14 @@ void ClipService::deletePruned(QList<PruneCandidate> plan, const QDateTime &plan
                                              QStringLiteral("lastUsedAt"), QStringLiteral("createdAt")};
             auto context = store->newContext();
             // Where each candidate is (one row per id), then the rows in the order the file keeps them.
-            QHash<QUuid, qsizetype> indexOf;
-            indexOf.reserve(plan.size());
-            QList<QUuid> ids;
-            ids.reserve(plan.size());
-            for (qsizetype i = 0; i < plan.size(); ++i) {
-                indexOf.insert(plan.at(i).id, i);
-                ids << plan.at(i).id;
-            }
             QHash<qint64, qsizetype> candidateAt;
             candidateAt.reserve(plan.size());
-            for (qsizetype start = 0; start < ids.size(); start += ClipFetch::kIdBatch) {
-                const auto found = context->fetchClipColumns(
-                    {QStringLiteral("rowid"), QStringLiteral("id")},
-                    ClipQuery::withIds(ids.mid(start, ClipFetch::kIdBatch)));
+            for (qsizetype start = 0; start < plan.size(); start += ClipFetch::kIdBatch) {
+                QHash<QUuid, qsizetype> indexOf;
+                for (qsizetype i = start; i < std::min(plan.size(), start + ClipFetch::kIdBatch); ++i)
+                    indexOf.insert(plan.at(i).id, i);
+                const auto found = context->fetchClipColumns({QStringLiteral("rowid"), QStringLiteral("id")},
+                                                             ClipQuery::withIds(indexOf.keys()));
                 if (!found)
                     return false;
                 for (const QVariantList &row : *found) {

@@ -303,8 +303,12 @@ bool LibraryStatsCounts::followChanges(StoreConnection &db)
             added.push_back(*now);
         }
     }
-    if (removed)
+    if (removed) {
         std::erase_if(m_rows, [](const Row &r) { return r.flags & Gone; });
+        // A prune leaves a fraction of the rows: the room of the others goes back.
+        if (m_rows.capacity() > 2 * m_rows.size() + 4096)
+            m_rows.shrink_to_fit();
+    }
     if (!added.empty()) {
         const auto middle = m_rows.insert(m_rows.end(), added.begin(), added.end());
         if (middle != m_rows.begin() && std::prev(middle)->row > added.front().row)
