@@ -52,6 +52,9 @@ public:
     static constexpr int kMinDeleteBatch = kDeleteBatch / 2;
     static constexpr int kMaxDeleteBatch = kDeleteBatch * 32;
     static constexpr qint64 kDeleteSliceMs = 20;
+    // A prune runs beside the copies at launch, and a copy waits for the slice that holds the lock: its
+    // slices are shorter.
+    static constexpr qint64 kPruneSliceMs = kDeleteSliceMs / 2;
     // Ids handed to the desktop search at a time when a large deletion takes them out of it.
     static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;

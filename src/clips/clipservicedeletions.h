@@ -40,11 +40,12 @@ struct ClipService::BulkDeletions
         QString error;
     };
     // Deletes among rows (in the file's order) on a connection of its own, a slice of neighbouring rows per
-    // transaction, each slice as many rows as hold the write lock for about kDeleteSliceMs, with a pause
+    // transaction, each slice as many rows as hold the write lock for about sliceMs, with a pause
     // between slices for the main thread's writers. Under the lock, pick gets the columns of the stored
     // rows in the slice's range and names those to delete; after each commit, sliceDone hears how many of
     // the rows were dealt with.
     Outcome deleteInSlices(ModelContext &context, const std::vector<qint64> &rows, const QStringList &columns,
+                           qint64 sliceMs,
                            const std::function<QList<qint64>(const QList<QVariantList> &)> &pick,
                            const std::function<void(qint64)> &sliceDone);
 };

@@ -170,7 +170,7 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                 QMetaObject::invokeMethod(
                     leaving, [leaving, absent] { leaving->noteDeleted(absent); }, Qt::QueuedConnection);
             const auto sliced = deletions->deleteInSlices(
-                *context, rows, columns,
+                *context, rows, columns, kDeleteSliceMs,
                 [&](const QList<QVariantList> &current) {
                     // A row whose clip is another one now (its row freed and taken again) stays.
                     QList<qint64> doomed;
@@ -230,7 +230,7 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
 }
 
 ClipService::BulkDeletions::Outcome ClipService::BulkDeletions::deleteInSlices(
-    ModelContext &context, const std::vector<qint64> &rows, const QStringList &columns,
+    ModelContext &context, const std::vector<qint64> &rows, const QStringList &columns, qint64 sliceMs,
     const std::function<QList<qint64>(const QList<QVariantList> &)> &pick,
     const std::function<void(qint64)> &sliceDone)
 {
@@ -265,11 +265,11 @@ ClipService::BulkDeletions::Outcome ClipService::BulkDeletions::deleteInSlices(
             break;
         }
         sliceDone(qint64(end - at));
-        // A slice holds the lock others wait for: as many rows as take about kDeleteSliceMs.
+        // A slice holds the lock others wait for: as many rows as take about sliceMs.
         const qint64 ms = held.elapsed();
-        if (ms * 2 < kDeleteSliceMs)
+        if (ms * 2 < sliceMs)
             slice = std::min<size_t>(slice * 2, kMaxDeleteBatch);
-        else if (ms > kDeleteSliceMs)
+        else if (ms > sliceMs)
             slice = std::max<size_t>(slice / 2, kMinDeleteBatch);
         at = end;
     }

@@ -153,7 +153,7 @@ void ClipService::deletePruned(QList<PruneCandidate> plan, const QDateTime &plan
             QList<QUuid> gone;
             bool deleted = false;
             const auto outcome = deletions->deleteInSlices(
-                *context, rows, columns,
+                *context, rows, columns, kPruneSliceMs,
                 [&](const QList<QVariantList> &current) {
                     // The plan was made from a saved snapshot; a clip pinned or used again since then is no
                     // longer the plan's to delete, and a row whose clip is another one now stays.
