@@ -437,11 +437,12 @@ int main(int argc, char *argv[])
             out << "           medians of its parts: clipboard read "
                 << QString::number(latency.at(4).toDouble(), 'f', 1) << " ms, capture, ingest and commit "
                 << QString::number(latency.at(5).toDouble(), 'f', 1) << " ms" << Qt::endl;
-        if (latency.size() >= 8)
+        if (latency.size() >= 9)
             out << "row: main thread per capture | " << QLocale(QLocale::English).toString(clips)
-                << " clips | " << QString::number(latency.at(6).toDouble(), 'f', 2) << " ms median, max "
-                << QString::number(latency.at(7).toDouble(), 'f', 2)
-                << " ms | target <= " << kTargetMainThreadMs << " ms" << Qt::endl;
+                << " clips | " << QString::number(latency.at(6).toDouble(), 'f', 2) << " ms mean (median "
+                << QString::number(latency.at(7).toDouble(), 'f', 2) << ", max "
+                << QString::number(latency.at(8).toDouble(), 'f', 2)
+                << ") | target <= " << kTargetMainThreadMs << " ms" << Qt::endl;
     }
     if (idleCpu)
         out << "idle CPU over " << idleSeconds << " s: " << *idleCpu << " s (target < 0.3 s over 60 s)"
