@@ -279,6 +279,7 @@ void benchSize(int clips, const QString &folder)
     QList<double> present;
     QList<double> formerStats;
     QList<double> presentStats;
+    QList<double> everyClip;
     bool same = true;
     for (int i = 0; i < 9; ++i) {
         clock.advance(LibraryStats::kThrottleMs);
@@ -305,8 +306,11 @@ void benchSize(int clips, const QString &folder)
         written = cpuNs(CLOCK_THREAD_CPUTIME_ID);
         const StatsSnapshot fresh = kept.update(store, clock.now());
         presentStats << (cpuNs(CLOCK_THREAD_CPUTIME_ID) - written) / 1e6;
-        same = same && fresh == stats.value() && !kept.lastCountedEveryClip() &&
-            fresh == LibraryStats::computeSnapshot(store, clock.now());
+        same = same && fresh == stats.value() && !kept.lastCountedEveryClip();
+        written = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const StatsSnapshot counted = LibraryStats::computeSnapshot(store, clock.now());
+        everyClip << (cpuNs(CLOCK_THREAD_CPUTIME_ID) - written) / 1e6;
+        same = same && fresh == counted;
         Q_UNUSED(old);
     }
     row(QStringLiteral("processor time of one copy, no window open"), spread(present),
@@ -314,6 +318,8 @@ void benchSize(int clips, const QString &folder)
     row(QStringLiteral("  of which the statistics"), spread(presentStats),
         QStringLiteral("[before: %1; same snapshot: %2]")
             .arg(spread(formerStats), same ? QStringLiteral("yes") : QStringLiteral("NO")));
+    row(QStringLiteral("  counting every clip (the first time, or after the log was cut)"), spread(everyClip),
+        QString());
     LibraryBench::out() << QStringLiteral("row: processor time of one copy, no window open | %1 clips | %2 | "
                                           "target <= 5 ms at any size\n")
                                .arg(QLocale(QLocale::English).toString(clips), spread(present));

@@ -157,61 +157,65 @@ bool LibraryStatsCounts::countEveryClip(StoreConnection &db)
             return false;
     }
     std::sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.row < b.row; });
-    // The keys of the rows, from the index of each; a run of equal keys is looked up once.
-    auto pass = [&](const QByteArray &sql, auto &&apply) {
+    // Row numbers are given out in turn, so they are dense: a row's place is read off a table of them rather
+    // than searched for, unless deletions left them too sparse.
+    std::vector<quint32> placeOf;
+    const qint64 first = m_rows.empty() ? 0 : m_rows.front().row;
+    const qint64 span = m_rows.empty() ? 0 : m_rows.back().row - first + 1;
+    if (span > 0 && span <= 4 * qint64(m_rows.size()) + 1024) {
+        placeOf.assign(size_t(span), quint32(-1));
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            placeOf[size_t(m_rows[i].row - first)] = quint32(i);
+    }
+    auto rowAt = [&](qint64 row) -> Row * {
+        if (placeOf.empty())
+            return find(row);
+        if (row < first || row - first >= span || placeOf[size_t(row - first)] == quint32(-1))
+            return nullptr;
+        return &m_rows[placeOf[size_t(row - first)]];
+    };
+    // The keys of the rows, from the index of each; a run of equal keys is named once.
+    auto pass = [&](const QByteArray &sql, Keys *keys, auto &&apply) {
         StoreConnection::Statement q(db, sql);
         QByteArray key;
-        QString name;
+        quint32 index = 0;
         while (q.next(&failed)) {
-            const QByteArrayView utf8 = q.utf8(1);
-            if (utf8 != key) {
-                key = bytesOf(utf8);
-                name = q.text(1);
+            if (keys) {
+                const QByteArrayView utf8 = q.utf8(1);
+                if (utf8 != key) {
+                    key = bytesOf(utf8);
+                    index = keys->intern(key, q.text(1));
+                }
             }
-            Row *row = find(q.integer(0));
-            if (row)
-                apply(*row, key, name, q);
+            if (Row *row = rowAt(q.integer(0)))
+                apply(*row, index);
         }
         return !failed;
     };
-    const bool read = pass("SELECT rowid, sourceApp, lastUsedAt, id FROM clips WHERE sourceApp > ''"
-                           " ORDER BY sourceApp, lastUsedAt, id, rowid",
-                           [this](Row &row, const QByteArray &key, const QString &name,
-                                  StoreConnection::Statement &q) {
-                               row.app = m_apps.intern(key, name);
-                               // The app's clips come in the order of use: the last one read is its newest.
-                               Newest &newest = m_newest[row.app];
-                               newest.lastUsedAt = q.integer(2);
-                               newest.id = bytesOf(q.utf8(3));
-                               newest.row = row.row;
-                           }) &&
-        pass("SELECT rowid, deviceName FROM clips WHERE deviceName > ''",
-             [this](Row &row, const QByteArray &key, const QString &name, StoreConnection::Statement &) {
-                 const quint32 device = m_devices.intern(key, name);
+    const bool read = pass("SELECT rowid, sourceApp FROM clips WHERE sourceApp > ''", &m_apps,
+                           [](Row &row, quint32 app) { row.app = app; }) &&
+        pass("SELECT rowid, deviceName FROM clips WHERE deviceName > ''", &m_devices,
+             [this](Row &row, quint32 device) {
                  ++m_devices.counts[device];
                  row.device = quint16(std::min(device, kMaxDevices));
              }) &&
-        pass("SELECT rowid, pinboardID FROM clips WHERE pinboardID > ''",
-             [this](Row &row, const QByteArray &key, const QString &name, StoreConnection::Statement &) {
+        pass("SELECT rowid, pinboardID FROM clips WHERE pinboardID > ''", &m_boards,
+             [this](Row &row, quint32 board) {
                  row.flags |= Pinned;
-                 m_boardOf.insert(row.row, m_boards.intern(key, name));
+                 m_boardOf.insert(row.row, board);
              }) &&
-        pass("SELECT rowid, '' FROM clips WHERE isSensitive <> 0",
-             [](Row &row, const QByteArray &, const QString &, StoreConnection::Statement &) {
-                 row.flags |= Sensitive;
-             }) &&
-        pass("SELECT rowid, '' FROM clips WHERE language = 'screenshot'",
-             [](Row &row, const QByteArray &, const QString &, StoreConnection::Statement &) {
-                 row.flags |= Screenshot;
-             });
+        pass("SELECT rowid FROM clips WHERE isSensitive <> 0", nullptr,
+             [](Row &row, quint32) { row.flags |= Sensitive; }) &&
+        pass("SELECT rowid FROM clips WHERE language = 'screenshot'", nullptr,
+             [](Row &row, quint32) { row.flags |= Screenshot; });
     if (!read)
         return false;
     for (const Row &row : m_rows)
         add(row, 1);
-    for (auto it = m_newest.begin(); it != m_newest.end(); ++it) {
-        StoreConnection::Statement q(db, "SELECT sourceBundleID FROM clips WHERE rowid = ?");
-        if (q.bindInt(1, it->row) && q.next())
-            it->bundleID = q.text(0);
+    // Each app's newest clip: one step into the apps' index for each.
+    for (quint32 app = 1; app < quint32(m_apps.names.size()); ++app) {
+        if (!readNewest(db, app))
+            return false;
     }
     // A store with more devices than a row can name is counted again at every update.
     if (quint32(m_devices.names.size()) > kMaxDevices)
