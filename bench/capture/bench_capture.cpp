@@ -1,9 +1,11 @@
 // Capture latency on a real X11 clipboard: from the moment xclip has set the selection until the clip is
-// committed to the store file, over 50 copies (BENCH_CAPTURE_COPIES), median and maximum, with 0, 10,000 and
-// 100,000 clips already stored (BENCH_CAPTURE_SIZES, comma-separated); then the CPU time of an idle monitor
-// over 60 s (BENCH_IDLE_SECONDS). Each store size runs in a child process with a home of its own, so that
-// the store, the search index and the settings are those a real run at that size has. Runs itself under
-// the tests' private Xvfb when started without a display.
+// committed to the store file, over 50 copies (BENCH_CAPTURE_COPIES), median and maximum, with 0, 5,000,
+// 10,000 and 100,000 clips already stored (BENCH_CAPTURE_SIZES, comma-separated) and the history at its
+// limit, and the main thread's processor time per capture, from the clipboard's change report to the end of
+// the work it set going (the prune of every tenth capture included); then the CPU time of an idle monitor
+// over 60 s (BENCH_IDLE_SECONDS). Each store size runs in a child process with a home of its own, so that the
+// store, the search index and the settings are those a real run at that size has. Runs itself under the
+// tests' private Xvfb when started without a display.
 #include "capture/clipboardmonitor.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
@@ -39,12 +41,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
 
 constexpr double kTargetMedianMs = 10;
 constexpr double kTargetMaxMs = 30;
+constexpr double kTargetMainThreadMs = 2;
 
 double cpuSeconds()
 {
@@ -71,6 +75,13 @@ void sleepFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 qint64 nowNs()
@@ -227,7 +238,8 @@ int runChild(int clips, int copies, int idleSeconds)
     SettingsStore settings(&defaults, &kvs, Clock::system());
     SettingsStore::setShared(&settings);
     SyncedPrefs prefs = settings.prefs();
-    prefs.historyLimit = clips + 10 * copies + 1000; // nothing is pruned by count while we measure
+    // A history used for long is full: at its limit, every tenth capture prunes, as the app's captures do.
+    prefs.historyLimit = clips > 0 ? clips : copies + 1000;
     settings.setPrefs(prefs);
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
         QStringLiteral("/SnipvaleData.sqlite");
@@ -272,7 +284,12 @@ int runChild(int clips, int copies, int idleSeconds)
     auto rows = std::make_unique<RowWatch>(path);
     // Where the time goes: until the board has read the new owner's types, then until the row is in the file.
     qint64 seenAt = 0;
-    QObject::connect(&board, &Pasteboard::changed, [&] { seenAt = nowNs(); });
+    qint64 seenCpu = 0;
+    QObject::connect(&board, &Pasteboard::changed, [&] {
+        seenAt = nowNs();
+        seenCpu = threadCpuNs();
+    });
+    QList<double> mainThread;
     QList<double> times;
     QList<double> reads;
     QList<double> stores;
@@ -304,17 +321,26 @@ int runChild(int clips, int copies, int idleSeconds)
             },
             10'000);
         sleepFor(20); // xclip settles before the next owner takes over
+        if (seenCpu > 0)
+            mainThread << (threadCpuNs() - seenCpu) / 1e6;
+        seenCpu = 0;
     }
     // The watches poll; they stop before the monitor is measured idle.
     rows.reset();
     owners.reset();
     if (times.isEmpty())
         return 1;
-    for (QList<double> *list : {&times, &reads, &stores})
+    if (mainThread.isEmpty())
+        mainThread << 0;
+    double mainThreadMean = 0;
+    for (double ms : std::as_const(mainThread))
+        mainThreadMean += ms / mainThread.size();
+    for (QList<double> *list : {&times, &reads, &stores, &mainThread})
         std::sort(list->begin(), list->end());
     const qsizetype mid = times.size() / 2;
     out << "latency " << times[mid] << ' ' << times.last() << ' ' << inFile << ' ' << reads[mid] << ' '
-        << stores[mid] << Qt::endl;
+        << stores[mid] << ' ' << mainThreadMean << ' ' << mainThread[mainThread.size() / 2] << ' '
+        << mainThread.last() << Qt::endl;
 
     if (idleSeconds > 0) {
         const double cpuBefore = cpuSeconds();
@@ -332,7 +358,7 @@ int runChild(int clips, int copies, int idleSeconds)
 QList<int> sizes()
 {
     QList<int> list;
-    const QString given = qEnvironmentVariable("BENCH_CAPTURE_SIZES", QStringLiteral("0,10000,100000"));
+    const QString given = qEnvironmentVariable("BENCH_CAPTURE_SIZES", QStringLiteral("0,5000,10000,100000"));
     for (const QString &part : given.split(QLatin1Char(','), Qt::SkipEmptyParts))
         list << part.trimmed().toInt();
     return list;
@@ -411,6 +437,12 @@ int main(int argc, char *argv[])
             out << "           medians of its parts: clipboard read "
                 << QString::number(latency.at(4).toDouble(), 'f', 1) << " ms, capture, ingest and commit "
                 << QString::number(latency.at(5).toDouble(), 'f', 1) << " ms" << Qt::endl;
+        if (latency.size() >= 9)
+            out << "row: main thread per capture | " << QLocale(QLocale::English).toString(clips)
+                << " clips | " << QString::number(latency.at(6).toDouble(), 'f', 2) << " ms mean (median "
+                << QString::number(latency.at(7).toDouble(), 'f', 2) << ", max "
+                << QString::number(latency.at(8).toDouble(), 'f', 2)
+                << ") | target <= " << kTargetMainThreadMs << " ms" << Qt::endl;
     }
     if (idleCpu)
         out << "idle CPU over " << idleSeconds << " s: " << *idleCpu << " s (target < 0.3 s over 60 s)"

@@ -1,12 +1,14 @@
 // The processor time that one copy costs while no window is open, at 0, 10,000 and 100,000 clips: the
 // store write and the statistics it causes. The statistics used to walk every row of the store; that walk
 // is kept here, so that each size measures the former way and the present one alternately, in one run, and
-// checks that both give the same snapshot. Each figure is printed with its target; nothing is asserted.
+// checks that both give the same snapshot, and the same as counting every clip again. Each figure is
+// printed with its target; nothing is asserted.
 //
 // bench_stats [clips ...] measures only the sizes named. SNIPVALE_BENCH_DIR keeps the generated stores in a
 // folder of one's choice and reuses them next time.
 #include "library/clipfetch.h"
 #include "library/librarystats.h"
+#include "library/librarystatscounts.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/storesaver.h"
@@ -193,11 +195,16 @@ ClipItem generated(QRandomGenerator &rng, int i, const QDateTime &now, const QSt
     return clip;
 }
 
-qint64 processCpuNs()
+qint64 cpuNs(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+qint64 processCpuNs()
+{
+    return cpuNs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double median(QList<double> values)
@@ -256,6 +263,9 @@ void benchSize(int clips, const QString &folder)
             loop.exec();
     };
     waitForStats(1);
+    // The statistics' own computation, on this thread, following the same store.
+    LibraryStatsCounts kept;
+    kept.update(store, now);
     int copies = 0;
     auto write = [&] {
         ClipItem clip = generated(rng, ++copies, now, board);
@@ -269,6 +279,7 @@ void benchSize(int clips, const QString &folder)
     QList<double> present;
     QList<double> formerStats;
     QList<double> presentStats;
+    QList<double> everyClip;
     bool same = true;
     for (int i = 0; i < 9; ++i) {
         clock.advance(LibraryStats::kThrottleMs);
@@ -292,10 +303,14 @@ void benchSize(int clips, const QString &folder)
         present << (processCpuNs() - start) / 1e6;
         same = same && stats.value() == Former::snapshot(store, clock.now());
 
-        written = processCpuNs();
-        const StatsSnapshot fresh = LibraryStats::computeSnapshot(store, clock.now(), stats.value());
-        presentStats << (processCpuNs() - written) / 1e6;
-        same = same && fresh == stats.value();
+        written = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const StatsSnapshot fresh = kept.update(store, clock.now());
+        presentStats << (cpuNs(CLOCK_THREAD_CPUTIME_ID) - written) / 1e6;
+        same = same && fresh == stats.value() && !kept.lastCountedEveryClip();
+        written = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const StatsSnapshot counted = LibraryStats::computeSnapshot(store, clock.now());
+        everyClip << (cpuNs(CLOCK_THREAD_CPUTIME_ID) - written) / 1e6;
+        same = same && fresh == counted;
         Q_UNUSED(old);
     }
     row(QStringLiteral("processor time of one copy, no window open"), spread(present),
@@ -303,6 +318,12 @@ void benchSize(int clips, const QString &folder)
     row(QStringLiteral("  of which the statistics"), spread(presentStats),
         QStringLiteral("[before: %1; same snapshot: %2]")
             .arg(spread(formerStats), same ? QStringLiteral("yes") : QStringLiteral("NO")));
+    row(QStringLiteral("  counting every clip (the first time, or after the log was cut)"), spread(everyClip),
+        QString());
+    LibraryBench::out() << QStringLiteral("row: processor time of one copy, no window open | %1 clips | %2 | "
+                                          "target <= 5 ms at any size\n")
+                               .arg(QLocale(QLocale::English).toString(clips), spread(present));
+    LibraryBench::out().flush();
 }
 
 } // namespace

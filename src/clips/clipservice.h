@@ -53,6 +53,9 @@ public:
     static constexpr int kMinDeleteBatch = kDeleteBatch / 2;
     static constexpr int kMaxDeleteBatch = kDeleteBatch * 32;
     static constexpr qint64 kDeleteSliceMs = 20;
+    // A prune runs beside the copies at launch, and a copy waits for the slice that holds the lock: its
+    // slices are shorter.
+    static constexpr qint64 kPruneSliceMs = kDeleteSliceMs / 2;
     // Ids handed to the desktop search at a time when a large deletion takes them out of it.
     static constexpr int kSpotlightRemovalPart = 2000;
     static constexpr qint64 kPictureFileScanLimit = 25'000'000;
@@ -251,6 +254,10 @@ private:
     // and the promise finishes.
     void deleteInBackground(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
     void startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromise<void>> promise);
+    // Deletes the clips of a prune's plan that still fall under its rules, on a connection of
+    // deletionPool(), so that captures and the views go on beside it.
+    void deletePruned(QList<PruneCandidate> plan, const QDateTime &planned, const QDateTime &ageCutoff,
+                      const QDateTime &ttlCutoff);
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;
@@ -274,6 +281,9 @@ private:
     QSet<QUuid> m_scanned;
     // A prune plan that is waiting for its thread covers every later request until it starts.
     std::shared_ptr<std::atomic_bool> m_prunePlanWaiting = std::make_shared<std::atomic_bool>(false);
+    // One prune deletes at a time; a request meanwhile plans again after it.
+    bool m_pruneDeleting = false;
+    bool m_pruneAgain = false;
     QDateTime m_lastDedupe;
     bool m_checkpointPending = false;
     // What the deletions running on deletionPool() share with the main thread.

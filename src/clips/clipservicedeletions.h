@@ -4,9 +4,14 @@
 
 #include <QSet>
 #include <QUuid>
+#include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <vector>
+
+class ModelContext;
 
 // What the clip service's large deletions share with the captures that run beside them.
 struct ClipService::BulkDeletions
@@ -25,4 +30,22 @@ struct ClipService::BulkDeletions
         if (running > 0)
             recaptured.insert(id);
     }
+
+    struct Outcome
+    {
+        // Rows not dealt with: those of the slice that failed and every one after it, or what a stop at
+        // quit left.
+        qsizetype left = 0;
+        bool stopped = false;
+        QString error;
+    };
+    // Deletes among rows (in the file's order) on a connection of its own, a slice of neighbouring rows per
+    // transaction, each slice as many rows as hold the write lock for about sliceMs, with a pause
+    // between slices for the main thread's writers. Under the lock, pick gets the columns of the stored
+    // rows in the slice's range and names those to delete; after each commit, sliceDone hears how many of
+    // the rows were dealt with.
+    Outcome deleteInSlices(ModelContext &context, const std::vector<qint64> &rows, const QStringList &columns,
+                           qint64 sliceMs,
+                           const std::function<QList<qint64>(const QList<QVariantList> &)> &pick,
+                           const std::function<void(qint64)> &sliceDone);
 };

@@ -143,7 +143,6 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
     runInBackground(
         deletionPool(), this,
         [store, deletions, ids, leaving] {
-            using namespace std::chrono_literals;
             static const QStringList columns{QStringLiteral("rowid"), QStringLiteral("id")};
             DeletionOutcome outcome;
             QSet<QUuid> kept;
@@ -170,32 +169,13 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             if (absent > 0)
                 QMetaObject::invokeMethod(
                     leaving, [leaving, absent] { leaving->noteDeleted(absent); }, Qt::QueuedConnection);
-            size_t slice = kDeleteBatch;
-            for (size_t at = 0; at < rows.size();) {
-                if (deletions->stop) {
-                    outcome.stopped = true;
-                    outcome.left = qsizetype(rows.size() - at);
-                    break;
-                }
-                // The main thread's writers poll for the lock every half millisecond; this lets them in
-                // between two slices.
-                if (at > 0)
-                    std::this_thread::sleep_for(2ms);
-                const size_t end = std::min(rows.size(), at + slice);
-                QElapsedTimer held;
-                held.start();
-                // Under the write lock from here to the commit: the records read are the ones deleted, and
-                // a row whose clip is another one now (its row freed and taken again) stays.
-                std::optional<QList<QVariantList>> current;
-                if (context->beginWrite())
-                    current = context->fetchClipColumns(
-                        columns,
-                        ClipQuery().andWhere(QStringLiteral("clips.rowid BETWEEN ? AND ?"),
-                                             {rows[at], rows[end - 1]}));
-                QList<qint64> doomed;
-                if (current) {
+            const auto sliced = deletions->deleteInSlices(
+                *context, rows, columns, kDeleteSliceMs,
+                [&](const QList<QVariantList> &current) {
+                    // A row whose clip is another one now (its row freed and taken again) stays.
+                    QList<qint64> doomed;
                     std::lock_guard lock(deletions->mutex);
-                    for (const QVariantList &row : *current) {
+                    for (const QVariantList &row : current) {
                         const qint64 rowId = row.at(0).toLongLong();
                         const auto it = expected.constFind(rowId);
                         if (it == expected.constEnd() || *it != QUuid::fromString(row.at(1).toString()))
@@ -205,24 +185,15 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
                         else
                             doomed << rowId;
                     }
-                }
-                if (!current || !context->removeClipRows(doomed) || !context->save()) {
-                    outcome.error = context->lastError();
-                    context->rollback();
-                    outcome.left = qsizetype(rows.size() - at);
-                    break;
-                }
-                const qint64 done = qint64(end - at);
-                QMetaObject::invokeMethod(
-                    leaving, [leaving, done] { leaving->noteDeleted(done); }, Qt::QueuedConnection);
-                // A slice holds the lock others wait for: as many rows as take about kDeleteSliceMs.
-                const qint64 ms = held.elapsed();
-                if (ms * 2 < kDeleteSliceMs)
-                    slice = std::min<size_t>(slice * 2, kMaxDeleteBatch);
-                else if (ms > kDeleteSliceMs)
-                    slice = std::max<size_t>(slice / 2, kMinDeleteBatch);
-                at = end;
-            }
+                    return doomed;
+                },
+                [leaving](qint64 done) {
+                    QMetaObject::invokeMethod(
+                        leaving, [leaving, done] { leaving->noteDeleted(done); }, Qt::QueuedConnection);
+                });
+            outcome.left = sliced.left;
+            outcome.stopped = sliced.stopped;
+            outcome.error = sliced.error;
             outcome.recaptured = kept.values();
             return outcome;
         },
@@ -256,6 +227,53 @@ void ClipService::startDeletion(const QList<QUuid> &ids, std::shared_ptr<QPromis
             m_leaving->finish(ids);
             promise->finish();
         });
+}
+
+ClipService::BulkDeletions::Outcome ClipService::BulkDeletions::deleteInSlices(
+    ModelContext &context, const std::vector<qint64> &rows, const QStringList &columns, qint64 sliceMs,
+    const std::function<QList<qint64>(const QList<QVariantList> &)> &pick,
+    const std::function<void(qint64)> &sliceDone)
+{
+    using namespace std::chrono_literals;
+    Outcome outcome;
+    size_t slice = kDeleteBatch;
+    for (size_t at = 0; at < rows.size();) {
+        if (stop) {
+            outcome.stopped = true;
+            outcome.left = qsizetype(rows.size() - at);
+            break;
+        }
+        // The main thread's writers poll for the lock every half millisecond; this lets them in between two
+        // slices.
+        if (at > 0)
+            std::this_thread::sleep_for(2ms);
+        const size_t end = std::min(rows.size(), at + slice);
+        QElapsedTimer held;
+        held.start();
+        // Under the write lock from here to the commit: the records read are the ones deleted.
+        std::optional<QList<QVariantList>> current;
+        if (context.beginWrite())
+            current = context.fetchClipColumns(
+                columns,
+                ClipQuery().andWhere(QStringLiteral("clips.rowid BETWEEN ? AND ?"),
+                                     {rows[at], rows[end - 1]}));
+        const QList<qint64> doomed = current ? pick(*current) : QList<qint64>();
+        if (!current || !context.removeClipRows(doomed) || !context.save()) {
+            outcome.error = context.lastError();
+            context.rollback();
+            outcome.left = qsizetype(rows.size() - at);
+            break;
+        }
+        sliceDone(qint64(end - at));
+        // A slice holds the lock others wait for: as many rows as take about sliceMs.
+        const qint64 ms = held.elapsed();
+        if (ms * 2 < sliceMs)
+            slice = std::min<size_t>(slice * 2, kMaxDeleteBatch);
+        else if (ms > sliceMs)
+            slice = std::max<size_t>(slice / 2, kMinDeleteBatch);
+        at = end;
+    }
+    return outcome;
 }
 
 void ClipService::unpinAll()

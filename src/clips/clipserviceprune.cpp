@@ -1,5 +1,6 @@
 #include "clips/clipservice.h"
 
+#include "clips/clipservicedeletions.h"
 #include "clips/spotlightindex.h"
 #include "clips/striptracking.h"
 #include "model/modelcontext.h"
@@ -104,54 +105,114 @@ void ClipService::prune()
         [this, planned, days, minutes](QList<PruneCandidate> candidates) {
             if (candidates.isEmpty())
                 return;
-            auto plan = std::make_shared<QList<PruneCandidate>>(std::move(candidates));
-            auto deleted = std::make_shared<bool>(false);
-            const QDateTime ageCutoff = planned.addSecs(-86400 * days);
-            const QDateTime ttlCutoff = planned.addSecs(-60 * minutes);
-            inSlices(
-                plan->size(), kDeleteBatch, plan->size() > kDeleteBatch,
-                [this, plan, deleted, planned, ageCutoff, ttlCutoff](qsizetype start, qsizetype end) {
-                    // The plan was made on another thread from a saved snapshot; a clip pinned or used again
-                    // since then is no longer the plan's to delete. Only the key columns are read for it.
-                    QList<QUuid> ids;
-                    ids.reserve(end - start);
-                    for (qsizetype i = start; i < end; ++i)
-                        ids << plan->at(i).id;
-                    const QHash<QUuid, ClipState> states = statesOf(ids);
-                    QList<QUuid> doomedIds;
-                    QList<qint64> rows;
-                    for (qsizetype i = start; i < end; ++i) {
-                        const PruneCandidate &c = plan->at(i);
-                        const auto it = states.constFind(c.id);
-                        if (it == states.constEnd() || it->pinned)
+            if (m_pruneDeleting) {
+                m_pruneAgain = true;
+                return;
+            }
+            m_pruneDeleting = true;
+            deletePruned(std::move(candidates), planned, planned.addSecs(-86400 * days),
+                         planned.addSecs(-60 * minutes));
+        });
+}
+
+void ClipService::deletePruned(QList<PruneCandidate> plan, const QDateTime &planned,
+                               const QDateTime &ageCutoff, const QDateTime &ttlCutoff)
+{
+    // The deletion's connection would wait for the lock the main context holds until it saves.
+    saveNow();
+    const auto store = m_store;
+    const auto deletions = m_deletions;
+    runInBackground(
+        deletionPool(), this,
+        [this, store, deletions, plan, planned, ageCutoff, ttlCutoff] {
+            static const QStringList columns{QStringLiteral("rowid"),      QStringLiteral("id"),
+                                             QStringLiteral("pinboardID"), QStringLiteral("isSensitive"),
+                                             QStringLiteral("lastUsedAt"), QStringLiteral("createdAt")};
+            auto context = store->newContext();
+            // Where each candidate is (one row per id), then the rows in the order the file keeps them.
+            QHash<qint64, qsizetype> candidateAt;
+            candidateAt.reserve(plan.size());
+            for (qsizetype start = 0; start < plan.size(); start += ClipFetch::kIdBatch) {
+                QHash<QUuid, qsizetype> indexOf;
+                for (qsizetype i = start; i < std::min(plan.size(), start + ClipFetch::kIdBatch); ++i)
+                    indexOf.insert(plan.at(i).id, i);
+                const auto found = context->fetchClipColumns({QStringLiteral("rowid"), QStringLiteral("id")},
+                                                             ClipQuery::withIds(indexOf.keys()));
+                if (!found)
+                    return false;
+                for (const QVariantList &row : *found) {
+                    const auto it = indexOf.find(QUuid::fromString(row.at(1).toString()));
+                    if (it == indexOf.end())
+                        continue;
+                    candidateAt.insert(row.at(0).toLongLong(), *it);
+                    indexOf.erase(it);
+                }
+            }
+            std::vector<qint64> rows(candidateAt.keyBegin(), candidateAt.keyEnd());
+            std::sort(rows.begin(), rows.end());
+            QList<QUuid> gone;
+            bool deleted = false;
+            const auto outcome = deletions->deleteInSlices(
+                *context, rows, columns, kPruneSliceMs,
+                [&](const QList<QVariantList> &current) {
+                    // The plan was made from a saved snapshot; a clip pinned or used again since then is no
+                    // longer the plan's to delete, and a row whose clip is another one now stays.
+                    QList<qint64> doomed;
+                    for (const QVariantList &row : current) {
+                        const auto it = candidateAt.constFind(row.at(0).toLongLong());
+                        if (it == candidateAt.constEnd())
                             continue;
+                        const PruneCandidate &c = plan.at(*it);
+                        if (c.id != QUuid::fromString(row.at(1).toString()) ||
+                            !row.at(2).toString().isEmpty())
+                            continue;
+                        const QDateTime lastUsedAt = QDateTime::fromMSecsSinceEpoch(row.at(4).toLongLong(),
+                                                                                    Qt::UTC);
                         bool still = false;
                         switch (c.rule) {
                         case PruneCandidate::Rule::Age:
-                            still = it->lastUsedAt < ageCutoff;
+                            still = lastUsedAt < ageCutoff;
                             break;
                         case PruneCandidate::Rule::SensitiveLifetime:
-                            still = it->sensitive && it->createdAt < ttlCutoff;
+                            still = row.at(3).toLongLong() != 0 &&
+                                QDateTime::fromMSecsSinceEpoch(row.at(5).toLongLong(), Qt::UTC) < ttlCutoff;
                             break;
                         case PruneCandidate::Rule::Count:
-                            still = it->lastUsedAt <= planned;
+                            still = lastUsedAt <= planned;
                             break;
                         }
                         if (still) {
-                            doomedIds << c.id;
-                            rows << it->row;
+                            doomed << row.at(0).toLongLong();
+                            gone << c.id;
                         }
                     }
-                    if (rows.isEmpty())
-                        return;
-                    removeClipsFromSpotlight(doomedIds);
-                    m_main->removeClipRows(rows);
-                    *deleted = true;
+                    return doomed;
                 },
-                [this, deleted] {
-                    if (*deleted)
-                        markChanged(true);
+                [&](qint64) {
+                    if (gone.isEmpty())
+                        return;
+                    deleted = true;
+                    // The desktop search's index lives on the main thread.
+                    QMetaObject::invokeMethod(
+                        this, [ids = std::exchange(gone, {})] { removeClipsFromSpotlight(ids); },
+                        Qt::QueuedConnection);
                 });
+            if (outcome.left > 0 && !outcome.stopped)
+                qWarning("Snipvale: pruning clips failed, %lld left for the next prune: %s",
+                         qlonglong(outcome.left), qUtf8Printable(outcome.error));
+            return deleted;
+        },
+        [this, deletions](bool deleted) {
+            m_pruneDeleting = false;
+            // After shutDown nothing goes through the service any more.
+            if (deletions->stop)
+                return;
+            if (deleted) {
+                markChanged(true);
+                checkpointSoon();
+            }
+            if (std::exchange(m_pruneAgain, false))
+                prune();
         });
 }
 

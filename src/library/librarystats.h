@@ -10,6 +10,7 @@
 
 class Clock;
 class ClockTimer;
+class LibraryStatsCounts;
 class ModelStore;
 class StoreSaver;
 struct LibrarySources;
@@ -41,11 +42,10 @@ public:
     // Starts a computation, or marks one more to run after the one in flight.
     void recompute();
 
-    // The computation itself, over what was saved: counts on the store's indexes, on a connection of its
-    // own (blocking; off the main thread). Reads only. The snapshot before, when given, only makes it
-    // quicker: the answer is the same without it.
-    static StatsSnapshot computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now,
-                                         const StatsSnapshot &previous = {});
+    // The computation itself, over what was saved, counting every clip on the store's indexes, on a
+    // connection of its own (blocking; off the main thread). Reads only. The statistics' own computations
+    // give the same answer from the clips changed since the one before.
+    static StatsSnapshot computeSnapshot(const std::shared_ptr<ModelStore> &store, const QDateTime &now);
 
 Q_SIGNALS:
     void valueChanged();
@@ -66,4 +66,6 @@ private:
     bool m_running = false;
     bool m_dirty = false;
     int m_computations = 0;
+    // Carried from one computation to the next; only the computation in flight uses it.
+    std::shared_ptr<LibraryStatsCounts> m_counts;
 };

@@ -61,6 +61,7 @@ void settle()
     for (int i = 0; i < 20; ++i) {
         QThreadPool::globalInstance()->waitForDone(2000);
         ClipService::utilityPool()->waitForDone(2000);
+        ClipService::deletionPool()->waitForDone(2000);
         QCoreApplication::processEvents();
     }
 }
@@ -395,6 +396,31 @@ private Q_SLOTS:
         Q_UNUSED(early);
     }
 
+    // A prune's deletions need nothing of the main thread once they have begun: a capture or a view that
+    // keeps it busy never holds them up, and the prune never holds the main thread.
+    void pruneGoesOnWithoutTheMainThread()
+    {
+        Fixture f([](SyncedPrefs &p) { p.historyLimit = 50; });
+        for (int i = 0; i < 600; ++i)
+            f.seed([&](ClipItem &c) {
+                c.text = QStringLiteral("clip %1").arg(i);
+                c.lastUsedAt = f.clock.now().addSecs(-600 + i);
+            });
+        f.service->saveNow();
+        f.clock.advance(1000);
+        auto reader = f.store->newContext();
+        f.service->prune();
+        QDeadlineTimer deadline(20000);
+        while (reader->countClips(ClipQuery()).value_or(0) == 600 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // From here on the main thread's event loop does not turn.
+        while (reader->countClips(ClipQuery()).value_or(0) > 50 && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(reader->countClips(ClipQuery()), 50);
+        settle();
+        QCOMPARE(f.index.deletedIds().size(), 550);
+    }
+
     // Pruning a large history, removing many duplicates and clearing all run in slices with the event loop
     // between them, each slice saved: a copy made meanwhile is stored at once and kept.
     void largeDeletionsRunInSlices_data()
@@ -455,13 +481,14 @@ private Q_SLOTS:
                 break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        // Each slice showed in the saved store on its own. A clear writes on a connection of its own, at
-        // its own pace and in slices of its own size: whatever the main thread saw between its slices is a
-        // whole number of the smallest.
-        if (operation == QLatin1String("clear")) {
+        // Each slice showed in the saved store on its own. A clear and a prune write on a connection of
+        // their own, at their own pace and in slices of their own size: whatever the main thread saw between
+        // their slices is a whole number of the smallest.
+        if (operation != QLatin1String("dedupe")) {
             for (qint64 count : std::as_const(seen))
                 QCOMPARE((before - count) % ClipService::kMinDeleteBatch, 0);
-            awaitVoid(cleared);
+            if (!prune)
+                awaitVoid(cleared);
         } else {
             QCOMPARE(seen.size(),
                      1 + (before - after + ClipService::kDeleteBatch - 1) / ClipService::kDeleteBatch);

@@ -1,4 +1,5 @@
 #include "library/librarystats.h"
+#include "library/librarystatscounts.h"
 #include "libraryseed.h"
 #include "model/storesaver.h"
 #include "model/uuidtext.h"
@@ -7,6 +8,8 @@
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -56,6 +59,52 @@ class TestLibraryStats : public QObject
     Q_OBJECT
 
     const QDateTime m_now = QDateTime(QDate(2026, 6, 10), QTime(12, 0));
+
+    // Clips whose every counted field is drawn from a few values, equal ones common.
+    QList<ClipItem> fillVaried(LibrarySeed &fixture, int clips, quint32 seed) const
+    {
+        QStringList kinds{QStringLiteral("bogus"), QString()};
+        for (ClipKind kind : ClipKinds::all())
+            kinds << ClipKinds::raw(kind);
+        const QStringList apps{"", "Kate", "kate", "Käte", "Konsole", "Firefox"};
+        const QStringList bundles{"", "org.kde.kate", "org.kde.kate.new", "org.mozilla"};
+        const QStringList devices{"", "desk", "laptop", "Büro"};
+        const QStringList boards{"", uuidText(QUuid::createUuid()), uuidText(QUuid::createUuid())};
+        const QStringList languages{"", "screenshot", "Screenshot", "screenshot ", "python"};
+        const QDateTime midnight = m_now.date().startOfDay();
+        const QList<QDateTime> uses{midnight.addMSecs(-1), midnight,
+                                    midnight.addMSecs(1),  m_now,
+                                    m_now.addSecs(3600),   midnight.addDays(-1),
+                                    midnight.addDays(-30)};
+        QRandomGenerator rng(seed);
+        auto pick = [&rng](const auto &list) {
+            return list.at(int(rng.bounded(quint32(list.size()))));
+        };
+        QList<ClipItem> added;
+        for (int i = 0; i < clips; ++i) {
+            // Most uses fall on the few moments above, so that equal ones are common.
+            const QDateTime used = rng.bounded(4) ? pick(uses)
+                                                  : m_now.addSecs(-qint64(rng.bounded(90 * 86400)));
+            added << fixture.add(QStringLiteral("clip %1").arg(i), used, [&](ClipItem &c) {
+                c.kindRaw = pick(kinds);
+                c.sourceApp = pick(apps);
+                c.sourceBundleID = pick(bundles);
+                c.deviceName = pick(devices);
+                c.pinboardID = pick(boards);
+                c.isSensitive = rng.bounded(5) == 0;
+                c.language = pick(languages);
+                if (!added.isEmpty() && rng.bounded(10) == 0)
+                    c.id = added.at(int(rng.bounded(quint32(added.size())))).id;
+            });
+        }
+        return added;
+    }
+
+    StatsSnapshot countedNow(LibrarySeed &fixture) const
+    {
+        const auto stored = fixture.context->fetchClips(ClipQuery());
+        return stored ? countedOneByOne(*stored, m_now) : StatsSnapshot();
+    }
 
 private Q_SLOTS:
     void emptyStore()
@@ -146,42 +195,8 @@ private Q_SLOTS:
     {
         QFETCH(int, clips);
         QFETCH(quint32, seed);
-        QStringList kinds{QStringLiteral("bogus"), QString()};
-        for (ClipKind kind : ClipKinds::all())
-            kinds << ClipKinds::raw(kind);
-        const QStringList apps{"", "Kate", "kate", "Käte", "Konsole", "Firefox"};
-        const QStringList bundles{"", "org.kde.kate", "org.kde.kate.new", "org.mozilla"};
-        const QStringList devices{"", "desk", "laptop", "Büro"};
-        const QStringList boards{"", uuidText(QUuid::createUuid()), uuidText(QUuid::createUuid())};
-        const QStringList languages{"", "screenshot", "Screenshot", "screenshot ", "python"};
-        const QDateTime midnight = m_now.date().startOfDay();
-        const QList<QDateTime> uses{midnight.addMSecs(-1), midnight,
-                                    midnight.addMSecs(1),  m_now,
-                                    m_now.addSecs(3600),   midnight.addDays(-1),
-                                    midnight.addDays(-30)};
-        QRandomGenerator rng(seed);
-        auto pick = [&rng](const auto &list) {
-            return list.at(int(rng.bounded(quint32(list.size()))));
-        };
-
         LibrarySeed fixture;
-        QList<ClipItem> added;
-        for (int i = 0; i < clips; ++i) {
-            // Most uses fall on the few moments above, so that equal ones are common.
-            const QDateTime used = rng.bounded(4) ? pick(uses)
-                                                  : m_now.addSecs(-qint64(rng.bounded(90 * 86400)));
-            added << fixture.add(QStringLiteral("clip %1").arg(i), used, [&](ClipItem &c) {
-                c.kindRaw = pick(kinds);
-                c.sourceApp = pick(apps);
-                c.sourceBundleID = pick(bundles);
-                c.deviceName = pick(devices);
-                c.pinboardID = pick(boards);
-                c.isSensitive = rng.bounded(5) == 0;
-                c.language = pick(languages);
-                if (!added.isEmpty() && rng.bounded(10) == 0)
-                    c.id = added.at(int(rng.bounded(quint32(added.size())))).id;
-            });
-        }
+        fillVaried(fixture, clips, seed);
         QVERIFY(fixture.save());
         const auto stored = fixture.context->fetchClips(ClipQuery());
         QVERIFY(stored);
@@ -197,15 +212,156 @@ private Q_SLOTS:
         QCOMPARE(s.boards, expected.boards);
         QCOMPARE(s.devices, expected.devices);
         QCOMPARE(s.apps, expected.apps);
+    }
 
-        // The snapshot before only guides the counting: right, wrong or of a device gone, the same answer.
-        StatsSnapshot guess;
-        for (const QString &device : {"desk", "Büro", "gone", "zzz"}) {
-            guess.devices = {{device, 1'000'000}};
-            const StatsSnapshot guided = LibraryStats::computeSnapshot(fixture.store, m_now, guess);
-            QCOMPARE(guided.devices, expected.devices);
-            QCOMPARE(guided, s);
+    // The counts kept from one computation to the next follow the change log through every kind of
+    // write, and come to what counting every clip again gives.
+    void followsEveryChange()
+    {
+        LibrarySeed fixture;
+        QList<ClipItem> clips = fillVaried(fixture, 600, 7);
+        QVERIFY(fixture.save());
+        LibraryStatsCounts counts;
+        QCOMPARE(counts.update(fixture.store, m_now), countedNow(fixture));
+        QVERIFY(counts.lastCountedEveryClip());
+        auto check = [&](const char *step, bool followed = true) {
+            const StatsSnapshot kept = counts.update(fixture.store, m_now);
+            const StatsSnapshot expected = countedNow(fixture);
+            QVERIFY2(kept == expected, step);
+            QVERIFY2(kept == LibraryStats::computeSnapshot(fixture.store, m_now), step);
+            QVERIFY2(counts.lastCountedEveryClip() != followed, step);
+        };
+        check("nothing changed");
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto appOf = [&](const QString &app) {
+            QList<ClipItem> of;
+            for (const ClipItem &c : std::as_const(clips)) {
+                if (c.sourceApp == app)
+                    of << c;
+            }
+            std::sort(of.begin(), of.end(),
+                      [](const ClipItem &a, const ClipItem &b) { return a.lastUsedAt > b.lastUsedAt; });
+            return of;
+        };
+        auto at = [&](const ClipItem &clip) {
+            return std::find_if(clips.cbegin(), clips.cend(),
+                                [&](const ClipItem &c) { return c.rowId == clip.rowId; }) -
+                clips.cbegin();
+        };
+        auto write = [&](qsizetype at, const std::function<void(ClipItem &)> &change) {
+            change(clips[at]);
+            QVERIFY(fixture.context->update(clips[at]));
+        };
+
+        // Edits: kind, app, bundle, device, language and sensitivity; an old clip used again moves its app to
+        // the top.
+        write(0, [](ClipItem &c) { c.kindRaw = QStringLiteral("color"); });
+        write(1, [](ClipItem &c) {
+            c.sourceApp = QStringLiteral("Brand New");
+            c.sourceBundleID = QStringLiteral("org.new");
+        });
+        write(2, [](ClipItem &c) { c.deviceName = QStringLiteral("tablet"); });
+        write(3, [](ClipItem &c) { c.language = QStringLiteral("screenshot"); });
+        write(4, [](ClipItem &c) { c.isSensitive = !c.isSensitive; });
+        const ClipItem oldest = appOf(QStringLiteral("Konsole")).last();
+        write(at(oldest), [&](ClipItem &c) {
+            c.lastUsedAt = m_now.addSecs(7200);
+            c.sourceBundleID = QStringLiteral("org.kde.konsole.latest");
+        });
+        QVERIFY(fixture.save());
+        check("edits");
+        if (QTest::currentTestFailed())
+            return;
+
+        // Pins: onto a new board, from one board to another, off a board.
+        const QString board = uuidText(QUuid::createUuid());
+        write(10, [&](ClipItem &c) { c.pinboardID = board; });
+        write(11, [&](ClipItem &c) { c.pinboardID = board; });
+        for (qsizetype i = 12; i < clips.size(); ++i) {
+            if (!clips.at(i).pinboardID.isEmpty()) {
+                write(i, [](ClipItem &c) { c.pinboardID.clear(); });
+                break;
+            }
         }
+        QVERIFY(fixture.save());
+        check("pins");
+        if (QTest::currentTestFailed())
+            return;
+
+        // Deletes: the newest clip of an app, whose next one then names the app's bundle and place; every
+        // clip of another app.
+        auto removeClip = [&](const ClipItem &clip) {
+            QVERIFY(fixture.context->remove(clip));
+            clips.removeAt(at(clip));
+        };
+        removeClip(appOf(QStringLiteral("Kate")).first());
+        for (const ClipItem &c : appOf(QStringLiteral("Firefox")))
+            removeClip(c);
+        QVERIFY(fixture.save());
+        check("deletes");
+        if (QTest::currentTestFailed())
+            return;
+
+        // A prune on a connection of its own, in slices, as the background deletions do.
+        {
+            auto other = fixture.store->newContext();
+            QList<qint64> rows;
+            for (qsizetype i = clips.size() / 2; i < clips.size(); ++i)
+                rows << clips.at(i).rowId;
+            for (qsizetype start = 0; start < rows.size(); start += 50) {
+                QVERIFY(other->removeClipRows(rows.mid(start, 50)));
+                QVERIFY(other->save());
+            }
+            clips.remove(clips.size() / 2, rows.size());
+        }
+        check("prune");
+        if (QTest::currentTestFailed())
+            return;
+
+        // A write rolled back is not counted; the row of the newest clip, deleted, is given to the next one.
+        {
+            auto other = fixture.store->newContext();
+            ClipItem gone = clips.first();
+            QVERIFY(other->remove(gone));
+            other->rollback();
+        }
+        qint64 newestRow = 0;
+        for (const ClipItem &c : std::as_const(clips))
+            newestRow = std::max(newestRow, c.rowId);
+        const auto newest = std::find_if(clips.cbegin(), clips.cend(),
+                                         [&](const ClipItem &c) { return c.rowId == newestRow; });
+        removeClip(*newest);
+        QVERIFY(fixture.save());
+        clips << fixture.add(QStringLiteral("again"), m_now, [](ClipItem &c) {
+            c.kindRaw = QStringLiteral("email");
+            c.sourceApp = QStringLiteral("Mail");
+            c.deviceName = QStringLiteral("laptop");
+        });
+        QVERIFY(fixture.save());
+        QCOMPARE(clips.last().rowId, newestRow);
+        check("undo and a row given again");
+        if (QTest::currentTestFailed())
+            return;
+
+        // A log cut past what was counted: every clip is counted again.
+        clips << fixture.add(QStringLiteral("before the cut"), m_now);
+        clips << fixture.add(QStringLiteral("after the cut"), m_now);
+        QVERIFY(fixture.save());
+        {
+            const QString name = QStringLiteral("cut-log");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(fixture.store->path());
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("DELETE FROM clip_changes WHERE seq < (SELECT max(seq) FROM "
+                                              "clip_changes)")));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        check("log cut", false);
     }
 
     void throttledToOnceEveryTwoSeconds()
