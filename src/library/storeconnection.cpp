@@ -16,6 +16,8 @@ StoreConnection::StoreConnection(const QString &path)
     m_db = db;
     sqlite3_busy_timeout(m_db, 5000);
     sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    // A scan reads most of the file: mapped, its pages are read in place rather than copied in one by one.
+    sqlite3_exec(m_db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 }
 
 StoreConnection::~StoreConnection()
@@ -174,6 +176,23 @@ QString StoreConnection::Statement::text(int column) const
     if (!data || bytes <= 0)
         return QString(QLatin1String(""));
     return QString(static_cast<const QChar *>(data), bytes / 2);
+}
+
+std::optional<QByteArrayView> StoreConnection::Statement::asciiText(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return QByteArrayView("", 0);
+    case SQLITE_TEXT: {
+        const QByteArrayView bytes = utf8(column);
+        if (QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size())))
+            return bytes;
+        return std::nullopt;
+    }
+    default:
+        // Numbers and bytes read as text through another conversion.
+        return std::nullopt;
+    }
 }
 
 QByteArrayView StoreConnection::Statement::utf8(int column) const
