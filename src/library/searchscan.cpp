@@ -96,6 +96,8 @@ struct Pass
     const CancelFlag *flag;
     const SearchBudget *budget;
     bool fuzzy;
+    // The fewest rows a span of the pass reads on a thread of its own.
+    qint64 spanRows = kMinSpanRows;
 };
 
 using Hits = QList<SearchHit>;
@@ -378,7 +380,7 @@ struct Plan
 // begun after the plan's: a row that changed since is one the result follows after the scan anyway.
 std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
                                                  const std::shared_ptr<ModelStore> &store, qint64 firstRow,
-                                                 qint64 lastRow)
+                                                 qint64 lastRow, qint64 spanRows)
 {
     if (parsed.regex || parsed.badRegex)
         return std::nullopt;
@@ -399,7 +401,7 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
     if (!rows)
         return std::nullopt;
     const qint64 total = lastRow - firstRow + 1;
-    const qint64 spans = std::clamp<qint64>(total / kMinIndexSpanRows, 1, kMaxSpans);
+    const qint64 spans = std::clamp<qint64>(total / spanRows, 1, kMaxSpans);
     if (spans <= 1) {
         if (!appendMatchedRows(connection, *expression, store, std::numeric_limits<qint64>::min(),
                                std::numeric_limits<qint64>::max(), *rows))
@@ -439,7 +441,7 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
 }
 
 std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const ParsedSearch &parsed,
-                             bool useIndex)
+                             bool useIndex, qint64 indexSpanRows)
 {
     StoreConnection connection(store->path());
     if (!connection.begin())
@@ -457,7 +459,8 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     plan.lastRow = bounds.integer(1);
     if (useIndex) {
         g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        plan.candidates = candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow);
+        plan.candidates =
+            candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow, indexSpanRows);
     }
     return plan;
 }
@@ -479,7 +482,7 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
     if (plan.candidates) {
         const std::vector<qint64> &rows = *plan.candidates;
         const qsizetype total = qsizetype(rows.size());
-        const qsizetype chunks = std::clamp<qsizetype>(total / kMinSpanRows, 1, kMaxSpans);
+        const qsizetype chunks = std::clamp<qsizetype>(total / pass.spanRows, 1, kMaxSpans);
         const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
         for (qsizetype from = 0; from < total; from += step) {
             const qsizetype count = std::min(step, total - from);
@@ -489,7 +492,7 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
         }
     } else if (plan.lastRow >= plan.firstRow) {
         const qint64 total = plan.lastRow - plan.firstRow + 1;
-        const qint64 spans = std::clamp<qint64>(total / kMinSpanRows, 1, kMaxSpans);
+        const qint64 spans = std::clamp<qint64>(total / pass.spanRows, 1, kMaxSpans);
         const qint64 step = (total + spans - 1) / spans;
         for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
             const qint64 to = std::min(plan.lastRow, from + step - 1);
@@ -570,6 +573,8 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
                                                          : SearchBudget(&flag, options.regexBudgetMs);
     Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
               &parsed,     &flag, &budget,       false};
+    if (options.spanRows > 0)
+        pass.spanRows = options.spanRows;
 
     // The first page, looked for along the top of the list from the start while the index is asked and
     // the pass reads everything: when matches are common it is known long before the pass ends.
@@ -590,7 +595,8 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
             head.waitForFinished();
     });
 
-    const auto plan = makePlan(store, parsed, options.useIndex);
+    const auto plan =
+        makePlan(store, parsed, options.useIndex, options.spanRows > 0 ? options.spanRows : kMinIndexSpanRows);
     if (!plan)
         return std::nullopt;
     SearchScanResult result;

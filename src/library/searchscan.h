@@ -45,6 +45,9 @@ struct SearchScanOptions
     qint64 regexBudgetMs = SearchBudget::kScanMs;
     // Tests: says when that time is spent, in place of the clock.
     SearchBudget::Spent regexBudgetSpent;
+    // Tests: the fewest rows a thread of the scan reads (0: as many as make a thread worth it), so that a
+    // small store is read in several spans too.
+    qint64 spanRows = 0;
 };
 
 struct SearchScanResult
