@@ -45,6 +45,7 @@ double ms(qint64 ns)
 }
 
 using LibraryBench::row;
+using LibraryBench::summaryRow;
 
 QString fmt(double value)
 {
@@ -161,7 +162,8 @@ void benchSize(int clips, const QString &folder)
         {"search, first page: two terms (\"budget kitchen\")", "budget kitchen", "<= 50 ms"},
         {"search, first page: phrase (\"quarterly budget review\")", "\"quarterly budget review\"",
          "<= 50 ms"},
-        {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"}};
+        {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"},
+        {"tolerant search, many hits (\"budgte\")", "budgte", "<= 300 ms, first page <= 100 ms"}};
     for (const Query &q : queries) {
         // The median of three runs, each on a store of its own.
         QList<double> firstPages;
@@ -193,6 +195,24 @@ void benchSize(int clips, const QString &folder)
                 QStringLiteral("   [%1 matches, main thread busy at most %2 ms]")
                     .arg(matches)
                     .arg(busy, 0, 'f', 1));
+        // The search starts as the pause after the last keystroke ends: its end, with the count, is the
+        // time the user waits beyond the pause.
+        if (clips == 0) {
+            // The summary gives the figures of the sizes the targets are for.
+        } else if (q.text == QLatin1String("budget")) {
+            summaryRow(QStringLiteral("last keystroke -> results beyond the pause (Library store, a common "
+                                      "term)"),
+                       clips,
+                       QStringLiteral("%1 ms [%2 matches]").arg(ends.at(1), 0, 'f', 1).arg(matches),
+                       QStringLiteral("<= 60 ms"));
+        } else if (q.text == QLatin1String("budgte")) {
+            summaryRow(QStringLiteral("tolerant search with many hits"), clips,
+                       QStringLiteral("%1 ms, first page %2 ms [%3 matches]")
+                           .arg(ends.at(1), 0, 'f', 1)
+                           .arg(firstPages.at(1), 0, 'f', 1)
+                           .arg(matches),
+                       QStringLiteral("<= 300 ms, first page <= 100 ms"));
+        }
     }
 
     // A list following a change of the store: the time the main thread spends when the reload is due.

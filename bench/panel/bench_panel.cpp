@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextStream>
@@ -234,6 +235,12 @@ void bench(int count)
         "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
         "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
         qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
+    // The summary's search row: the wait beyond the store's pause after the last keystroke.
+    out() << QStringLiteral("row: last keystroke -> results beyond the pause (panel) | %1 clips | %2 | target "
+                            "<= 60 ms\n")
+                 .arg(QLocale(QLocale::English).toString(count),
+                      found ? QString::asprintf("%.1f ms", toResults - LibraryStore::kSearchDelayMs)
+                            : QStringLiteral("never arrived"));
     f.model()->setQuery(QString());
     pump.until([&] { return !f.root()->store()->searching(); });
     pump.forMs(400);

@@ -168,8 +168,9 @@ QByteArray selectOfPass(const Pass &pass, const char *condition)
 }
 
 // Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
-// can be passed over.
-std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
+// can be passed over; only those of the ascending list only, when it is given.
+std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last, const qint64 *only = nullptr,
+                             qsizetype onlyCount = 0)
 {
     StoreConnection connection(pass.path);
     if (!connection.begin())
@@ -185,6 +186,8 @@ std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
     while (q.next(&failed)) {
         if (pass.flag->isCancelled())
             return std::nullopt;
+        if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
+            continue;
         if (takes(pass, q, clip, folded))
             hits.append(hitOf(q));
         // The scan's time is spent: what was found stands, and the rest would count as no match anyway.
@@ -259,21 +262,29 @@ std::optional<std::vector<qint64>> waitingRows(StoreConnection &connection,
     return rows;
 }
 
-// The rows from first to last that the index names for an expression, appended to rows; false when the
-// index failed (then it is checked again).
+// The rows from first to last that the index names for an expression, ascending, appended to rows; false
+// when the index failed (then it is checked again). With a limit, the reading stops after that many rows
+// and *stoppedAt is the last of them (else it is left as it was).
 bool appendMatchedRows(StoreConnection &connection, const QByteArray &expression,
                        const std::shared_ptr<ModelStore> &store, qint64 first, qint64 last,
-                       std::vector<qint64> &rows)
+                       std::vector<qint64> &rows, qsizetype limit = 0, std::optional<qint64> *stoppedAt = nullptr)
 {
-    StoreConnection::Statement named(
-        connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ? AND rowid BETWEEN ? AND ?");
+    StoreConnection::Statement named(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ? AND "
+                                                 "rowid BETWEEN ? AND ? ORDER BY rowid");
     if (!named.bindBytes(1, expression) || !named.bindInt(2, first) || !named.bindInt(3, last)) {
         SearchIndexStatus::distrust(store);
         return false;
     }
     bool failed = false;
-    while (named.next(&failed))
+    qsizetype read = 0;
+    while (named.next(&failed)) {
         rows.push_back(named.integer(0));
+        if (limit > 0 && ++read >= limit) {
+            if (stoppedAt)
+                *stoppedAt = rows.back();
+            return true;
+        }
+    }
     if (failed) {
         SearchIndexStatus::distrust(store);
         return false;
@@ -375,12 +386,12 @@ struct Plan
 };
 
 // The rows the index names for the terms, with the rows waiting past its mark; nothing when the index
-// cannot be used for them (the pass then reads every row). The waiting rows are read in the plan's
-// snapshot. A large store's index is read in spans of rows on threads of their own, each in a snapshot
-// begun after the plan's: a row that changed since is one the result follows after the scan anyway.
+// cannot be used for them (the pass then reads every row). Read in the plan's snapshot, but for a common
+// term: the rest of its rows are read in spans on threads of their own, each in a snapshot begun after the
+// plan's, and a row that changed since is one the result follows after the scan anyway.
 std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
-                                                 const std::shared_ptr<ModelStore> &store, qint64 firstRow,
-                                                 qint64 lastRow, qint64 spanRows)
+                                                 const std::shared_ptr<ModelStore> &store, qint64 lastRow,
+                                                 qint64 spanRows)
 {
     if (parsed.regex || parsed.badRegex)
         return std::nullopt;
@@ -400,42 +411,48 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
     auto rows = waitingRows(connection, store);
     if (!rows)
         return std::nullopt;
-    const qint64 total = lastRow - firstRow + 1;
-    const qint64 spans = std::clamp<qint64>(total / spanRows, 1, kMaxSpans);
-    if (spans <= 1) {
-        if (!appendMatchedRows(connection, *expression, store, std::numeric_limits<qint64>::min(),
-                               std::numeric_limits<qint64>::max(), *rows))
-            return std::nullopt;
-        settle(*rows);
-        return rows;
-    }
-    // The first span reaches down and the last up to every row id, so that none is left out.
-    const qint64 step = (total + spans - 1) / spans;
-    QList<QFuture<std::optional<std::vector<qint64>>>> parts;
-    const QString path = store->path();
-    for (qint64 k = 0; k < spans; ++k) {
-        const qint64 from = k == 0 ? std::numeric_limits<qint64>::min() : firstRow + k * step;
-        const qint64 to = k == spans - 1 ? std::numeric_limits<qint64>::max() : firstRow + (k + 1) * step - 1;
-        parts << QtConcurrent::run(g_spanPool(), [&expression, &store, path, from, to] {
-            std::optional<std::vector<qint64>> found;
-            StoreConnection spanConnection(path);
-            std::vector<qint64> named;
-            if (spanConnection.begin() &&
-                appendMatchedRows(spanConnection, *expression, store, from, to, named))
-                found = std::move(named);
-            return found;
-        });
-    }
-    bool failed = false;
-    for (auto &part : parts) {
-        const auto found = part.result();
-        if (!found)
-            failed = true;
-        else
-            rows->insert(rows->end(), found->begin(), found->end());
-    }
-    if (failed)
+    // Most terms name few rows, read here at once. A term that names more than that is common: the rest of
+    // the index is read in spans of rows, each on a thread of its own.
+    const qsizetype readAtOnce = qsizetype(spanRows / 2);
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
+    std::optional<qint64> stoppedAt;
+    if (!appendMatchedRows(connection, *expression, store, kLowest, kHighest, *rows, readAtOnce, &stoppedAt))
         return std::nullopt;
+    if (stoppedAt && *stoppedAt == kHighest)
+        stoppedAt.reset();
+    if (stoppedAt) {
+        const qint64 from = *stoppedAt + 1;
+        const qint64 total = std::max<qint64>(1, lastRow - from + 1);
+        const qint64 spans = std::clamp<qint64>(total / spanRows, 1, kMaxSpans);
+        const qint64 step = (total + spans - 1) / spans;
+        // The last span reaches up to every row id, so that none is left out.
+        QList<QFuture<std::optional<std::vector<qint64>>>> parts;
+        const QString path = store->path();
+        for (qint64 k = 0; k < spans; ++k) {
+            const qint64 spanFrom = from + k * step;
+            const qint64 spanTo = k == spans - 1 ? kHighest : from + (k + 1) * step - 1;
+            parts << QtConcurrent::run(g_spanPool(), [&expression, &store, path, spanFrom, spanTo] {
+                std::optional<std::vector<qint64>> found;
+                StoreConnection spanConnection(path);
+                std::vector<qint64> named;
+                if (spanConnection.begin() &&
+                    appendMatchedRows(spanConnection, *expression, store, spanFrom, spanTo, named))
+                    found = std::move(named);
+                return found;
+            });
+        }
+        bool failed = false;
+        for (auto &part : parts) {
+            const auto found = part.result();
+            if (!found)
+                failed = true;
+            else
+                rows->insert(rows->end(), found->begin(), found->end());
+        }
+        if (failed)
+            return std::nullopt;
+    }
     settle(*rows);
     return rows;
 }
@@ -460,7 +477,7 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     if (useIndex) {
         g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
         plan.candidates =
-            candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow, indexSpanRows);
+            candidateRows(connection, parsed, store, plan.lastRow, indexSpanRows);
     }
     return plan;
 }
@@ -486,8 +503,13 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
         const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
         for (qsizetype from = 0; from < total; from += step) {
             const qsizetype count = std::min(step, total - from);
-            parts << QtConcurrent::run(pool, [&pass, &rows, from, count] {
-                return sortedHits(scanListedRows(pass, rows.data() + from, count));
+            const qint64 *listed = rows.data() + from;
+            // Where the candidates are most of their rows, reading on along the rows costs less than
+            // looking each of them up.
+            const bool dense = count * 2 > listed[count - 1] - listed[0] + 1;
+            parts << QtConcurrent::run(pool, [&pass, listed, count, dense] {
+                return sortedHits(dense ? scanRows(pass, listed[0], listed[count - 1], listed, count)
+                                        : scanListedRows(pass, listed, count));
             });
         }
     } else if (plan.lastRow >= plan.firstRow) {

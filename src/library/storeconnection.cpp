@@ -16,8 +16,6 @@ StoreConnection::StoreConnection(const QString &path)
     m_db = db;
     sqlite3_busy_timeout(m_db, 5000);
     sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    // A scan reads most of the file: mapped, its pages are read in place rather than copied in one by one.
-    sqlite3_exec(m_db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 }
 
 StoreConnection::~StoreConnection()
