@@ -202,8 +202,7 @@ void benchSize(int clips, const QString &folder)
         } else if (q.text == QLatin1String("budget")) {
             summaryRow(QStringLiteral("last keystroke -> results beyond the pause (Library store, a common "
                                       "term)"),
-                       clips,
-                       QStringLiteral("%1 ms [%2 matches]").arg(ends.at(1), 0, 'f', 1).arg(matches),
+                       clips, QStringLiteral("%1 ms [%2 matches]").arg(ends.at(1), 0, 'f', 1).arg(matches),
                        QStringLiteral("<= 60 ms"));
         } else if (q.text == QLatin1String("budgte")) {
             summaryRow(QStringLiteral("tolerant search with many hits"), clips,

@@ -236,8 +236,9 @@ void bench(int count)
         "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
         qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
     // The summary's search row: the wait beyond the store's pause after the last keystroke.
-    out() << QStringLiteral("row: last keystroke -> results beyond the pause (panel) | %1 clips | %2 | target "
-                            "<= 60 ms\n")
+    out() << QStringLiteral(
+                 "row: last keystroke -> results beyond the pause (panel) | %1 clips | %2 | target "
+                 "<= 60 ms\n")
                  .arg(QLocale(QLocale::English).toString(count),
                       found ? QString::asprintf("%.1f ms", toResults - LibraryStore::kSearchDelayMs)
                             : QStringLiteral("never arrived"));

@@ -267,10 +267,12 @@ std::optional<std::vector<qint64>> waitingRows(StoreConnection &connection,
 // and *stoppedAt is the last of them (else it is left as it was).
 bool appendMatchedRows(StoreConnection &connection, const QByteArray &expression,
                        const std::shared_ptr<ModelStore> &store, qint64 first, qint64 last,
-                       std::vector<qint64> &rows, qsizetype limit = 0, std::optional<qint64> *stoppedAt = nullptr)
+                       std::vector<qint64> &rows, qsizetype limit = 0,
+                       std::optional<qint64> *stoppedAt = nullptr)
 {
-    StoreConnection::Statement named(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ? AND "
-                                                 "rowid BETWEEN ? AND ? ORDER BY rowid");
+    StoreConnection::Statement named(connection,
+                                     "SELECT rowid FROM clip_search WHERE clip_search MATCH ? AND "
+                                     "rowid BETWEEN ? AND ? ORDER BY rowid");
     if (!named.bindBytes(1, expression) || !named.bindInt(2, first) || !named.bindInt(3, last)) {
         SearchIndexStatus::distrust(store);
         return false;
@@ -305,8 +307,9 @@ std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const 
                                              const std::shared_ptr<ModelStore> &store)
 {
     auto rows = waitingRows(connection, store);
-    if (!rows || !appendMatchedRows(connection, expression, store, std::numeric_limits<qint64>::min(),
-                                    std::numeric_limits<qint64>::max(), *rows))
+    if (!rows ||
+        !appendMatchedRows(connection, expression, store, std::numeric_limits<qint64>::min(),
+                           std::numeric_limits<qint64>::max(), *rows))
         return std::nullopt;
     settle(*rows);
     return rows;
@@ -476,8 +479,7 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     plan.lastRow = bounds.integer(1);
     if (useIndex) {
         g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        plan.candidates =
-            candidateRows(connection, parsed, store, plan.lastRow, indexSpanRows);
+        plan.candidates = candidateRows(connection, parsed, store, plan.lastRow, indexSpanRows);
     }
     return plan;
 }
@@ -518,7 +520,8 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
         const qint64 step = (total + spans - 1) / spans;
         for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
             const qint64 to = std::min(plan.lastRow, from + step - 1);
-            parts << QtConcurrent::run(pool, [&pass, from, to] { return sortedHits(scanRows(pass, from, to)); });
+            parts << QtConcurrent::run(pool,
+                                       [&pass, from, to] { return sortedHits(scanRows(pass, from, to)); });
         }
     }
 
@@ -617,8 +620,8 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
             head.waitForFinished();
     });
 
-    const auto plan =
-        makePlan(store, parsed, options.useIndex, options.spanRows > 0 ? options.spanRows : kMinIndexSpanRows);
+    const auto plan = makePlan(store, parsed, options.useIndex,
+                               options.spanRows > 0 ? options.spanRows : kMinIndexSpanRows);
     if (!plan)
         return std::nullopt;
     SearchScanResult result;
@@ -651,12 +654,12 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
         const std::atomic<const std::vector<qint64> *> noCandidates{nullptr};
         QFuture<void> tolerantHead;
         if (options.onHead && options.headSize > 0) {
-            tolerantHead = QtConcurrent::run(g_spanPool(), [&tolerant, &tolerantDone, &options,
-                                                            &noCandidates] {
-                const auto found = walkHead(tolerant, options.headSize, tolerantDone, noCandidates);
-                if (found && !tolerantDone.load())
-                    options.onHead(*found);
-            });
+            tolerantHead = QtConcurrent::run(
+                g_spanPool(), [&tolerant, &tolerantDone, &options, &noCandidates] {
+                    const auto found = walkHead(tolerant, options.headSize, tolerantDone, noCandidates);
+                    if (found && !tolerantDone.load())
+                        options.onHead(*found);
+                });
         }
         const auto finishTolerantHead = qScopeGuard([&] {
             tolerantDone = true;

@@ -544,8 +544,8 @@ private Q_SLOTS:
                 head = h;
             };
             CancelFlag flag;
-            const auto result =
-                scanSearch(s.seed.store, LibraryFilter::all(), std::nullopt, query, flag, s.now, options);
+            const auto result = scanSearch(s.seed.store, LibraryFilter::all(), std::nullopt, query, flag,
+                                           s.now, options);
             QVERIFY(result);
             QCOMPARE(result->tolerant, tolerant);
             QCOMPARE(result->hits.size(), 2'250);
