@@ -7,7 +7,6 @@
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
-#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -379,6 +378,40 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     return std::nullopt;
 }
 
+// The walk for the first page on a thread of the span pool, which hands the page over unless told to stop
+// by then; stopped and waited for at the latest when it goes.
+class HeadWalk
+{
+public:
+    std::atomic<bool> stop{false};
+
+    HeadWalk() = default;
+    HeadWalk(const HeadWalk &) = delete;
+    HeadWalk &operator=(const HeadWalk &) = delete;
+    ~HeadWalk() { finish(); }
+
+    void start(const Pass &pass, const SearchScanOptions &options,
+               const std::atomic<const std::vector<qint64> *> &candidates)
+    {
+        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
+        m_walk = QtConcurrent::run(g_spanPool(), [this, &pass, &options, &candidates] {
+            const auto found = walkHead(pass, options.headSize, stop, candidates);
+            if (found && !stop.load())
+                options.onHead(*found);
+        });
+    }
+
+    void finish()
+    {
+        stop = true;
+        if (m_walk.isValid())
+            m_walk.waitForFinished();
+    }
+
+private:
+    QFuture<void> m_walk;
+};
+
 struct Plan
 {
     qint64 changeSeq = 0;
@@ -603,22 +636,10 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
 
     // The first page, looked for along the top of the list from the start while the index is asked and
     // the pass reads everything: when matches are common it is known long before the pass ends.
-    std::atomic<bool> passDone{false};
     std::atomic<const std::vector<qint64> *> named{nullptr};
-    QFuture<void> head;
-    if (options.onHead && options.headSize > 0 && !parsed.badRegex) {
-        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        head = QtConcurrent::run(g_spanPool(), [&pass, &passDone, &options, &named] {
-            const auto found = walkHead(pass, options.headSize, passDone, named);
-            if (found && !passDone.load())
-                options.onHead(*found);
-        });
-    }
-    const auto finishHead = qScopeGuard([&] {
-        passDone = true;
-        if (head.isValid())
-            head.waitForFinished();
-    });
+    HeadWalk head;
+    if (options.onHead && options.headSize > 0 && !parsed.badRegex)
+        head.start(pass, options, named);
 
     const auto plan = makePlan(store, parsed, options.useIndex,
                                options.spanRows > 0 ? options.spanRows : kMinIndexSpanRows);
@@ -631,18 +652,17 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
         named.store(&*plan->candidates, std::memory_order_release);
         // Few candidates: the pass itself ends about as soon as the walk could find a first page.
         if (qsizetype(plan->candidates->size()) <= kFewCandidates)
-            passDone = true;
+            head.stop = true;
     }
     // A refused expression matches nothing.
     if (parsed.badRegex)
         return result;
 
     auto hits = runPass(pass, *plan);
-    passDone = true;
+    head.stop = true;
     if (hits && hits->isEmpty() && parsed.wantsTolerantPass()) {
         // The plain walk found nothing either; it is over before the tolerant pass reads anything.
-        if (head.isValid())
-            head.waitForFinished();
+        head.finish();
         // Tolerant matching can take a clip in which no term occurs: every clip of the filter is read.
         Plan everything = *plan;
         everything.candidates.reset();
@@ -650,22 +670,10 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
         tolerant.fuzzy = true;
         // Tolerant matches are often many: the walk along the top of the list finds the first page of
         // them long before the pass ends.
-        std::atomic<bool> tolerantDone{false};
         const std::atomic<const std::vector<qint64> *> noCandidates{nullptr};
-        QFuture<void> tolerantHead;
-        if (options.onHead && options.headSize > 0) {
-            tolerantHead = QtConcurrent::run(
-                g_spanPool(), [&tolerant, &tolerantDone, &options, &noCandidates] {
-                    const auto found = walkHead(tolerant, options.headSize, tolerantDone, noCandidates);
-                    if (found && !tolerantDone.load())
-                        options.onHead(*found);
-                });
-        }
-        const auto finishTolerantHead = qScopeGuard([&] {
-            tolerantDone = true;
-            if (tolerantHead.isValid())
-                tolerantHead.waitForFinished();
-        });
+        HeadWalk tolerantHead;
+        if (options.onHead && options.headSize > 0)
+            tolerantHead.start(tolerant, options, noCandidates);
         hits = runPass(tolerant, everything);
         result.tolerant = true;
     }
