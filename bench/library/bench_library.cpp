@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 QTextStream &out = LibraryBench::out();
@@ -42,6 +44,15 @@ const QStringList kWords{"alpha",     "beta",   "gamma",   "delta",    "epsilon"
 double ms(qint64 ns)
 {
     return ns / 1e6;
+}
+
+// The processor time of every thread of the process so far.
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 using LibraryBench::row;
@@ -168,33 +179,40 @@ void benchSize(int clips, const QString &folder)
         // The median of three runs, each on a store of its own.
         QList<double> firstPages;
         QList<double> ends;
+        QList<double> cpus;
         double busy = 0;
         qint64 matches = 0;
         for (int run = 0; run < 3; ++run) {
             LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+            // The user types into a list that is on the screen: its own reading is done.
+            waitFor([&] { return library.followsChanges(); });
             qint64 firstPage = -1;
             QObject::connect(&library, &LibraryStore::itemsChanged, &library, [&] {
                 if (firstPage < 0 && library.matchIDs())
                     firstPage = t.nsecsElapsed();
             });
             meter.start();
+            const double cpuBefore = processCpuMs();
             t.restart();
             library.setSearch(q.text);
             library.runSearch(false, true);
             waitFor([&] { return !library.searching(); });
             ends << ms(t.nsecsElapsed());
+            cpus << processCpuMs() - cpuBefore;
             busy = std::max(busy, meter.stopMs());
             firstPages << ms(firstPage);
             matches = library.total();
         }
         std::sort(firstPages.begin(), firstPages.end());
         std::sort(ends.begin(), ends.end());
+        std::sort(cpus.begin(), cpus.end());
         row(QString::fromUtf8(q.name),
             fmt(firstPages.at(1)) + QStringLiteral(" (end %1)").arg(ends.at(1), 0, 'f', 1),
             QString::fromLatin1(q.target) +
-                QStringLiteral("   [%1 matches, main thread busy at most %2 ms]")
+                QStringLiteral("   [%1 matches, main thread busy at most %2 ms, processor %3 ms]")
                     .arg(matches)
-                    .arg(busy, 0, 'f', 1));
+                    .arg(busy, 0, 'f', 1)
+                    .arg(cpus.at(1), 0, 'f', 1));
         // The search starts as the pause after the last keystroke ends: its end, with the count, is the
         // time the user waits beyond the pause.
         if (clips == 0) {

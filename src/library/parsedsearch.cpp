@@ -466,6 +466,11 @@ bool ParsedSearch::takesAscii() const
         terms.size() == m_parsedTerms.size();
 }
 
+bool ParsedSearch::readsOtherFields() const
+{
+    return pinned || sensitive || image || screenshot || !kinds.isEmpty() || !apps.isEmpty();
+}
+
 bool ParsedSearch::matchesAscii(const ClipItem &clip, QByteArrayView folded) const
 {
     if (!matchesFields(clip))

@@ -47,6 +47,8 @@ struct ParsedSearch
     // given those four lower-cased and joined by line breaks, in that order, as folded; clip gives the
     // other fields (its text and title are not read). Saves a scan widening and folding every text.
     bool matchesAscii(const ClipItem &clip, QByteArrayView folded) const;
+    // Whether matching reads any field of a clip beyond its texts (flags, kind, app).
+    bool readsOtherFields() const;
 
     // Whether a scan that found nothing with plain matching is worth a tolerant pass.
     bool wantsTolerantPass() const;

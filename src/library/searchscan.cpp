@@ -141,15 +141,18 @@ bool foldAscii(const StoreConnection::Statement &q, QByteArray &folded)
 bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, QByteArray &folded)
 {
     if (!pass.fuzzy && pass.parsed->takesAscii() && foldAscii(q, folded)) {
-        // The other fields the matcher reads; the texts it is given folded.
-        clip.text.clear();
-        clip.title.clear();
-        clip.ocrText = q.text(5);
-        clip.sourceApp = q.text(6);
-        clip.pinboardID = q.text(7);
-        clip.isSensitive = q.integer(8) != 0;
-        clip.language = q.text(9);
-        clip.kindRaw = q.text(10);
+        // The other fields, when the search reads any (else the record is left as it is, unread); the
+        // texts it is given folded.
+        if (pass.parsed->readsOtherFields()) {
+            clip.text.clear();
+            clip.title.clear();
+            clip.ocrText = q.text(5);
+            clip.sourceApp = q.text(6);
+            clip.pinboardID = q.text(7);
+            clip.isSensitive = q.integer(8) != 0;
+            clip.language = q.text(9);
+            clip.kindRaw = q.text(10);
+        }
         return pass.parsed->matchesAscii(clip, QByteArrayView(folded));
     }
     fill(q, clip);
@@ -426,8 +429,8 @@ struct Plan
 // term: the rest of its rows are read in spans on threads of their own, each in a snapshot begun after the
 // plan's, and a row that changed since is one the result follows after the scan anyway.
 std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
-                                                 const std::shared_ptr<ModelStore> &store, qint64 lastRow,
-                                                 qint64 spanRows)
+                                                 const std::shared_ptr<ModelStore> &store, qint64 firstRow,
+                                                 qint64 lastRow, qint64 spanRows)
 {
     if (parsed.regex || parsed.badRegex)
         return std::nullopt;
@@ -457,6 +460,10 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
         return std::nullopt;
     if (stoppedAt && *stoppedAt == kHighest)
         stoppedAt.reset();
+    // The index names most of the rows it has gone through so far: reading every row along the table
+    // costs less than reading the rest of the index and then most rows anyway.
+    if (stoppedAt && *stoppedAt - firstRow + 1 < 2 * qint64(readAtOnce))
+        return std::nullopt;
     if (stoppedAt) {
         const qint64 from = *stoppedAt + 1;
         const qint64 total = std::max<qint64>(1, lastRow - from + 1);
@@ -512,7 +519,8 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     plan.lastRow = bounds.integer(1);
     if (useIndex) {
         g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        plan.candidates = candidateRows(connection, parsed, store, plan.lastRow, indexSpanRows);
+        plan.candidates = candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow,
+                                        indexSpanRows);
     }
     return plan;
 }
