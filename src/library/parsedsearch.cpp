@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -199,10 +200,32 @@ template<typename A, typename B> bool osaWithin(const A *a, qsizetype n, const B
     return up[m] <= k;
 }
 
+// The characters of a text as bits, by their value modulo 64. A bit of a that b lacks stands for a
+// character of a that b does not hold at all, and each edit takes at most one character away: when more
+// than k such bits are set, a and b are more than k edits apart.
+inline quint64 charBit(char32_t c)
+{
+    return quint64(1) << (c & 63);
+}
+
+template<typename T> quint64 charBits(const T *text, qsizetype size)
+{
+    quint64 bits = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        bits |= charBit(char32_t(text[i]));
+    return bits;
+}
+
+inline bool surelyFarther(quint64 termBits, quint64 wordBits, int k)
+{
+    return std::popcount(termBits & ~wordBits) > k;
+}
+
 bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &window, int k)
 {
     const qsizetype n = term.size();
     const qsizetype size = window.size();
+    const quint64 termBits = charBits(term.data(), n);
     if (window.simple) {
         const char16_t *text = reinterpret_cast<const char16_t *>(window.simpleText.utf16());
         qsizetype i = 0;
@@ -215,7 +238,8 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
             while (j < size && ClusterKeys::simpleWordChar(text[j]))
                 ++j;
             const qsizetype len = j - i;
-            if (len >= n - k && len <= n + k && osaWithin(term.data(), n, text + i, len, k))
+            if (len >= n - k && len <= n + k && !surelyFarther(termBits, charBits(text + i, len), k) &&
+                osaWithin(term.data(), n, text + i, len, k))
                 return true;
             i = j;
         }
@@ -231,7 +255,9 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
         while (j < size && window.isWordChar(j))
             ++j;
         const qsizetype len = j - i;
-        if (len >= n - k && len <= n + k && osaWithin(term.data(), n, window.keys.data() + i, len, k))
+        const char32_t *word = window.keys.data() + i;
+        if (len >= n - k && len <= n + k && !surelyFarther(termBits, charBits(word, len), k) &&
+            osaWithin(term.data(), n, word, len, k))
             return true;
         i = j;
     }
@@ -475,8 +501,7 @@ bool ParsedSearch::matchesAscii(const ClipItem &clip, QByteArrayView folded) con
 {
     if (!matchesFields(clip))
         return false;
-    // A term with any other letter is in no ASCII text; one that folds to nothing is in every text, as
-    // contains() finds it.
+    // A term that folds to nothing is found in every text, as contains() finds it.
     if (m_anyTermNonAscii)
         return false;
     for (const QByteArray &term : m_asciiTerms) {
