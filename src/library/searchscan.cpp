@@ -44,17 +44,23 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip.
-void fill(const StoreConnection::Statement &q, ClipItem &clip)
+// Reads the matcher's fields of the current row into a clip, all but the text and the title.
+void fillOtherFields(const StoreConnection::Statement &q, ClipItem &clip)
 {
-    clip.text = q.text(3);
-    clip.title = q.text(4);
     clip.ocrText = q.text(5);
     clip.sourceApp = q.text(6);
     clip.pinboardID = q.text(7);
     clip.isSensitive = q.integer(8) != 0;
     clip.language = q.text(9);
     clip.kindRaw = q.text(10);
+}
+
+// Reads the matcher's fields of the current row into a clip.
+void fill(const StoreConnection::Statement &q, ClipItem &clip)
+{
+    clip.text = q.text(3);
+    clip.title = q.text(4);
+    fillOtherFields(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
@@ -141,18 +147,10 @@ bool foldAscii(const StoreConnection::Statement &q, QByteArray &folded)
 bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, QByteArray &folded)
 {
     if (!pass.fuzzy && pass.parsed->takesAscii() && foldAscii(q, folded)) {
-        // The other fields, when the search reads any (else the record is left as it is, unread); the
-        // texts it is given folded.
-        if (pass.parsed->readsOtherFields()) {
-            clip.text.clear();
-            clip.title.clear();
-            clip.ocrText = q.text(5);
-            clip.sourceApp = q.text(6);
-            clip.pinboardID = q.text(7);
-            clip.isSensitive = q.integer(8) != 0;
-            clip.language = q.text(9);
-            clip.kindRaw = q.text(10);
-        }
+        // The texts are given folded; the other fields are read when the search looks at any (the
+        // record's own texts, and else its other fields, are left as they are, unread).
+        if (pass.parsed->readsOtherFields())
+            fillOtherFields(q, clip);
         return pass.parsed->matchesAscii(clip, QByteArrayView(folded));
     }
     fill(q, clip);
