@@ -220,14 +220,12 @@ void benchSize(int clips, const QString &folder)
         } else if (q.text == QLatin1String("budget")) {
             summaryRow(QStringLiteral("last keystroke -> results beyond the pause (Library store, a common "
                                       "term)"),
-                       clips, QStringLiteral("%1 ms [%2 matches]").arg(ends.at(1), 0, 'f', 1).arg(matches),
-                       QStringLiteral("<= 60 ms"));
+                       clips, QStringLiteral("%1 ms").arg(ends.at(1), 0, 'f', 1), QStringLiteral("<= 60 ms"));
         } else if (q.text == QLatin1String("budgte")) {
             summaryRow(QStringLiteral("tolerant search with many hits"), clips,
-                       QStringLiteral("%1 ms, first page %2 ms [%3 matches]")
+                       QStringLiteral("%1 ms, first page %2 ms")
                            .arg(ends.at(1), 0, 'f', 1)
-                           .arg(firstPages.at(1), 0, 'f', 1)
-                           .arg(matches),
+                           .arg(firstPages.at(1), 0, 'f', 1),
                        QStringLiteral("<= 300 ms, first page <= 100 ms"));
         }
     }
