@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 QTextStream &out = LibraryBench::out();
@@ -44,7 +46,17 @@ double ms(qint64 ns)
     return ns / 1e6;
 }
 
+// The processor time of every thread of the process so far.
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 using LibraryBench::row;
+using LibraryBench::summaryRow;
 
 QString fmt(double value)
 {
@@ -161,38 +173,61 @@ void benchSize(int clips, const QString &folder)
         {"search, first page: two terms (\"budget kitchen\")", "budget kitchen", "<= 50 ms"},
         {"search, first page: phrase (\"quarterly budget review\")", "\"quarterly budget review\"",
          "<= 50 ms"},
-        {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"}};
+        {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"},
+        {"tolerant search, many hits (\"budgte\")", "budgte", "<= 300 ms, first page <= 100 ms"}};
     for (const Query &q : queries) {
         // The median of three runs, each on a store of its own.
         QList<double> firstPages;
         QList<double> ends;
+        QList<double> cpus;
         double busy = 0;
         qint64 matches = 0;
         for (int run = 0; run < 3; ++run) {
             LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
+            // The user types into a list that is on the screen: its own reading is done.
+            waitFor([&] { return library.followsChanges(); });
             qint64 firstPage = -1;
             QObject::connect(&library, &LibraryStore::itemsChanged, &library, [&] {
                 if (firstPage < 0 && library.matchIDs())
                     firstPage = t.nsecsElapsed();
             });
             meter.start();
+            const double cpuBefore = processCpuMs();
             t.restart();
             library.setSearch(q.text);
             library.runSearch(false, true);
             waitFor([&] { return !library.searching(); });
             ends << ms(t.nsecsElapsed());
+            cpus << processCpuMs() - cpuBefore;
             busy = std::max(busy, meter.stopMs());
             firstPages << ms(firstPage);
             matches = library.total();
         }
         std::sort(firstPages.begin(), firstPages.end());
         std::sort(ends.begin(), ends.end());
+        std::sort(cpus.begin(), cpus.end());
         row(QString::fromUtf8(q.name),
             fmt(firstPages.at(1)) + QStringLiteral(" (end %1)").arg(ends.at(1), 0, 'f', 1),
             QString::fromLatin1(q.target) +
-                QStringLiteral("   [%1 matches, main thread busy at most %2 ms]")
+                QStringLiteral("   [%1 matches, main thread busy at most %2 ms, processor %3 ms]")
                     .arg(matches)
-                    .arg(busy, 0, 'f', 1));
+                    .arg(busy, 0, 'f', 1)
+                    .arg(cpus.at(1), 0, 'f', 1));
+        // The search starts as the pause after the last keystroke ends: its end, with the count, is the
+        // time the user waits beyond the pause.
+        if (clips == 0) {
+            // The summary gives the figures of the sizes the targets are for.
+        } else if (q.text == QLatin1String("budget")) {
+            summaryRow(QStringLiteral("last keystroke -> results beyond the pause (Library store, a common "
+                                      "term)"),
+                       clips, QStringLiteral("%1 ms").arg(ends.at(1), 0, 'f', 1), QStringLiteral("<= 60 ms"));
+        } else if (q.text == QLatin1String("budgte")) {
+            summaryRow(QStringLiteral("tolerant search with many hits"), clips,
+                       QStringLiteral("%1 ms, first page %2 ms")
+                           .arg(ends.at(1), 0, 'f', 1)
+                           .arg(firstPages.at(1), 0, 'f', 1),
+                       QStringLiteral("<= 300 ms, first page <= 100 ms"));
+        }
     }
 
     // A list following a change of the store: the time the main thread spends when the reload is due.

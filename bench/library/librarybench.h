@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,6 +24,14 @@ inline QTextStream &out()
 inline void row(const QString &figure, const QString &value, const QString &target)
 {
     out() << QStringLiteral("  %1 %2 %3\n").arg(figure, -58).arg(value, -22).arg(target);
+    out().flush();
+}
+
+// One line of the summary of every benchmark: "row: <figure> | <N> clips | <value> | target <target>".
+inline void summaryRow(const QString &figure, int clips, const QString &value, const QString &target)
+{
+    out() << QStringLiteral("row: %1 | %2 clips | %3 | target %4\n")
+                 .arg(figure, QLocale(QLocale::English).toString(clips), value, target);
     out().flush();
 }
 

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -102,8 +103,15 @@ void benchStore(int count)
         ClipGridView *grid = screen.content()->grid();
         until(f, [&] { return !screen.content()->store()->items().isEmpty() && grid->isVisible(); });
         paintOnScreen(f, &screen, grid->viewport());
-        line(round == 0 ? "opening to the first painted page" : "opening again", timer.nsecsElapsed() / 1e6,
+        const double opened = timer.nsecsElapsed() / 1e6;
+        line(round == 0 ? "opening to the first painted page" : "opening again", opened,
              round == 0 ? "target 300 ms" : "target 100 ms");
+        // The summary's row: the window made, shown and painted, as the hot key has it made the first time.
+        if (round == 0)
+            out() << QStringLiteral("row: Library: window made -> painted with its first page | %1 clips | "
+                                    "%2 ms | target <= 150 ms\n")
+                         .arg(QLocale(QLocale::English).toString(count))
+                         .arg(opened, 0, 'f', 1);
     }
 
     LibraryContent content(LibraryFilter::all(), nullptr, f.sources, f.service.get());

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QListView>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextStream>
@@ -277,6 +278,11 @@ void bench(int count)
             "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
             "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
             qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
+        // The summary's search row: the wait beyond the store's pause after the last keystroke.
+        row(QStringLiteral("last keystroke → results beyond the pause (panel)"), count,
+            found ? QString::asprintf("%.1f ms", toResults - LibraryStore::kSearchDelayMs)
+                  : QStringLiteral("never arrived"),
+            QStringLiteral("60 ms"));
         f.model()->setQuery(QString());
         pump.until([&] { return !f.root()->store()->searching(); });
         pump.forMs(400);

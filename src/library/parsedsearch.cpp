@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -199,10 +200,32 @@ template<typename A, typename B> bool osaWithin(const A *a, qsizetype n, const B
     return up[m] <= k;
 }
 
+// The characters of a text as bits, by their value modulo 64. A bit of a that b lacks stands for a
+// character of a that b does not hold at all, and each edit takes at most one character away: when more
+// than k such bits are set, a and b are more than k edits apart.
+inline quint64 charBit(char32_t c)
+{
+    return quint64(1) << (c & 63);
+}
+
+template<typename T> quint64 charBits(const T *text, qsizetype size)
+{
+    quint64 bits = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        bits |= charBit(char32_t(text[i]));
+    return bits;
+}
+
+inline bool surelyFarther(quint64 termBits, quint64 wordBits, int k)
+{
+    return std::popcount(termBits & ~wordBits) > k;
+}
+
 bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &window, int k)
 {
     const qsizetype n = term.size();
     const qsizetype size = window.size();
+    const quint64 termBits = charBits(term.data(), n);
     if (window.simple) {
         const char16_t *text = reinterpret_cast<const char16_t *>(window.simpleText.utf16());
         qsizetype i = 0;
@@ -215,7 +238,8 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
             while (j < size && ClusterKeys::simpleWordChar(text[j]))
                 ++j;
             const qsizetype len = j - i;
-            if (len >= n - k && len <= n + k && osaWithin(term.data(), n, text + i, len, k))
+            if (len >= n - k && len <= n + k && !surelyFarther(termBits, charBits(text + i, len), k) &&
+                osaWithin(term.data(), n, text + i, len, k))
                 return true;
             i = j;
         }
@@ -231,7 +255,9 @@ bool nearWordInWindow(const std::vector<char32_t> &term, const ClusterKeys &wind
         while (j < size && window.isWordChar(j))
             ++j;
         const qsizetype len = j - i;
-        if (len >= n - k && len <= n + k && osaWithin(term.data(), n, window.keys.data() + i, len, k))
+        const char32_t *word = window.keys.data() + i;
+        if (len >= n - k && len <= n + k && !surelyFarther(termBits, charBits(word, len), k) &&
+            osaWithin(term.data(), n, word, len, k))
             return true;
         i = j;
     }
@@ -390,6 +416,12 @@ ParsedSearch ParsedSearch::parse(const QString &query)
     parsed.m_parsedTerms = parsed.terms;
     for (const QString &term : std::as_const(parsed.terms))
         parsed.m_foldedTerms << SearchFold::fold(term);
+    for (const QString &term : std::as_const(parsed.m_foldedTerms)) {
+        if (QtPrivate::isAscii(term))
+            parsed.m_asciiTerms << term.toLatin1();
+        else
+            parsed.m_anyTermNonAscii = true;
+    }
     parsed.m_parsedApps = parsed.apps;
     for (const QString &app : std::as_const(parsed.apps))
         parsed.m_foldedApps << SearchFold::fold(app);
@@ -429,7 +461,7 @@ bool ParsedSearch::wantsTolerantPass() const
     return std::any_of(terms.begin(), terms.end(), [](const QString &t) { return Graphemes::count(t) > 2; });
 }
 
-bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget) const
+bool ParsedSearch::matchesFields(const ClipItem &clip) const
 {
     if (badRegex)
         return false;
@@ -451,6 +483,39 @@ bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget 
                 return false;
         }
     }
+    return true;
+}
+
+bool ParsedSearch::takesAscii() const
+{
+    return !regex && !badRegex && terms.constData() == m_parsedTerms.constData() &&
+        terms.size() == m_parsedTerms.size();
+}
+
+bool ParsedSearch::readsOtherFields() const
+{
+    return pinned || sensitive || image || screenshot || !kinds.isEmpty() || !apps.isEmpty();
+}
+
+bool ParsedSearch::matchesAscii(const ClipItem &clip, QByteArrayView folded) const
+{
+    if (!matchesFields(clip))
+        return false;
+    // A term that folds to nothing is found in every text, as contains() finds it.
+    if (m_anyTermNonAscii)
+        return false;
+    for (const QByteArray &term : m_asciiTerms) {
+        if (!term.isEmpty() &&
+            !memmem(folded.data(), size_t(folded.size()), term.constData(), size_t(term.size())))
+            return false;
+    }
+    return true;
+}
+
+bool ParsedSearch::matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget) const
+{
+    if (!matchesFields(clip))
+        return false;
     if (regex) {
         const QString window = Graphemes::prefix(clip.searchText(), kRegexWindow);
         return budget ? regex->findIn(window, *budget) : regex->findIn(window);

@@ -40,6 +40,16 @@ struct ParsedSearch
     // given.
     bool matches(const ClipItem &clip, bool fuzzy, const SearchBudget *budget = nullptr) const;
 
+    // Whether matchesAscii may stand in for plain matching: words and phrases (no regular expression),
+    // still the terms that parse() read.
+    bool takesAscii() const;
+    // The answer of matches(clip, false) for a clip whose text, title, OCR text and app name are ASCII,
+    // given those four lower-cased and joined by line breaks, in that order, as folded; clip gives the
+    // other fields (its text and title are not read). Saves a scan widening and folding every text.
+    bool matchesAscii(const ClipItem &clip, QByteArrayView folded) const;
+    // Whether matching reads any field of a clip beyond its texts (flags, kind, app).
+    bool readsOtherFields() const;
+
     // Whether a scan that found nothing with plain matching is worth a tolerant pass.
     bool wantsTolerantPass() const;
 
@@ -47,11 +57,18 @@ struct ParsedSearch
     QStringList foldedTerms() const;
 
 private:
+    // Everything but the regular expression and the terms.
+    bool matchesFields(const ClipItem &clip) const;
+
     // Filled by parse(); used while terms and apps are still the lists it made.
     QStringList m_parsedTerms;
     QStringList m_foldedTerms;
     QStringList m_parsedApps;
     QStringList m_foldedApps;
+    // The folded terms as bytes when all are ASCII; a term with any other character is found in no
+    // ASCII text.
+    QList<QByteArray> m_asciiTerms;
+    bool m_anyTermNonAscii = false;
 };
 
 // The pattern of a regular-expression query, or nothing.

@@ -7,12 +7,12 @@
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
 
-#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,6 +31,8 @@ constexpr qint64 kHeadVisitLimit = 20'000;
 constexpr qsizetype kFewCandidates = 2'000;
 // A span is worth a thread of its own from this many rows on.
 constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
+// Reading the index for a span of rows is quicker than reading the rows: its spans are longer.
+constexpr qint64 kMinIndexSpanRows = 10'000;
 
 // What the matcher reads, and the keys of the list order.
 const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
@@ -42,17 +44,23 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip.
-void fill(const StoreConnection::Statement &q, ClipItem &clip)
+// Reads the matcher's fields of the current row into a clip, all but the text and the title.
+void fillOtherFields(const StoreConnection::Statement &q, ClipItem &clip)
 {
-    clip.text = q.text(3);
-    clip.title = q.text(4);
     clip.ocrText = q.text(5);
     clip.sourceApp = q.text(6);
     clip.pinboardID = q.text(7);
     clip.isSensitive = q.integer(8) != 0;
     clip.language = q.text(9);
     clip.kindRaw = q.text(10);
+}
+
+// Reads the matcher's fields of the current row into a clip.
+void fill(const StoreConnection::Statement &q, ClipItem &clip)
+{
+    clip.text = q.text(3);
+    clip.title = q.text(4);
+    fillOtherFields(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
@@ -93,14 +101,58 @@ struct Pass
     const CancelFlag *flag;
     const SearchBudget *budget;
     bool fuzzy;
+    // The fewest rows a span of the pass reads on a thread of its own.
+    qint64 spanRows = kMinSpanRows;
 };
 
 using Hits = QList<SearchHit>;
 
-// One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
-// record draws a random id.
-bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip)
+// The searched fields of the current row lower-cased and joined as the matcher joins them, when all four
+// are ASCII (most clips): then the texts need not be widened and folded one by one.
+bool foldAscii(const StoreConnection::Statement &q, QByteArray &folded)
 {
+    std::optional<QByteArrayView> parts[4];
+    qsizetype size = 3;
+    for (int i = 0; i < 4; ++i) {
+        parts[i] = q.asciiText(3 + i);
+        if (!parts[i])
+            return false;
+        size += parts[i]->size();
+    }
+    folded.resize(size);
+    char *at = folded.data();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *at++ = '\n';
+        // Eight bytes at a time: in each byte below 0x80, adding 0x3F sets bit 7 from 'A' on and adding
+        // 0x25 sets it from '[' on, so their difference marks the capitals.
+        const char *from = parts[i]->data();
+        qsizetype left = parts[i]->size();
+        for (; left >= 8; left -= 8, from += 8, at += 8) {
+            quint64 x;
+            std::memcpy(&x, from, 8);
+            const quint64 upper = ((x + 0x3F3F3F3F3F3F3F3FULL) & ~(x + 0x2525252525252525ULL)) &
+                0x8080808080808080ULL;
+            x |= upper >> 2;
+            std::memcpy(at, &x, 8);
+        }
+        for (; left > 0; --left, ++from)
+            *at++ = char(*from | ((unsigned char)(*from - 'A') < 26 ? 0x20 : 0));
+    }
+    return true;
+}
+
+// One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
+// record draws a random id. folded is room the caller keeps from row to row.
+bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, QByteArray &folded)
+{
+    if (!pass.fuzzy && pass.parsed->takesAscii() && foldAscii(q, folded)) {
+        // The texts are given folded; the other fields are read when the search looks at any (the
+        // record's own texts, and else its other fields, are left as they are, unread).
+        if (pass.parsed->readsOtherFields())
+            fillOtherFields(q, clip);
+        return pass.parsed->matchesAscii(clip, QByteArrayView(folded));
+    }
     fill(q, clip);
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
 }
@@ -116,8 +168,9 @@ QByteArray selectOfPass(const Pass &pass, const char *condition)
 }
 
 // Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
-// can be passed over.
-std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
+// can be passed over; only those of the ascending list only, when it is given.
+std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last, const qint64 *only = nullptr,
+                             qsizetype onlyCount = 0)
 {
     StoreConnection connection(pass.path);
     if (!connection.begin())
@@ -128,11 +181,14 @@ std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last)
         return std::nullopt;
     Hits hits;
     ClipItem clip;
+    QByteArray folded;
     bool failed = false;
     while (q.next(&failed)) {
         if (pass.flag->isCancelled())
             return std::nullopt;
-        if (takes(pass, q, clip))
+        if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
+            continue;
+        if (takes(pass, q, clip, folded))
             hits.append(hitOf(q));
         // The scan's time is spent: what was found stands, and the rest would count as no match anyway.
         if (pass.budget->ranOut())
@@ -155,6 +211,7 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
         return std::nullopt;
     Hits hits;
     ClipItem clip;
+    QByteArray folded;
     for (qsizetype i = 0; i < count; ++i) {
         if (pass.flag->isCancelled())
             return std::nullopt;
@@ -163,7 +220,7 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
             return std::nullopt;
         bool failed = false;
         if (q.next(&failed)) {
-            if (takes(pass, q, clip))
+            if (takes(pass, q, clip, folded))
                 hits.append(hitOf(q));
         } else if (failed) {
             return std::nullopt;
@@ -174,13 +231,11 @@ std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizety
     return hits;
 }
 
-// The first want matches in list order, walking the list from its top; nothing when they are not found
-// within the walk's limit, when the walk was told to stop, or on failure.
-// The rows the index names for an expression, with the rows written past its mark (not indexed yet, so
-// always candidates), ascending; read in the connection's snapshot. Nothing when the index cannot be used:
-// it failed (then it is checked again), or too many rows wait past the mark (then they are indexed soon).
-std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const QByteArray &expression,
-                                             const std::shared_ptr<ModelStore> &store)
+// The rows written past the index's mark (not indexed yet, so always candidates), ascending; read in the
+// connection's snapshot. Nothing when the index cannot be used: it failed (then it is checked again), or
+// too many rows wait past the mark (then they are indexed soon).
+std::optional<std::vector<qint64>> waitingRows(StoreConnection &connection,
+                                               const std::shared_ptr<ModelStore> &store)
 {
     constexpr qsizetype kMaxWaiting = 5'000;
     StoreConnection::Statement through(connection,
@@ -190,9 +245,7 @@ std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const 
         return std::nullopt;
     }
     StoreConnection::Statement waiting(connection, "SELECT rowid FROM clips WHERE rowid > ? LIMIT ?");
-    StoreConnection::Statement named(connection, "SELECT rowid FROM clip_search WHERE clip_search MATCH ?");
-    if (!waiting.bindInt(1, through.integer(0)) || !waiting.bindInt(2, kMaxWaiting + 1) ||
-        !named.bindBytes(1, expression)) {
+    if (!waiting.bindInt(1, through.integer(0)) || !waiting.bindInt(2, kMaxWaiting + 1)) {
         SearchIndexStatus::distrust(store);
         return std::nullopt;
     }
@@ -206,17 +259,64 @@ std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const 
         SearchIndexStatus::poke(store);
     if (qsizetype(rows.size()) > kMaxWaiting)
         return std::nullopt;
-    while (named.next(&failed))
-        rows.push_back(named.integer(0));
-    if (failed) {
-        SearchIndexStatus::distrust(store);
-        return std::nullopt;
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
+// The rows from first to last that the index names for an expression, ascending, appended to rows; false
+// when the index failed (then it is checked again). With a limit, the reading stops after that many rows
+// and *stoppedAt is the last of them (else it is left as it was).
+bool appendMatchedRows(StoreConnection &connection, const QByteArray &expression,
+                       const std::shared_ptr<ModelStore> &store, qint64 first, qint64 last,
+                       std::vector<qint64> &rows, qsizetype limit = 0,
+                       std::optional<qint64> *stoppedAt = nullptr)
+{
+    StoreConnection::Statement named(connection,
+                                     "SELECT rowid FROM clip_search WHERE clip_search MATCH ? AND "
+                                     "rowid BETWEEN ? AND ? ORDER BY rowid");
+    if (!named.bindBytes(1, expression) || !named.bindInt(2, first) || !named.bindInt(3, last)) {
+        SearchIndexStatus::distrust(store);
+        return false;
+    }
+    bool failed = false;
+    qsizetype read = 0;
+    while (named.next(&failed)) {
+        rows.push_back(named.integer(0));
+        if (limit > 0 && ++read >= limit) {
+            if (stoppedAt)
+                *stoppedAt = rows.back();
+            return true;
+        }
+    }
+    if (failed) {
+        SearchIndexStatus::distrust(store);
+        return false;
+    }
+    return true;
+}
+
+// Sorted and without repeats.
+void settle(std::vector<qint64> &rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+}
+
+// The rows the index names for an expression, with the rows waiting past its mark, ascending; read in the
+// connection's snapshot. Nothing when the index cannot be used.
+std::optional<std::vector<qint64>> namedRows(StoreConnection &connection, const QByteArray &expression,
+                                             const std::shared_ptr<ModelStore> &store)
+{
+    auto rows = waitingRows(connection, store);
+    if (!rows ||
+        !appendMatchedRows(connection, expression, store, std::numeric_limits<qint64>::min(),
+                           std::numeric_limits<qint64>::max(), *rows))
+        return std::nullopt;
+    settle(*rows);
+    return rows;
+}
+
+// The first want matches in list order, walking the list from its top; nothing when they are not found
+// within the walk's limit, when the walk was told to stop, or on failure.
 std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic<bool> &stop,
                              const std::atomic<const std::vector<qint64> *> &candidates)
 {
@@ -236,7 +336,8 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     // hold that piece are the only ones read.
     std::vector<qint64> quick;
     bool haveQuick = false;
-    if (!pass.parsed->regex && SearchIndexStatus::isReady(*pass.store)) {
+    // A tolerant match need not hold the piece.
+    if (!pass.parsed->regex && !pass.fuzzy && SearchIndexStatus::isReady(*pass.store)) {
         QStringList terms;
         for (const QString &term : pass.parsed->foldedTerms()) {
             if (!term.contains(QLatin1Char('\n')))
@@ -251,6 +352,7 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     }
     Hits hits;
     ClipItem clip;
+    QByteArray folded;
     qint64 read = 0;
     while (order.next()) {
         if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed))
@@ -266,7 +368,7 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
         row.rewind();
         if (!row.bindInt(1, rowId) || !row.next())
             continue;
-        if (takes(pass, row, clip)) {
+        if (takes(pass, row, clip, folded)) {
             hits.append(hitOf(row));
             if (hits.size() >= want)
                 return hits;
@@ -277,6 +379,40 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     return std::nullopt;
 }
 
+// The walk for the first page on a thread of the span pool, which hands the page over unless told to stop
+// by then; stopped and waited for at the latest when it goes.
+class HeadWalk
+{
+public:
+    std::atomic<bool> stop{false};
+
+    HeadWalk() = default;
+    HeadWalk(const HeadWalk &) = delete;
+    HeadWalk &operator=(const HeadWalk &) = delete;
+    ~HeadWalk() { finish(); }
+
+    void start(const Pass &pass, const SearchScanOptions &options,
+               const std::atomic<const std::vector<qint64> *> &candidates)
+    {
+        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
+        m_walk = QtConcurrent::run(g_spanPool(), [this, &pass, &options, &candidates] {
+            const auto found = walkHead(pass, options.headSize, stop, candidates);
+            if (found && !stop.load())
+                options.onHead(*found);
+        });
+    }
+
+    void finish()
+    {
+        stop = true;
+        if (m_walk.isValid())
+            m_walk.waitForFinished();
+    }
+
+private:
+    QFuture<void> m_walk;
+};
+
 struct Plan
 {
     qint64 changeSeq = 0;
@@ -286,10 +422,13 @@ struct Plan
     qint64 lastRow = -1;
 };
 
-// The rows the index names for the terms, read in the plan's snapshot; nothing when the index cannot be
-// used for them (the pass then reads every row).
+// The rows the index names for the terms, with the rows waiting past its mark; nothing when the index
+// cannot be used for them (the pass then reads every row). Read in the plan's snapshot, but for a common
+// term: the rest of its rows are read in spans on threads of their own, each in a snapshot begun after the
+// plan's, and a row that changed since is one the result follows after the scan anyway.
 std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, const ParsedSearch &parsed,
-                                                 const std::shared_ptr<ModelStore> &store)
+                                                 const std::shared_ptr<ModelStore> &store, qint64 firstRow,
+                                                 qint64 lastRow, qint64 spanRows)
 {
     if (parsed.regex || parsed.badRegex)
         return std::nullopt;
@@ -306,11 +445,61 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
         SearchIndexStatus::ensure(store);
         return std::nullopt;
     }
-    return namedRows(connection, *expression, store);
+    auto rows = waitingRows(connection, store);
+    if (!rows)
+        return std::nullopt;
+    // Most terms name few rows, read here at once. A term that names more than that is common: the rest of
+    // the index is read in spans of rows, each on a thread of its own.
+    const qsizetype readAtOnce = qsizetype(spanRows / 2);
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 kHighest = std::numeric_limits<qint64>::max();
+    std::optional<qint64> stoppedAt;
+    if (!appendMatchedRows(connection, *expression, store, kLowest, kHighest, *rows, readAtOnce, &stoppedAt))
+        return std::nullopt;
+    if (stoppedAt && *stoppedAt == kHighest)
+        stoppedAt.reset();
+    // The index names most of the rows it has gone through so far: reading every row along the table
+    // costs less than reading the rest of the index and then most rows anyway.
+    if (stoppedAt && *stoppedAt - firstRow + 1 < 2 * qint64(readAtOnce))
+        return std::nullopt;
+    if (stoppedAt) {
+        const qint64 from = *stoppedAt + 1;
+        const qint64 total = std::max<qint64>(1, lastRow - from + 1);
+        const qint64 spans = std::clamp<qint64>(total / spanRows, 1, kMaxSpans);
+        const qint64 step = (total + spans - 1) / spans;
+        // The last span reaches up to every row id, so that none is left out.
+        QList<QFuture<std::optional<std::vector<qint64>>>> parts;
+        const QString path = store->path();
+        for (qint64 k = 0; k < spans; ++k) {
+            const qint64 spanFrom = from + k * step;
+            const qint64 spanTo = k == spans - 1 ? kHighest : from + (k + 1) * step - 1;
+            parts << QtConcurrent::run(g_spanPool(), [&expression, &store, path, spanFrom, spanTo] {
+                std::optional<std::vector<qint64>> found;
+                StoreConnection spanConnection(path);
+                std::vector<qint64> named;
+                if (spanConnection.begin() &&
+                    appendMatchedRows(spanConnection, *expression, store, spanFrom, spanTo, named))
+                    found = std::move(named);
+                return found;
+            });
+        }
+        bool failed = false;
+        for (auto &part : parts) {
+            const auto found = part.result();
+            if (!found)
+                failed = true;
+            else
+                rows->insert(rows->end(), found->begin(), found->end());
+        }
+        if (failed)
+            return std::nullopt;
+    }
+    settle(*rows);
+    return rows;
 }
 
 std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const ParsedSearch &parsed,
-                             bool useIndex)
+                             bool useIndex, qint64 indexSpanRows)
 {
     StoreConnection connection(store->path());
     if (!connection.begin())
@@ -320,15 +509,26 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     if (!seq)
         return std::nullopt;
     plan.changeSeq = *seq;
-    if (useIndex)
-        plan.candidates = candidateRows(connection, parsed, store);
     StoreConnection::Statement bounds(connection,
                                       "SELECT ifnull(min(rowid), 0), ifnull(max(rowid), -1) FROM clips");
     if (!bounds.next())
         return std::nullopt;
     plan.firstRow = bounds.integer(0);
     plan.lastRow = bounds.integer(1);
+    if (useIndex) {
+        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
+        plan.candidates = candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow,
+                                        indexSpanRows);
+    }
     return plan;
+}
+
+// A part's hits in list order.
+std::optional<Hits> sortedHits(std::optional<Hits> hits)
+{
+    if (hits)
+        std::sort(hits->begin(), hits->end(), hitListedBefore);
+    return hits;
 }
 
 std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
@@ -340,36 +540,61 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
     if (plan.candidates) {
         const std::vector<qint64> &rows = *plan.candidates;
         const qsizetype total = qsizetype(rows.size());
-        const qsizetype chunks = std::clamp<qsizetype>(total / kMinSpanRows, 1, kMaxSpans);
+        const qsizetype chunks = std::clamp<qsizetype>(total / pass.spanRows, 1, kMaxSpans);
         const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
         for (qsizetype from = 0; from < total; from += step) {
             const qsizetype count = std::min(step, total - from);
-            parts << QtConcurrent::run(pool, [&pass, &rows, from, count] {
-                return scanListedRows(pass, rows.data() + from, count);
+            const qint64 *listed = rows.data() + from;
+            // Where the candidates are most of their rows, reading on along the rows costs less than
+            // looking each of them up.
+            const bool dense = count * 2 > listed[count - 1] - listed[0] + 1;
+            parts << QtConcurrent::run(pool, [&pass, listed, count, dense] {
+                return sortedHits(dense ? scanRows(pass, listed[0], listed[count - 1], listed, count)
+                                        : scanListedRows(pass, listed, count));
             });
         }
     } else if (plan.lastRow >= plan.firstRow) {
         const qint64 total = plan.lastRow - plan.firstRow + 1;
-        const qint64 spans = std::clamp<qint64>(total / kMinSpanRows, 1, kMaxSpans);
+        const qint64 spans = std::clamp<qint64>(total / pass.spanRows, 1, kMaxSpans);
         const qint64 step = (total + spans - 1) / spans;
         for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
             const qint64 to = std::min(plan.lastRow, from + step - 1);
-            parts << QtConcurrent::run(pool, [&pass, from, to] { return scanRows(pass, from, to); });
+            parts << QtConcurrent::run(pool,
+                                       [&pass, from, to] { return sortedHits(scanRows(pass, from, to)); });
         }
     }
 
     Hits hits;
+    // Where each part's run of sorted hits begins in hits.
+    QList<qsizetype> runs;
     bool failed = false;
     for (auto &part : parts) {
         const auto found = part.result();
-        if (!found)
+        if (!found) {
             failed = true;
-        else
+        } else if (!found->isEmpty()) {
+            runs << hits.size();
             hits.append(*found);
+        }
     }
     if (failed)
         return std::nullopt;
-    std::sort(hits.begin(), hits.end(), hitListedBefore);
+    // Each part sorted its own hits on its thread; the runs are merged pairwise. No two hits share a
+    // place in the order (rows differ), so this is the order one sort of them all gives.
+    runs << hits.size();
+    while (runs.size() > 2) {
+        QList<qsizetype> merged;
+        qsizetype i = 0;
+        for (; i + 2 < runs.size(); i += 2) {
+            std::inplace_merge(hits.begin() + runs.at(i), hits.begin() + runs.at(i + 1),
+                               hits.begin() + runs.at(i + 2), hitListedBefore);
+            merged << runs.at(i);
+        }
+        // A run left without a partner, and the end.
+        for (; i < runs.size(); ++i)
+            merged << runs.at(i);
+        runs = merged;
+    }
     return hits;
 }
 
@@ -412,27 +637,18 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
                                                          : SearchBudget(&flag, options.regexBudgetMs);
     Pass pass{store.get(), store, store->path(), descriptor, whereOf(descriptor),
               &parsed,     &flag, &budget,       false};
+    if (options.spanRows > 0)
+        pass.spanRows = options.spanRows;
 
     // The first page, looked for along the top of the list from the start while the index is asked and
     // the pass reads everything: when matches are common it is known long before the pass ends.
-    std::atomic<bool> passDone{false};
     std::atomic<const std::vector<qint64> *> named{nullptr};
-    QFuture<void> head;
-    if (options.onHead && options.headSize > 0 && !parsed.badRegex) {
-        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        head = QtConcurrent::run(g_spanPool(), [&pass, &passDone, &options, &named] {
-            const auto found = walkHead(pass, options.headSize, passDone, named);
-            if (found && !passDone.load())
-                options.onHead(*found);
-        });
-    }
-    const auto finishHead = qScopeGuard([&] {
-        passDone = true;
-        if (head.isValid())
-            head.waitForFinished();
-    });
+    HeadWalk head;
+    if (options.onHead && options.headSize > 0 && !parsed.badRegex)
+        head.start(pass, options, named);
 
-    const auto plan = makePlan(store, parsed, options.useIndex);
+    const auto plan = makePlan(store, parsed, options.useIndex,
+                               options.spanRows > 0 ? options.spanRows : kMinIndexSpanRows);
     if (!plan)
         return std::nullopt;
     SearchScanResult result;
@@ -442,20 +658,29 @@ std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &st
         named.store(&*plan->candidates, std::memory_order_release);
         // Few candidates: the pass itself ends about as soon as the walk could find a first page.
         if (qsizetype(plan->candidates->size()) <= kFewCandidates)
-            passDone = true;
+            head.stop = true;
     }
     // A refused expression matches nothing.
     if (parsed.badRegex)
         return result;
 
     auto hits = runPass(pass, *plan);
-    passDone = true;
+    head.stop = true;
     if (hits && hits->isEmpty() && parsed.wantsTolerantPass()) {
+        // The plain walk found nothing either; it is over before the tolerant pass reads anything.
+        head.finish();
         // Tolerant matching can take a clip in which no term occurs: every clip of the filter is read.
         Plan everything = *plan;
         everything.candidates.reset();
-        pass.fuzzy = true;
-        hits = runPass(pass, everything);
+        Pass tolerant = pass;
+        tolerant.fuzzy = true;
+        // Tolerant matches are often many: the walk along the top of the list finds the first page of
+        // them long before the pass ends.
+        const std::atomic<const std::vector<qint64> *> noCandidates{nullptr};
+        HeadWalk tolerantHead;
+        if (options.onHead && options.headSize > 0)
+            tolerantHead.start(tolerant, options, noCandidates);
+        hits = runPass(tolerant, everything);
         result.tolerant = true;
     }
     if (!hits || flag.isCancelled())

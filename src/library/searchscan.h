@@ -45,6 +45,9 @@ struct SearchScanOptions
     qint64 regexBudgetMs = SearchBudget::kScanMs;
     // Tests: says when that time is spent, in place of the clock.
     SearchBudget::Spent regexBudgetSpent;
+    // Tests: the fewest rows a thread of the scan reads (0: as many as make a thread worth it), so that a
+    // small store is read in several spans too.
+    qint64 spanRows = 0;
 };
 
 struct SearchScanResult
@@ -71,7 +74,8 @@ constexpr qint64 kBatch = 400;
 // The clips of a filter and date range that a query matches, in list order (most recently used first).
 // Plain matching first; a tolerant pass only when that found nothing and the query allows it. Terms of
 // three characters or more are looked up in the candidate index first (when it is ready), and only the
-// clips it names are matched; the matcher decides every clip, so the answer is the same either way.
+// clips it names are matched (unless it names most clips: then every clip is read along the table); the
+// matcher decides every clip, so the answer is the same either way.
 // Blocks until done: call it off the main thread. It reads on a few threads at once, each on a connection
 // of its own, and stops at the next clip (or inside a long match) once the flag is set. A regular
 // expression that runs out of the scan's time ends the scan with what it found, marked as cut short.

@@ -176,6 +176,23 @@ QString StoreConnection::Statement::text(int column) const
     return QString(static_cast<const QChar *>(data), bytes / 2);
 }
 
+std::optional<QByteArrayView> StoreConnection::Statement::asciiText(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return QByteArrayView("", 0);
+    case SQLITE_TEXT: {
+        const QByteArrayView bytes = utf8(column);
+        if (QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size())))
+            return bytes;
+        return std::nullopt;
+    }
+    default:
+        // Numbers and bytes read as text through another conversion.
+        return std::nullopt;
+    }
+}
+
 QByteArrayView StoreConnection::Statement::utf8(int column) const
 {
     const unsigned char *data = sqlite3_column_text(m_statement, column);

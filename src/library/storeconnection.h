@@ -55,6 +55,9 @@ public:
         // Read as the rest of the program reads the store: through the engine's UTF-16 form.
         QString text(int column) const;
         QByteArrayView utf8(int column) const;
+        // The column's bytes when text() would give exactly those characters widened (a text of ASCII
+        // only, or null as empty); nothing otherwise.
+        std::optional<QByteArrayView> asciiText(int column) const;
 
     private:
         sqlite3_stmt *m_statement = nullptr;

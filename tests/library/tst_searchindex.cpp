@@ -112,11 +112,13 @@ struct Store
         return ids;
     }
 
-    std::optional<SearchScanResult> scan(const LibraryFilter &filter, const QString &query, bool useIndex)
+    std::optional<SearchScanResult> scan(const LibraryFilter &filter, const QString &query, bool useIndex,
+                                         qint64 spanRows = 0)
     {
         CancelFlag flag;
         SearchScanOptions options;
         options.useIndex = useIndex;
+        options.spanRows = spanRows;
         return scanSearch(seed.store, filter, std::nullopt, query, flag, now, options);
     }
 
@@ -183,6 +185,20 @@ private Q_SLOTS:
     {
         Store s;
         s.fill(1'000, 7);
+        // ASCII clips, which the scan matches without widening them: capitals, a term across the line
+        // break between two fields, the app's name, and terms that fold to ASCII from other letters.
+        const QDateTime tied = s.now.addSecs(-3600);
+        s.seed.add(QStringLiteral("Alpha BETA strasse"), tied, [](ClipItem &c) {
+            c.title = QStringLiteral("Gamma");
+            c.sourceApp = QStringLiteral("Mail");
+        });
+        s.seed.add(QStringLiteral("KELVIN scale"), tied, [](ClipItem &c) {
+            c.ocrText = QStringLiteral("Delta");
+            c.kindRaw = QStringLiteral("code");
+            c.pinboardID = kBoard;
+        });
+        s.seed.add(QStringLiteral("cafe"), tied, [](ClipItem &c) { c.isSensitive = true; });
+        QVERIFY(s.seed.save());
         QVERIFY(s.indexReady());
 
         QRandomGenerator rng(11);
@@ -217,7 +233,13 @@ private Q_SLOTS:
                             QStringLiteral("ǰ"),
                             QStringLiteral("ʼn"),
                             QStringLiteral("σας"),
-                            QStringLiteral("has:ocr alpha")};
+                            QStringLiteral("has:ocr alpha"),
+                            QStringLiteral("beta\ngamma"),
+                            QStringLiteral("gamma\nmail"),
+                            QStringLiteral("\"alpha beta\""),
+                            QStringLiteral("is:pinned scale"),
+                            QStringLiteral("kind:code kelvin delta"),
+                            QStringLiteral("is:sensitive CAFE")};
         // And pieces cut from the words at random, in random letter case.
         for (int i = 0; i < 6; ++i) {
             const QString word = kWords.at(int(rng.bounded(qsizetype(kWords.size()))));
@@ -254,6 +276,13 @@ private Q_SLOTS:
                     const auto without = s.scan(filters.at(f), query, false);
                     QVERIFY(without && !without->usedIndex);
                     QCOMPARE(idsOf(*without), expected);
+                }
+                // Read in many short spans, the index as well, whose hits are merged into one order: the
+                // same clips in the same order, ties of equal dates included.
+                if ((f + q) % 4 == 1) {
+                    const auto spans = s.scan(filters.at(f), query, (f + q) % 8 == 1, 90);
+                    QVERIFY2(spans, qPrintable(query));
+                    QCOMPARE(idsOf(*spans), expected);
                 }
             }
         }
@@ -487,9 +516,19 @@ private Q_SLOTS:
     }
 
     // A search whose matches are common hands over its first page before it ends; that page is the start
-    // of the whole result.
+    // of the whole result. So does a tolerant search, once the plain pass found nothing.
+    void firstPageIsTheStartOfTheResult_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("tolerant");
+        QTest::newRow("plain") << QStringLiteral("match") << false;
+        QTest::newRow("tolerant") << QStringLiteral("mtach") << true;
+    }
+
     void firstPageIsTheStartOfTheResult()
     {
+        QFETCH(QString, query);
+        QFETCH(bool, tolerant);
         Store s;
         for (int i = 0; i < 3'000; ++i)
             s.seed.add(i % 4 ? QStringLiteral("match %1").arg(i) : QStringLiteral("other"),
@@ -505,9 +544,10 @@ private Q_SLOTS:
                 head = h;
             };
             CancelFlag flag;
-            const auto result = scanSearch(s.seed.store, LibraryFilter::all(), std::nullopt,
-                                           QStringLiteral("match"), flag, s.now, options);
+            const auto result = scanSearch(s.seed.store, LibraryFilter::all(), std::nullopt, query, flag,
+                                           s.now, options);
             QVERIFY(result);
+            QCOMPARE(result->tolerant, tolerant);
             QCOMPARE(result->hits.size(), 2'250);
             if (head.isEmpty())
                 continue;
