@@ -3,13 +3,15 @@
 // with xdotool. Each run reads the figure from /proc once the launch work (backfills, index rebuild,
 // statistics) is over (idle), two seconds after the panel hot key (after the panel shows), and after the
 // panel is scrolled and searched four times, and the Library opened, scrolled and searched four times
-// (after use). Two stores: text clips (0, 10,000 and 100,000) and one with a tenth pictures (10,000 and
-// 100,000). Prints each run, then one `row:` line per figure of the table with its target.
+// (after use, once it settled). Two stores: text clips (0, 10,000 and 100,000) and one with a tenth pictures
+// (10,000 and 100,000). Prints each run, then one `row:` line per figure of the table with its
+// target.
 //
 // BENCH_MEMORY_SIZES picks the sizes ("0,10000"), BENCH_MEMORY_STORES the stores ("text,pictures"),
 // BENCH_MEMORY_SETTLE_MS the time given to the launch (15 s), BENCH_MEMORY_SMAPS=N lists the N largest
-// mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP other executables to measure as well (an older build: several,
-// separated by colons, alternately with the built one), BENCH_MEMORY_ROUNDS how many turns (1).
+// mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP
+// other executables to measure as well (an older build: several, separated by colons, alternately with the
+// built one), BENCH_MEMORY_ROUNDS how many turns (1).
 #include "../support/procstatus.h"
 #include "model/clipitem.h"
 #include "model/defaults.h"
@@ -25,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QMap>
@@ -79,6 +82,7 @@ void seed(const QString &storePath, int count, bool pictures)
     auto context = store->newContext();
     QRandomGenerator random(42);
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-20);
+    QHash<int, std::pair<QByteArray, QByteArray>> images;
     for (int i = 0; i < count; ++i) {
         ClipItem clip;
         clip.createdAt = clip.lastUsedAt = start.addSecs(i * 15);
@@ -86,8 +90,13 @@ void seed(const QString &storePath, int count, bool pictures)
         clip.deviceName = QStringLiteral("bench");
         if (pictures && i % 10 == 7) {
             clip.kindRaw = QStringLiteral("image");
-            clip.imageData = picture(i, 640, 400, "png");
-            clip.thumbData = picture(i, 320, 200, "jpeg");
+            // Encoding takes longer than the rest of the seeding: a few dozen looks, shared out.
+            const int look = (i / 10) % 64;
+            if (!images.contains(look))
+                images.insert(look,
+                              {picture(look * 37, 640, 400, "png"), picture(look * 37, 320, 200, "jpeg")});
+            clip.imageData = images.value(look).first;
+            clip.thumbData = images.value(look).second;
             clip.imageWidth = 640;
             clip.imageHeight = 400;
             clip.byteCount = clip.imageData->size();
@@ -135,7 +144,8 @@ bool copyFolder(const QString &from, const QString &to)
     if (!QDir().mkpath(to))
         return false;
     QFile::setPermissions(to, QFile::permissions(from));
-    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QString target = to + QLatin1Char('/') + entry.fileName();
         if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
             return false;
@@ -221,7 +231,8 @@ QString waitForWindow(const QString &title, int timeoutMs)
     waited.start();
     do {
         const QString id = QString::fromLatin1(
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
+            xdotool(
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})
                 .split('\n')
                 .value(0)
                 .trimmed());
@@ -235,7 +246,8 @@ QString waitForWindow(const QString &title, int timeoutMs)
 // Where a window's client area lies on the screen: the mouse goes to its corner to learn it.
 QPoint windowOrigin(const QString &id)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("0"), QStringLiteral("0")});
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("0"),
+             QStringLiteral("0")});
     int x = 0;
     int y = 0;
     for (const QByteArray &line :
@@ -261,8 +273,9 @@ void shot(const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                 folder + QLatin1Char('/') + name + QStringLiteral(".png")});
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       folder + QLatin1Char('/') + name + QStringLiteral(".png")});
 }
 
 // The median of a few readings of the resident figure, in MiB.
@@ -365,11 +378,21 @@ Run measure(const QString &executable, const QString &seeded, int settleMs, int 
             shot(QStringLiteral("3-library-") + search);
         }
     }
-    QThread::msleep(2000);
+    // Settled: the application hands back what the work freed a few seconds after the last input.
+    QThread::msleep(7000);
     run.used = residentMiB(pid);
     run.peak = procStatusKiB("VmHWM:", pid) / 1024.0;
     run.split = residentSplit(pid);
     run.mappings = residentByMapping(pid, smaps);
+    if (qEnvironmentVariableIsSet("BENCH_MEMORY_TRIM")) {
+        // What the allocator holds free: its statistics on the application's error output, and the figure
+        // once it has handed back what it can.
+        QProcess::execute(QStringLiteral("gdb"),
+                          {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+                           QStringLiteral("-ex"), QStringLiteral("call (void)malloc_stats()"),
+                           QStringLiteral("-ex"), QStringLiteral("call (int)malloc_trim(0)")});
+        run.trouble += QStringLiteral("trimmed: %1 MiB").arg(residentMiB(pid), 0, 'f', 1);
+    }
     ::kill(pid_t(pid), SIGTERM);
     if (!snipvale.waitForFinished(20'000))
         snipvale.kill();
@@ -456,7 +479,8 @@ int main(int argc, char *argv[])
         }
     }
     for (Scenario &scenario : scenarios) {
-        const QString kind = scenario.pictures ? QStringLiteral("a tenth pictures") : QStringLiteral("text clips");
+        const QString kind = scenario.pictures ? QStringLiteral("a tenth pictures")
+                                               : QStringLiteral("text clips");
         QTemporaryDir seeded(QDir::tempPath() + QStringLiteral("/snipvale-bench-memory-seed-XXXXXX"));
         QElapsedTimer made;
         made.start();
@@ -467,9 +491,9 @@ int main(int argc, char *argv[])
             for (const QString &executable : executables) {
                 const Run run = measure(executable, seeded.path(), settleMs, smaps);
                 out << "  " << executable << ": idle " << QString::number(run.idle, 'f', 1)
-                    << " MiB, after the panel shows " << QString::number(run.panel, 'f', 1) << " MiB, after use "
-                    << QString::number(run.used, 'f', 1) << " MiB (" << run.split << "; peak "
-                    << QString::number(run.peak, 'f', 1) << " MiB)"
+                    << " MiB, after the panel shows " << QString::number(run.panel, 'f', 1)
+                    << " MiB, after use " << QString::number(run.used, 'f', 1) << " MiB (" << run.split
+                    << "; peak " << QString::number(run.peak, 'f', 1) << " MiB)"
                     << (run.trouble.isEmpty() ? QString() : QStringLiteral("; ") + run.trouble) << Qt::endl;
                 for (const QString &line : run.mappings)
                     out << line << Qt::endl;
@@ -487,8 +511,8 @@ int main(int argc, char *argv[])
             for (const QString &executable : executables) {
                 const Figures &f = scenario.figures[executable];
                 out << "  " << clipCount(scenario.clips) << (scenario.pictures ? " pictures " : " text ")
-                    << executable << ": " << spread(f.idle) << " / " << spread(f.panel) << " / " << spread(f.used)
-                    << Qt::endl;
+                    << executable << ": " << spread(f.idle) << " / " << spread(f.panel) << " / "
+                    << spread(f.used) << Qt::endl;
             }
         }
     }
@@ -512,8 +536,8 @@ int main(int argc, char *argv[])
             const QString target = empty > 0
                 ? QStringLiteral("<= 1.3x empty (%1 MiB)").arg(1.3 * empty, 0, 'f', 1)
                 : QStringLiteral("<= 1.3x empty (not measured)");
-            out << "row: resident memory after panel, Library, scrolling and 8 searches (text clips) | " << clips
-                << " clips | " << QString::number(median(f.used), 'f', 1) << " MiB";
+            out << "row: resident memory after panel, Library, scrolling and 8 searches (text clips) | "
+                << clips << " clips | " << QString::number(median(f.used), 'f', 1) << " MiB";
             if (empty > 0 && scenario.clips > 0)
                 out << " (" << QString::number(median(f.used) / empty, 'f', 2) << "x)";
             out << " | target " << target << Qt::endl;

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextStream>
@@ -210,6 +211,10 @@ void bench(int count)
     out() << QString::asprintf("  hot key to first frame with cards: first %.1f ms (target 250 ms), later "
                                "median %.1f ms, max %.1f ms (target 50 ms)\n",
                                showings.first(), later.at(later.size() / 2), later.last());
+    out() << QString::asprintf("row: hot key -> first frame with cards, later showings | %s clips | %.1f ms "
+                               "median, max %.1f ms | target keep (11-15 ms median, max 21 ms)\n",
+                               qPrintable(QLocale(QLocale::English).toString(count)),
+                               later.at(later.size() / 2), later.last());
 
     // Typing eight characters 100 ms apart.
     f.controller->show();

@@ -1,6 +1,7 @@
 #include "platform/memorytrim.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -10,6 +11,15 @@
 namespace {
 
 constexpr int kDelayMs = 5000;
+// Two pools: the main thread's and one that the workers share. Workers mostly scan and match; they take
+// little memory at a time, so sharing costs them hardly any waiting.
+constexpr int kArenas = 2;
+// Blocks from this size on come straight from the system and go back to it when freed. Fixed, so that
+// the allocator no longer raises it as large blocks are freed (which sends every later picture and list
+// into the pools).
+constexpr int kOwnMappingBytes = 128 * 1024;
+// Free memory at the top of a pool beyond this goes back at once.
+constexpr int kTrimBytes = 1024 * 1024;
 
 QTimer *timer()
 {
@@ -26,9 +36,38 @@ QTimer *timer()
     return instance;
 }
 
+class InputWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            // Restarting the timer is cheap, also for each object an event is passed on to.
+            MemoryTrim::requestSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 namespace MemoryTrim {
+
+void configureAllocator()
+{
+    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
+}
 
 void requestSoon()
 {
@@ -41,6 +80,18 @@ void requestSoon()
     }
     if (QTimer *t = timer())
         t->start();
+}
+
+void followInput(QCoreApplication *app)
+{
+    if (app)
+        app->installEventFilter(new InputWatch(app));
+}
+
+bool pending()
+{
+    QTimer *t = QCoreApplication::instance() ? timer() : nullptr;
+    return t && t->isActive();
 }
 
 void now()
