@@ -12,7 +12,9 @@
 // mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP
 // other executables to measure as well (an older build: several, separated by colons, alternately with the
 // built one), BENCH_MEMORY_ROUNDS how many turns (1).
+#include "../../tests/support/privatehome.h"
 #include "../support/procstatus.h"
+#include "../support/underx11.h"
 #include "model/clipitem.h"
 #include "model/defaults.h"
 #include "model/modelcontext.h"
@@ -121,7 +123,7 @@ void seed(const QString &storePath, int count, bool pictures)
 
 void prepareHome(const QString &home, int clips, bool pictures)
 {
-    for (const char *sub : {"/.config", "/.local/share", "/.cache", "/runtime"})
+    for (const char *sub : {"/.config", "/.local/share", "/.cache"})
         QDir().mkpath(home + QLatin1String(sub));
     // The settings are written where the application reads them: its own config folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
@@ -316,14 +318,7 @@ Run measure(const QString &executable, const QString &seeded, int settleMs, int 
         run.trouble = QStringLiteral("could not copy the store");
         return run;
     }
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    const QProcessEnvironment env = privateHomeEnvironment(home.path());
     QProcess snipvale;
     snipvale.setProcessEnvironment(env);
     snipvale.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -434,16 +429,8 @@ QString clipCount(int clips)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_X11"))
-            return 1;
-        qputenv("SNIPVALE_BENCH_X11", "1");
-        qunsetenv("QT_QPA_PLATFORM");
-        const QByteArray wrapper = SNIPVALE_WITH_X11;
-        char *args[] = {const_cast<char *>(wrapper.constData()), argv[0], nullptr};
-        execv(args[0], args);
+    if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;
-    }
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QList<int> sizes{0, 10'000, 100'000};
