@@ -11,9 +11,10 @@
 namespace {
 
 constexpr int kDelayMs = 5000;
-// Two pools: the main thread's and one that the workers share. Workers mostly scan and match; they take
-// little memory at a time, so sharing costs them hardly any waiting.
-constexpr int kArenas = 2;
+// A few pools shared by all threads: as many as a search runs spans side by side, so that its workers
+// hardly wait for each other's allocations, and far fewer than the one per thread that the allocator
+// would make for the dozens of threads of the pools.
+constexpr int kArenas = 8;
 // Blocks from this size on come straight from the system and go back to it when freed. Fixed, so that
 // the allocator no longer raises it as large blocks are freed (which sends every later picture and list
 // into the pools).
