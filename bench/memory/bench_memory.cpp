@@ -4,14 +4,15 @@
 // statistics) is over (idle), two seconds after the panel hot key (after the panel shows), and after the
 // panel is scrolled and searched four times, and the Library opened, scrolled and searched four times
 // (after use, once it settled). Two stores: text clips (0, 10,000 and 100,000) and one with a tenth pictures
-// (10,000 and 100,000). Prints each run, then one `row:` line per figure of the table with its
-// target.
+// (10,000 and 100,000). Prints each run, then one `row:` line per figure with its target (make bench
+// gathers them).
 //
 // BENCH_MEMORY_SIZES picks the sizes ("0,10000"), BENCH_MEMORY_STORES the stores ("text,pictures"),
 // BENCH_MEMORY_SETTLE_MS the time given to the launch (15 s), BENCH_MEMORY_SMAPS=N lists the N largest
 // mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP
 // other executables to measure as well (an older build: several, separated by colons, alternately with the
-// built one), BENCH_MEMORY_ROUNDS how many turns (1).
+// built one), BENCH_MEMORY_ROUNDS how many turns (1), BENCH_MEMORY_TRIM=1 the allocator's statistics after
+// use and the figure once it handed back what it could (through gdb).
 #include "../../tests/support/privatehome.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
