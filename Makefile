@@ -41,9 +41,10 @@ package: deps
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack -G DEB
 
+# Every benchmark of the release build, each at the sizes it is about, and a table of their row lines at
+# the end (scripts/run-benchmarks says how to run a few only).
 bench: build-release
-	@set -e; for b in $$(find $(RELEASE_DIR)/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do \
-		echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@bash scripts/run-benchmarks $(RELEASE_DIR)
 
 format:
 	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i

@@ -127,6 +127,9 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
         << " ms per minute   (target: none while nothing changes)\n";
     out << "  wake-ups:       " << QString::number(wakeups / minutes, 'f', 1)
         << " per minute   (target: no wake-up while nothing changes)\n";
+    out << "row: idle processor time | 0 clips | " << QString::number(cpuMs / minutes, 'f', 2)
+        << " ms per minute, " << QString::number(wakeups / minutes, 'f', 1)
+        << " wake-ups per minute | target no wake-up while nothing changes\n";
     for (const QString &line : std::as_const(lines))
         out << line << "\n";
     if (gone)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -245,8 +246,10 @@ void startToTray(QTextStream &out)
         QList<double> figures;
     };
     std::vector<Store> stores;
-    for (const auto &[name, clips, pictures] :
-         {std::tuple{"empty", 0, false}, {"100,000 clips", 100'000, false}, {"1 GB of pictures", 0, true}}) {
+    for (const auto &[name, clips, pictures] : {std::tuple{"empty", 0, false},
+                                                {"10,000 clips", 10'000, false},
+                                                {"100,000 clips", 100'000, false},
+                                                {"1 GB of pictures", 0, true}}) {
         Store store;
         store.name = name;
         store.clips = clips;
@@ -289,8 +292,17 @@ void startToTray(QTextStream &out)
         const double ms = median(store.figures);
         out << QString::asprintf("  start -> tray icon, %-17s %7.1f ms  %.2fx empty  (target <= 1.2x empty, "
                                  "%.0f ms)\n",
-                                 (QString::fromLatin1(store.name) + QLatin1Char(':')).toLatin1().constData(), ms,
-                                 empty > 0 ? ms / empty : 0.0, 1.2 * empty);
+                                 (QString::fromLatin1(store.name) + QLatin1Char(':')).toLatin1().constData(),
+                                 ms, empty > 0 ? ms / empty : 0.0, 1.2 * empty);
+    }
+    for (const Store &store : stores) {
+        const QString clips = store.pictures
+            ? QStringLiteral("1 GB of pictures")
+            : QLocale(QLocale::English).toString(store.clips) + QStringLiteral(" clips");
+        out << QString::asprintf(
+            "row: start -> tray icon | %s | %.1f ms (%.2fx empty) | target <= 1.2x empty (%.0f ms)\n",
+            qPrintable(clips), median(store.figures), empty > 0 ? median(store.figures) / empty : 0.0,
+            1.2 * empty);
     }
     out.flush();
 }

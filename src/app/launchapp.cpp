@@ -16,6 +16,7 @@
 #include "model/defaults.h"
 #include "model/legacyimport.h"
 #include "panel/panelcontroller.h"
+#include "platform/memorytrim.h"
 #include "style/theme.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     if (Theme::isRightToLeft())
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     Theme::installTranslators(&app);
+    MemoryTrim::followInput(&app);
 
     // One instance per user: a second start reopens the first and ends.
     SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

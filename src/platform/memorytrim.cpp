@@ -1,6 +1,7 @@
 #include "platform/memorytrim.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -10,6 +11,16 @@
 namespace {
 
 constexpr int kDelayMs = 5000;
+// A few pools shared by all threads: as many as a search runs spans side by side, so that its workers
+// hardly wait for each other's allocations, and far fewer than the one per thread that the allocator
+// would make for the dozens of threads of the pools.
+constexpr int kArenas = 8;
+// Blocks from this size on come straight from the system and go back to it when freed. Fixed, so that
+// the allocator no longer raises it as large blocks are freed (which sends every later picture and list
+// into the pools).
+constexpr int kOwnMappingBytes = 128 * 1024;
+// Free memory at the top of a pool beyond this goes back at once.
+constexpr int kTrimBytes = 1024 * 1024;
 
 QTimer *timer()
 {
@@ -26,9 +37,38 @@ QTimer *timer()
     return instance;
 }
 
+class InputWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            // Restarting the timer is cheap, also for each object an event is passed on to.
+            MemoryTrim::requestSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 namespace MemoryTrim {
+
+void configureAllocator()
+{
+    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
+}
 
 void requestSoon()
 {
@@ -41,6 +81,18 @@ void requestSoon()
     }
     if (QTimer *t = timer())
         t->start();
+}
+
+void followInput(QCoreApplication *app)
+{
+    if (app)
+        app->installEventFilter(new InputWatch(app));
+}
+
+bool pending()
+{
+    QTimer *t = QCoreApplication::instance() ? timer() : nullptr;
+    return t && t->isActive();
 }
 
 void now()

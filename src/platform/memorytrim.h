@@ -1,12 +1,25 @@
 #pragma once
 
+class QCoreApplication;
+
 // Hands memory that the program freed back to the system. The allocator keeps freed memory for reuse, one
 // pool per thread that ever allocated; after the bursts of background work that follow a change of the
-// store (statistics, the search index, a prune) the pools stay as large as the burst made them.
+// store (statistics, the search index, a prune) or the user's work in a window (searches, scrolling through
+// cards) the pools stay as large as the burst made them.
 namespace MemoryTrim {
 
+// Sets the allocator up for a long-lived process with a pool of worker threads: a few pools shared by all
+// threads instead of one per thread, and large blocks (pictures, lists of a whole store) taken from the
+// system and given back on their own instead of from the pools, where they would leave holes. Call first
+// in main, before any thread starts.
+void configureAllocator();
 // One trim a few seconds after the last request, on the main thread; requests in between are coalesced.
 void requestSoon();
+// Requests a trim after each key press, click or wheel turn that app receives: once the user pauses, the
+// memory that the work they set going freed goes back.
+void followInput(QCoreApplication *app);
+// Whether a trim waits for its moment.
+bool pending();
 // Trims at once.
 void now();
 
