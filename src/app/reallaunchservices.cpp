@@ -17,6 +17,7 @@
 #include "capture/toastcenter.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
+#include "clips/syncfoldermirror.h"
 #include "library/librarysources.h"
 #include "library/librarystats.h"
 #include "lock/lockmanager.h"
@@ -29,6 +30,7 @@
 #include "model/modelcontainer.h"
 #include "model/settingsstore.h"
 #include "model/storesaver.h"
+#include "model/syncfolder.h"
 #include "model/syncmonitor.h"
 #include "model/viewprefssync.h"
 #include "panel/panelcontroller.h"
@@ -88,6 +90,8 @@ void RealLaunchServices::ignoreBrokenPipe()
 void RealLaunchServices::createClipService()
 {
     SettingsStore::shared();
+    // The store opens mirrored into the sync folder when "iCloudSync" is on for this device.
+    PlatformLayers::setCloudMirror(new SyncFolderMirror(SyncFolder::defaultRoot(), qApp));
     // The store's full check runs after the launch; a damaged file found then is said as one found at the
     // open, and the windows read the store they now run on.
     setStoreDamagedHandler([](const QString &reason) {
@@ -119,7 +123,14 @@ void RealLaunchServices::startViewPrefsSync()
 
 void RealLaunchServices::createSyncMonitor()
 {
-    SyncMonitor::shared();
+    SyncMonitor *monitor = SyncMonitor::shared();
+    monitor->setImportHandler([] {
+        ClipService::shared()->saver()->bumpRevision();
+        ClipService::shared()->dedupeIfDue();
+    });
+    // The mirror starts once the monitor is there to show its passes.
+    if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror()); mirror && cloudSyncActive())
+        mirror->start(ClipService::shared());
 }
 
 void RealLaunchServices::createUpdateManager()
@@ -263,7 +274,9 @@ void RealLaunchServices::flushSettings()
 void RealLaunchServices::saveClips()
 {
     // Saves, then closes every connection to the store, so no write-ahead log is left behind and a store
-    // that was not kept is removed.
+    // that was not kept is removed. What the mirror has not written out waits in the store's outbox.
+    if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror()))
+        mirror->stop();
     ClipService::shared()->shutDown();
     // The per-device settings are written together at once rather than some time later.
     Defaults::standard()->sync();

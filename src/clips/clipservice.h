@@ -9,6 +9,7 @@
 #include "model/clipitem.h"
 #include "model/pinboard.h"
 #include "model/snippet.h"
+#include "model/syncexchange.h"
 #include "model/userscript.h"
 
 #include <QFuture>
@@ -115,6 +116,21 @@ public:
     // Pruning and duplicates
     void prune();
     void dedupeIfDue();
+    // Clears repeated clip records now, whether a clean-up is due or not.
+    void dedupe();
+
+    // Sync: a peer's changes, applied as the views' own edits are (views, search index, desktop search and
+    // statistics follow) but never through the capture's rules or feedback. Each change is checked again
+    // against the store as it is when its turn comes: one whose record changed here since (waiting in the
+    // outbox) or that a later change already beat is left out. The changes go in slices short enough for
+    // the main thread to stay responsive; then the peers' positions and the clock are kept, a clean-up of
+    // repeated clips runs when clips came in, and done gets the number applied (none when the store could
+    // not be written).
+    static constexpr qint64 kSyncSliceMs = 6;
+    static constexpr qint64 kSyncRevisionMs = 500;
+    void applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> changes,
+                          const QHash<QUuid, SyncPeerPosition> &positions, const HybridClock::Stamp &greatest,
+                          std::function<void(std::optional<int> applied)> done);
     struct PruneCandidate
     {
         enum class Rule { Age, SensitiveLifetime, Count };
@@ -236,6 +252,7 @@ private:
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;
+    bool applySyncChange(const SyncIncoming &change, bool *clipAdded);
 
     std::shared_ptr<ModelStore> m_store;
     std::unique_ptr<ModelContext> m_main;

@@ -161,6 +161,11 @@ void ClipService::dedupeIfDue()
     if (m_lastDedupe.msecsTo(now) <= kDedupeIntervalMs)
         return;
     m_lastDedupe = now;
+    dedupe();
+}
+
+void ClipService::dedupe()
+{
     const auto store = m_store;
     runInBackground(
         utilityPool(), this,

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <array>
 #include <atomic>
@@ -675,6 +676,26 @@ std::optional<QList<Row>> selectRows(QSqlQuery *statement, QString *lastError, R
 }
 
 } // namespace
+
+std::optional<QList<QVariantList>> ModelContext::select(const QString &sql, const QVariantList &bindings)
+{
+    return selectRows<QVariantList>(prepare(sql, bindings), &m_lastError, [](const QSqlQuery &q) {
+        QVariantList row;
+        const int n = q.record().count();
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << q.value(i);
+        return row;
+    });
+}
+
+bool ModelContext::execute(const QString &sql, const QVariantList &bindings)
+{
+    Statement s;
+    s.sql = sql;
+    s.bindings = bindings;
+    return write(s);
+}
 
 std::optional<QList<ClipItem>> ModelContext::fetchClips(const ClipQuery &query)
 {

@@ -93,6 +93,11 @@ public:
     bool remove(const Snippet &snippet);
     std::optional<QList<Snippet>> fetchSnippets(const QString &where = {}, const QVariantList &bindings = {});
 
+    // Plain statements on the store's own tables beside the records (the sync bookkeeping): reads see this
+    // context's transaction, writes go into it and are replayed with the record writes after a failed commit.
+    std::optional<QList<QVariantList>> select(const QString &sql, const QVariantList &bindings = {});
+    bool execute(const QString &sql, const QVariantList &bindings = {});
+
     // Takes the write lock now, ahead of the first write: what is read after it cannot be changed by another
     // connection before this context saves or rolls back. False when the lock could not be had.
     bool beginWrite();

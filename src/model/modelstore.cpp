@@ -2,6 +2,7 @@
 
 #include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
+#include "model/syncstate.h"
 #include "platform/privatetemp.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,9 @@ struct MigrationStep
 const MigrationStep kSteps[] = {
     {kBaseSchema, std::size(kBaseSchema), nullptr, true},
     {nullptr, 0, &ClipSearchIndex::prepareSchema, true},
+    // Step 3 adds what the sync folder needs beside the records: the outbox its triggers fill, the winning
+    // change of each record, the peers' positions and the writer's state.
+    {nullptr, 0, &SyncState::prepareSchema, false},
 };
 static_assert(std::size(kSteps) == ModelStore::kSchemaVersion, "one migration step per schema version");
 

@@ -16,7 +16,7 @@ class ModelStore : public std::enable_shared_from_this<ModelStore>
 {
 public:
     // The schema's version in the file; one migration step per version (modelstore.cpp).
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     static inline const QString kFileName = QStringLiteral("SnipvaleData.sqlite");
 
     // Reading every page of a large store takes most of a second; the launch need not wait for it.

@@ -46,7 +46,8 @@ bool SyncJournalWriter::writeManifest(const State &state, QString *error)
     return m_folder->writeManifest(manifest, error);
 }
 
-bool SyncJournalWriter::append(const QList<Pending> &changes, qint64 wallMs, QString *error)
+bool SyncJournalWriter::append(const QList<Pending> &changes, qint64 wallMs, QString *error,
+                               QList<HybridClock::Stamp> *stamps)
 {
     if (changes.isEmpty())
         return true;
@@ -65,6 +66,11 @@ bool SyncJournalWriter::append(const QList<Pending> &changes, qint64 wallMs, QSt
         return false;
     m_state = next;
     m_clock = clock;
+    if (stamps) {
+        stamps->clear();
+        for (const SyncChange &change : std::as_const(segment.changes))
+            stamps->append(change.stamp);
+    }
     return true;
 }
 

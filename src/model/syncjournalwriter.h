@@ -45,8 +45,10 @@ public:
     HybridClock &clock() { return m_clock; }
 
     // Writes one segment with the changes, stamped at wallMs, then the manifest. False with the reason; the
-    // state then stays as it was, so the same changes go out again with the next attempt.
-    bool append(const QList<Pending> &changes, qint64 wallMs, QString *error);
+    // state then stays as it was, so the same changes go out again with the next attempt. stamps, when
+    // given, gets the stamp of each change in order.
+    bool append(const QList<Pending> &changes, qint64 wallMs, QString *error,
+                QList<HybridClock::Stamp> *stamps = nullptr);
 
     // The bytes of this device's segments since its snapshot.
     qint64 journalBytes() const;
