@@ -4,6 +4,7 @@
 #include "app/appdelegate.h"
 #include "app/buildinfo.h"
 #include "app/desktopentry.h"
+#include "app/keyvaluestorewiring.h"
 #include "app/lockmanagershelllock.h"
 #include "app/lockwiring.h"
 #include "app/reallaunchservices.h"
@@ -67,8 +68,9 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
 
-    // The settings store applies the appearance from its first moment.
+    // The settings store applies the appearance from its first moment, and reads its key-value store.
     Theme::installAppearanceApplier();
+    installKeyValueStore(Defaults::standard());
     DesktopEntry::installIfNeeded();
 
     auto *screenMessage = new ScreenMessagePanel;

@@ -36,13 +36,16 @@ MotionPreference *g_motionPreference = nullptr;
 
 namespace PlatformLayers {
 
+QString localKeyValueFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+        QStringLiteral("/SyncedKeyValues.json");
+}
+
 CloudKeyValueStore *keyValueStore()
 {
-    if (!g_keyValueStore) {
-        g_keyValueStore = new FileKeyValueStore(
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-            QStringLiteral("/SyncedKeyValues.json"));
-    }
+    if (!g_keyValueStore)
+        g_keyValueStore = new FileKeyValueStore(localKeyValueFile());
     return g_keyValueStore;
 }
 

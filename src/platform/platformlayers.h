@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CloudKeyValueStore;
 class CloudMirror;
 class Clock;
@@ -21,6 +23,8 @@ namespace PlatformLayers {
 
 CloudKeyValueStore *keyValueStore();
 void setKeyValueStore(CloudKeyValueStore *store);
+// The single-machine key-value store's file, the default store's.
+QString localKeyValueFile();
 
 CloudMirror *cloudMirror();
 void setCloudMirror(CloudMirror *mirror);

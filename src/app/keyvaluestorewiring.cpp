@@ -1,0 +1,24 @@
+#include "app/keyvaluestorewiring.h"
+
+#include "model/modelcontainer.h"
+#include "model/modelstore.h"
+#include "model/syncfolder.h"
+#include "model/syncfolderkeyvaluestore.h"
+#include "platform/platformlayers.h"
+#include "platform/privatetemp.h"
+
+#include <QStandardPaths>
+
+void installKeyValueStore(Defaults *defaults)
+{
+    if (!isICloudSyncEnabled(defaults))
+        return;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    makePrivateFolder(data);
+    // The same id as the store's own files in the folder, so that one device is one directory there.
+    const QUuid device = SyncFolder::deviceIdFor(data + QLatin1Char('/') + ModelStore::kFileName);
+    if (device.isNull())
+        return;
+    PlatformLayers::setKeyValueStore(new SyncFolderKeyValueStore(
+        SyncFolder::defaultRoot(), device, PlatformLayers::clock(), PlatformLayers::localKeyValueFile()));
+}
