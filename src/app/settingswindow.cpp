@@ -41,6 +41,7 @@ void installSettingsWindow(BackupService *backup)
             return new UpdateSettingsSection(UpdateManager::shared());
         };
         s.sync = SyncMonitor::shared();
+        s.syncthing = PlatformLayers::syncthing();
         s.stats = LibraryStats::shared();
         s.mcp = MCPService::shared();
         s.backup = guard.data();

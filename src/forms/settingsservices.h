@@ -20,6 +20,8 @@ class MCPService;
 class PasteboardWriter;
 class SettingsStore;
 class SyncMonitor;
+class Syncthing;
+class QUrl;
 class QWidget;
 class Workspace;
 
@@ -38,6 +40,10 @@ struct SettingsServices
     // Makes the About page's update section; none: the page has no update section.
     std::function<QWidget *()> updateSection;
     SyncMonitor *sync = nullptr;
+    // The user's Syncthing, set up from the Sync & Backup page; none: the page says it cannot be reached.
+    Syncthing *syncthing = nullptr;
+    // Opens an address in the browser; none: the desktop's URL opener.
+    std::function<void(const QUrl &)> openUrl;
     LibraryStats *stats = nullptr;
     MCPService *mcp = nullptr;
     BackupService *backup = nullptr;

@@ -56,7 +56,7 @@ StoreOpenResult openModelStore(const StoreOpenOptions &options)
         result.cloudSyncStatusText = mirrorError;
     } else {
         result.cloudSyncStatusText = QCoreApplication::translate(
-            "ModelStore", "iCloud sync is switched off on this device.");
+            "ModelStore", "Sync is switched off on this device.");
     }
 
     QString localError;

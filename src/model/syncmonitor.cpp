@@ -85,7 +85,7 @@ void SyncMonitor::applyEvent(CloudMirrorEvent::Type type, const std::optional<QD
     if (succeeded) {
         m_lastSuccess = endDate;
         m_lastError.reset();
-        m_activity = type == CloudMirrorEvent::Type::Setup ? tr("Connected to iCloud") : tr("Up to date");
+        m_activity = type == CloudMirrorEvent::Type::Setup ? tr("Connected to Syncthing") : tr("Up to date");
         Q_EMIT changed();
         if (type == CloudMirrorEvent::Type::Import && m_importHandler)
             m_importHandler();
@@ -101,23 +101,23 @@ void SyncMonitor::applyAccountStatus(CloudAccountStatus status, const std::optio
 {
     switch (status) {
     case CloudAccountStatus::Available:
-        m_account = tr("Signed in to iCloud");
+        m_account = tr("Syncthing is running");
         m_accountOK = true;
         break;
     case CloudAccountStatus::Restricted:
-        m_account = tr("iCloud is restricted on this device");
+        m_account = tr("Syncthing refuses Snipvale's requests");
         m_accountOK = false;
         break;
     case CloudAccountStatus::NoAccount:
-        m_account = tr("No iCloud account. Sign in to iCloud in Settings.");
+        m_account = tr("Syncthing isn't set up on this computer. See below how to start it.");
         m_accountOK = false;
         break;
     case CloudAccountStatus::TemporarilyUnavailable:
-        m_account = tr("iCloud is temporarily unavailable");
+        m_account = tr("Syncthing isn't running");
         m_accountOK = false;
         break;
     case CloudAccountStatus::CouldNotDetermine:
-        m_account = error ? error->description : tr("Couldn't check the iCloud account");
+        m_account = error ? error->description : tr("Couldn't check Syncthing");
         m_accountOK = false;
         break;
     }

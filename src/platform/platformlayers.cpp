@@ -9,6 +9,7 @@
 #include "platform/linux/localsearchindex.h"
 #include "platform/linux/logindsessionevents.h"
 #include "platform/linux/portalmotionpreference.h"
+#include "platform/linux/restsyncthing.h"
 #include "platform/linux/unavailablecloudmirror.h"
 #include "platform/linux/x11pasteboard.h"
 #include "platform/linux/x11workspace.h"
@@ -32,6 +33,7 @@ SessionEvents *g_sessionEvents = nullptr;
 IntentService *g_intentService = nullptr;
 SecretStore *g_secretStore = nullptr;
 MotionPreference *g_motionPreference = nullptr;
+Syncthing *g_syncthing = nullptr;
 } // namespace
 
 namespace PlatformLayers {
@@ -209,6 +211,18 @@ MotionPreference *motionPreference()
 void setMotionPreference(MotionPreference *preference)
 {
     g_motionPreference = preference;
+}
+
+Syncthing *syncthing()
+{
+    if (!g_syncthing)
+        g_syncthing = new RestSyncthing;
+    return g_syncthing;
+}
+
+void setSyncthing(Syncthing *syncthing)
+{
+    g_syncthing = syncthing;
 }
 
 } // namespace PlatformLayers

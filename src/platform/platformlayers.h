@@ -16,6 +16,7 @@ class KeySynth;
 class MotionPreference;
 class SessionEvents;
 class SecretStore;
+class Syncthing;
 
 // The platform layers that shared services pick up when they are first created. The application sets the
 // real backends at start-up and tests set fakes; a layer nobody set gets its Linux backend on first use.
@@ -61,5 +62,8 @@ SecretStore *secretStore();
 void setSecretStore(SecretStore *store);
 MotionPreference *motionPreference();
 void setMotionPreference(MotionPreference *preference);
+// The user's Syncthing, which keeps the sync folder in step between their computers.
+Syncthing *syncthing();
+void setSyncthing(Syncthing *syncthing);
 
 } // namespace PlatformLayers

@@ -110,9 +110,9 @@ MemorySettingsSection::MemorySettingsSection(const Options &options, QWidget *pa
             refreshPreviews();
     });
     m_previewBlock->setFooter(tr(
-        "A copied file only stores its location, so other devices can't open it. A small preview (about "
-        "100 KB) is saved with image files so your iPhone and iPad can still show the picture. Previews sync "
-        "through iCloud and use a little of its space."));
+        "A copied file only stores its location, so other computers can't open it. A small preview (about "
+        "100 KB) is saved with image files so your other computers can still show the picture. Previews sync "
+        "through the Syncthing folder and use a little space on each computer."));
     layout->addWidget(m_previewBlock);
 
     // Capture limits
@@ -135,7 +135,7 @@ MemorySettingsSection::MemorySettingsSection(const Options &options, QWidget *pa
         "Copying files in the file manager only records their location, so a big file costs no space, but "
         "anything over the limit is skipped and not added to history (all files of one copy count together; "
         "folders are added up). Images are stored in full and synced, so a lower image limit keeps your "
-        "history and iCloud smaller. Choose “No limit” to keep everything. Skipped copies still paste "
+        "history and the sync folder smaller. Choose “No limit” to keep everything. Skipped copies still paste "
         "normally."));
     layout->addWidget(limits);
 
@@ -145,9 +145,9 @@ MemorySettingsSection::MemorySettingsSection(const Options &options, QWidget *pa
     m_storageBlock->addRow(tr("Space used by clips"), valueLabel(QStringLiteral("bytes"), this));
     m_storageBlock->addRow(tr("Images"), valueLabel(QStringLiteral("images"), this));
     m_storageBlock->addRow(tr("File previews saved"), valueLabel(QStringLiteral("previews"), this));
-    m_storageBlock->addRow(tr("iCloud sync"), valueLabel(QStringLiteral("cloud"), this));
+    m_storageBlock->addRow(tr("Sync"), valueLabel(QStringLiteral("cloud"), this));
     m_storageBlock->setFooter(tr("Clips, images and previews are kept in Snipvale's database on this device "
-                                 "and, with iCloud sync on, in your private iCloud."));
+                                 "and, with sync on, in the Syncthing folder on each of your computers."));
     m_storageBlock->installEventFilter(this);
     connect(m_storage, &StorageStats::valueChanged, this, &MemorySettingsSection::refreshStorage);
     layout->addWidget(m_storageBlock);
@@ -230,7 +230,7 @@ void MemorySettingsSection::askRemovePreviews()
                                 tr("Remove the saved previews of image files?"), QMessageBox::Cancel, this);
     box->setObjectName(QStringLiteral("removeConfirmation"));
     box->setInformativeText(
-        tr("The clips stay. iPhone and iPad will show only the file name until previews are "
+        tr("The clips stay. Your other computers will show only the file name until previews are "
            "saved again."));
     QPushButton *remove = box->addButton(tr("Remove Previews"), QMessageBox::DestructiveRole);
     remove->setObjectName(QStringLiteral("removePreviewsConfirmed"));

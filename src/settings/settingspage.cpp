@@ -25,7 +25,7 @@ const PageInfo kPages[] = {
     {"transforms", QT_TRANSLATE_NOOP("SettingsPage", "Custom Transforms"), "wand.and.stars"},
     {"ai", QT_TRANSLATE_NOOP("SettingsPage", "AI Access"), "sparkles"},
     {"memory", QT_TRANSLATE_NOOP("SettingsPage", "Memory & Storage"), "memorychip.fill"},
-    {"icloud", QT_TRANSLATE_NOOP("SettingsPage", "iCloud & Backup"), "icloud.fill"},
+    {"icloud", QT_TRANSLATE_NOOP("SettingsPage", "Sync & Backup"), "icloud.fill"},
     {"about", QT_TRANSLATE_NOOP("SettingsPage", "About"), "info.circle.fill"},
 };
 constexpr int kPageCount = int(sizeof(kPages) / sizeof(kPages[0]));

@@ -11,10 +11,10 @@
 #include <QSysInfo>
 
 SyncSwitchSection::SyncSwitchSection(Defaults *defaults, LibraryStats *stats, QWidget *parent)
-    : FormSection(tr("iCloud"), parent)
+    : FormSection(tr("Sync"), parent)
     , m_defaults(defaults)
     , m_stats(stats)
-    , m_switch(new QCheckBox(tr("Sync with iCloud"), this))
+    , m_switch(new QCheckBox(tr("Sync this computer"), this))
     , m_clips(new QLabel(this))
 {
     m_switch->setObjectName(kSyncKey);
@@ -37,8 +37,9 @@ SyncSwitchSection::SyncSwitchSection(Defaults *defaults, LibraryStats *stats, QW
                                    TextStyle::Callout, this));
     setRowVisible(m_noteRow, false);
 
-    setFooter(tr("History, boards, custom transforms and settings sync through your private iCloud database. "
-                 "No account, no server of ours. Large images sync too, so first sync can take a minute."));
+    setFooter(tr("History, boards, custom transforms and settings sync through the Syncthing folder shared "
+                 "between your computers. No account, no server of ours. Large images sync too, so first sync "
+                 "can take a minute."));
 
     if (m_stats)
         connect(m_stats, &LibraryStats::valueChanged, this, &SyncSwitchSection::refreshCount);

@@ -9,7 +9,7 @@ class LibraryStats;
 class QCheckBox;
 class QLabel;
 
-// "iCloud": whether the clip store is mirrored from the next start on (only the choice is recorded), the
+// "Sync": whether the clip store is mirrored through the sync folder from the next start on (only the choice is recorded), the
 // clips counted, and this computer's name.
 class SyncSwitchSection : public FormSection
 {

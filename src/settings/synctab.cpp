@@ -1,28 +1,23 @@
 #include "settings/synctab.h"
 
 #include "backup/ui/backupsettingssection.h"
-#include "forms/formsection.h"
+#include "model/syncfolder.h"
 #include "model/ui/syncstatussection.h"
 #include "settings/syncswitchsection.h"
-
-#include <QLabel>
+#include "settings/syncthingsection.h"
 
 SyncTab::SyncTab(const SettingsServices &services, QWidget *parent)
     : SettingsForm(parent)
     , m_status(new SyncStatusSection(services.sync, services.stats, this))
+    , m_syncthing(new SyncthingSection(services.syncthing, SyncFolder::defaultRoot(), services.writer,
+                                       services.clock, services.openUrl, this))
     , m_switch(new SyncSwitchSection(services.defaults, services.stats, this))
     , m_backup(new BackupSettingsSection(services.backup, services.lock, this))
 {
     addSection(m_status);
+    addSection(m_syncthing);
     addSection(m_switch);
     addSection(m_backup);
-    auto *devices = new FormSection(tr("Devices"), this);
-    devices->addRow(FormSection::secondaryLabel(
-        tr("Install Snipvale on your iPhone and iPad with the same Apple ID. Clips copied on this computer "
-           "show up "
-           "there, and the other way round. The iOS keyboard and Share sheet use the same history."),
-        TextStyle::Callout, devices));
-    addSection(devices);
 }
 
 SyncTab::~SyncTab() = default;

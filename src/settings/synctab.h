@@ -6,8 +6,9 @@
 class BackupSettingsSection;
 class SyncStatusSection;
 class SyncSwitchSection;
+class SyncthingSection;
 
-// The iCloud & Backup page: the sync status and switch, the backup section, and a note on the other devices.
+// The Sync & Backup page: the sync status, setting up Syncthing, the per-device switch and the backup section.
 class SyncTab : public SettingsForm
 {
     Q_OBJECT
@@ -16,11 +17,13 @@ public:
     ~SyncTab() override;
 
     SyncStatusSection *status() const { return m_status; }
+    SyncthingSection *syncthing() const { return m_syncthing; }
     SyncSwitchSection *syncSwitch() const { return m_switch; }
     BackupSettingsSection *backup() const { return m_backup; }
 
 private:
     SyncStatusSection *m_status;
+    SyncthingSection *m_syncthing;
     SyncSwitchSection *m_switch;
     BackupSettingsSection *m_backup;
 };

@@ -644,7 +644,7 @@ private Q_SLOTS:
         const int opensBefore = mirror.openCount;
         auto off = openModelStore(options);
         QCOMPARE(mirror.openCount, opensBefore);
-        QCOMPARE(off.cloudSyncStatusText, QStringLiteral("iCloud sync is switched off on this device."));
+        QCOMPARE(off.cloudSyncStatusText, QStringLiteral("Sync is switched off on this device."));
         QCOMPARE(off.store->newContext()->countClips(ClipQuery()), 1);
 
         // The local file is damaged: the run goes on in a store that is not kept, the file stays as it is,

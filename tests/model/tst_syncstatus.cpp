@@ -3,11 +3,13 @@
 #include "library/librarystats.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
+#include "model/syncfolder.h"
 #include "model/syncmonitor.h"
 #include "model/ui/syncstatussection.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakecloudmirror.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,8 +69,8 @@ private Q_SLOTS:
         QVERIFY(!shown(&section, "lastError"));
         QVERIFY(!shown(&section, "restart"));
         QVERIFY(!shown(&section, "spinner"));
-        QCOMPARE(text(&section, "database"), QStringLiteral("Development (test build)"));
-        QVERIFY(shown(&section, "testBuild"));
+        // The folder the store syncs through, whatever database environment the mirror reports.
+        QCOMPARE(text(&section, "database"), QDir::toNativeSeparators(SyncFolder::defaultRoot()));
         // Showing the section asks for the account again.
         QVERIFY(mirror.accountChecks >= 2);
     }
@@ -79,12 +81,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("expectedNoCloud");
-        QTest::newRow("switched off") << false << "iCloud sync is switched off on this device." << true
-                                      << "iCloud sync is switched off on this device.";
-        QTest::newRow("failed open") << false << "No iCloud container" << true << "No iCloud container";
-        QTest::newRow("no text") << false << QString() << true
-                                 << "Running without iCloud. Clips stay on this device.";
-        QTest::newRow("not kept") << false << "No iCloud container" << false << "No iCloud container";
+        QTest::newRow("switched off") << false << "Sync is switched off on this device." << true
+                                      << "Sync is switched off on this device.";
+        QTest::newRow("failed open") << false << "The sync folder is missing." << true
+                                     << "The sync folder is missing.";
+        QTest::newRow("no text") << false << QString() << true << "Running without sync. Clips stay on this device.";
+        QTest::newRow("not kept") << false << "The sync folder is missing." << false << "The sync folder is missing.";
     }
 
     void storeRows()
@@ -121,9 +123,7 @@ private Q_SLOTS:
         section.show();
         mirror.answerAccount(CloudAccountStatus::Available);
         QCoreApplication::processEvents();
-        QCOMPARE(text(&section, "account"), QStringLiteral("Signed in to iCloud"));
-        QCOMPARE(text(&section, "database"), QStringLiteral("Production"));
-        QVERIFY(!shown(&section, "testBuild"));
+        QCOMPARE(text(&section, "account"), QStringLiteral("Syncthing is running"));
         QCOMPARE(text(&section, "clipCount"), QLocale().toString(12345));
         QCOMPARE(section.statusDotColor(), kGreen);
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
 
         mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Setup, true, true));
         QCoreApplication::processEvents();
-        QCOMPARE(text(&section, "activity"), QStringLiteral("Connected to iCloud"));
+        QCOMPARE(text(&section, "activity"), QStringLiteral("Connected to Syncthing"));
         QCOMPARE(imports, 1);
 
         mirror.emitEvent(
@@ -167,12 +167,12 @@ private Q_SLOTS:
         mirror.answerAccount(CloudAccountStatus::NoAccount);
         QCoreApplication::processEvents();
         QCOMPARE(text(&section, "account"),
-                 QStringLiteral("No iCloud account. Sign in to iCloud in Settings."));
+                 QStringLiteral("Syncthing isn't set up on this computer. See below how to start it."));
         QCOMPARE(section.statusDotColor(), kOrange);
         monitor.checkAccount();
         mirror.answerAccount(CloudAccountStatus::CouldNotDetermine);
         QCoreApplication::processEvents();
-        QCOMPARE(text(&section, "account"), QStringLiteral("Couldn't check the iCloud account"));
+        QCOMPARE(text(&section, "account"), QStringLiteral("Couldn't check Syncthing"));
     }
 
     void clipCountFollowsTheStatistics()

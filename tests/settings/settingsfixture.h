@@ -26,6 +26,7 @@
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/fakepeercheck.h"
 #include "platform/fake/fakesounds.h"
+#include "platform/fake/fakesyncthing.h"
 #include "platform/fake/fakeworkspace.h"
 #include "platform/platformlayers.h"
 
@@ -54,6 +55,8 @@ struct SettingsFixture
     FakeSounds sounds;
     std::unique_ptr<FeedbackCenter> feedback;
     FakeCloudMirror mirror;
+    FakeSyncthing syncthing;
+    QList<QUrl> openedUrls;
     std::unique_ptr<SyncMonitor> sync;
     std::unique_ptr<LibraryStats> stats;
     FakePeerCheck peers;
@@ -122,6 +125,8 @@ struct SettingsFixture
         services.lock = lock.get();
         services.feedback = feedback.get();
         services.sync = sync.get();
+        services.syncthing = &syncthing;
+        services.openUrl = [this](const QUrl &url) { openedUrls.append(url); };
         services.stats = stats.get();
         services.mcp = mcp.get();
         services.backup = backup.get();

@@ -1,4 +1,4 @@
-// Desktop search, language, appearance, the iCloud switch and About.
+// Desktop search, language, appearance, the sync switch and About.
 #include "settingsfixture.h"
 #include "snipvalewidgettest.h"
 

@@ -70,7 +70,7 @@ private Q_SLOTS:
                            << "Memory & Storage"
                            << "memorychip.fill";
         QTest::newRow("10") << "icloud"
-                            << "iCloud & Backup"
+                            << "Sync & Backup"
                             << "icloud.fill";
         QTest::newRow("11") << "about"
                             << "About"

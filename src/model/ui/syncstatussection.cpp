@@ -1,9 +1,11 @@
 #include "model/ui/syncstatussection.h"
 
 #include "library/librarystats.h"
+#include "model/syncfolder.h"
 #include "model/syncmonitor.h"
 #include "style/systemcolors.h"
 
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,18 +107,15 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
     auto *form = new QFormLayout;
     m_account = new QLabel(this);
     m_account->setObjectName(QStringLiteral("account"));
-    form->addRow(tr("iCloud account"), m_account);
-    m_database = new QLabel(this);
+    form->addRow(tr("Syncthing"), m_account);
+    // Where the store's mirror lives; Syncthing keeps it in step with the user's other computers.
+    m_database = new QLabel(QDir::toNativeSeparators(SyncFolder::defaultRoot()), this);
     m_database->setObjectName(QStringLiteral("database"));
-    form->addRow(tr("iCloud database"), m_database);
+    m_database->setTextFormat(Qt::PlainText);
+    m_database->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_database->setWordWrap(true);
+    form->addRow(tr("Folder"), m_database);
     layout->addLayout(form);
-
-    m_testBuild = captionLabel(this, SystemColors::orange());
-    m_testBuild->setObjectName(QStringLiteral("testBuild"));
-    m_testBuild->setText(
-        tr("This is a test build. It only syncs with other test builds, not with the App Store or "
-           "downloaded Snipvale."));
-    layout->addWidget(m_testBuild);
 
     auto *form2 = new QFormLayout;
     m_lastSuccessLabel = new QLabel(tr("Last successful sync"), this);
@@ -139,9 +138,9 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
     auto *footer = captionLabel(this, palette().color(QPalette::PlaceholderText));
     footer->setObjectName(QStringLiteral("footer"));
     footer->setText(
-        tr("Clips, boards, snippets, custom transforms and your settings sync through your private "
-           "iCloud. If a device looks different, check this section: both devices need the same Apple "
-           "ID and a working connection."));
+        tr("Clips, boards, snippets, custom transforms and your settings sync through the Syncthing folder. "
+           "If a computer looks different, check this section on both: each needs Syncthing running, the "
+           "folder shared with the other and a working connection."));
     layout->addWidget(footer);
 
     if (m_monitor) {
@@ -194,7 +193,7 @@ void SyncStatusSection::refresh()
     const auto &store = m_monitor->store();
     m_noCloud->setVisible(!store.cloudSyncActive);
     m_noCloud->setText(
-        store.cloudSyncStatusText.value_or(tr("Running without iCloud. Clips stay on this device.")));
+        store.cloudSyncStatusText.value_or(tr("Running without sync. Clips stay on this device.")));
     m_notKept->setVisible(!store.kept);
     m_notKept->setText(
         store.localStoreError.isEmpty()
@@ -206,8 +205,6 @@ void SyncStatusSection::refresh()
     m_activity->setText(m_monitor->activity());
     m_spinner->setVisible(m_monitor->syncing());
     m_account->setText(m_monitor->account());
-    m_database->setText(m_monitor->cloudEnvironmentLabel());
-    m_testBuild->setVisible(!m_monitor->isProductionCloudEnvironment());
     const auto lastSuccess = m_monitor->lastSuccess();
     m_lastSuccessLabel->setVisible(lastSuccess.has_value());
     m_lastSuccess->setVisible(lastSuccess.has_value());

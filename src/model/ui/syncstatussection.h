@@ -39,7 +39,6 @@ private:
     QProgressBar *m_spinner;
     QLabel *m_account;
     QLabel *m_database;
-    QLabel *m_testBuild;
     QLabel *m_lastSuccessLabel;
     QLabel *m_lastSuccess;
     QLabel *m_clips;

@@ -4,7 +4,7 @@
 
 QString UnavailableCloudMirror::reason()
 {
-    return tr("iCloud isn't available on this system, so clips stay on this computer.");
+    return tr("Sync isn't available on this computer, so clips stay here.");
 }
 
 bool UnavailableCloudMirror::openMirrored(const QString &, const QString &, QString *errorText)
