@@ -1,16 +1,21 @@
-// How long a change written on A takes to be readable on B through two real Syncthing daemons on loopback:
-// A writes its segment and asks its daemon to rescan through REST (as the export does), B reads its peer's
-// journal as its import does. Syncthing's own scan is timed apart, since the target is what comes beyond it.
-// Prints figures only.
-#include "model/clipitem.h"
-#include "model/syncfolder.h"
-#include "model/syncjournalwriter.h"
-#include "model/syncpeerreader.h"
-#include "model/syncrecords.h"
+// A copy on A until it is in B's store, through two real Syncthing daemons on loopback: A's clip service and
+// mirror export it shortly after the save and ask their daemon to rescan through REST (as the application
+// does), the daemons carry the files, B's mirror imports them through its clip service. Syncthing's scan is
+// timed apart, since the target is what comes beyond it. Prints figures only.
+#include "../support/benchsettings.h"
+#include "clips/capturedclip.h"
+#include "clips/clipservice.h"
+#include "clips/spotlightindex.h"
+#include "clips/syncfoldermirror.h"
+#include "model/clipquery.h"
+#include "model/modelcontainer.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "platform/fake/fakesearchindex.h"
 #include "syncthingpair.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -19,9 +24,15 @@
 namespace {
 
 const QString kFolder = QStringLiteral("snipvale");
-constexpr int kRounds = 20;
+constexpr int kRounds = 15;
 
 QTextStream out(stdout);
+
+void row(const QString &value)
+{
+    out << QStringLiteral("row: copy on A → visible on B | %1 | target ≤ 2 s beyond the scan\n").arg(value);
+    out.flush();
+}
 
 double median(QList<double> values)
 {
@@ -29,96 +40,116 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-double maximum(const QList<double> &values)
+double slowest(const QList<double> &values)
 {
     return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-QString syncRoot(const QString &home)
+// One computer: its store, clip service and mirror in the daemon's home.
+struct Computer
 {
-    return home + QStringLiteral("/.local/share/snipvale/Sync");
-}
+    explicit Computer(const QString &home)
+        : bench(home)
+        , root(home + QStringLiteral("/.local/share/snipvale/Sync"))
+    {
+        QDir().mkpath(root);
+        QDir().mkpath(home + QStringLiteral("/data"));
+        const QString storePath = home + QStringLiteral("/data/SnipvaleData.sqlite");
+        mirror = std::make_unique<SyncFolderMirror>(root);
+        QString error;
+        if (!mirror->openMirrored(kCloudContainerIdentifier, storePath, &error))
+            qFatal("the folder could not be set up: %s", qUtf8Printable(error));
+        ClipService::Options options;
+        options.store = ModelStore::openFile(storePath, nullptr);
+        options.settings = &bench.settings;
+        service = std::make_unique<ClipService>(options);
+        mirror->start(service.get());
+    }
+    ~Computer()
+    {
+        mirror.reset();
+        service->shutDown();
+    }
+
+    bool holds(const QString &text) const
+    {
+        return service->mainContext()
+                   ->countClips(ClipQuery::all().andWhere(QStringLiteral("text = ?"), {text}))
+                   .value_or(0) > 0;
+    }
+
+    BenchSettings bench;
+    QString root;
+    std::unique_ptr<SyncFolderMirror> mirror;
+    std::unique_ptr<ClipService> service;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    FakeSearchIndex index;
+    Spotlight::setIndex(&index);
     if (QStandardPaths::findExecutable(QStringLiteral("syncthing")).isEmpty()) {
-        out << "row: copy on A → visible on B | not measured: syncthing is not installed | target ≤ 2 s "
-               "beyond "
-               "the scan\n";
+        row(QStringLiteral("not measured: syncthing is not installed"));
         return 0;
     }
-    QTemporaryDir root;
+    QTemporaryDir dir;
     SyncthingPair pair;
-    const QString error = pair.start(root.filePath(QStringLiteral("a")), root.filePath(QStringLiteral("b")));
-    if (!error.isEmpty() || !pair.shareFolder(kFolder, syncRoot(pair.a.home()), syncRoot(pair.b.home())) ||
-        !pair.waitInSync(kFolder)) {
-        out << "row: copy on A → visible on B | not measured: the daemons did not start (" << error
-            << ") | target ≤ 2 s beyond the scan\n";
+    QString error = pair.start(dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("b")));
+    Computer a(pair.a.home());
+    Computer b(pair.b.home());
+    if (error.isEmpty() && (!pair.shareFolder(kFolder, a.root, b.root) || !pair.waitInSync(kFolder)))
+        error = QStringLiteral("the folder is not shared");
+    if (!error.isEmpty()) {
+        row(QStringLiteral("not measured: ") + error);
         return 1;
     }
 
-    const QUuid deviceA = QUuid::createUuid();
-    SyncFolder folderA(syncRoot(pair.a.home()), deviceA);
-    SyncFolder folderB(syncRoot(pair.b.home()), QUuid::createUuid());
-    QString problem;
-    folderA.prepare(&problem);
-    folderB.prepare(&problem);
-    SyncJournalWriter writer(&folderA, QStringLiteral("A"), {});
-    QHash<QUuid, SyncPeerPosition> positions;
-
-    QList<double> exportMs, scanMs, totalMs, beyondMs;
-    int lost = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        ClipItem clip;
-        clip.id = QUuid::createUuid();
-        clip.createdAt = clip.lastUsedAt = QDateTime::currentDateTimeUtc();
-        clip.kindRaw = QStringLiteral("text");
-        clip.text = QStringLiteral("copied on A, round %1").arg(round);
-        const auto fields = SyncRecords::encode(
-            clip, [&](const QByteArray &bytes) { return folderA.putBlob(bytes, &problem); });
-
-        QElapsedTimer total;
-        total.start();
-        if (!fields ||
-            !writer.append({{SyncChange::Type::Clip, clip.id, false, *fields}},
-                           QDateTime::currentMSecsSinceEpoch(), &problem)) {
-            out << "export failed: " << problem << '\n';
-            return 1;
-        }
-        exportMs << total.nsecsElapsed() / 1e6;
+    // A's export asks its daemon to look, as the application's wiring does; the call returns once the
+    // daemon has scanned.
+    QElapsedTimer round;
+    double exportedAt = 0;
+    QList<double> scanMs;
+    QObject::connect(a.mirror.get(), &SyncFolderMirror::exported, [&] {
+        exportedAt = round.nsecsElapsed() / 1e6;
         QElapsedTimer scan;
         scan.start();
-        pair.a.scan(kFolder); // returns once the daemon has scanned
+        pair.a.scan(kFolder);
         scanMs << scan.nsecsElapsed() / 1e6;
+    });
 
-        bool seen = false;
-        while (!seen && total.elapsed() < 30000) {
-            const SyncPeerReader::Result read = SyncPeerReader::read(folderB, positions);
-            for (const SyncPeerBatch &batch : read.batches) {
-                positions.insert(batch.device, batch.position);
-                for (const SyncChange &change : batch.changes)
-                    seen = seen || change.id == clip.id;
-            }
-            if (!seen)
-                QTest::qWait(5);
-        }
-        if (!seen) {
+    QList<double> totalMs, exportMs, beyondMs;
+    int lost = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        CapturedClip clip;
+        clip.text = QStringLiteral("copied on A, round %1 at %2").arg(i).arg(QDateTime::currentMSecsSinceEpoch());
+        exportedAt = 0;
+        round.start();
+        a.service->ingest(clip);
+        while (!b.holds(clip.text) && round.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!b.holds(clip.text) || exportedAt == 0) {
             ++lost;
             continue;
         }
-        totalMs << total.nsecsElapsed() / 1e6;
-        beyondMs << totalMs.last() - exportMs.last() - scanMs.last();
+        totalMs << round.nsecsElapsed() / 1e6;
+        exportMs << exportedAt;
+        beyondMs << totalMs.last() - scanMs.last();
+        // The next copy comes after the import has settled, as copies a person makes do.
+        QTest::qWait(1500);
     }
-
-    out << QString::asprintf(
-        "row: copy on A → visible on B | median %.0f ms, slowest %.0f ms of %d (export "
-        "%.1f ms, Syncthing's scan %.0f ms, beyond the scan median %.0f ms, slowest %.0f "
-        "ms)%s | target ≤ 2 s beyond the scan\n",
-        median(totalMs), maximum(totalMs), int(totalMs.size()), median(exportMs), median(scanMs),
-        median(beyondMs), maximum(beyondMs),
-        lost ? qPrintable(QStringLiteral(", %1 not seen within 30 s").arg(lost)) : "");
+    row(QStringLiteral("%1 ms beyond the scan (median of %2; slowest %3 ms); the whole way %4 ms, of it the "
+                       "export %5 ms after the copy (its wait for more saves included) and Syncthing's scan "
+                       "%6 ms%7")
+            .arg(median(beyondMs), 0, 'f', 0)
+            .arg(beyondMs.size())
+            .arg(slowest(beyondMs), 0, 'f', 0)
+            .arg(median(totalMs), 0, 'f', 0)
+            .arg(median(exportMs), 0, 'f', 0)
+            .arg(median(scanMs), 0, 'f', 0)
+            .arg(lost ? QStringLiteral("; %1 not seen within 30 s").arg(lost) : QString()));
     return 0;
 }

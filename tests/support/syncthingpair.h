@@ -256,6 +256,13 @@ public:
         return send("PATCH", QStringLiteral("/rest/config/folders/") + folder,
                     QJsonDocument(QJsonObject{{QStringLiteral("paused"), paused}}));
     }
+    // Syncthing's own watching of the folder's files, a second after a change.
+    bool setFolderWatched(const QString &folder, bool watched)
+    {
+        return send("PATCH", QStringLiteral("/rest/config/folders/") + folder,
+                    QJsonDocument(QJsonObject{{QStringLiteral("fsWatcherEnabled"), watched},
+                                              {QStringLiteral("fsWatcherDelayS"), 1}}));
+    }
     // "idle" once the folder is scanned and pulled; empty while the daemon does not know it.
     QString folderState(const QString &folder)
     {

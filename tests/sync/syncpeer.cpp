@@ -2,13 +2,19 @@
 // starts them, in the HOME it is given, without windows. The test drives it through its standard input, one
 // JSON command a line, and reads one JSON answer a line: the edits a user makes in the Library, and every
 // record of the store as the sync folder carries it, so that two computers can be compared.
+#include "app/keyvaluestorewiring.h"
+#include "app/syncmirrorwiring.h"
 #include "clips/capturedclip.h"
 #include "clips/clipservice.h"
+#include "clips/syncfoldermirror.h"
 #include "model/clipquery.h"
+#include "model/defaults.h"
 #include "model/modelcontext.h"
 #include "model/settingsstore.h"
+#include "model/syncmonitor.h"
 #include "model/syncrecords.h"
 #include "model/uuidtext.h"
+#include "platform/platformlayers.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -52,7 +58,7 @@ class Peer : public QObject
 {
 public:
     Peer()
-        : m_clips(ClipService::shared())
+        : m_clips(startServices())
         , m_input(STDIN_FILENO, QSocketNotifier::Read)
     {
         connect(&m_input, &QSocketNotifier::activated, this, &Peer::readInput);
@@ -60,6 +66,18 @@ public:
     }
 
 private:
+    // In the order of the application's launch.
+    static ClipService *startServices()
+    {
+        installKeyValueStore(Defaults::standard());
+        SettingsStore::shared();
+        installSyncMirror();
+        ClipService *clips = ClipService::shared();
+        SyncMonitor::shared();
+        startSyncMirror();
+        return clips;
+    }
+
     ModelContext *context() const { return m_clips->mainContext(); }
 
     void readInput()
@@ -179,6 +197,9 @@ private:
     void quit()
     {
         m_input.setEnabled(false);
+        // As the application quits: what the mirror has not written out waits in the store's outbox.
+        if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror()))
+            mirror->stop();
         m_clips->shutDown();
         QCoreApplication::quit();
     }

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -59,6 +60,26 @@ QStringList storedTexts(const QString &store)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     return texts;
+}
+
+// The wall time of the latest stamp in the journal that the computer of this home wrote to the sync folder.
+qint64 latestStampMs(const QString &home)
+{
+    QFile idFile(storeOf(home) + QStringLiteral("-sync-device"));
+    if (!idFile.open(QIODevice::ReadOnly))
+        return 0;
+    const QString journal = syncRoot(home) + QStringLiteral("/devices/") +
+        QString::fromLatin1(idFile.readAll().trimmed()).toUpper() + QStringLiteral("/journal");
+    const QRegularExpression stamp(QStringLiteral("\"s\":\"([0-9a-f]{16})-"));
+    qint64 latest = 0;
+    for (const QFileInfo &segment : QDir(journal).entryInfoList({QStringLiteral("*.seg")}, QDir::Files)) {
+        QFile file(segment.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (auto it = stamp.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            latest = std::max(latest, it.next().captured(1).toLongLong(nullptr, 16));
+    }
+    return latest;
 }
 
 void writeSettings(const QString &home)
@@ -160,6 +181,7 @@ class TestSyncEndToEnd : public QObject
     SyncthingPair m_pair;
     Peer m_a;
     Peer m_b;
+    bool m_aAhead = false;
 
     QString home(bool a) const { return (a ? m_pair.a : m_pair.b).home(); }
 
@@ -239,6 +261,10 @@ private Q_SLOTS:
 
     void startPeers()
     {
+        // The settings file is written by the settings store, which leaves it to the engine to notice, as
+        // Syncthing does with the watching it has on by default.
+        for (SyncthingDaemon *daemon : {&m_pair.a, &m_pair.b})
+            QVERIFY(daemon->setFolderWatched(kFolder, true));
         for (auto [peer, a] : {std::pair{&m_a, true}, std::pair{&m_b, false}}) {
             const QString error = peer->start(home(a));
             QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -381,38 +407,56 @@ private Q_SLOTS:
         QVERIFY2(edit == QLatin1String("A's edit") || edit == QLatin1String("B's edit"), qPrintable(edit));
     }
 
-    // A runs hours ahead. Its edit wins while it is the latest the others have seen; B's edit after it has
-    // seen A's wins on both, and so does a later settings change of B.
+    void clockAheadDoesNotWinLaterChanges_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::newRow("clip edit") << false;
+        QTest::newRow("settings change") << true;
+    }
+    // A runs hours ahead. Its change wins while it is the latest the others have seen; B's change after it
+    // has seen A's wins on both.
     void clockAheadDoesNotWinLaterChanges()
     {
-        m_a.stop();
-        const QString error = m_a.start(home(true), kHoursAheadMs);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QFETCH(bool, setting);
+        if (!m_aAhead) {
+            m_a.stop();
+            const QString error = m_a.start(home(true), kHoursAheadMs);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            m_aAhead = true;
+        }
+        auto change = [setting](Peer &peer, const QString &id, const QString &text, qint64 limit) {
+            if (setting)
+                peer.command({{QStringLiteral("op"), QStringLiteral("setting")},
+                              {QStringLiteral("historyLimit"), limit}});
+            else
+                peer.command({{QStringLiteral("op"), QStringLiteral("edit")},
+                              {QStringLiteral("id"), id},
+                              {QStringLiteral("text"), text}});
+        };
+        auto state = [setting](Peer &peer, const QString &id) {
+            return setting
+                ? QString::number(peer.dump().value(QStringLiteral("historyLimit")).toInteger())
+                : peer.record(QStringLiteral("clips"), id).value(QStringLiteral("text")).toString();
+        };
 
-        const QString clip = m_b.copy(QStringLiteral("edited by a clock ahead"));
+        const QString clip = m_b.copy(QStringLiteral("changed by a clock ahead: ") +
+                                      QString::fromLatin1(QTest::currentDataTag()));
         QTRY_VERIFY_WITH_TIMEOUT(!m_a.record(QStringLiteral("clips"), clip).isEmpty(), kTravelMs);
-        m_a.command({{QStringLiteral("op"), QStringLiteral("edit")},
-                     {QStringLiteral("id"), clip},
-                     {QStringLiteral("text"), QStringLiteral("A, hours ahead")}});
-        m_a.command(
-            {{QStringLiteral("op"), QStringLiteral("setting")}, {QStringLiteral("historyLimit"), 1111}});
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_b.record(QStringLiteral("clips"), clip).value(QStringLiteral("text")).toString(),
-            QStringLiteral("A, hours ahead"), kTravelMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_b.dump().value(QStringLiteral("historyLimit")).toInteger(), 1111,
-                                  kTravelMs);
+        change(m_a, clip, QStringLiteral("A, hours ahead"), 3333);
+        if (!setting) {
+            // A's stamps do run ahead.
+            QTRY_VERIFY_WITH_TIMEOUT(latestStampMs(home(true)) >
+                                         QDateTime::currentMSecsSinceEpoch() + kHoursAheadMs / 2,
+                                     kTravelMs);
+        }
+        const QString fromA = setting ? QStringLiteral("3333") : QStringLiteral("A, hours ahead");
+        QTRY_COMPARE_WITH_TIMEOUT(state(m_b, clip), fromA, kTravelMs);
 
-        m_b.command({{QStringLiteral("op"), QStringLiteral("edit")},
-                     {QStringLiteral("id"), clip},
-                     {QStringLiteral("text"), QStringLiteral("B, later")}});
-        m_b.command(
-            {{QStringLiteral("op"), QStringLiteral("setting")}, {QStringLiteral("historyLimit"), 2222}});
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_a.record(QStringLiteral("clips"), clip).value(QStringLiteral("text")).toString(),
-            QStringLiteral("B, later"), kTravelMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_a.dump().value(QStringLiteral("historyLimit")).toInteger(), 2222,
-                                  kTravelMs);
+        change(m_b, clip, QStringLiteral("B, later"), 4444);
+        const QString fromB = setting ? QStringLiteral("4444") : QStringLiteral("B, later");
+        QTRY_COMPARE_WITH_TIMEOUT(state(m_a, clip), fromB, kTravelMs);
         QTRY_VERIFY_WITH_TIMEOUT(identical(), kTravelMs);
+        QCOMPARE(state(m_b, clip), fromB);
     }
 
     void cleanupTestCase()
