@@ -2,15 +2,11 @@
 // mirror export it shortly after the save and ask their daemon to rescan through REST (as the application
 // does), the daemons carry the files, B's mirror imports them through its clip service. Syncthing's scan is
 // timed apart, since the target is what comes beyond it. Prints figures only.
-#include "../support/benchsettings.h"
+#include "../support/mirroreddevice.h"
 #include "clips/capturedclip.h"
-#include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
-#include "clips/syncfoldermirror.h"
 #include "model/clipquery.h"
-#include "model/modelcontainer.h"
 #include "model/modelcontext.h"
-#include "model/modelstore.h"
 #include "platform/fake/fakesearchindex.h"
 #include "syncthingpair.h"
 
@@ -45,30 +41,22 @@ double slowest(const QList<double> &values)
     return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-// One computer: its store, clip service and mirror in the daemon's home.
-struct Computer
+// One computer: its store, clip service and mirror in the daemon's home, the folder where the application
+// keeps it.
+struct Computer : MirroredDevice
 {
     explicit Computer(const QString &home)
-        : bench(home)
-        , root(home + QStringLiteral("/.local/share/snipvale/Sync"))
+        : MirroredDevice(home, makeRoot(home))
+        , root(makeRoot(home))
     {
-        QDir().mkpath(root);
-        QDir().mkpath(home + QStringLiteral("/data"));
-        const QString storePath = home + QStringLiteral("/data/SnipvaleData.sqlite");
-        mirror = std::make_unique<SyncFolderMirror>(root);
-        QString error;
-        if (!mirror->openMirrored(kCloudContainerIdentifier, storePath, &error))
-            qFatal("the folder could not be set up: %s", qUtf8Printable(error));
-        ClipService::Options options;
-        options.store = ModelStore::openFile(storePath, nullptr);
-        options.settings = &bench.settings;
-        service = std::make_unique<ClipService>(options);
         mirror->start(service.get());
     }
-    ~Computer()
+
+    static QString makeRoot(const QString &home)
     {
-        mirror.reset();
-        service->shutDown();
+        const QString root = home + QStringLiteral("/.local/share/snipvale/Sync");
+        QDir().mkpath(root);
+        return root;
     }
 
     bool holds(const QString &text) const
@@ -78,10 +66,7 @@ struct Computer
                    .value_or(0) > 0;
     }
 
-    BenchSettings bench;
     QString root;
-    std::unique_ptr<SyncFolderMirror> mirror;
-    std::unique_ptr<ClipService> service;
 };
 
 } // namespace
@@ -125,7 +110,8 @@ int main(int argc, char *argv[])
     int lost = 0;
     for (int i = 0; i < kRounds; ++i) {
         CapturedClip clip;
-        clip.text = QStringLiteral("copied on A, round %1 at %2").arg(i).arg(QDateTime::currentMSecsSinceEpoch());
+        clip.text =
+            QStringLiteral("copied on A, round %1 at %2").arg(i).arg(QDateTime::currentMSecsSinceEpoch());
         exportedAt = 0;
         round.start();
         a.service->ingest(clip);
