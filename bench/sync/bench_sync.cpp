@@ -129,7 +129,8 @@ int importChild(int n)
     const qint64 rssBefore = procStatusKiB("VmRSS:");
 
     bool finished = false;
-    QObject::connect(device.mirror.get(), &SyncFolderMirror::importFinished, [&finished] { finished = true; });
+    QObject::connect(device.mirror.get(), &SyncFolderMirror::importFinished,
+                     [&finished] { finished = true; });
     BusyMeter busy;
     QElapsedTimer elapsed;
     busy.start();
@@ -145,7 +146,8 @@ int importChild(int n)
     row(QStringLiteral("import from a peer: time"), n, QStringLiteral("%1 ms").arg(kC.toString(ms)),
         QStringLiteral("printed"));
     row(QStringLiteral("import from a peer: peak resident memory"), n,
-        QStringLiteral("%1 MiB (%2 MiB before)").arg(peak / 1024).arg(rssBefore / 1024), QStringLiteral("printed"));
+        QStringLiteral("%1 MiB (%2 MiB before)").arg(peak / 1024).arg(rssBefore / 1024),
+        QStringLiteral("printed"));
     row(QStringLiteral("import from a peer: longest main-thread stall"), n,
         QStringLiteral("%1 ms (%2 turns over 16 ms)").arg(stall, 0, 'f', 1).arg(busy.overFrame()),
         QStringLiteral("16 ms"));
@@ -159,67 +161,78 @@ qint64 threadCpuNs()
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// Captures a little more than the export's delay apart, with and without the mirror: the capture's latency
-// either way, and the main thread's own time from a capture's end to its export's (the timer, the hand-over
-// to the pass's thread and the answer), which the main thread spends waiting otherwise.
+// Captures on two stores side by side, one mirrored and one not, in turns (which goes first alternates),
+// each turn once the mirrored store's export has ended: the capture's latency either way, and the main
+// thread's own time from a capture's end to its export's end (the timer, the hand-over to the pass's thread
+// and the answer), which the main thread spends waiting otherwise.
 void exportCost(const QString &folder)
 {
-    const int captures = 60;
-    double exportCpuMs = 0;
-    auto run = [&](const QString &name, bool mirrored) {
+    const int captures = 100;
+    // Shorter than the app's, so that the benchmark does not take minutes; the export's work is the same.
+    const int exportDelayMs = 100;
+    auto make = [&](const QString &name) {
         const QString root = folder + QLatin1Char('/') + name + QStringLiteral("-Sync");
         QDir().mkpath(root);
-        QDir().mkpath(folder + QLatin1Char('/') + name + QStringLiteral("/data"));
-        Device device(folder + QLatin1Char('/') + name, root);
-        if (mirrored) {
-            device.mirror->start(device.service.get());
-            settle([&] { return device.mirror->isIdle(); }, 10'000);
-        } else {
-            // Without the outbox's triggers either: the store's own part of an export is counted too.
-            ModelContext &context = *device.service->mainContext();
-            for (const char *table : {"clips", "pinboards", "user_transforms", "snippets"}) {
-                for (const char *event : {"insert", "update", "delete"})
-                    context.execute(QStringLiteral("DROP TRIGGER sync_out_%1_%2").arg(table, event));
-            }
-            for (const char *event : {"insert", "update"})
-                context.execute(QStringLiteral("DROP TRIGGER sync_out_clip_data_%1").arg(event));
-            context.save();
-        }
-        QList<double> latencies;
-        for (int i = 0; i < captures; ++i) {
-            CapturedClip clip;
-            clip.kind = ClipKind::Text;
-            clip.text = QStringLiteral("capture %1 of the export's cost, %2").arg(i).arg(name);
-            QElapsedTimer t;
-            t.start();
-            QFuture<std::optional<IngestResult>> ingest = device.service->ingest(clip);
-            QEventLoop loop;
-            QFutureWatcher<std::optional<IngestResult>> watcher;
-            QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-            watcher.setFuture(ingest);
-            if (!ingest.isFinished())
-                loop.exec();
-            device.service->saveNow();
-            latencies << t.nsecsElapsed() / 1e6;
-            if (!mirrored)
-                continue;
-            // The main thread sleeps in the loop until the export has ended; what it spends is the export's.
-            const qint64 cpu = threadCpuNs();
-            QEventLoop wait;
-            QObject::connect(device.mirror.get(), &SyncFolderMirror::exportFinished, &wait, &QEventLoop::quit);
-            QTimer::singleShot(10'000, &wait, &QEventLoop::quit);
-            wait.exec();
-            exportCpuMs += (threadCpuNs() - cpu) / 1e6;
-        }
-        std::sort(latencies.begin(), latencies.end());
-        return latencies.at(latencies.size() / 2);
+        return std::make_unique<Device>(folder + QLatin1Char('/') + name, root);
     };
-    const double plain = run(QStringLiteral("plain"), false);
-    const double mirrored = run(QStringLiteral("mirrored"), true);
+    auto mirrored = make(QStringLiteral("mirrored"));
+    auto plain = make(QStringLiteral("plain"));
+    // The plain store has no outbox triggers either: the store's own part of an export is counted too.
+    ModelContext &context = *plain->service->mainContext();
+    for (const char *table : {"clips", "pinboards", "user_transforms", "snippets"}) {
+        for (const char *event : {"insert", "update", "delete"})
+            context.execute(QStringLiteral("DROP TRIGGER sync_out_%1_%2").arg(table, event));
+    }
+    for (const char *event : {"insert", "update"})
+        context.execute(QStringLiteral("DROP TRIGGER sync_out_clip_data_%1").arg(event));
+    context.save();
+    mirrored->mirror->setExportDelay(exportDelayMs);
+    mirrored->mirror->start(mirrored->service.get());
+    settle([&] { return mirrored->mirror->isIdle(); }, 10'000);
+
+    auto capture = [](Device &device, int i) {
+        CapturedClip clip;
+        clip.kind = ClipKind::Text;
+        clip.text = QStringLiteral("capture %1 of the export's cost").arg(i);
+        QElapsedTimer t;
+        t.start();
+        QFuture<std::optional<IngestResult>> ingest = device.service->ingest(clip);
+        QEventLoop loop;
+        QFutureWatcher<std::optional<IngestResult>> watcher;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(ingest);
+        if (!ingest.isFinished())
+            loop.exec();
+        device.service->saveNow();
+        return t.nsecsElapsed() / 1e6;
+    };
+    QList<double> without;
+    QList<double> with;
+    double exportCpuMs = 0;
+    for (int i = 0; i < captures; ++i) {
+        if (i % 2 == 0) {
+            without << capture(*plain, i);
+            with << capture(*mirrored, i);
+        } else {
+            with << capture(*mirrored, i);
+            without << capture(*plain, i);
+        }
+        // The main thread sleeps in the loop until the export has ended; what it spends is the export's.
+        const qint64 cpu = threadCpuNs();
+        QEventLoop wait;
+        QObject::connect(mirrored->mirror.get(), &SyncFolderMirror::exportFinished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(10'000, &wait, &QEventLoop::quit);
+        wait.exec();
+        exportCpuMs += (threadCpuNs() - cpu) / 1e6;
+    }
+    auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    };
     row(QStringLiteral("capture latency without the mirror (median)"), captures,
-        QStringLiteral("%1 ms").arg(plain, 0, 'f', 2), QStringLiteral("printed"));
+        QStringLiteral("%1 ms").arg(median(without), 0, 'f', 2), QStringLiteral("printed"));
     row(QStringLiteral("capture latency with the mirror (median)"), captures,
-        QStringLiteral("%1 ms").arg(mirrored, 0, 'f', 2), QStringLiteral("unchanged within noise"));
+        QStringLiteral("%1 ms").arg(median(with), 0, 'f', 2), QStringLiteral("unchanged within noise"));
     row(QStringLiteral("export: main-thread cost per capture"), captures,
         QStringLiteral("%1 ms").arg(exportCpuMs / captures, 0, 'f', 3), QStringLiteral("1 ms"));
 }
@@ -258,7 +271,9 @@ void folderSize(const QString &folder, int n)
     const double storeMiB = storeBytes(path) / 1048576.0;
     const double folderMiB = bytesBelow(root) / 1048576.0;
     row(QStringLiteral("folder size after compaction (store %1 MiB)").arg(storeMiB, 0, 'f', 1), n,
-        QStringLiteral("%1 MiB, %2 × the store").arg(folderMiB, 0, 'f', 1).arg(folderMiB / storeMiB, 0, 'f', 2),
+        QStringLiteral("%1 MiB, %2 × the store")
+            .arg(folderMiB, 0, 'f', 1)
+            .arg(folderMiB / storeMiB, 0, 'f', 2),
         QStringLiteral("about 2 × the store"));
     context.reset();
     store->close(5000);

@@ -120,13 +120,14 @@ public:
     void dedupe();
 
     // Sync: a peer's changes, applied as the views' own edits are (views, search index, desktop search and
-    // statistics follow) but never through the capture's rules or feedback. Each change is checked again
-    // against the store as it is when its turn comes: one whose record changed here since (waiting in the
-    // outbox) or that a later change already beat is left out. The changes go in slices short enough for
-    // the main thread to stay responsive; then the peers' positions and the clock are kept, a clean-up of
-    // repeated clips runs when clips came in, and done gets the number applied (none when the store could
-    // not be written).
-    static constexpr qint64 kSyncSliceMs = 6;
+    // statistics follow) but never through the capture's rules or feedback. They are written on a
+    // connection of deletionPool(), in slices that hold the write lock for about kSyncSliceMs each, so the
+    // main thread never waits for them. Each change is checked again under the lock: one whose record
+    // changed here since (waiting in the outbox) or that a later change already beat is left out. With the
+    // last slice the peers' positions and the clock are kept; then a clean-up of repeated clips runs when
+    // clips came in, and done gets the number taken into the store (none when it could not be written:
+    // the positions then stay, and the next pass reads the changes again).
+    static constexpr qint64 kSyncSliceMs = 8;
     static constexpr qint64 kSyncRevisionMs = 500;
     void applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> changes,
                           const QHash<QUuid, SyncPeerPosition> &positions, const HybridClock::Stamp &greatest,
@@ -182,8 +183,9 @@ public:
     // Background work that nobody waits for (plans, scans, backfills) runs here, apart from the pool the
     // ingest's analysis uses, so it never holds up a capture.
     static QThreadPool *utilityPool();
-    // Deletions of more than one slice run here, each on a connection of its own, so that the main thread
-    // never waits for their writes. Normal priority: a writer holds the lock others wait for.
+    // Deletions of more than one slice, and the imports of the sync folder, run here, each on a connection
+    // of its own, so that the main thread never waits for their writes. Normal priority: a writer holds
+    // the lock others wait for.
     static QThreadPool *deletionPool();
 
 Q_SIGNALS:
@@ -252,7 +254,6 @@ private:
     // Folds the log into the file on a background connection, one fold at a time.
     void checkpointSoon();
     CaptureRules *rules() const;
-    bool applySyncChange(const SyncIncoming &change, bool *clipAdded);
 
     std::shared_ptr<ModelStore> m_store;
     std::unique_ptr<ModelContext> m_main;

@@ -1,17 +1,29 @@
 #include "clips/clipservice.h"
 
+#include "clips/clipservicedeletions.h"
 #include "clips/spotlightindex.h"
 #include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "model/storesaver.h"
 #include "model/uuidtext.h"
+#include "platform/background.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
+// What the desktop search has to learn of one slice; told on the main thread.
+struct SearchWork
+{
+    QList<ClipItem> indexed;
+    QList<QUuid> removed;
+};
+
 // Writes a board, user transform or snippet over the stored one of its id, or adds it.
-template<typename R, typename Fetch>
-bool putRecord(ModelContext &context, R record, Fetch fetch)
+template<typename R, typename Fetch> bool putRecord(ModelContext &context, R record, Fetch fetch)
 {
     const auto stored = fetch(QStringLiteral("id = ?"), QVariantList{uuidText(record.id)});
     if (!stored)
@@ -19,8 +31,8 @@ bool putRecord(ModelContext &context, R record, Fetch fetch)
     if (stored->isEmpty())
         return context.insert(record);
     bool ok = true;
-    for (qsizetype i = 0; i < stored->size(); ++i) {
-        record.rowId = stored->at(i).rowId;
+    for (const R &old : *stored) {
+        record.rowId = old.rowId;
         ok = context.update(record) && ok;
     }
     return ok;
@@ -37,11 +49,11 @@ template<typename R, typename Fetch> bool removeRecord(ModelContext &context, co
     return ok;
 }
 
-} // namespace
-
-bool ClipService::applySyncChange(const SyncIncoming &change, bool *clipAdded)
+// One change, checked again under the write lock against what the store knows now; taken counts it when it
+// went into the store. False when the store could not be written.
+bool applyChange(ModelContext &context, const SyncIncoming &change, int *taken, bool *clipAdded,
+                 SearchWork *search)
 {
-    ModelContext &context = *m_main;
     // A change made here and not yet written out is stamped after everything this pass has seen, so it
     // wins on every device; overwriting it now would lose it.
     if (SyncState::isWaiting(context, change.type, change.id))
@@ -52,8 +64,8 @@ bool ClipService::applySyncChange(const SyncIncoming &change, bool *clipAdded)
     switch (change.type) {
     case SyncChange::Type::Clip: {
         if (change.deleted) {
-            removeClipsFromSpotlight({change.id});
             ok = context.removeClips(ClipQuery::withId(change.id)).has_value();
+            search->removed << change.id;
             break;
         }
         ClipItem clip = std::get<ClipItem>(change.record);
@@ -71,108 +83,120 @@ bool ClipService::applySyncChange(const SyncIncoming &change, bool *clipAdded)
                 ok = context.update(clip) && ok;
             }
         }
-        if (ok)
-            indexClipInSpotlight(clip);
+        search->indexed << clip;
         break;
     }
     case SyncChange::Type::Board: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchBoards(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchBoards(w, b);
+        };
         ok = change.deleted ? removeRecord<Pinboard>(context, change.id, fetch)
                             : putRecord(context, std::get<Pinboard>(change.record), fetch);
         break;
     }
     case SyncChange::Type::Transform: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchTransforms(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchTransforms(w, b);
+        };
         ok = change.deleted ? removeRecord<UserTransform>(context, change.id, fetch)
                             : putRecord(context, std::get<UserTransform>(change.record), fetch);
         break;
     }
     case SyncChange::Type::Snippet: {
-        auto fetch = [&](const QString &w, const QVariantList &b) { return context.fetchSnippets(w, b); };
+        auto fetch = [&](const QString &w, const QVariantList &b) {
+            return context.fetchSnippets(w, b);
+        };
         ok = change.deleted ? removeRecord<Snippet>(context, change.id, fetch)
                             : putRecord(context, std::get<Snippet>(change.record), fetch);
         break;
     }
     }
+    ++*taken;
     return ok &&
         SyncState::setWinner(context, change.type, change.id, {change.stamp, change.device, change.deleted});
 }
+
+} // namespace
 
 void ClipService::applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> changes,
                                    const QHash<QUuid, SyncPeerPosition> &positions,
                                    const HybridClock::Stamp &greatest,
                                    std::function<void(std::optional<int>)> done)
 {
-    struct Run
+    struct Outcome
     {
-        qsizetype next = 0;
-        int applied = 0;
+        std::optional<int> applied;
         bool clipAdded = false;
-        bool ok = true;
-        std::function<void(std::optional<int>)> done;
-        std::shared_ptr<const QList<SyncIncoming>> changes;
-        // The views reload at each move of the revision: a large import moves it now and then, not at
-        // every slice.
-        QElapsedTimer sinceRevision;
     };
-    auto run = std::make_shared<Run>();
-    run->done = std::move(done);
-    run->changes = std::move(changes);
-    run->sinceRevision.start();
-    auto slice = std::make_shared<std::function<void()>>();
-    QPointer<ClipService> self(this);
-    *slice = [self, run, slice, positions, greatest] {
-        if (!self) {
-            *slice = nullptr;
-            return;
-        }
-        ModelContext &context = *self->m_main;
-        const QList<SyncIncoming> &changes = *run->changes;
-        QElapsedTimer timer;
-        timer.start();
-        // The import's own writes stay out of the outbox; both ends are in this turn of the event loop, so no
-        // local edit falls in between.
-        run->ok = SyncState::quietOutbox(context) && run->ok;
-        const qsizetype before = run->next;
-        while (run->next < changes.size() && (run->next == before || timer.elapsed() < kSyncSliceMs)) {
-            if (self->applySyncChange(changes.at(run->next), &run->clipAdded))
-                ++run->applied;
-            else
-                run->ok = false;
-            ++run->next;
-        }
-        const bool last = run->next >= changes.size();
-        if (last) {
-            for (auto it = positions.constBegin(); it != positions.constEnd(); ++it)
-                run->ok = SyncState::setPeerPosition(context, it.key(), it.value()) && run->ok;
-            run->ok = SyncState::observeStamp(context, greatest) && run->ok;
-        }
-        run->ok = SyncState::resumeOutbox(context) && run->ok;
-        const bool saved = context.save();
-        if (last || run->sinceRevision.elapsed() >= kSyncRevisionMs) {
-            self->markChanged(false);
-            run->sinceRevision.restart();
-        }
-        if (!last) {
-            QMetaObject::invokeMethod(
-                self.data(),
-                [slice] {
-                    if (*slice)
-                        (*slice)();
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        if (run->clipAdded)
-            self->dedupe();
-        self->checkpointSoon();
-        const std::optional<int> result = run->ok && saved ? std::optional<int>(run->applied) : std::nullopt;
-        auto finish = std::move(run->done);
-        // Freeing a large import's records takes a while; the pool does it.
-        utilityPool()->start([dropped = std::move(run->changes)]() mutable { dropped.reset(); });
-        // The chain holds itself until here; nothing it captured is used after.
-        *slice = nullptr;
-        finish(result);
-    };
-    (*slice)();
+    // The import's connection would wait for the lock the main context holds until it saves.
+    saveNow();
+    const auto store = m_store;
+    const auto deletions = m_deletions;
+    runInBackground(
+        deletionPool(), this,
+        [this, store, deletions, changes, positions, greatest] {
+            using namespace std::chrono_literals;
+            Outcome outcome;
+            int applied = 0;
+            auto context = store->newContext();
+            QElapsedTimer sinceRevision;
+            sinceRevision.start();
+            for (qsizetype next = 0; next <= changes->size();) {
+                if (deletions->stop)
+                    return outcome;
+                // The main thread's writers poll for the lock every half millisecond; this lets them in
+                // between two slices.
+                if (next > 0)
+                    std::this_thread::sleep_for(2ms);
+                QElapsedTimer held;
+                held.start();
+                SearchWork search;
+                // Under the write lock from the outbox's check to the commit, and with the import's own
+                // writes kept out of the outbox.
+                bool ok = context->beginWrite() && SyncState::quietOutbox(*context);
+                const qsizetype first = next;
+                while (ok && next < changes->size() && (next == first || held.elapsed() < kSyncSliceMs)) {
+                    ok = applyChange(*context, changes->at(next), &applied, &outcome.clipAdded, &search);
+                    ++next;
+                }
+                const bool last = next >= changes->size();
+                if (ok && last) {
+                    for (auto it = positions.constBegin(); ok && it != positions.constEnd(); ++it)
+                        ok = SyncState::setPeerPosition(*context, it.key(), it.value());
+                    ok = ok && SyncState::observeStamp(*context, greatest);
+                }
+                ok = ok && SyncState::resumeOutbox(*context) && context->save();
+                if (!ok) {
+                    // Nothing of the slice stays; the peers' positions did not move, so the next pass reads
+                    // the changes again.
+                    context->rollback();
+                    return outcome;
+                }
+                const bool moveRevision = last || sinceRevision.elapsed() >= kSyncRevisionMs;
+                if (moveRevision)
+                    sinceRevision.restart();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, search = std::move(search), moveRevision] {
+                        for (const ClipItem &clip : search.indexed)
+                            indexClipInSpotlight(clip);
+                        removeClipsFromSpotlight(search.removed);
+                        if (moveRevision)
+                            m_saver->bumpRevision();
+                    },
+                    Qt::QueuedConnection);
+                if (last)
+                    break;
+            }
+            outcome.applied = applied;
+            return outcome;
+        },
+        [this, done = std::move(done)](Outcome outcome) {
+            if (outcome.clipAdded)
+                dedupe();
+            checkpointSoon();
+            done(outcome.applied);
+        });
+    // Freeing a large import's records takes a while: the last reference goes on the pool.
+    changes.reset();
 }

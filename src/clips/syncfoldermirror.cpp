@@ -68,7 +68,8 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
     // At the first start the store's folder is not there yet; the id is kept in it.
     const QString storeDir = QFileInfo(storePath).absolutePath();
     if (!QFileInfo(storeDir).isDir() && QDir().mkpath(storeDir))
-        QFile::setPermissions(storeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(storeDir,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_device = SyncFolder::deviceIdFor(storePath);
     if (m_device.isNull())
         return failed(tr("This computer's sync id could not be kept beside the store %1.").arg(storePath));
@@ -92,8 +93,8 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
     return true;
 }
 
-void SyncFolderMirror::checkAccountStatus(const QString &,
-                                          std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
+void SyncFolderMirror::checkAccountStatus(
+    const QString &, std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
 {
     if (!m_device.isNull() && QFileInfo(m_root + QStringLiteral("/snipvale.json")).isFile()) {
         done(CloudAccountStatus::Available, std::nullopt);
@@ -177,6 +178,13 @@ void SyncFolderMirror::finishPass()
 void SyncFolderMirror::runExport()
 {
     m_running = Pass::Export;
+    // A pass with nothing to write is no event: the status keeps what the last real one said.
+    const auto waiting = SyncState::outbox(*m_service->mainContext(), 1);
+    if (waiting && waiting->isEmpty()) {
+        finishPass();
+        Q_EMIT exportFinished(true);
+        return;
+    }
     emitEvent(CloudMirrorEvent::Type::Export, true);
     const auto store = m_service->container();
     const QString root = m_root;
@@ -185,7 +193,9 @@ void SyncFolderMirror::runExport()
     const qint64 now = m_wallClock();
     runInBackground(
         passPool(), this,
-        [store, root, device, name, now] { return SyncExchange::exportChanges(store, root, device, name, now); },
+        [store, root, device, name, now] {
+            return SyncExchange::exportChanges(store, root, device, name, now);
+        },
         [this](SyncExchange::ExportResult result) {
             emitEvent(CloudMirrorEvent::Type::Export, false, result.ok,
                       result.ok ? std::nullopt : std::optional<QString>(result.error));
@@ -199,28 +209,34 @@ void SyncFolderMirror::runExport()
 void SyncFolderMirror::runImport()
 {
     m_running = Pass::Import;
-    emitEvent(CloudMirrorEvent::Type::Import, true);
     const auto store = m_service->container();
     const QString root = m_root;
     const QUuid device = m_device;
     runInBackground(
         passPool(), this, [store, root, device] { return SyncExchange::planImport(store, root, device); },
         [this](SyncExchange::ImportPlan plan) {
-            auto fail = [this](const QString &error) {
-                emitEvent(CloudMirrorEvent::Type::Import, false, false, error);
+            if (!plan.ok || !m_service) {
+                emitEvent(CloudMirrorEvent::Type::Import, false, false,
+                          plan.ok ? tr("The store is closed.") : plan.error);
                 finishPass();
+                m_lastImportFailed = true;
                 Q_EMIT importFinished(-1);
-            };
-            if (!plan.ok || !m_service)
-                return fail(plan.ok ? tr("The store is closed.") : plan.error);
+                return;
+            }
+            // A rescan that finds nothing new, and nothing wrong now or before, is no event.
+            const bool shown = !plan.changes.isEmpty() || !plan.skipped.isEmpty() || !m_skipped.isEmpty() ||
+                m_lastImportFailed;
             m_skipped = plan.skipped;
             watchFolder();
+            if (shown)
+                emitEvent(CloudMirrorEvent::Type::Import, true);
             auto changes = std::make_shared<const QList<SyncIncoming>>(std::move(plan.changes));
             QPointer<SyncFolderMirror> self(this);
             m_service->applySyncChanges(
-                changes, plan.positions, plan.greatest, [self](std::optional<int> applied) {
+                changes, plan.positions, plan.greatest, [self, shown](std::optional<int> applied) {
                     if (!self)
                         return;
+                    self->m_lastImportFailed = !applied;
                     if (!applied) {
                         self->emitEvent(CloudMirrorEvent::Type::Import, false, false,
                                         tr("The changes from the sync folder could not be saved."));
@@ -228,7 +244,7 @@ void SyncFolderMirror::runImport()
                         // What could be read was applied; the status says what was left out and why.
                         self->emitEvent(CloudMirrorEvent::Type::Import, false, false,
                                         self->m_skipped.first().text);
-                    } else {
+                    } else if (shown) {
                         self->emitEvent(CloudMirrorEvent::Type::Import, false, true);
                     }
                     self->finishPass();

@@ -34,7 +34,8 @@ public:
     // This device's sync id, known once openMirrored has run.
     QUuid device() const { return m_device; }
 
-    bool openMirrored(const QString &containerIdentifier, const QString &storePath, QString *errorText) override;
+    bool openMirrored(const QString &containerIdentifier, const QString &storePath,
+                      QString *errorText) override;
     void checkAccountStatus(const QString &containerIdentifier,
                             std::function<void(CloudAccountStatus, std::optional<CloudError>)> done) override;
     bool isProductionEnvironment() const override { return true; }
@@ -94,4 +95,5 @@ private:
     QFileSystemWatcher m_watcher;
     std::function<qint64()> m_wallClock;
     QList<SyncSkipped> m_skipped;
+    bool m_lastImportFailed = false;
 };

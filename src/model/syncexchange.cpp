@@ -24,9 +24,23 @@ bool folderThere(const QString &root, const QUuid &device, QString *error)
     if (QFileInfo(root + QStringLiteral("/snipvale.json")).isFile() &&
         QFileInfo(root + QStringLiteral("/devices/") + uuidText(device)).isDir())
         return true;
-    *error = tr("The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?")
-                 .arg(root);
+    *error =
+        tr("The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?").arg(root);
     return false;
+}
+
+// A connection for one pass, when the folder is there; none with the reason otherwise.
+std::unique_ptr<ModelContext> openPass(const std::shared_ptr<ModelStore> &store, const QString &root,
+                                       const QUuid &device, QString *error)
+{
+    if (!folderThere(root, device, error))
+        return nullptr;
+    auto context = store->newContext();
+    if (!context || !context->isOpen()) {
+        *error = context ? context->lastError() : tr("The store is closed.");
+        return nullptr;
+    }
+    return context;
 }
 
 // Goes on after what this device's files say it wrote when the store did not note it (the run ended in
@@ -75,8 +89,7 @@ std::optional<QJsonObject> encodeRecord(ModelContext &context, const SyncState::
     };
     switch (row.type) {
     case SyncChange::Type::Clip:
-        return first(context.fetchClips(
-            ClipQuery::withId(row.id).includingLargeData().limited(1)));
+        return first(context.fetchClips(ClipQuery::withId(row.id).includingLargeData().limited(1)));
     case SyncChange::Type::Board:
         return first(context.fetchBoards(where, byId));
     case SyncChange::Type::Transform:
@@ -118,11 +131,9 @@ ExportResult exportChanges(const std::shared_ptr<ModelStore> &store, const QStri
         return result;
     };
     QString error;
-    if (!folderThere(root, device, &error))
+    auto context = openPass(store, root, device, &error);
+    if (!context)
         return fail(error);
-    auto context = store->newContext();
-    if (!context || !context->isOpen())
-        return fail(context ? context->lastError() : tr("The store is closed."));
     auto state = SyncState::writerState(*context, device);
     if (!state)
         return fail(context->lastError());
@@ -176,17 +187,15 @@ ExportResult exportChanges(const std::shared_ptr<ModelStore> &store, const QStri
 ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &root, const QUuid &device)
 {
     ImportPlan plan;
-    auto fail = [&](const QString &error) {
+    auto fail = [&](const QString &why) {
         plan.ok = false;
-        plan.error = error;
+        plan.error = why;
         return plan;
     };
     QString error;
-    if (!folderThere(root, device, &error))
+    auto context = openPass(store, root, device, &error);
+    if (!context)
         return fail(error);
-    auto context = store->newContext();
-    if (!context || !context->isOpen())
-        return fail(context ? context->lastError() : tr("The store is closed."));
     const auto positions = SyncState::peerPositions(*context);
     const auto known = positions ? SyncState::winners(*context) : std::nullopt;
     if (!positions || !known)
@@ -271,7 +280,8 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
                 break;
             }
             if (!ok) {
-                const QString what = SyncChange::typeName(change.type) + QLatin1Char(' ') + uuidText(change.id);
+                const QString what = SyncChange::typeName(change.type) + QLatin1Char(' ') +
+                    uuidText(change.id);
                 plan.skipped.append({peer, what, SyncFileProblem::Damaged,
                                      problemText(nameOf(peer), what, SyncFileProblem::Damaged)});
                 continue;

@@ -19,7 +19,8 @@ constexpr Table kTables[] = {{0, "clips"}, {1, "pinboards"}, {2, "user_transform
 const char *const kTablesSql[] = {
     // seq moves on at every change of the record (the row is replaced), so that an export clears only what
     // it wrote and a change made meanwhile goes out with the next one.
-    "CREATE TABLE IF NOT EXISTS sync_outbox (seq INTEGER PRIMARY KEY, type INTEGER NOT NULL, id TEXT NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS sync_outbox (seq INTEGER PRIMARY KEY, type INTEGER NOT NULL, id TEXT NOT "
+    "NULL,"
     " UNIQUE (type, id))",
     "CREATE TABLE IF NOT EXISTS sync_records (type INTEGER NOT NULL, id TEXT NOT NULL, stamp TEXT NOT NULL,"
     " device TEXT NOT NULL, deleted INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (type, id)) WITHOUT ROWID",
@@ -116,7 +117,8 @@ std::optional<SyncJournalWriter::State> writerState(ModelContext &context, const
         if (values.contains(QStringLiteral("device"))) {
             for (const Table &table : kTables) {
                 if (!context.execute(
-                        QStringLiteral("INSERT OR IGNORE INTO sync_outbox (type, id) SELECT DISTINCT %1, id FROM %2")
+                        QStringLiteral(
+                            "INSERT OR IGNORE INTO sync_outbox (type, id) SELECT DISTINCT %1, id FROM %2")
                             .arg(table.type)
                             .arg(QString::fromLatin1(table.name))))
                     return std::nullopt;
@@ -135,7 +137,8 @@ bool saveWriterState(ModelContext &context, const QUuid &device, const SyncJourn
     const QString sql = QStringLiteral("INSERT OR REPLACE INTO sync_writer (key, value) VALUES (?, ?)");
     return context.execute(sql, {QStringLiteral("device"), uuidText(device)}) &&
         context.execute(sql, {QStringLiteral("lastSeq"), QString::number(state.lastSeq)}) &&
-        context.execute(sql, {QStringLiteral("snapshotGeneration"), QString::number(state.snapshotGeneration)}) &&
+        context.execute(sql,
+                        {QStringLiteral("snapshotGeneration"), QString::number(state.snapshotGeneration)}) &&
         context.execute(sql, {QStringLiteral("snapshotThrough"), QString::number(state.snapshotThrough)}) &&
         observeStamp(context, state.lastStamp);
 }
@@ -143,15 +146,16 @@ bool saveWriterState(ModelContext &context, const QUuid &device, const SyncJourn
 bool observeStamp(ModelContext &context, const HybridClock::Stamp &stamp)
 {
     // Stamps compare as text.
-    return context.execute(QStringLiteral("INSERT INTO sync_writer (key, value) VALUES (?, ?) ON CONFLICT (key)"
-                                          " DO UPDATE SET value = max(value, excluded.value)"),
-                           {kStampKey, stamp.text()});
+    return context.execute(
+        QStringLiteral("INSERT INTO sync_writer (key, value) VALUES (?, ?) ON CONFLICT (key)"
+                       " DO UPDATE SET value = max(value, excluded.value)"),
+        {kStampKey, stamp.text()});
 }
 
 std::optional<QList<Outgoing>> outbox(ModelContext &context, int limit)
 {
-    const auto rows =
-        context.select(QStringLiteral("SELECT seq, type, id FROM sync_outbox ORDER BY seq LIMIT ?"), {limit});
+    const auto rows = context.select(
+        QStringLiteral("SELECT seq, type, id FROM sync_outbox ORDER BY seq LIMIT ?"), {limit});
     if (!rows)
         return std::nullopt;
     QList<Outgoing> result;
@@ -197,7 +201,8 @@ std::optional<Winner> winnerOf(const QVariantList &row, int first)
 
 std::optional<QHash<Key, Winner>> winners(ModelContext &context)
 {
-    const auto rows = context.select(QStringLiteral("SELECT type, id, stamp, device, deleted FROM sync_records"));
+    const auto rows = context.select(
+        QStringLiteral("SELECT type, id, stamp, device, deleted FROM sync_records"));
     if (!rows)
         return std::nullopt;
     QHash<Key, Winner> result;
@@ -221,10 +226,10 @@ std::optional<Winner> winner(ModelContext &context, SyncChange::Type type, const
 
 bool setWinner(ModelContext &context, SyncChange::Type type, const QUuid &id, const Winner &winner)
 {
-    return context.execute(QStringLiteral("INSERT OR REPLACE INTO sync_records (type, id, stamp, device, deleted)"
-                                          " VALUES (?, ?, ?, ?, ?)"),
-                           {int(type), uuidText(id), winner.stamp.text(), uuidText(winner.device),
-                            winner.deleted ? 1 : 0});
+    return context.execute(
+        QStringLiteral("INSERT OR REPLACE INTO sync_records (type, id, stamp, device, deleted)"
+                       " VALUES (?, ?, ?, ?, ?)"),
+        {int(type), uuidText(id), winner.stamp.text(), uuidText(winner.device), winner.deleted ? 1 : 0});
 }
 
 bool beats(const HybridClock::Stamp &stamp, const QUuid &device, const std::optional<Winner> &known)
@@ -243,7 +248,8 @@ std::optional<QHash<QUuid, SyncPeerPosition>> peerPositions(ModelContext &contex
         return std::nullopt;
     QHash<QUuid, SyncPeerPosition> result;
     for (const QVariantList &row : *rows)
-        result.insert(QUuid::fromString(row.at(0).toString()), {row.at(1).toLongLong(), row.at(2).toLongLong()});
+        result.insert(QUuid::fromString(row.at(0).toString()),
+                      {row.at(1).toLongLong(), row.at(2).toLongLong()});
     return result;
 }
 

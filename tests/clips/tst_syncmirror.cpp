@@ -1,5 +1,7 @@
 #include "snipvaletest.h"
 
+#include "carryfile.h"
+
 #include "clips/clipservice.h"
 #include "clips/imagerecognition.h"
 #include "clips/spotlightindex.h"
@@ -174,7 +176,8 @@ QStringList contentsOf(Device &d)
     QStringList lines;
     auto add = [&](const QString &type, const std::optional<QJsonObject> &fields) {
         lines << type + QLatin1Char(' ') +
-                QString::fromUtf8(QJsonDocument(fields.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
+                QString::fromUtf8(
+                     QJsonDocument(fields.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
     };
     ModelContext &c = d.context();
     const auto clips = c.fetchClips(ClipQuery::all().includingLargeData()).value();
@@ -210,19 +213,6 @@ QStringList filesBelow(const QString &root, const QString &sub)
     return files;
 }
 
-void copyFile(const QString &from, const QString &to, const QString &path, qsizetype bytes = -1)
-{
-    QFile source(from + QLatin1Char('/') + path);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray data = source.readAll();
-    if (bytes >= 0)
-        data.truncate(bytes);
-    QDir().mkpath(QFileInfo(to + QLatin1Char('/') + path).absolutePath());
-    QFile target(to + QLatin1Char('/') + path);
-    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    target.write(data);
-}
-
 void carry(const Device &from, Device &to, Arrival arrival = Arrival::InOrder, const QString &dir = {})
 {
     const QString sub = dir.isEmpty() ? from.ownDir() : dir;
@@ -235,10 +225,11 @@ void carry(const Device &from, Device &to, Arrival arrival = Arrival::InOrder, c
         std::reverse(files.begin(), files.end());
     for (const QString &path : std::as_const(files)) {
         if (arrival == Arrival::HalfFirst) {
-            copyFile(from.root(), to.root(), path, QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
+            carryFile(from.root(), to.root(), path,
+                      QFileInfo(from.root() + QLatin1Char('/') + path).size() / 2);
             to.importNow();
         }
-        copyFile(from.root(), to.root(), path);
+        carryFile(from.root(), to.root(), path);
         if (arrival != Arrival::InOrder)
             to.importNow();
     }
@@ -470,12 +461,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("status");
-        QTest::newRow("cut off") << "truncate" << "is damaged or incomplete and was skipped";
-        QTest::newRow("checksum") << "checksum" << "is damaged or incomplete and was skipped";
-        QTest::newRow("foreign file") << "foreign" << "was not written by Snipvale";
-        QTest::newRow("newer version") << "future" << "written by a newer version of Snipvale";
-        QTest::newRow("only a conflict copy") << "conflict" << "";
-        QTest::newRow("only the engine's temporary file") << "temporary" << "";
+        QTest::newRow("cut off") << "truncate"
+                                 << "is damaged or incomplete and was skipped";
+        QTest::newRow("checksum") << "checksum"
+                                  << "is damaged or incomplete and was skipped";
+        QTest::newRow("foreign file") << "foreign"
+                                      << "was not written by Snipvale";
+        QTest::newRow("newer version") << "future"
+                                       << "written by a newer version of Snipvale";
+        QTest::newRow("only a conflict copy") << "conflict"
+                                              << "";
+        QTest::newRow("only the engine's temporary file") << "temporary"
+                                                          << "";
     }
     void damagedPeerFilesAreSkipped()
     {
@@ -504,7 +501,8 @@ private Q_SLOTS:
         } else if (damage == QLatin1String("future")) {
             bytes.replace("\"version\":1", "\"version\":2");
         } else if (damage == QLatin1String("conflict")) {
-            QFile::rename(seg, journal + QStringLiteral("/0000000000000001.sync-conflict-20261227-081500-ABC.seg"));
+            QFile::rename(
+                seg, journal + QStringLiteral("/0000000000000001.sync-conflict-20261227-081500-ABC.seg"));
         } else {
             QFile::rename(seg, journal + QStringLiteral("/.syncthing.0000000000000001.seg.tmp"));
         }
@@ -515,6 +513,9 @@ private Q_SLOTS:
         }
         QCOMPARE(b.importNow(), 0);
         QCOMPARE(contentsOf(b), before);
+        // Passes that find nothing to do leave the status as the skipped file left it.
+        QVERIFY(b.exportNow());
+        QCOMPARE(b.importNow(), 0);
         QCoreApplication::processEvents();
         if (status.isEmpty()) {
             QVERIFY(b.mirror->skipped().isEmpty());
@@ -556,7 +557,8 @@ private Q_SLOTS:
         }
         QVERIFY(!a.exportNow());
         QCoreApplication::processEvents();
-        QVERIFY(monitor.lastError().value_or(QString()).startsWith(QStringLiteral("Uploading changes failed")));
+        QVERIFY(
+            monitor.lastError().value_or(QString()).startsWith(QStringLiteral("Uploading changes failed")));
         if (removed)
             QVERIFY(monitor.lastError()->contains(QStringLiteral("is not there any more")));
         QCOMPARE(a.importNow() < 0, removed);

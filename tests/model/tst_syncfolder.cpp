@@ -3,6 +3,8 @@
 // out of order and beside the engine's own temporary files and conflict copies.
 #include "snipvaletest.h"
 
+#include "carryfile.h"
+
 #include "model/hybridclock.h"
 #include "model/syncfolder.h"
 #include "model/syncjournal.h"
@@ -80,21 +82,6 @@ QString relative(const QUuid &device, const QString &name)
 QString segmentFile(qint64 seq)
 {
     return QStringLiteral("journal/%1.seg").arg(seq, 16, 16, QLatin1Char('0'));
-}
-
-// What the engine does between two computers: copies a file, or the first bytes of it as a transfer that
-// is still under way leaves it.
-void carry(const QString &from, const QString &to, const QString &path, qsizetype bytes = -1)
-{
-    QFile source(from + QLatin1Char('/') + path);
-    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(path));
-    QByteArray data = source.readAll();
-    if (bytes >= 0)
-        data.truncate(bytes);
-    QDir().mkpath(QFileInfo(to + QLatin1Char('/') + path).absolutePath());
-    QFile target(to + QLatin1Char('/') + path);
-    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    target.write(data);
 }
 
 QList<int> clipNumbers(const SyncPeerReader::Result &result)
@@ -392,19 +379,19 @@ private Q_SLOTS:
         QVERIFY(a.writeJournal(segment(kA, 2, {put(3, {11, 0})}), nullptr));
         QVERIFY(a.writeManifest(manifest(kA, 2), nullptr));
 
-        carry(onA.path(), onB.path(), QStringLiteral("snipvale.json"));
-        carry(onA.path(), onB.path(), relative(kA, QStringLiteral("manifest.json")));
-        carry(onA.path(), onB.path(), relative(kA, segmentFile(2)));
+        carryFile(onA.path(), onB.path(), QStringLiteral("snipvale.json"));
+        carryFile(onA.path(), onB.path(), relative(kA, QStringLiteral("manifest.json")));
+        carryFile(onA.path(), onB.path(), relative(kA, segmentFile(2)));
         QHash<QUuid, SyncPeerPosition> positions;
         SyncPeerReader::Result pass = SyncPeerReader::read(b, positions);
         QVERIFY(clipNumbers(pass).isEmpty());
         QVERIFY(pass.problems.isEmpty());
 
         const qint64 size = QFileInfo(onA.filePath(relative(kA, segmentFile(1)))).size();
-        carry(onA.path(), onB.path(), relative(kA, segmentFile(1)), size / 2);
+        carryFile(onA.path(), onB.path(), relative(kA, segmentFile(1)), size / 2);
         QFile(onB.filePath(relative(kA, QStringLiteral("journal/.syncthing.x.seg.tmp"))))
             .open(QIODevice::WriteOnly);
-        carry(onA.path(), onB.path(), relative(kA, segmentFile(2)));
+        carryFile(onA.path(), onB.path(), relative(kA, segmentFile(2)));
         QFile::copy(
             onB.filePath(relative(kA, segmentFile(2))),
             onB.filePath(relative(
@@ -415,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(pass.problems.first().problem, SyncFileProblem::Damaged);
         QCOMPARE(pass.problems.first().file, segmentFile(1));
 
-        carry(onA.path(), onB.path(), relative(kA, segmentFile(1)));
+        carryFile(onA.path(), onB.path(), relative(kA, segmentFile(1)));
         pass = SyncPeerReader::read(b, positions);
         QCOMPARE(clipNumbers(pass), (QList<int>{1, 2, 3}));
         QVERIFY(pass.problems.isEmpty());
@@ -442,13 +429,13 @@ private Q_SLOTS:
                            QJsonObject{{QStringLiteral("blob"), *sum}, {QStringLiteral("size"), 70'000}}}})}),
             nullptr));
         QVERIFY(a.writeManifest(manifest(kA, 1), nullptr));
-        carry(onA.path(), onB.path(), relative(kA, QStringLiteral("manifest.json")));
-        carry(onA.path(), onB.path(), relative(kA, segmentFile(1)));
+        carryFile(onA.path(), onB.path(), relative(kA, QStringLiteral("manifest.json")));
+        carryFile(onA.path(), onB.path(), relative(kA, segmentFile(1)));
         const QString blob = QStringLiteral("blobs/%1/%2").arg(sum->left(2), *sum);
-        carry(onA.path(), onB.path(), relative(kA, blob), 1000);
+        carryFile(onA.path(), onB.path(), relative(kA, blob), 1000);
         QVERIFY(clipNumbers(SyncPeerReader::read(b, {})).isEmpty());
         QCOMPARE(b.readBlob(kA, *sum), std::nullopt);
-        carry(onA.path(), onB.path(), relative(kA, blob));
+        carryFile(onA.path(), onB.path(), relative(kA, blob));
         QCOMPARE(clipNumbers(SyncPeerReader::read(b, {})), QList<int>{1});
         QCOMPARE(b.readBlob(kA, *sum), std::optional<QByteArray>(picture));
     }
@@ -482,7 +469,7 @@ private Q_SLOTS:
             QTemporaryDir copy;
             QDirIterator files(onA.path(), QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext())
-                carry(onA.path(), copy.path(), QDir(onA.path()).relativeFilePath(files.next()));
+                carryFile(onA.path(), copy.path(), QDir(onA.path()).relativeFilePath(files.next()));
             SyncFolder folder(copy.path(), reader);
             QCOMPARE(folder.prepare(nullptr), SyncFileProblem::None);
             QHash<QUuid, SyncPeerPosition> positions;
