@@ -90,6 +90,11 @@ SyncFolderKeyValueStore::SyncFolderKeyValueStore(const QString &root, const QUui
     , m_clock(clock)
     , m_rescanTimer(clock->createTimer(this))
 {
+    // What a write cut short by the end of the process left behind; only this device writes there.
+    const QDir tmp(QFileInfo(settingsPath(m_device)).absolutePath() + QStringLiteral("/tmp"));
+    for (const QString &name : tmp.entryList({QStringLiteral("settings-*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(tmp.filePath(name));
+
     const bool loaded = loadOwn();
     if (!loaded && !localFile.isEmpty()) {
         // The first time on the folder: the values this device had so far come along, once. They carry the
@@ -268,9 +273,10 @@ void SyncFolderKeyValueStore::rescan()
     QString folderProblem;
     const SyncFileProblem folder = prepareFolder(m_root, m_device, &folderProblem);
     m_folderProblem = folderProblem;
+    // Watched before reading, so that a file arriving while the others are read is read again.
+    watch();
     if (folder == SyncFileProblem::Newer || folder == SyncFileProblem::Foreign) {
         updateStatus();
-        watch();
         return;
     }
 
@@ -310,7 +316,6 @@ void SyncFolderKeyValueStore::rescan()
     if (m_owed && folder == SyncFileProblem::None)
         writeOwn();
     updateStatus();
-    watch();
     if (changed)
         Q_EMIT changedExternally();
 }

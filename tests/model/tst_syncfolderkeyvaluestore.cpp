@@ -92,6 +92,8 @@ private Q_SLOTS:
     {
         const QString root = fresh();
         FakeClock clockA(kBase), clockB(kBase);
+        // What a write cut short by a kill left in A's tmp/ goes at the next start.
+        writeFile(deviceDir(root, kA) + QStringLiteral("/tmp/settings-Xy12Ab"), "{\"settings\":");
         auto a = open(root, kA, &clockA);
         auto b = open(root, kB, &clockB);
         const QVariantMap view{{QStringLiteral("viewMode"), QStringLiteral("grid")},
