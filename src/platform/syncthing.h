@@ -75,8 +75,8 @@ public:
     // network address).
     virtual QUrl guiAddress() const = 0;
 
-    // The id in Syncthing's form (eight groups of seven upper-case letters and digits 2-7, each half of a
-    // group pair ending in its check character), from what a user pasted: case, spaces and dashes are
-    // forgiven, a wrong check character is not. None when it is no device id.
+    // The id in Syncthing's form (eight groups of seven upper-case letters and digits 2-7, every second group
+    // ending in a check character), from what a user pasted: case, spaces and dashes are forgiven, a wrong
+    // check character is not. None when it is no device id.
     static std::optional<QString> normalizedDeviceId(const QString &text);
 };

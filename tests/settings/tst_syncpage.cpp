@@ -137,6 +137,17 @@ private Q_SLOTS:
         settle();
         QCOMPARE(*section.state(), SyncthingStatus::State::Running);
         QVERIFY(!section.helpLabel()->isVisibleTo(&section));
+
+        // While shown it keeps asking, so a device that connects shows up without a click; hidden, it stops.
+        f.syncthing.status.state = SyncthingStatus::State::NotRunning;
+        f.clips.clock.advance(5000);
+        settle();
+        QCOMPARE(*section.state(), SyncthingStatus::State::NotRunning);
+        section.hide();
+        const int checks = f.syncthing.statusChecks;
+        f.clips.clock.advance(60000);
+        settle();
+        QCOMPARE(f.syncthing.statusChecks, checks);
     }
 
     void setUpFolder()

@@ -100,10 +100,31 @@ RestSyncthing::RestSyncthing(QObject *parent)
 
 RestSyncthing::~RestSyncthing() = default;
 
+std::optional<SyncthingConfig> RestSyncthing::currentConfig()
+{
+    // The section asks every few seconds with several requests each time: the file is parsed again only
+    // when it is another file or has changed.
+    for (const QString &directory : std::as_const(m_options.configDirectories)) {
+        const QFileInfo file(directory + QStringLiteral("/config.xml"));
+        if (!file.exists())
+            continue;
+        const QString stamp = file.filePath() + u'|' + QString::number(file.size()) + u'|' +
+                              QString::number(file.lastModified().toMSecsSinceEpoch());
+        if (stamp != m_configStamp || !m_config) {
+            m_config = SyncthingConfig::find({directory});
+            m_configStamp = stamp;
+        }
+        return m_config;
+    }
+    m_config.reset();
+    m_configStamp.clear();
+    return std::nullopt;
+}
+
 void RestSyncthing::send(const QByteArray &verb, const QString &pathAndQuery, const QByteArray &body,
                          ReplyHandler done)
 {
-    const auto config = SyncthingConfig::find(m_options.configDirectories);
+    const auto config = currentConfig();
     if (!config) {
         Reply reply;
         reply.notListening = true;
@@ -235,7 +256,7 @@ void RestSyncthing::sendLocal(const SyncthingConfig &config, const QByteArray &v
 
 void RestSyncthing::checkStatus(std::function<void(const SyncthingStatus &)> done)
 {
-    const auto config = SyncthingConfig::find(m_options.configDirectories);
+    const auto config = currentConfig();
     if (!config || !config->problem.isEmpty()) {
         m_gui.clear();
         SyncthingStatus status;

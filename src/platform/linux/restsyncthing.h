@@ -54,8 +54,11 @@ private:
     void sendLocal(const SyncthingConfig &config, const QByteArray &verb, const QString &pathAndQuery,
                    const QByteArray &body, ReplyHandler done);
     void myId(std::function<void(const QString &id, const QString &error)> done);
+    std::optional<SyncthingConfig> currentConfig();
 
     Options m_options;
     QNetworkAccessManager *m_network;
     QUrl m_gui;
+    std::optional<SyncthingConfig> m_config;
+    QString m_configStamp;
 };
