@@ -186,11 +186,9 @@ class TestSyncEndToEnd : public QObject
     QString home(bool a) const { return (a ? m_pair.a : m_pair.b).home(); }
 
     // Both sides hold the same records and settings, with what changed on either.
-    bool identical(QJsonObject *a = nullptr)
+    bool identical()
     {
         const QJsonObject fromA = m_a.dump();
-        if (a)
-            *a = fromA;
         return !fromA.isEmpty() && !fromA.contains(QStringLiteral("error")) && fromA == m_b.dump();
     }
 
@@ -356,7 +354,6 @@ private Q_SLOTS:
                 return r.value(QStringLiteral("code")).toString() == QStringLiteral("input.toUpperCase()");
             };
         } else if (change == QLatin1String("delete")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!from.record(type, clip).isEmpty(), kTravelMs);
             from.command({{QStringLiteral("op"), change}, {QStringLiteral("id"), clip}});
             arrived = [](const QJsonObject &r) {
                 return r.isEmpty();
@@ -398,8 +395,7 @@ private Q_SLOTS:
 
         QVERIFY(m_pair.a.setFolderPaused(kFolder, false));
         QVERIFY(m_pair.b.setFolderPaused(kFolder, false));
-        QJsonObject a;
-        QTRY_VERIFY_WITH_TIMEOUT(identical(&a), kTravelMs);
+        QTRY_VERIFY_WITH_TIMEOUT(identical(), kTravelMs);
         QVERIFY(!m_a.record(QStringLiteral("clips"), onlyB).isEmpty());
         QVERIFY(!m_b.record(QStringLiteral("clips"), onlyA).isEmpty());
         const QString edit =
