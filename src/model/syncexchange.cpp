@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace SyncExchange {
 
@@ -203,7 +204,7 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
     context.reset();
 
     const SyncFolder folder(root, device);
-    const SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
+    SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
     QHash<QUuid, QString> names;
     for (const SyncPeerBatch &batch : read.batches)
         names.insert(batch.device, batch.name.isEmpty() ? uuidText(batch.device) : batch.name);
@@ -222,14 +223,14 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
     // Only the greatest change of each record counts; the others lose on every device anyway.
     struct Best
     {
-        const SyncChange *change;
+        SyncChange *change;
         QUuid device;
     };
     QHash<SyncState::Key, qsizetype> index;
     QList<Best> best;
-    for (const SyncPeerBatch &batch : read.batches) {
+    for (SyncPeerBatch &batch : read.batches) {
         plan.positions.insert(batch.device, batch.position);
-        for (const SyncChange &change : batch.changes) {
+        for (SyncChange &change : batch.changes) {
             plan.greatest = std::max(plan.greatest, change.stamp);
             const SyncState::Key key{int(change.type), change.id};
             const auto at = index.constFind(key);
@@ -251,7 +252,9 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
 
     plan.changes.reserve(best.size());
     for (const Best &b : std::as_const(best)) {
-        const SyncChange &change = *b.change;
+        SyncChange &change = *b.change;
+        // A large import holds the peers' journals and their records at once only for one change at a time.
+        const auto dropFields = qScopeGuard([&change] { change.fields = QJsonObject(); });
         SyncIncoming in{change.type, change.id, change.stamp, b.device, change.deleted, {}};
         if (!change.deleted) {
             const QUuid peer = b.device;

@@ -80,7 +80,8 @@ struct Device
     // The wall time the stamps are made at; a test moves it, or sets a device's clock apart.
     qint64 wall = 1'800'000'000'000;
 
-    explicit Device(const QString &name)
+    // prepareFolder runs on the sync folder before the mirror opens it.
+    explicit Device(const QString &name, const std::function<void(const QString &root)> &prepareFolder = {})
     {
         defaults = std::make_unique<Defaults>(dir.filePath(QStringLiteral("config")));
         Defaults::setStandard(defaults.get());
@@ -90,14 +91,15 @@ struct Device
         Spotlight::setIndex(&searchIndex());
         recognition = std::make_unique<ImageRecognition>(&recognizer, &barcodes);
         QDir().mkpath(root());
+        if (prepareFolder)
+            prepareFolder(root());
         mirror = std::make_unique<SyncFolderMirror>(root());
         mirror->setDeviceName(name);
         // The test says when files go out and come in.
         mirror->setExportDelay(24 * kHour);
         mirror->setRescanInterval(24 * kHour);
         mirror->setWallClock([this] { return wall; });
-        QString error;
-        opened = mirror->openMirrored(kCloudContainerIdentifier, path, &error);
+        opened = mirror->openMirrored(kCloudContainerIdentifier, path, &openError);
         ClipService::Options options;
         options.store = store;
         options.settings = settings.get();
@@ -165,6 +167,7 @@ struct Device
     ClipItem clip(const QUuid &id) { return service->item(id).value(); }
 
     bool opened = false;
+    QString openError;
 };
 
 // Every record of the store, as the folder would carry it, in one order: two stores that agree give the same.
@@ -573,6 +576,35 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(journal));
         QVERIFY(a.exportNow());
         QVERIFY(QFileInfo::exists(a.root() + QLatin1Char('/') + segmentPath(a, 1)));
+    }
+
+    void aFolderOfAnotherKindIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("another program's") << QByteArray("{\"format\":\"other\",\"version\":1}")
+                                           << "The sync folder is not a Snipvale folder.";
+        QTest::newRow("a newer version's") << QByteArray("{\"format\":\"snipvale-sync\",\"version\":2}")
+                                           << "The sync folder was written by a newer version of Snipvale.";
+    }
+    void aFolderOfAnotherKindIsLeftAlone()
+    {
+        QFETCH(QByteArray, marker);
+        QFETCH(QString, error);
+        Device a(QStringLiteral("a"), [&](const QString &root) {
+            QFile file(root + QStringLiteral("/snipvale.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(marker);
+        });
+        QVERIFY(!a.opened);
+        QCOMPARE(a.openError, error);
+        a.addText(QStringLiteral("kept here"));
+        a.service->saveNow();
+        QCOMPARE(QDir(a.root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("snipvale.json")});
+        QFile file(a.root() + QStringLiteral("/snipvale.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), marker);
     }
 
     void anExportCutOffBeforeTheStoreNotedItIsNotNumberedAgain()
