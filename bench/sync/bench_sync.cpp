@@ -5,6 +5,7 @@
 // ("10000,100000").
 #include "../support/benchsettings.h"
 #include "../support/busymeter.h"
+#include "../support/mirroreddevice.h"
 #include "../support/procstatus.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
@@ -110,34 +111,7 @@ QUuid writePeer(const QString &folder, const QString &root, int n)
     return device;
 }
 
-struct Device
-{
-    explicit Device(const QString &folder, const QString &root)
-        : bench(folder)
-    {
-        QDir().mkpath(folder + QStringLiteral("/data"));
-        bench.setHistoryLimit(-1);
-        storePath = folder + QStringLiteral("/data/SnipvaleData.sqlite");
-        mirror = std::make_unique<SyncFolderMirror>(root);
-        QString error;
-        if (!mirror->openMirrored(kCloudContainerIdentifier, storePath, &error))
-            qFatal("the folder could not be set up: %s", qUtf8Printable(error));
-        ClipService::Options options;
-        options.store = ModelStore::openFile(storePath, nullptr);
-        options.settings = &bench.settings;
-        service = std::make_unique<ClipService>(options);
-    }
-    ~Device()
-    {
-        mirror.reset();
-        service->shutDown();
-    }
-
-    BenchSettings bench;
-    QString storePath;
-    std::unique_ptr<SyncFolderMirror> mirror;
-    std::unique_ptr<ClipService> service;
-};
+using Device = MirroredDevice;
 
 // One import of a peer's n clips, in this process: time, peak memory, longest stall.
 int importChild(int n)

@@ -3,6 +3,7 @@
 #include "app/installlibrarywindow.h"
 #include "app/lockwiring.h"
 #include "app/settingswindow.h"
+#include "app/syncmirrorwiring.h"
 #include "app/updatedialogs.h"
 #include "app/updatemanager.h"
 #include "app/updatesettingssection.h"
@@ -30,7 +31,6 @@
 #include "model/modelcontainer.h"
 #include "model/settingsstore.h"
 #include "model/storesaver.h"
-#include "model/syncfolder.h"
 #include "model/syncmonitor.h"
 #include "model/viewprefssync.h"
 #include "panel/panelcontroller.h"
@@ -90,8 +90,7 @@ void RealLaunchServices::ignoreBrokenPipe()
 void RealLaunchServices::createClipService()
 {
     SettingsStore::shared();
-    // The store opens mirrored into the sync folder when "iCloudSync" is on for this device.
-    PlatformLayers::setCloudMirror(new SyncFolderMirror(SyncFolder::defaultRoot(), qApp));
+    installSyncMirror();
     // The store's full check runs after the launch; a damaged file found then is said as one found at the
     // open, and the windows read the store they now run on.
     setStoreDamagedHandler([](const QString &reason) {
@@ -123,15 +122,8 @@ void RealLaunchServices::startViewPrefsSync()
 
 void RealLaunchServices::createSyncMonitor()
 {
-    SyncMonitor *monitor = SyncMonitor::shared();
-    monitor->setImportHandler([] {
-        ClipService::shared()->saver()->bumpRevision();
-        ClipService::shared()->dedupeIfDue();
-    });
-    // The mirror starts once the monitor is there to show its passes.
-    if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror());
-        mirror && cloudSyncActive())
-        mirror->start(ClipService::shared());
+    SyncMonitor::shared();
+    startSyncMirror();
 }
 
 void RealLaunchServices::createUpdateManager()

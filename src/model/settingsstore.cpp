@@ -5,6 +5,8 @@
 #include "platform/cloudkeyvaluestore.h"
 #include "platform/platformlayers.h"
 
+#include <algorithm>
+
 namespace {
 QPointer<SettingsStore> g_override;
 SettingsStore::LegacyRuleMigrator g_ruleMigrator;
@@ -80,7 +82,9 @@ void SettingsStore::assign(const SyncedPrefs &prefs)
     if (!m_applyingRemote && !m_stamping && !(previous == m_prefs)) {
         m_stamping = true;
         SyncedPrefs stamped = m_prefs;
-        stamped.modified = m_clock->now();
+        // Never before the record it changes: after adopting a copy from a computer whose clock runs
+        // ahead, a change here must still be the newer one everywhere, or the two would stay apart.
+        stamped.modified = std::max(m_clock->now(), previous.modified.addMSecs(1));
         assign(stamped);
         m_stamping = false;
         schedulePersist();

@@ -27,8 +27,19 @@ private:
 class SystemClock final : public Clock
 {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc().addMSecs(m_offsetMs); }
     ClockTimer *createTimer(QObject *parent) override { return new SystemTimer(parent); }
+
+#ifdef SNIPVALE_TEST_HOOKS
+    // The end-to-end sync tests run one of two processes with its clock hours off, as a computer whose clock
+    // is set wrong. Only builds with the tests read it; the installed program always tells the real time.
+    SystemClock()
+        : m_offsetMs(qEnvironmentVariable("SNIPVALE_TEST_CLOCK_OFFSET_MS").toLongLong())
+    { }
+#endif
+
+private:
+    qint64 m_offsetMs = 0;
 };
 
 } // namespace

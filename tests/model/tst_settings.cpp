@@ -366,6 +366,32 @@ private Q_SLOTS:
         QCOMPARE(kvs.writeCount, writes);
     }
 
+    // A copy from a computer whose clock runs hours ahead is adopted; a change made here after it is
+    // stamped after it, so that the other computer takes the change too instead of keeping its own.
+    void changeAfterACopyFromAheadIsNewer()
+    {
+        Defaults defaults(freshFolder());
+        FakeKeyValueStore kvs;
+        FakeClock clock;
+        SettingsStore store(&defaults, &kvs, &clock);
+        const QDateTime ahead = clock.now().addSecs(5 * 3600);
+        SyncedPrefs remote;
+        remote.historyLimit = 3333;
+        kvs.setRemoteValue(SettingsStore::kKey, stamped(remote, ahead));
+        QCoreApplication::processEvents();
+        QCOMPARE(store.prefs().historyLimit, 3333);
+
+        clock.advance(1000);
+        SyncedPrefs p = store.prefs();
+        p.historyLimit = 4444;
+        store.setPrefs(p);
+        clock.advance(400);
+        const auto written = SyncedPrefs::decode(kvs.value(SettingsStore::kKey).toByteArray());
+        QVERIFY(written);
+        QCOMPARE(written->historyLimit, 4444);
+        QVERIFY(written->modified > ahead);
+    }
+
     void legacyRulesMigrate()
     {
         const QDateTime base(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);

@@ -188,6 +188,9 @@ private Q_SLOTS:
         else
             odd.sensitiveTTLMinutes = foreign;
         f.clips.settings->setPrefs(odd);
+        // Stamped after the record it changed; nothing else of it moves.
+        odd.modified = f.clips.settings->prefs().modified;
+        QCOMPARE(f.clips.settings->prefs(), odd);
         QCOMPARE(picker->currentIndex(), -1);
         std::unique_ptr<QWidget> again(TestPrivacyHistory::section(f, section));
         QCOMPARE(again->findChild<QComboBox *>(field)->currentIndex(), -1);
