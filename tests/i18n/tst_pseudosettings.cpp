@@ -1,0 +1,41 @@
+// Settings in the pseudo-language: every page shows only texts from the catalogue, none cut off.
+#include "snipvalewidgettest.h"
+
+#include "../settings/settingsfixture.h"
+#include "pseudowalk.h"
+
+#include "settings/settingspage.h"
+#include "settings/settingsview.h"
+
+class TestPseudoSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Pseudo::install(); }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("page");
+        for (SettingsPage page : SettingsPages::all())
+            QTest::newRow(qPrintable(SettingsPages::raw(page))) << int(page);
+    }
+    void pages()
+    {
+        QFETCH(int, page);
+        SettingsFixture f;
+        SettingsView view(f.services);
+        view.goTo(SettingsPage(page));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        Pseudo::Report report;
+        report.walk(&view);
+        if (!report.escaped.isEmpty() || !report.cut.isEmpty())
+            qWarning().noquote() << report.failures();
+        QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestPseudoSettings)
+#include "tst_pseudosettings.moc"
