@@ -41,6 +41,16 @@ inline void install()
 // locale writes them, "—"); one word that is an id, a path, an address or a key ("com.example.app",
 // "/tmp/…", "snipvale.org", a device ID); a name the desktop gives (a font family, this computer's name); or a
 // language's own name in the language table.
+// Lets the layouts settle: fonts applied and texts filled in after the first showing post further layout
+// passes.
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 inline bool staysAsItIs(const QString &text)
 {
     static const QRegularExpression units(

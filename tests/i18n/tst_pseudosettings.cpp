@@ -28,7 +28,7 @@ private Q_SLOTS:
         view.goTo(SettingsPage(page));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCoreApplication::processEvents();
+        Pseudo::settle();
         Pseudo::Report report;
         report.walk(&view);
         if (!report.escaped.isEmpty() || !report.cut.isEmpty())
