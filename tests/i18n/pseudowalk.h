@@ -39,7 +39,7 @@ inline void install()
 
 // A text that needs no translation by its nature: no letters but in numbers with their units (sizes as the
 // locale writes them, "—"); one word that is an id, a path, an address or a key ("com.example.app",
-// "/tmp/…", "snipvale.org", a device ID); a name the desktop gives (a font family, this computer's name); or a
+// "/tmp/…", "snipvale.org", a device ID); the product's name; a name the desktop gives (a font family, this computer's name); or a
 // language's own name in the language table.
 // Lets the layouts settle: fonts applied and texts filled in after the first showing post further layout
 // passes.
@@ -61,6 +61,9 @@ inline bool staysAsItIs(const QString &text)
         return true;
     static const QRegularExpression identifier(QStringLiteral("^[^\\s]*[./:@-][^\\s]*$"));
     if (identifier.match(text).hasMatch())
+        return true;
+    // The product's own name is a name (its menu is "&Snipvale" in every language).
+    if (QString(text).remove(u'&') == QLatin1StringView("Snipvale"))
         return true;
     if (text == QSysInfo::machineHostName() || QFontDatabase::families().contains(text))
         return true;

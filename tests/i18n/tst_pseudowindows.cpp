@@ -1,0 +1,78 @@
+// The Library and the onboarding in the pseudo-language: only texts from the catalogue, none cut off.
+#include "snipvalewidgettest.h"
+
+#include "../libraryui/librarywindowfixture.h"
+#include "pseudowalk.h"
+
+#include "app/onboardingview.h"
+#include "capture/hotkeymanager.h"
+#include "capture/hotkeysettings.h"
+#include "platform/fake/fakehotkeys.h"
+#include "platform/fake/fakekeysynth.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+void expectAllTranslated(QWidget *window)
+{
+    Pseudo::settle();
+    Pseudo::Report report;
+    report.walk(window);
+    if (!report.escaped.isEmpty() || !report.cut.isEmpty())
+        qWarning().noquote() << report.failures();
+    QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
+}
+
+} // namespace
+
+class TestPseudoWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Pseudo::install(); }
+
+    void library()
+    {
+        LibraryFixture f;
+        f.text(QStringLiteral("a clip the user copied"));
+        LibraryWindowFixture w(f);
+        QWidget *window = w.open();
+        QVERIFY(window);
+        f.pass();
+        expectAllTranslated(window);
+    }
+
+    void onboarding()
+    {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(QStringLiteral("config")));
+        FakeHotKeys backend;
+        HotKeyManager manager(&backend);
+        HotKeySettings hotKeys(&manager, &defaults);
+        FakeKeySynth keySynth;
+        FakeClock clock;
+        OnboardingView::Options options;
+        options.hotKeys = &hotKeys;
+        options.keySynth = &keySynth;
+        options.clock = &clock;
+        options.defaults = &defaults;
+        options.openSettings = [](const QString &) {};
+        options.trayAvailable = [] {
+            return true;
+        };
+        OnboardingView view([] {}, options);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int page = 0; page < OnboardingView::kPageCount; ++page) {
+            expectAllTranslated(&view);
+            if (QTest::currentTestFailed())
+                qWarning() << "on page" << page;
+            view.goNext();
+        }
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestPseudoWindows)
+#include "tst_pseudowindows.moc"
