@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,7 +40,7 @@ inline void install()
 
 // A text that needs no translation by its nature: no letters but in numbers with their units (sizes as the
 // locale writes them, "—"); one word that is an id, a path, an address or a key ("com.example.app",
-// "/tmp/…", "snipvale.org", a device ID); the product's name; a name the desktop gives (a font family, this computer's name); or a
+// "/tmp/…", "snipvale.org", a device ID) or a keyword in capitals; the product's name; a name the desktop gives (a font family, this computer's name); or a
 // language's own name in the language table.
 // Lets the layouts settle: fonts applied and texts filled in after the first showing post further layout
 // passes.
@@ -60,7 +61,9 @@ inline bool staysAsItIs(const QString &text)
     if (std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); }))
         return true;
     static const QRegularExpression identifier(QStringLiteral("^[^\\s]*[./:@-][^\\s]*$"));
-    if (identifier.match(text).hasMatch())
+    // One word in capitals is a protocol's keyword or a key ("POST", "GET", "F5").
+    static const QRegularExpression keyword(QStringLiteral("^[A-Z][A-Z0-9]+$"));
+    if (identifier.match(text).hasMatch() || keyword.match(text).hasMatch())
         return true;
     // The product's own name is a name (its menu is "&Snipvale" in every language).
     if (QString(text).remove(u'&') == QLatin1StringView("Snipvale"))
@@ -84,11 +87,14 @@ struct Report
     QStringList escaped;
     QStringList cut;
     QSet<QString> ids;
+    QSet<QString> userData; // what the test put in as the user's (a login name, a clip's text)
+    int seen = 0; // texts looked at, so that a walk that found nothing fails
 
     void text(const QWidget *w, const char *what, const QString &raw)
     {
         const QString t = plain(raw).trimmed();
-        if (t.isEmpty() || t.contains(u'⟦') || ids.contains(t) || staysAsItIs(t))
+        seen += t.isEmpty() ? 0 : 1;
+        if (t.isEmpty() || t.contains(u'⟦') || ids.contains(t) || userData.contains(t) || staysAsItIs(t))
             return;
         escaped << QStringLiteral("%1 %2 (%3): %4")
                        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
@@ -152,7 +158,10 @@ struct Report
                 text(w, "text", label->text());
                 checkLabel(label);
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                text(w, "text", button->text());
+                // A standard button's text is Qt's own, from Qt's catalogue.
+                auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+                if (!box || box->standardButton(button) == QDialogButtonBox::NoButton)
+                    text(w, "text", button->text());
                 if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width())
                     cutOff(button, button->text(), button->size(), button->minimumSizeHint());
             } else if (auto *box = qobject_cast<QGroupBox *>(w)) {

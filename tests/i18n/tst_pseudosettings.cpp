@@ -33,6 +33,7 @@ private Q_SLOTS:
         report.walk(&view);
         if (!report.escaped.isEmpty() || !report.cut.isEmpty())
             qWarning().noquote() << report.failures();
+        QVERIFY2(report.seen > 0, "nothing walked");
         QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
     }
 };

@@ -1,7 +1,8 @@
-// The Library and the onboarding in the pseudo-language: only texts from the catalogue, none cut off.
+// The Library, the rules page and its editor, and the onboarding in the pseudo-language: only texts from the catalogue, none cut off.
 #include "snipvalewidgettest.h"
 
 #include "../libraryui/librarywindowfixture.h"
+#include "../rules/ruleseditorfixture.h"
 #include "pseudowalk.h"
 
 #include "app/onboardingview.h"
@@ -9,6 +10,7 @@
 #include "capture/hotkeysettings.h"
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakekeysynth.h"
+#include "rules/ui/ruleeditor.h"
 
 #include <QTemporaryDir>
 
@@ -21,6 +23,7 @@ void expectAllTranslated(QWidget *window)
     report.walk(window);
     if (!report.escaped.isEmpty() || !report.cut.isEmpty())
         qWarning().noquote() << report.failures();
+    QVERIFY2(report.seen > 0, "nothing walked");
     QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
 }
 
@@ -42,6 +45,23 @@ private Q_SLOTS:
         QVERIFY(window);
         f.pass();
         expectAllTranslated(window);
+    }
+
+    void rules()
+    {
+        RulesEditorFixture f;
+        RuleAction copy = RuleAction::ofKind(RuleActionKind::DeleteAfter);
+        copy.minutes = 90;
+        const AutomationRule rule = namedRule(QStringLiteral("Links to work"), {copy, webhookAction({"X-Key"})});
+        f.setRules({rule});
+        RulesManagerView page(f.services());
+        page.resize(760, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        expectAllTranslated(&page);
+        page.openEditor(rule);
+        QVERIFY(page.editor());
+        expectAllTranslated(page.editor()->window());
     }
 
     void onboarding()

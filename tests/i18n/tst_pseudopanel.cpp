@@ -1,0 +1,93 @@
+// The history panel, the tray menu, the lock card and the password prompt in the pseudo-language: only texts
+// from the catalogue, none cut off.
+#include "snipvalewidgettest.h"
+
+#include "../app/shellfixture.h"
+#include "../lock/lockfixture.h"
+#include "../panel/panelfixture.h"
+#include "pseudowalk.h"
+
+#include "app/statusmenucontroller.h"
+#include "lock/ui/lockcard.h"
+#include "lock/ui/passworddialog.h"
+
+#include <QMenu>
+
+namespace {
+
+void expectAllTranslated(QWidget *window, const QStringList &userData = {})
+{
+    Pseudo::settle();
+    Pseudo::Report report;
+    report.userData = QSet<QString>(userData.cbegin(), userData.cend());
+    report.walk(window);
+    if (!report.escaped.isEmpty() || !report.cut.isEmpty())
+        qWarning().noquote() << report.failures();
+    QVERIFY2(report.seen > 0, "nothing walked");
+    QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
+}
+
+} // namespace
+
+class TestPseudoPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Pseudo::install(); }
+
+    void panel()
+    {
+        PanelFixture f;
+        f.seed({QStringLiteral("a clip the user copied")});
+        f.show();
+        f.settleStore();
+        expectAllTranslated(f.root()->window());
+    }
+
+    void trayMenu()
+    {
+        ShellFixture f;
+        StatusMenuController menu;
+        menu.setServices({f.clips.service.get(), f.monitor.get(), &f.stack, f.hotKeys.get(),
+                          f.clips.defaults.get(), [](const QString &) {
+                              return QImage();
+                          }});
+        menu.rebuildMenu();
+        Pseudo::Report report;
+        report.actions(menu.menu(), menu.menu()->actions());
+        QVERIFY(report.seen > 3);
+        QVERIFY2(report.escaped.isEmpty(), qPrintable(report.failures()));
+    }
+
+    void lockCard_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::newRow("app") << int(LockScope::App);
+        QTest::newRow("history") << int(LockScope::History);
+        QTest::newRow("sensitive") << int(LockScope::Sensitive);
+    }
+    void lockCard()
+    {
+        QFETCH(int, scope);
+        LockFixture f;
+        f.switchOn({QStringLiteral("app"), QStringLiteral("history"), QStringLiteral("sensitive")});
+        LockCard card(LockScope(scope), f.lock.get());
+        card.resize(420, 360);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        expectAllTranslated(&card);
+    }
+
+    void passwordPrompt()
+    {
+        PasswordDialog dialog;
+        dialog.open(LockManager::unlockAppReason(), QStringLiteral("someone"), {});
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        expectAllTranslated(&dialog, {QStringLiteral("someone")});
+        dialog.close();
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestPseudoPanel)
+#include "tst_pseudopanel.moc"
