@@ -61,8 +61,9 @@ inline bool staysAsItIs(const QString &text)
     if (std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); }))
         return true;
     static const QRegularExpression identifier(QStringLiteral("^[^\\s]*[./:@-][^\\s]*$"));
-    // One word in capitals is a protocol's keyword or a key ("POST", "GET", "F5").
-    static const QRegularExpression keyword(QStringLiteral("^[A-Z][A-Z0-9]+$"));
+    // One word in capitals is a protocol's keyword or a key ("POST", "GET", "F5"), and a colour may be shown
+    // in its hex notation.
+    static const QRegularExpression keyword(QStringLiteral("^([A-Z][A-Z0-9]+|#[0-9A-Fa-f]{3,8})$"));
     if (identifier.match(text).hasMatch() || keyword.match(text).hasMatch())
         return true;
     // The product's own name is a name (its menu is "&Snipvale" in every language).

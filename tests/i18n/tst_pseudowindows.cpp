@@ -10,7 +10,10 @@
 #include "capture/hotkeysettings.h"
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakekeysynth.h"
+#include "library/ui/clearconfirmation.h"
 #include "rules/ui/ruleeditor.h"
+#include "transforms/ui/snippeteditor.h"
+#include "views/pinboardeditor.h"
 
 #include <QTemporaryDir>
 
@@ -45,6 +48,28 @@ private Q_SLOTS:
         QVERIFY(window);
         f.pass();
         expectAllTranslated(window);
+    }
+
+    // The sheets that make a board and a snippet, and the question before a board is cleared.
+    void sheetsAndAlerts()
+    {
+        LibraryFixture f;
+        f.text(QStringLiteral("a clip the user copied"));
+        PinboardEditor board(std::nullopt);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        expectAllTranslated(&board);
+        SnippetEditor snippet(std::nullopt, f.service.get());
+        snippet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&snippet));
+        expectAllTranslated(&snippet);
+
+        QWidget host;
+        ClearConfirmation clear(&host, [](const LibraryFilter &) {});
+        QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("Work"), true));
+        QVERIFY(clear.dialog());
+        expectAllTranslated(clear.dialog());
+        clear.cancel();
     }
 
     void rules()
