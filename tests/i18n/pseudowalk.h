@@ -5,6 +5,7 @@
 // lengthened size although its layout could have wrapped or grown it.
 
 #include "settings/languagesettingssection.h"
+#include "style/theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,6 +66,18 @@ inline bool staysAsItIs(const QString &text)
     // in its hex notation.
     static const QRegularExpression keyword(QStringLiteral("^([A-Z][A-Z0-9]+|#[0-9A-Fa-f]{3,8})$"));
     if (identifier.match(text).hasMatch() || keyword.match(text).hasMatch())
+        return true;
+    // A date or time as the interface language's locale writes it: digits, month and day names, AM and PM.
+    const QLocale locale = Theme::appLocale();
+    QString date = text;
+    for (int i = 1; i <= 12; ++i) {
+        date.remove(locale.monthName(i, QLocale::LongFormat)).remove(locale.monthName(i, QLocale::ShortFormat));
+        if (i <= 7)
+            date.remove(locale.dayName(i, QLocale::LongFormat)).remove(locale.dayName(i, QLocale::ShortFormat));
+    }
+    date.remove(locale.amText()).remove(locale.pmText());
+    if (date.contains(QRegularExpression(QStringLiteral("\\d"))) &&
+        std::none_of(date.cbegin(), date.cend(), [](QChar c) { return c.isLetter(); }))
         return true;
     // The product's own name is a name (its menu is "&Snipvale" in every language).
     if (QString(text).remove(u'&') == QLatin1StringView("Snipvale"))

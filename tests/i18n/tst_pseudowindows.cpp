@@ -42,11 +42,15 @@ private Q_SLOTS:
     void library()
     {
         LibraryFixture f;
-        f.text(QStringLiteral("a clip the user copied"));
+        const ClipItem clip = f.text(QStringLiteral("a clip the user copied"));
         LibraryWindowFixture w(f);
         QWidget *window = w.open();
         QVERIFY(window);
         f.pass();
+        expectAllTranslated(window);
+        // With the clip's detail open.
+        w.content()->inspect(clip);
+        QVERIFY(w.content()->detailView());
         expectAllTranslated(window);
     }
 
