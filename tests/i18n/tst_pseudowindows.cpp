@@ -11,8 +11,10 @@
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakekeysynth.h"
 #include "library/ui/clearconfirmation.h"
+#include "library/ui/librarysidebar.h"
 #include "rules/ui/ruleeditor.h"
 #include "transforms/ui/snippeteditor.h"
+#include "transforms/ui/snippetsview.h"
 #include "views/pinboardeditor.h"
 
 #include <QTemporaryDir>
@@ -51,6 +53,18 @@ private Q_SLOTS:
         // With the clip's detail open.
         w.content()->inspect(clip);
         QVERIFY(w.content()->detailView());
+        expectAllTranslated(window);
+        // A sidebar row's menu.
+        std::unique_ptr<QMenu> menu(w.screen()->sidebar()->menuFor(LibraryFilter::all(), window));
+        QVERIFY(menu);
+        Pseudo::Report rowMenu;
+        rowMenu.actions(menu.get(), menu->actions());
+        QVERIFY2(rowMenu.seen > 0 && rowMenu.escaped.isEmpty(), qPrintable(rowMenu.failures()));
+        // The snippets.
+        Q_EMIT w.screen()->sidebar()->selectionChosen(LibraryFilter::snippets());
+        f.pass();
+        auto *snippets = window->findChild<SnippetsView *>();
+        QVERIFY(snippets && snippets->isVisible());
         expectAllTranslated(window);
     }
 
