@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -176,6 +178,10 @@ struct Report
                 auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
                 if (!box || box->standardButton(button) == QDialogButtonBox::NoButton)
                     text(w, "text", button->text());
+                if (auto *push = qobject_cast<QPushButton *>(button); push && push->menu())
+                    actions(push->menu(), push->menu()->actions());
+                if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->menu())
+                    actions(tool->menu(), tool->menu()->actions());
                 if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width())
                     cutOff(button, button->text(), button->size(), button->minimumSizeHint());
             } else if (auto *box = qobject_cast<QGroupBox *>(w)) {

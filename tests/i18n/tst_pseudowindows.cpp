@@ -13,6 +13,7 @@
 #include "library/ui/clearconfirmation.h"
 #include "library/ui/librarysidebar.h"
 #include "rules/ui/ruleeditor.h"
+#include "rules/ui/ruletemplates.h"
 #include "transforms/ui/snippeteditor.h"
 #include "transforms/ui/snippetsview.h"
 #include "views/pinboardeditor.h"
@@ -105,6 +106,18 @@ private Q_SLOTS:
         page.openEditor(rule);
         QVERIFY(page.editor());
         expectAllTranslated(page.editor()->window());
+        page.editor()->reject();
+        // Every example rule in the editor: between them they hold every kind of condition and action.
+        for (const RuleTemplates::Template &example : RuleTemplates::all()) {
+            const AutomationRule made = example.make();
+            f.setRules({made});
+            page.openEditor(made);
+            QVERIFY(page.editor());
+            expectAllTranslated(page.editor()->window());
+            if (QTest::currentTestFailed())
+                qWarning() << "in the example" << example.title;
+            page.editor()->reject();
+        }
     }
 
     void onboarding()
