@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -174,9 +175,14 @@ struct Report
                 text(w, "text", label->text());
                 checkLabel(label);
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                // A standard button's text is Qt's own, from Qt's catalogue.
+                // A standard button's text is Qt's own, from Qt's catalogue, and so is a message box's
+                // "Show Details...".
                 auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
-                if (!box || box->standardButton(button) == QDialogButtonBox::NoButton)
+                const bool qts = (box && box->standardButton(button) != QDialogButtonBox::NoButton) ||
+                    (qobject_cast<QMessageBox *>(window) &&
+                     (button->text() == QMessageBox::tr("Show Details...") ||
+                      button->text() == QMessageBox::tr("Hide Details...")));
+                if (!qts)
                     text(w, "text", button->text());
                 if (auto *push = qobject_cast<QPushButton *>(button); push && push->menu())
                     actions(push->menu(), push->menu()->actions());

@@ -8,6 +8,7 @@
 #include "pseudowalk.h"
 
 #include "app/statusmenucontroller.h"
+#include "app/updatedialogs.h"
 #include "lock/ui/lockcard.h"
 #include "lock/ui/passworddialog.h"
 
@@ -77,6 +78,31 @@ private Q_SLOTS:
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         expectAllTranslated(&card);
+    }
+
+    // The update check's progress and its answers; the feed's own texts (title, notes) are the release's.
+    void updateAlerts()
+    {
+        UpdateDialogs dialogs;
+        dialogs.setOpenUrl([](const QUrl &) {});
+        dialogs.showProgress([] {});
+        QVERIFY(dialogs.progressDialog());
+        dialogs.progressDialog()->show();
+        expectAllTranslated(dialogs.progressDialog());
+        dialogs.hideProgress();
+        dialogs.showUpToDate(QStringLiteral("1.4.0"));
+        QVERIFY(dialogs.resultBox());
+        expectAllTranslated(dialogs.resultBox());
+        dialogs.resultBox()->close();
+        AppcastItem item;
+        item.title = QStringLiteral("Release 1.5");
+        item.version = item.displayVersion = QStringLiteral("1.5.0");
+        item.notes = QStringLiteral("Fixes");
+        item.link = QUrl(QStringLiteral("https://example.org/1.5"));
+        dialogs.showUpdateAvailable(item, QStringLiteral("1.4.0"));
+        QVERIFY(dialogs.resultBox());
+        expectAllTranslated(dialogs.resultBox(), {item.title, item.notes});
+        dialogs.resultBox()->close();
     }
 
     void passwordPrompt()
