@@ -528,7 +528,8 @@ void OnboardingView::refreshShortcuts()
             .arg(shown(m_options.hotKeys->stackToggle()), shown(m_options.hotKeys->settings())));
     m_defaultShortcut->setText(
         tr("Default: %1")
-            .arg(keysLeftToRight(HotKeySettings::defaultCombo(HotKeySettings::Panel).display(), rightToLeft)));
+            .arg(
+                keysLeftToRight(HotKeySettings::defaultCombo(HotKeySettings::Panel).display(), rightToLeft)));
 }
 
 void OnboardingView::refreshPlacement()

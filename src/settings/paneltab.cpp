@@ -223,7 +223,8 @@ void PanelTab::refreshEdge()
         m_slider->setValue(int(std::lround(size / kStep)));
     }
     m_sizeValue->setText(sizeText(size));
-    // As wide as the widest value in the interface language, so that the slider stays put as the value changes.
+    // As wide as the widest value in the interface language, so that the slider stays put as the value
+    // changes.
     m_sizeValue->setFixedWidth(std::max(60, m_sizeValue->fontMetrics().horizontalAdvance(sizeText(640)) + 4));
 }
 

@@ -290,8 +290,9 @@ bool installTranslators(QCoreApplication *app, const QString &language, const QS
         app->installTranslator(own);
     else
         delete own;
-    // Qt 6 splits its catalogues by module; every text of the widgets and dialogs the interface uses (standard
-    // buttons, message boxes, the file and colour dialogs, the text fields' context menu) is in qtbase.
+    // Qt 6 splits its catalogues by module; every text of the widgets and dialogs the interface uses
+    // (standard buttons, message boxes, the file and colour dialogs, the text fields' context menu) is in
+    // qtbase.
     auto *qt = new QTranslator(app);
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

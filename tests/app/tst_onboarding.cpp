@@ -92,8 +92,9 @@ private Q_SLOTS:
         bool sentence = false; // the settings shortcut is Alt+Super+, by default
         for (QLabel *label : f.view->findChildren<QLabel *>()) {
             if (label->text().startsWith(QLatin1StringView("Other handy shortcuts"))) {
-                QVERIFY2(label->text().contains(keys(QStringLiteral("Alt+Super+,")) + QStringLiteral(" opens")),
-                         qPrintable(label->text()));
+                QVERIFY2(
+                    label->text().contains(keys(QStringLiteral("Alt+Super+,")) + QStringLiteral(" opens")),
+                    qPrintable(label->text()));
                 sentence = true;
             }
         }

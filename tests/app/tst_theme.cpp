@@ -13,9 +13,9 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -270,16 +270,25 @@ private Q_SLOTS:
         SettingsStore::setAppearanceApplier({});
     }
 
-    // Qt's own texts follow the interface language, and so do numbers formatted without a locale of their own.
+    // Qt's own texts follow the interface language, and so do numbers formatted without a locale of their
+    // own.
     void qtTextsAndNumbersFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("number");
-        QTest::newRow("de") << "de" << "&Abbrechen" << "1.234.567";
-        QTest::newRow("ja") << "ja" << "キャンセル" << "1,234,567";
-        QTest::newRow("ar") << "ar" << "ألغِ" << "١٬٢٣٤٬٥٦٧";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "取消" << "1,234,567";
+        QTest::newRow("de") << "de"
+                            << "&Abbrechen"
+                            << "1.234.567";
+        QTest::newRow("ja") << "ja"
+                            << "キャンセル"
+                            << "1,234,567";
+        QTest::newRow("ar") << "ar"
+                            << "ألغِ"
+                            << "١٬٢٣٤٬٥٦٧";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "取消"
+                                 << "1,234,567";
     }
     void qtTextsAndNumbersFollowTheLanguage()
     {

@@ -25,6 +25,7 @@
 #include <QSysInfo>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
@@ -44,10 +45,9 @@ inline void install()
 
 // A text that needs no translation by its nature: no letters but in numbers with their units (sizes as the
 // locale writes them, "—"); one word that is an id, a path, an address or a key ("com.example.app",
-// "/tmp/…", "snipvale.org", a device ID) or a keyword in capitals; the product's name; a name the desktop gives (a font family, this computer's name); or a
-// language's own name in the language table.
-// Lets the layouts settle: fonts applied and texts filled in after the first showing post further layout
-// passes.
+// "/tmp/…", "snipvale.org", a device ID) or a keyword in capitals; the product's name; a name the desktop
+// gives (a font family, this computer's name); or a language's own name in the language table. Lets the
+// layouts settle: fonts applied and texts filled in after the first showing post further layout passes.
 inline void settle()
 {
     for (int i = 0; i < 5; ++i) {
@@ -58,8 +58,7 @@ inline void settle()
 
 inline bool staysAsItIs(const QString &text)
 {
-    static const QRegularExpression units(
-        QStringLiteral("\\d[\\d.,\\s]*(bytes|byte|[KMGTPE]i?B|B)\\b"));
+    static const QRegularExpression units(QStringLiteral("\\d[\\d.,\\s]*(bytes|byte|[KMGTPE]i?B|B)\\b"));
     QString rest = text;
     rest.remove(units);
     if (std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); }))
@@ -74,9 +73,11 @@ inline bool staysAsItIs(const QString &text)
     const QLocale locale = Theme::appLocale();
     QString date = text;
     for (int i = 1; i <= 12; ++i) {
-        date.remove(locale.monthName(i, QLocale::LongFormat)).remove(locale.monthName(i, QLocale::ShortFormat));
+        date.remove(locale.monthName(i, QLocale::LongFormat))
+            .remove(locale.monthName(i, QLocale::ShortFormat));
         if (i <= 7)
-            date.remove(locale.dayName(i, QLocale::LongFormat)).remove(locale.dayName(i, QLocale::ShortFormat));
+            date.remove(locale.dayName(i, QLocale::LongFormat))
+                .remove(locale.dayName(i, QLocale::ShortFormat));
     }
     date.remove(locale.amText()).remove(locale.pmText());
     if (date.contains(QRegularExpression(QStringLiteral("\\d"))) &&
@@ -236,9 +237,25 @@ struct Report
             out += QStringLiteral("\n%1 text(s) not from the catalogue:\n  ").arg(escaped.size()) +
                 escaped.join(QStringLiteral("\n  "));
         if (!cut.isEmpty())
-            out += QStringLiteral("\n%1 text(s) cut off:\n  ").arg(cut.size()) + cut.join(QStringLiteral("\n  "));
+            out += QStringLiteral("\n%1 text(s) cut off:\n  ").arg(cut.size()) +
+                cut.join(QStringLiteral("\n  "));
         return out;
     }
 };
+
+// Walks window once its layouts settled and fails with the whole list; userData: the texts the test put in
+// as the user's.
+inline void expectAllTranslated(QWidget *window, const QStringList &userData = {})
+{
+    settle();
+    Report report;
+    report.userData = QSet<QString>(userData.cbegin(), userData.cend());
+    report.walk(window);
+    // QtTest cuts a long failure message short; the whole list goes to the log.
+    if (!report.escaped.isEmpty() || !report.cut.isEmpty())
+        qWarning().noquote() << report.failures();
+    QVERIFY2(report.seen > 0, "nothing walked");
+    QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
+}
 
 } // namespace Pseudo

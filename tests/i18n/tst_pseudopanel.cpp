@@ -14,22 +14,6 @@
 
 #include <QMenu>
 
-namespace {
-
-void expectAllTranslated(QWidget *window, const QStringList &userData = {})
-{
-    Pseudo::settle();
-    Pseudo::Report report;
-    report.userData = QSet<QString>(userData.cbegin(), userData.cend());
-    report.walk(window);
-    if (!report.escaped.isEmpty() || !report.cut.isEmpty())
-        qWarning().noquote() << report.failures();
-    QVERIFY2(report.seen > 0, "nothing walked");
-    QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
-}
-
-} // namespace
-
 class TestPseudoPanel : public QObject
 {
     Q_OBJECT
@@ -43,7 +27,7 @@ private Q_SLOTS:
         f.seed({QStringLiteral("a clip the user copied")});
         f.show();
         f.settleStore();
-        expectAllTranslated(f.root()->window());
+        Pseudo::expectAllTranslated(f.root()->window());
     }
 
     void trayMenu()
@@ -77,7 +61,7 @@ private Q_SLOTS:
         card.resize(420, 360);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        expectAllTranslated(&card);
+        Pseudo::expectAllTranslated(&card);
     }
 
     // The update check's progress and its answers; the feed's own texts (title, notes) are the release's.
@@ -88,11 +72,11 @@ private Q_SLOTS:
         dialogs.showProgress([] {});
         QVERIFY(dialogs.progressDialog());
         dialogs.progressDialog()->show();
-        expectAllTranslated(dialogs.progressDialog());
+        Pseudo::expectAllTranslated(dialogs.progressDialog());
         dialogs.hideProgress();
         dialogs.showUpToDate(QStringLiteral("1.4.0"));
         QVERIFY(dialogs.resultBox());
-        expectAllTranslated(dialogs.resultBox());
+        Pseudo::expectAllTranslated(dialogs.resultBox());
         dialogs.resultBox()->close();
         AppcastItem item;
         item.title = QStringLiteral("Release 1.5");
@@ -101,7 +85,7 @@ private Q_SLOTS:
         item.link = QUrl(QStringLiteral("https://example.org/1.5"));
         dialogs.showUpdateAvailable(item, QStringLiteral("1.4.0"));
         QVERIFY(dialogs.resultBox());
-        expectAllTranslated(dialogs.resultBox(), {item.title, item.notes});
+        Pseudo::expectAllTranslated(dialogs.resultBox(), {item.title, item.notes});
         dialogs.resultBox()->close();
     }
 
@@ -110,7 +94,7 @@ private Q_SLOTS:
         PasswordDialog dialog;
         dialog.open(LockManager::unlockAppReason(), QStringLiteral("someone"), {});
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        expectAllTranslated(&dialog, {QStringLiteral("someone")});
+        Pseudo::expectAllTranslated(&dialog, {QStringLiteral("someone")});
         dialog.close();
     }
 };

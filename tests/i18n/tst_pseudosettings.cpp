@@ -28,13 +28,7 @@ private Q_SLOTS:
         view.goTo(SettingsPage(page));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        Pseudo::settle();
-        Pseudo::Report report;
-        report.walk(&view);
-        if (!report.escaped.isEmpty() || !report.cut.isEmpty())
-            qWarning().noquote() << report.failures();
-        QVERIFY2(report.seen > 0, "nothing walked");
-        QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
+        Pseudo::expectAllTranslated(&view);
     }
 };
 

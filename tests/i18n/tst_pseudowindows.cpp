@@ -1,4 +1,5 @@
-// The Library, the rules page and its editor, and the onboarding in the pseudo-language: only texts from the catalogue, none cut off.
+// The Library, the rules page and its editor, and the onboarding in the pseudo-language: only texts from the
+// catalogue, none cut off.
 #include "snipvalewidgettest.h"
 
 #include "../libraryui/librarywindowfixture.h"
@@ -8,10 +9,10 @@
 #include "app/onboardingview.h"
 #include "capture/hotkeymanager.h"
 #include "capture/hotkeysettings.h"
-#include "platform/fake/fakehotkeys.h"
-#include "platform/fake/fakekeysynth.h"
 #include "library/ui/clearconfirmation.h"
 #include "library/ui/librarysidebar.h"
+#include "platform/fake/fakehotkeys.h"
+#include "platform/fake/fakekeysynth.h"
 #include "rules/ui/ruleeditor.h"
 #include "rules/ui/ruletemplates.h"
 #include "transforms/ui/snippeteditor.h"
@@ -19,21 +20,6 @@
 #include "views/pinboardeditor.h"
 
 #include <QTemporaryDir>
-
-namespace {
-
-void expectAllTranslated(QWidget *window)
-{
-    Pseudo::settle();
-    Pseudo::Report report;
-    report.walk(window);
-    if (!report.escaped.isEmpty() || !report.cut.isEmpty())
-        qWarning().noquote() << report.failures();
-    QVERIFY2(report.seen > 0, "nothing walked");
-    QVERIFY2(report.escaped.isEmpty() && report.cut.isEmpty(), "see the list above");
-}
-
-} // namespace
 
 class TestPseudoWindows : public QObject
 {
@@ -50,11 +36,11 @@ private Q_SLOTS:
         QWidget *window = w.open();
         QVERIFY(window);
         f.pass();
-        expectAllTranslated(window);
+        Pseudo::expectAllTranslated(window);
         // With the clip's detail open.
         w.content()->inspect(clip);
         QVERIFY(w.content()->detailView());
-        expectAllTranslated(window);
+        Pseudo::expectAllTranslated(window);
         // A sidebar row's menu.
         std::unique_ptr<QMenu> menu(w.screen()->sidebar()->menuFor(LibraryFilter::all(), window));
         QVERIFY(menu);
@@ -66,7 +52,7 @@ private Q_SLOTS:
         f.pass();
         auto *snippets = window->findChild<SnippetsView *>();
         QVERIFY(snippets && snippets->isVisible());
-        expectAllTranslated(window);
+        Pseudo::expectAllTranslated(window);
     }
 
     // The sheets that make a board and a snippet, and the question before a board is cleared.
@@ -77,17 +63,17 @@ private Q_SLOTS:
         PinboardEditor board(std::nullopt);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        expectAllTranslated(&board);
+        Pseudo::expectAllTranslated(&board);
         SnippetEditor snippet(std::nullopt, f.service.get());
         snippet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&snippet));
-        expectAllTranslated(&snippet);
+        Pseudo::expectAllTranslated(&snippet);
 
         QWidget host;
         ClearConfirmation clear(&host, [](const LibraryFilter &) {});
         QVERIFY(clear.raise(LibraryFilter::all(), QStringLiteral("Work"), true));
         QVERIFY(clear.dialog());
-        expectAllTranslated(clear.dialog());
+        Pseudo::expectAllTranslated(clear.dialog());
         clear.cancel();
     }
 
@@ -96,16 +82,17 @@ private Q_SLOTS:
         RulesEditorFixture f;
         RuleAction copy = RuleAction::ofKind(RuleActionKind::DeleteAfter);
         copy.minutes = 90;
-        const AutomationRule rule = namedRule(QStringLiteral("Links to work"), {copy, webhookAction({"X-Key"})});
+        const AutomationRule rule = namedRule(QStringLiteral("Links to work"),
+                                              {copy, webhookAction({"X-Key"})});
         f.setRules({rule});
         RulesManagerView page(f.services());
         page.resize(760, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        expectAllTranslated(&page);
+        Pseudo::expectAllTranslated(&page);
         page.openEditor(rule);
         QVERIFY(page.editor());
-        expectAllTranslated(page.editor()->window());
+        Pseudo::expectAllTranslated(page.editor()->window());
         page.editor()->reject();
         // Every example rule in the editor: between them they hold every kind of condition and action.
         for (const RuleTemplates::Template &example : RuleTemplates::all()) {
@@ -113,9 +100,11 @@ private Q_SLOTS:
             f.setRules({made});
             page.openEditor(made);
             QVERIFY(page.editor());
-            expectAllTranslated(page.editor()->window());
-            if (QTest::currentTestFailed())
+            Pseudo::expectAllTranslated(page.editor()->window());
+            if (QTest::currentTestFailed()) {
                 qWarning() << "in the example" << example.title;
+                return;
+            }
             page.editor()->reject();
         }
     }
@@ -134,7 +123,8 @@ private Q_SLOTS:
         options.keySynth = &keySynth;
         options.clock = &clock;
         options.defaults = &defaults;
-        options.openSettings = [](const QString &) {};
+        options.openSettings = [](const QString &) {
+        };
         options.trayAvailable = [] {
             return true;
         };
@@ -142,9 +132,11 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         for (int page = 0; page < OnboardingView::kPageCount; ++page) {
-            expectAllTranslated(&view);
-            if (QTest::currentTestFailed())
+            Pseudo::expectAllTranslated(&view);
+            if (QTest::currentTestFailed()) {
                 qWarning() << "on page" << page;
+                return;
+            }
             view.goNext();
         }
     }
