@@ -43,11 +43,8 @@ inline void install()
         QCoreApplication::installTranslator(&translator);
 }
 
-// A text that needs no translation by its nature: no letters but in numbers with their units (sizes as the
-// locale writes them, "—"); one word that is an id, a path, an address or a key ("com.example.app",
-// "/tmp/…", "snipvale.org", a device ID) or a keyword in capitals; the product's name; a name the desktop
-// gives (a font family, this computer's name); or a language's own name in the language table. Lets the
-// layouts settle: fonts applied and texts filled in after the first showing post further layout passes.
+// Lets the layouts settle: fonts applied and texts filled in after the first showing post further layout
+// passes.
 inline void settle()
 {
     for (int i = 0; i < 5; ++i) {
@@ -56,6 +53,10 @@ inline void settle()
     }
 }
 
+// A text that needs no translation by its nature: no letters but in numbers with their units (sizes as the
+// locale writes them, "—"); one word that is an id, a path or an address ("com.example.app", "/tmp/…",
+// "snipvale.org") or a keyword in capitals; a date or time; the product's name; a name the desktop gives (a
+// font family, this computer's name); or a language's own name in the language table.
 inline bool staysAsItIs(const QString &text)
 {
     static const QRegularExpression units(QStringLiteral("\\d[\\d.,\\s]*(bytes|byte|[KMGTPE]i?B|B)\\b"));
@@ -63,7 +64,7 @@ inline bool staysAsItIs(const QString &text)
     rest.remove(units);
     if (std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); }))
         return true;
-    static const QRegularExpression identifier(QStringLiteral("^[^\\s]*[./:@-][^\\s]*$"));
+    static const QRegularExpression identifier(QStringLiteral("^[^\\s]*[./:@][^\\s]*$"));
     // One word in capitals is a protocol's keyword or a key ("POST", "GET", "F5"), and a colour may be shown
     // in its hex notation.
     static const QRegularExpression keyword(QStringLiteral("^([A-Z][A-Z0-9]+|#[0-9A-Fa-f]{3,8})$"));
