@@ -92,7 +92,8 @@ private Q_SLOTS:
         Pseudo::expectAllTranslated(&page);
         page.openEditor(rule);
         QVERIFY(page.editor());
-        Pseudo::expectAllTranslated(page.editor()->window());
+        // The webhook's header name is the user's.
+        Pseudo::expectAllTranslated(page.editor()->window(), {QStringLiteral("X-Key")});
         page.editor()->reject();
         // Every example rule in the editor: between them they hold every kind of condition and action.
         for (const RuleTemplates::Template &example : RuleTemplates::all()) {
