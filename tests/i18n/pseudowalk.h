@@ -113,6 +113,9 @@ struct Report
     {
         const QString t = plain(raw).trimmed();
         seen += t.isEmpty() ? 0 : 1;
+        // A widget named for an id shows one (or its form).
+        if (w->objectName().endsWith(u"Id"))
+            return;
         if (t.isEmpty() || t.contains(u'⟦') || ids.contains(t) || userData.contains(t) || staysAsItIs(t))
             return;
         escaped << QStringLiteral("%1 %2 (%3): %4")

@@ -1,9 +1,11 @@
-// Settings in the pseudo-language: every page shows only texts from the catalogue, none cut off.
+// Settings in the pseudo-language: every page and the sheet that adds a device show only texts from the
+// catalogue, none cut off.
 #include "snipvalewidgettest.h"
 
 #include "../settings/settingsfixture.h"
 #include "pseudowalk.h"
 
+#include "settings/adddevicedialog.h"
 #include "settings/settingspage.h"
 #include "settings/settingsview.h"
 
@@ -29,6 +31,15 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         Pseudo::expectAllTranslated(&view);
+    }
+
+    void addDeviceSheet()
+    {
+        SettingsFixture f;
+        AddDeviceDialog dialog(&f.syncthing);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Pseudo::expectAllTranslated(&dialog);
     }
 };
 
