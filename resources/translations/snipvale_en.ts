@@ -163,6 +163,13 @@
             <numerusform>The search took longer than %n seconds and was stopped. More clips may match.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Deleting %Ln clips…</source>
+        <translation>
+            <numerusform>Deleting %Ln clip…</numerusform>
+            <numerusform>Deleting %Ln clips…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MCPService</name>

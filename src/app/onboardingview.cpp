@@ -29,6 +29,13 @@
 namespace {
 
 const QString kOnboarded = QStringLiteral("onboarded");
+
+// Key names inside a sentence of a right-to-left language still read left to right ("Alt+Super+,"), held
+// apart from the text around them so that a trailing "," or "+" key stays where it is pressed.
+QString keysLeftToRight(const QString &keys, bool rightToLeft)
+{
+    return rightToLeft ? QChar(0x2066) + keys + QChar(0x2069) : keys;
+}
 const QString kShowMenuBar = QStringLiteral("showMenuBar");
 
 // The welcome band: the accent gradient behind the icon and the greeting.
@@ -326,11 +333,10 @@ QWidget *OnboardingView::buildShortcutPage()
     connect(changeButton, &QPushButton::clicked, this,
             [this] { m_options.openSettings(QStringLiteral("shortcuts")); });
     change->addWidget(changeButton);
-    QLabel *defaultLabel = bodyText(
-        tr("Default: %1").arg(HotKeySettings::defaultCombo(HotKeySettings::Panel).display()));
-    defaultLabel->setObjectName(QStringLiteral("defaultShortcut"));
-    defaultLabel->setWordWrap(false);
-    change->addWidget(defaultLabel);
+    m_defaultShortcut = bodyText(QString());
+    m_defaultShortcut->setObjectName(QStringLiteral("defaultShortcut"));
+    m_defaultShortcut->setWordWrap(false);
+    change->addWidget(m_defaultShortcut);
     change->addStretch(1);
 
     return pageStack({
@@ -512,12 +518,18 @@ void OnboardingView::refreshShortcuts()
     m_keyCaps->setVisible(panel.has_value());
     m_noShortcut->setVisible(!panel.has_value());
 
-    const auto shown = [](const std::optional<HotKeyCombo> &combo) {
-        return combo ? combo->display() : tr("your shortcut");
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto shown = [rightToLeft](const std::optional<HotKeyCombo> &combo) {
+        return combo ? keysLeftToRight(combo->display(), rightToLeft) : tr("your shortcut");
     };
-    m_handyShortcuts->setText(tr("Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, ") +
-                              shown(m_options.hotKeys->stackToggle()) + tr(" starts Clip Queue, and ") +
-                              shown(m_options.hotKeys->settings()) + tr(" opens Settings."));
+    // One sentence, so that a translation can put the shortcuts where its language wants them.
+    m_handyShortcuts->setText(
+        tr("Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.")
+            .arg(shown(m_options.hotKeys->stackToggle()), shown(m_options.hotKeys->settings())));
+    m_defaultShortcut->setText(
+        tr("Default: %1")
+            .arg(
+                keysLeftToRight(HotKeySettings::defaultCombo(HotKeySettings::Panel).display(), rightToLeft)));
 }
 
 void OnboardingView::refreshPlacement()
@@ -594,6 +606,8 @@ void OnboardingView::restyle()
 void OnboardingView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_handyShortcuts)
+        refreshShortcuts();
     if (event->type() == QEvent::PaletteChange && m_next) {
         // Keep the stylesheet out of the way of the palette change it reacts to.
         QMetaObject::invokeMethod(

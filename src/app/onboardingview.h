@@ -81,6 +81,7 @@ private:
     QWidget *m_keyCaps = nullptr;
     QLabel *m_noShortcut = nullptr;
     QLabel *m_handyShortcuts = nullptr;
+    QLabel *m_defaultShortcut = nullptr;
     QCheckBox *m_menuBarToggle = nullptr;
     QWidget *m_trayWarning = nullptr;
     QLabel *m_trustSymbol = nullptr;

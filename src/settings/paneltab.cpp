@@ -90,7 +90,7 @@ FormSection *PanelTab::buildPlacement()
     m_slider->setPageStep(2);
     m_sizeValue = new QLabel(section);
     m_sizeValue->setObjectName(QStringLiteral("sizeValue"));
-    m_sizeValue->setFixedWidth(60);
+    m_sizeValue->setMinimumWidth(60);
     m_sizeValue->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     AppFontModifier::apply(m_sizeValue, TextStyle::Body, std::nullopt, FontDesign::Monospaced);
     size->addWidget(m_slider);
@@ -223,6 +223,9 @@ void PanelTab::refreshEdge()
         m_slider->setValue(int(std::lround(size / kStep)));
     }
     m_sizeValue->setText(sizeText(size));
+    // As wide as the widest value in the interface language, so that the slider stays put as the value
+    // changes.
+    m_sizeValue->setFixedWidth(std::max(60, m_sizeValue->fontMetrics().horizontalAdvance(sizeText(640)) + 4));
 }
 
 void PanelTab::refreshTerminals()

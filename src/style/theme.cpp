@@ -276,7 +276,12 @@ QLocale appLocale()
 
 bool installTranslators(QCoreApplication *app, const QString &folder)
 {
-    const QString language = appLanguage();
+    return installTranslators(app, appLanguage(), folder);
+}
+
+bool installTranslators(QCoreApplication *app, const QString &language, const QString &folder)
+{
+    QLocale::setDefault(language == appLanguage() ? appLocale() : QLocale(language));
     QString file = language;
     file.replace(u'-', u'_');
     auto *own = new QTranslator(app);
@@ -285,6 +290,9 @@ bool installTranslators(QCoreApplication *app, const QString &folder)
         app->installTranslator(own);
     else
         delete own;
+    // Qt 6 splits its catalogues by module; every text of the widgets and dialogs the interface uses
+    // (standard buttons, message boxes, the file and colour dialogs, the text fields' context menu) is in
+    // qtbase.
     auto *qt = new QTranslator(app);
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

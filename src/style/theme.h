@@ -61,8 +61,12 @@ bool isRightToLeft();
 // language's own locale.
 QLocale appLocale();
 
-// Loads the interface catalogue of appLanguage() and Qt's own for the standard buttons. False when the
-// language has no catalogue of ours (English needs none).
+// Loads the interface catalogue of appLanguage() and Qt's own for the standard buttons, the file and colour
+// dialogs and the text fields' menus, and makes appLocale() the default locale, so that every date, number
+// and size formatted without a locale of its own reads in the interface language. False when the language
+// has no catalogue of ours (English needs none).
 bool installTranslators(QCoreApplication *app, const QString &folder = translationsFolder());
+// The same for another language than appLanguage(), with that language's own locale.
+bool installTranslators(QCoreApplication *app, const QString &language, const QString &folder);
 
 } // namespace Theme

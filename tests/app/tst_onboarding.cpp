@@ -82,8 +82,23 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.caps(), (QStringList{"Shift", "Super", "V"}));
         QVERIFY(!f.find<QLabel>(QStringLiteral("noShortcut"))->isVisibleTo(f.view.get()));
+        // In a right-to-left sentence the keys still read left to right, the trailing "," key included.
+        const bool rtl = direction == Qt::RightToLeft;
+        const auto keys = [rtl](const QString &k) {
+            return rtl ? QChar(0x2066) + k + QChar(0x2069) : k;
+        };
         QCOMPARE(f.find<QLabel>(QStringLiteral("defaultShortcut"))->text(),
-                 QStringLiteral("Default: Shift+Super+V"));
+                 QStringLiteral("Default: ") + keys(QStringLiteral("Shift+Super+V")));
+        bool sentence = false; // the settings shortcut is Alt+Super+, by default
+        for (QLabel *label : f.view->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1StringView("Other handy shortcuts"))) {
+                QVERIFY2(
+                    label->text().contains(keys(QStringLiteral("Alt+Super+,")) + QStringLiteral(" opens")),
+                    qPrintable(label->text()));
+                sentence = true;
+            }
+        }
+        QVERIFY(sentence);
     }
 
     void withoutShortcuts()

@@ -11,8 +11,11 @@
 #include "style/theme.h"
 #include "style/themedroot.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -265,6 +268,45 @@ private Q_SLOTS:
                  Theme::color(AccentPalette::Rose));
         SettingsStore::setShared(nullptr);
         SettingsStore::setAppearanceApplier({});
+    }
+
+    // Qt's own texts follow the interface language, and so do numbers formatted without a locale of their
+    // own.
+    void qtTextsAndNumbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("de") << "de"
+                            << "&Abbrechen"
+                            << "1.234.567";
+        QTest::newRow("ja") << "ja"
+                            << "キャンセル"
+                            << "1,234,567";
+        QTest::newRow("ar") << "ar"
+                            << "ألغِ"
+                            << "١٬٢٣٤٬٥٦٧";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "取消"
+                                 << "1,234,567";
+    }
+    void qtTextsAndNumbersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, number);
+        const QLocale before;
+        const auto uninstall = qScopeGuard([&before] {
+            for (QTranslator *t : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            QLocale::setDefault(before);
+        });
+        Theme::installTranslators(qApp, language, QStringLiteral(":/i18n"));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QString(cancel).remove(u'&'));
+        QCOMPARE(QLocale().toString(1234567), number);
     }
 
     void themedRootCarriesLocaleAndDirection()

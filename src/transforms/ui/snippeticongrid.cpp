@@ -23,9 +23,9 @@ public:
     {
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
+        // The symbol's name is an id, not a text in the user's language; the board editor's icons read so
+        // too.
         setAccessibleName(SnippetIconGrid::tr("Icon"));
-        setAccessibleDescription(symbol);
-        setToolTip(symbol);
         setFixedSize(SnippetIconGrid::kCell, SnippetIconGrid::kCell);
         setCursor(Qt::PointingHandCursor);
     }
