@@ -6074,11 +6074,11 @@
     </message>
     <message>
         <source>The login item could not be saved: %1</source>
-        <translation>L’entrée de démarrage automatique n’a pas pu être enregistrée00a0: %1</translation>
+        <translation>L’entrée de démarrage automatique n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The login item could not be removed: %1</source>
-        <translation>L’entrée de démarrage automatique n’a pas pu être supprimée00a0: %1</translation>
+        <translation>L’entrée de démarrage automatique n’a pas pu être supprimée&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
