@@ -5617,11 +5617,11 @@
     </message>
     <message>
         <source>%1 mo ago</source>
-        <translation>hace %1 mes</translation>
+        <translation>hace %1 m.</translation>
     </message>
     <message>
         <source>%1 yr ago</source>
-        <translation>hace %1 a</translation>
+        <translation>hace %1 a.</translation>
     </message>
 </context>
 <context>

@@ -5621,7 +5621,7 @@
     </message>
     <message>
         <source>%1 yr ago</source>
-        <translation>il y a %1 an</translation>
+        <translation>il y a %1 a</translation>
     </message>
 </context>
 <context>
