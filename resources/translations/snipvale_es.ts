@@ -2906,7 +2906,7 @@
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Snipvale</source>
-        <translation>Te damos la bienvenida a Snipvale</translation>
+        <translation>Bienvenido a Snipvale</translation>
     </message>
     <message>
         <source>Everything you copy, instantly searchable, on every device.</source>
@@ -6055,7 +6055,7 @@
     </message>
     <message>
         <source>Welcome to Snipvale</source>
-        <translation>Te damos la bienvenida a Snipvale</translation>
+        <translation>Bienvenido a Snipvale</translation>
     </message>
     <message>
         <source>Starting at login is not available.</source>
