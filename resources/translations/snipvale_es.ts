@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Unpinned</source>
-        <translation>Dejado de fijar</translation>
+        <translation>Ya no está fijado</translation>
     </message>
     <message>
         <source>Pinned to </source>
@@ -5251,11 +5251,11 @@
     </message>
     <message>
         <source>Trim</source>
-        <translation>Recortar espacios</translation>
+        <translation>Quitar espacios de los extremos</translation>
     </message>
     <message>
         <source>Trim Each Line</source>
-        <translation>Recortar cada línea</translation>
+        <translation>Quitar espacios de cada línea</translation>
     </message>
     <message>
         <source>Collapse Spaces</source>
@@ -5291,11 +5291,11 @@
     </message>
     <message>
         <source>Title Case</source>
-        <translation>Tipo Título</translation>
+        <translation>Iniciales En Mayúscula</translation>
     </message>
     <message>
         <source>Sentence case</source>
-        <translation>Tipo oración</translation>
+        <translation>Mayúscula inicial</translation>
     </message>
     <message>
         <source>sWAP cASE</source>
@@ -5644,7 +5644,7 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favoritas</translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Your Scripts</source>

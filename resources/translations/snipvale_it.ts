@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>Pasting</source>
-        <translation>Incolla</translation>
+        <translation>Incollaggio</translation>
     </message>
     <message>
         <source>Paste automatically after choosing a clip</source>

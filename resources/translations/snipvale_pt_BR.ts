@@ -5644,7 +5644,7 @@
     </message>
     <message>
         <source>Favorites</source>
-        <translation>Favoritas</translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Your Scripts</source>
