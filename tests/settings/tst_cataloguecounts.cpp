@@ -1,0 +1,115 @@
+// Counts in the Spanish, French, Italian and Brazilian Portuguese catalogues read in their number: each catalogue
+// is installed over the English one the application installs, and the texts that carry a count are worded in it.
+// French counts zero as singular, so its zero rows guard the order of the two plural forms.
+#include "snipvalewidgettest.h"
+
+#include "backup/backupservice.h"
+#include "capture/toastcenter.h"
+#include "library/clearrequest.h"
+#include "library/ui/clearconfirmation.h"
+#include "mcp/ui/aiaccesstab.h"
+#include "rules/rulechecks.h"
+#include "transforms/ui/scriptapprovalbox.h"
+
+#include <QTranslator>
+
+namespace {
+
+// The text named by what, worded with the counts a, b and c.
+QString worded(const QString &what, int a, int b, int c)
+{
+    if (what == QLatin1String("delete after")) {
+        RuleAction action = RuleAction::ofKind(RuleActionKind::DeleteAfter);
+        action.minutes = a;
+        return RuleChecks::actionSummary(action, {});
+    }
+    if (what == QLatin1String("script size")) {
+        ScriptApprovalRequest script;
+        script.lineCount = a;
+        script.characterCount = b;
+        return ScriptApprovalBox::sizeText(script);
+    }
+    if (what == QLatin1String("clear"))
+        return ClearConfirmation::titleFor(ClearRequest::make(LibraryFilter::all(), "Work", false, a));
+    if (what == QLatin1String("AI apps"))
+        return AIAccessTab::statusText(true, a);
+    if (what == QLatin1String("import")) {
+        BackupService::ImportResult imported;
+        imported.added = a;
+        imported.skipped = b;
+        imported.other = c;
+        return BackupService::resultText(imported);
+    }
+    if (what == QLatin1String("days ago")) {
+        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+        return relativeDateText(now.addDays(-a), now);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCatalogueCounts : public QObject
+{
+    Q_OBJECT
+
+    QTranslator m_english;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_english.load(QStringLiteral("snipvale_en"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&m_english);
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QString>("expected");
+        const QString nbsp(QChar(0x00a0));
+
+        QTest::newRow("es: clear one") << "es" << "clear" << 1 << 0 << 0 << "¿Eliminar 1 recorte de «Work»?";
+        QTest::newRow("es: clear several") << "es" << "clear" << 3 << 0 << 0 << "¿Eliminar 3 recortes de «Work»?";
+        QTest::newRow("es: hours") << "es" << "delete after" << 180 << 0 << 0 << "eliminar tras 3 horas";
+        QTest::newRow("es: days ago") << "es" << "days ago" << 3 << 0 << 0 << "hace 3 días";
+
+        QTest::newRow("fr: zero is singular") << "fr" << "script size" << 0 << 2 << 0 << "0 ligne, 2 caractères";
+        QTest::newRow("fr: one and zero") << "fr" << "import" << 1 << 0 << 0
+                                          << QString("Importé" + nbsp + ": 1 élément (0 déjà présents) et 0 autre objet.");
+        QTest::newRow("fr: AI apps") << "fr" << "AI apps" << 2 << 0 << 0 << "Activé. 2 applications d’IA connectées";
+        QTest::newRow("fr: a minute") << "fr" << "delete after" << 1 << 0 << 0 << "supprimer après 1 minute";
+
+        QTest::newRow("it: a minute") << "it" << "delete after" << 1 << 0 << 0 << "elimina dopo 1 minuto";
+        QTest::newRow("it: hours") << "it" << "delete after" << 180 << 0 << 0 << "elimina dopo 3 ore";
+        QTest::newRow("it: script size") << "it" << "script size" << 1 << 2 << 0 << "1 riga, 2 caratteri";
+        QTest::newRow("it: a day ago") << "it" << "days ago" << 1 << 0 << 0 << "1 giorno fa";
+
+        QTest::newRow("pt_BR: import") << "pt_BR" << "import" << 1 << 2 << 3
+                                       << "Importado: 1 recorte (2 já estavam aqui) e 3 outros itens.";
+        QTest::newRow("pt_BR: clear one") << "pt_BR" << "clear" << 1 << 0 << 0 << "Excluir 1 recorte de “Work”?";
+        QTest::newRow("pt_BR: AI apps") << "pt_BR" << "AI apps" << 1 << 0 << 0 << "Ativado. 1 aplicativo de IA conectado";
+        QTest::newRow("pt_BR: days ago") << "pt_BR" << "days ago" << 3 << 0 << 0 << "há 3 dias";
+    }
+    void counts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, what);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(QString, expected);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral("snipvale_") + language, QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString shown = worded(what, a, b, c);
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(shown, expected);
+    }
+};
+
+SNIPVALE_WIDGET_TEST_MAIN(TestCatalogueCounts)
+#include "tst_cataloguecounts.moc"
