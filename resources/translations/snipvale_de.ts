@@ -2977,18 +2977,6 @@
         <translation>Ihr Tastenkürzel</translation>
     </message>
     <message>
-        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, </source>
-        <translation>Weitere praktische Tastenkürzel: Strg+1–Strg+9 fügen einen Eintrag ein, </translation>
-    </message>
-    <message>
-        <source> starts Clip Queue, and </source>
-        <translation> startet die Warteschlange und </translation>
-    </message>
-    <message>
-        <source> opens Settings.</source>
-        <translation> öffnet die Einstellungen.</translation>
-    </message>
-    <message>
         <source>Auto-Paste is allowed</source>
         <translation>Automatisches Einfügen ist erlaubt</translation>
     </message>
@@ -3011,6 +2999,10 @@
     <message>
         <source>Start Using Snipvale</source>
         <translation>Snipvale verwenden</translation>
+    </message>
+    <message>
+        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.</source>
+        <translation>Weitere praktische Tastenkürzel: Strg+1–Strg+9 fügen einen Eintrag ein, %1 startet die Warteschlange und %2 öffnet die Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -3324,28 +3316,20 @@
         <translation>Warteschlange aus</translation>
     </message>
     <message>
-        <source>Stacked </source>
-        <translation>In der Warteschlange: </translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>das Tastenkürzel „Nächsten einfügen“</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (</source>
-        <translation>Warteschlange geladen (</translation>
-    </message>
-    <message>
-        <source>). Press </source>
-        <translation>). Drücken Sie </translation>
-    </message>
-    <message>
-        <source> to paste each.</source>
-        <translation>, um sie nacheinander einzufügen.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>Warteschlange ist leer</translation>
+    </message>
+    <message>
+        <source>Stacked %L1</source>
+        <translation>In der Warteschlange: %L1</translation>
+    </message>
+    <message>
+        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
+        <translation>Warteschlange geladen (%L1). Drücken Sie %2, um jeden Eintrag einzufügen.</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4828,33 @@
     </message>
 </context>
 <context>
+    <name>SyncExchange</name>
+    <message>
+        <source>The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?</source>
+        <translation>Der Sync-Ordner %1 ist nicht mehr vorhanden. Wurde er entfernt oder ist sein Datenträger nicht eingehängt?</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>Der Speicher ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the sync folder.</source>
+        <translation>Ein Bild konnte nicht in den Sync-Ordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was written by a newer version of Snipvale and was skipped: %2</source>
+        <translation>Eine Datei von „%1“ im Sync-Ordner wurde von einer neueren Version von Snipvale geschrieben und übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was not written by Snipvale and was skipped: %2</source>
+        <translation>Eine Datei von „%1“ im Sync-Ordner stammt nicht von Snipvale und wurde übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder is damaged or incomplete and was skipped: %2</source>
+        <translation>Eine Datei von „%1“ im Sync-Ordner ist beschädigt oder unvollständig und wurde übersprungen: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolder</name>
     <message>
         <source>The sync folder %1 is not there.</source>
@@ -4879,6 +4890,37 @@
     <message>
         <source>The sync folder %1 cannot be written.</source>
         <translation>In den Sync-Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderMirror</name>
+    <message>
+        <source>This computer&apos;s sync id could not be kept beside the store %1.</source>
+        <translation>Die Sync-Kennung dieses Computers konnte nicht neben dem Speicher %1 abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 cannot be written.</source>
+        <translation>In den Sync-Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The sync folder was written by a newer version of Snipvale.</source>
+        <translation>Der Sync-Ordner wurde von einer neueren Version von Snipvale geschrieben.</translation>
+    </message>
+    <message>
+        <source>The sync folder is not a Snipvale folder.</source>
+        <translation>Der Sync-Ordner ist kein Snipvale-Ordner.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not set up.</source>
+        <translation>Der Sync-Ordner %1 ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>Der Speicher ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>The changes from the sync folder could not be saved.</source>
+        <translation>Die Änderungen aus dem Sync-Ordner konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

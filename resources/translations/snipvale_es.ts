@@ -2977,18 +2977,6 @@
         <translation>tu atajo</translation>
     </message>
     <message>
-        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, </source>
-        <translation>Otros atajos útiles: Control+1–Control+9 pegan un recorte, </translation>
-    </message>
-    <message>
-        <source> starts Clip Queue, and </source>
-        <translation> inicia la cola de recortes y </translation>
-    </message>
-    <message>
-        <source> opens Settings.</source>
-        <translation> abre la configuración.</translation>
-    </message>
-    <message>
         <source>Auto-Paste is allowed</source>
         <translation>El pegado automático está permitido</translation>
     </message>
@@ -3011,6 +2999,10 @@
     <message>
         <source>Start Using Snipvale</source>
         <translation>Empezar a usar Snipvale</translation>
+    </message>
+    <message>
+        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.</source>
+        <translation>Otros atajos útiles: Control+1–Control+9 pegan un recorte, %1 inicia la cola de recortes y %2 abre la configuración.</translation>
     </message>
 </context>
 <context>
@@ -3324,28 +3316,20 @@
         <translation>Cola de recortes desactivada</translation>
     </message>
     <message>
-        <source>Stacked </source>
-        <translation>En cola: </translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>el atajo Pegar siguiente</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (</source>
-        <translation>Cola de recortes cargada (</translation>
-    </message>
-    <message>
-        <source>). Press </source>
-        <translation>). Pulsa </translation>
-    </message>
-    <message>
-        <source> to paste each.</source>
-        <translation> para pegar cada uno.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>La cola de recortes está vacía</translation>
+    </message>
+    <message>
+        <source>Stacked %L1</source>
+        <translation>En cola: %L1</translation>
+    </message>
+    <message>
+        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
+        <translation>Cola de recortes cargada (%L1). Pulsa %2 para pegar cada uno.</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4828,33 @@
     </message>
 </context>
 <context>
+    <name>SyncExchange</name>
+    <message>
+        <source>The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?</source>
+        <translation>La carpeta de sincronización %1 ya no existe. ¿Se eliminó o su disco no está montado?</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>El almacén está cerrado.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the sync folder.</source>
+        <translation>No se pudo escribir una imagen en la carpeta de sincronización.</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was written by a newer version of Snipvale and was skipped: %2</source>
+        <translation>Un archivo de «%1» en la carpeta de sincronización lo escribió una versión más reciente de Snipvale y se omitió: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was not written by Snipvale and was skipped: %2</source>
+        <translation>Un archivo de «%1» en la carpeta de sincronización no lo escribió Snipvale y se omitió: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder is damaged or incomplete and was skipped: %2</source>
+        <translation>Un archivo de «%1» en la carpeta de sincronización está dañado o incompleto y se omitió: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolder</name>
     <message>
         <source>The sync folder %1 is not there.</source>
@@ -4879,6 +4890,37 @@
     <message>
         <source>The sync folder %1 cannot be written.</source>
         <translation>No se puede escribir en la carpeta de sincronización %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderMirror</name>
+    <message>
+        <source>This computer&apos;s sync id could not be kept beside the store %1.</source>
+        <translation>No se pudo guardar el identificador de sincronización de este equipo junto al almacén %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta de sincronización %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder was written by a newer version of Snipvale.</source>
+        <translation>La carpeta de sincronización la escribió una versión más reciente de Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder is not a Snipvale folder.</source>
+        <translation>La carpeta de sincronización no es una carpeta de Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not set up.</source>
+        <translation>La carpeta de sincronización %1 no está configurada.</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>El almacén está cerrado.</translation>
+    </message>
+    <message>
+        <source>The changes from the sync folder could not be saved.</source>
+        <translation>No se pudieron guardar los cambios de la carpeta de sincronización.</translation>
     </message>
 </context>
 <context>

@@ -2977,18 +2977,6 @@
         <translation>votre raccourci</translation>
     </message>
     <message>
-        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, </source>
-        <translation>Autres raccourcis utiles&#xa0;: Ctrl+1–Ctrl+9 collent un élément, </translation>
-    </message>
-    <message>
-        <source> starts Clip Queue, and </source>
-        <translation> lance la file d’attente, et </translation>
-    </message>
-    <message>
-        <source> opens Settings.</source>
-        <translation> ouvre les paramètres.</translation>
-    </message>
-    <message>
         <source>Auto-Paste is allowed</source>
         <translation>Le collage automatique est autorisé</translation>
     </message>
@@ -3011,6 +2999,10 @@
     <message>
         <source>Start Using Snipvale</source>
         <translation>Commencer à utiliser Snipvale</translation>
+    </message>
+    <message>
+        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.</source>
+        <translation>Autres raccourcis utiles&#xa0;: Ctrl+1–Ctrl+9 collent un élément, %1 lance la file d’attente, et %2 ouvre les paramètres.</translation>
     </message>
 </context>
 <context>
@@ -3324,28 +3316,20 @@
         <translation>File d’attente désactivée</translation>
     </message>
     <message>
-        <source>Stacked </source>
-        <translation>En file&#xa0;: </translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>le raccourci Coller le suivant</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (</source>
-        <translation>File d’attente chargée (</translation>
-    </message>
-    <message>
-        <source>). Press </source>
-        <translation>). Appuyez sur </translation>
-    </message>
-    <message>
-        <source> to paste each.</source>
-        <translation> pour coller chacun.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>La file d’attente est vide</translation>
+    </message>
+    <message>
+        <source>Stacked %L1</source>
+        <translation>En file&#xa0;: %L1</translation>
+    </message>
+    <message>
+        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
+        <translation>File d’attente chargée (%L1). Appuyez sur %2 pour coller chaque élément.</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4828,33 @@
     </message>
 </context>
 <context>
+    <name>SyncExchange</name>
+    <message>
+        <source>The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?</source>
+        <translation>Le dossier de synchronisation %1 n’existe plus. A-t-il été supprimé, ou son disque n’est-il pas monté&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>Le stockage est fermé.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the sync folder.</source>
+        <translation>Une image n’a pas pu être écrite dans le dossier de synchronisation.</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was written by a newer version of Snipvale and was skipped: %2</source>
+        <translation>Un fichier de «&#xa0;%1&#xa0;» dans le dossier de synchronisation a été écrit par une version plus récente de Snipvale et a été ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was not written by Snipvale and was skipped: %2</source>
+        <translation>Un fichier de «&#xa0;%1&#xa0;» dans le dossier de synchronisation n’a pas été écrit par Snipvale et a été ignoré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder is damaged or incomplete and was skipped: %2</source>
+        <translation>Un fichier de «&#xa0;%1&#xa0;» dans le dossier de synchronisation est endommagé ou incomplet et a été ignoré&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolder</name>
     <message>
         <source>The sync folder %1 is not there.</source>
@@ -4879,6 +4890,37 @@
     <message>
         <source>The sync folder %1 cannot be written.</source>
         <translation>Le dossier de synchronisation %1 n’est pas accessible en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderMirror</name>
+    <message>
+        <source>This computer&apos;s sync id could not be kept beside the store %1.</source>
+        <translation>L’identifiant de synchronisation de cet ordinateur n’a pas pu être enregistré à côté du stockage %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 cannot be written.</source>
+        <translation>Le dossier de synchronisation %1 n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The sync folder was written by a newer version of Snipvale.</source>
+        <translation>Le dossier de synchronisation a été écrit par une version plus récente de Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder is not a Snipvale folder.</source>
+        <translation>Le dossier de synchronisation n’est pas un dossier Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not set up.</source>
+        <translation>Le dossier de synchronisation %1 n’est pas configuré.</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>Le stockage est fermé.</translation>
+    </message>
+    <message>
+        <source>The changes from the sync folder could not be saved.</source>
+        <translation>Les modifications du dossier de synchronisation n’ont pas pu être enregistrées.</translation>
     </message>
 </context>
 <context>

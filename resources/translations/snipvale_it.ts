@@ -2977,18 +2977,6 @@
         <translation>la tua scorciatoia</translation>
     </message>
     <message>
-        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, </source>
-        <translation>Altre scorciatoie utili: Ctrl+1–Ctrl+9 incollano un elemento, </translation>
-    </message>
-    <message>
-        <source> starts Clip Queue, and </source>
-        <translation> avvia la coda degli elementi e </translation>
-    </message>
-    <message>
-        <source> opens Settings.</source>
-        <translation> apre le impostazioni.</translation>
-    </message>
-    <message>
         <source>Auto-Paste is allowed</source>
         <translation>L’incolla automatico è consentito</translation>
     </message>
@@ -3011,6 +2999,10 @@
     <message>
         <source>Start Using Snipvale</source>
         <translation>Inizia a usare Snipvale</translation>
+    </message>
+    <message>
+        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.</source>
+        <translation>Altre scorciatoie utili: Ctrl+1–Ctrl+9 incollano un elemento, %1 avvia la coda degli elementi e %2 apre le impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -3324,28 +3316,20 @@
         <translation>Coda degli elementi disattivata</translation>
     </message>
     <message>
-        <source>Stacked </source>
-        <translation>In coda: </translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>la scorciatoia Incolla successivo</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (</source>
-        <translation>Coda degli elementi caricata (</translation>
-    </message>
-    <message>
-        <source>). Press </source>
-        <translation>). Premi </translation>
-    </message>
-    <message>
-        <source> to paste each.</source>
-        <translation> per incollarli uno alla volta.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>La coda degli elementi è vuota</translation>
+    </message>
+    <message>
+        <source>Stacked %L1</source>
+        <translation>In coda: %L1</translation>
+    </message>
+    <message>
+        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
+        <translation>Coda degli elementi caricata (%L1). Premi %2 per incollarli uno alla volta.</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4828,33 @@
     </message>
 </context>
 <context>
+    <name>SyncExchange</name>
+    <message>
+        <source>The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?</source>
+        <translation>La cartella di sincronizzazione %1 non esiste più. È stata rimossa o il suo disco non è montato?</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>L’archivio è chiuso.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the sync folder.</source>
+        <translation>Non è stato possibile scrivere un’immagine nella cartella di sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was written by a newer version of Snipvale and was skipped: %2</source>
+        <translation>Un file di «%1» nella cartella di sincronizzazione è stato scritto da una versione più recente di Snipvale ed è stato saltato: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was not written by Snipvale and was skipped: %2</source>
+        <translation>Un file di «%1» nella cartella di sincronizzazione non è stato scritto da Snipvale ed è stato saltato: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder is damaged or incomplete and was skipped: %2</source>
+        <translation>Un file di «%1» nella cartella di sincronizzazione è danneggiato o incompleto ed è stato saltato: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolder</name>
     <message>
         <source>The sync folder %1 is not there.</source>
@@ -4879,6 +4890,37 @@
     <message>
         <source>The sync folder %1 cannot be written.</source>
         <translation>La cartella di sincronizzazione %1 non è scrivibile.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderMirror</name>
+    <message>
+        <source>This computer&apos;s sync id could not be kept beside the store %1.</source>
+        <translation>Non è stato possibile salvare l’identificativo di sincronizzazione di questo computer accanto all’archivio %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 cannot be written.</source>
+        <translation>La cartella di sincronizzazione %1 non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>The sync folder was written by a newer version of Snipvale.</source>
+        <translation>La cartella di sincronizzazione è stata scritta da una versione più recente di Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder is not a Snipvale folder.</source>
+        <translation>La cartella di sincronizzazione non è una cartella di Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not set up.</source>
+        <translation>La cartella di sincronizzazione %1 non è configurata.</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>L’archivio è chiuso.</translation>
+    </message>
+    <message>
+        <source>The changes from the sync folder could not be saved.</source>
+        <translation>Non è stato possibile salvare le modifiche dalla cartella di sincronizzazione.</translation>
     </message>
 </context>
 <context>

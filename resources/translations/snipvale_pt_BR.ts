@@ -2977,18 +2977,6 @@
         <translation>seu atalho</translation>
     </message>
     <message>
-        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, </source>
-        <translation>Outros atalhos úteis: Ctrl+1–Ctrl+9 colam um recorte, </translation>
-    </message>
-    <message>
-        <source> starts Clip Queue, and </source>
-        <translation> inicia a fila de recortes e </translation>
-    </message>
-    <message>
-        <source> opens Settings.</source>
-        <translation> abre as configurações.</translation>
-    </message>
-    <message>
         <source>Auto-Paste is allowed</source>
         <translation>A colagem automática está permitida</translation>
     </message>
@@ -3011,6 +2999,10 @@
     <message>
         <source>Start Using Snipvale</source>
         <translation>Começar a usar o Snipvale</translation>
+    </message>
+    <message>
+        <source>Other handy shortcuts: Ctrl+1–Ctrl+9 paste a clip, %1 starts Clip Queue, and %2 opens Settings.</source>
+        <translation>Outros atalhos úteis: Ctrl+1–Ctrl+9 colam um recorte, %1 inicia a fila de recortes e %2 abre as configurações.</translation>
     </message>
 </context>
 <context>
@@ -3324,28 +3316,20 @@
         <translation>Fila de recortes desativada</translation>
     </message>
     <message>
-        <source>Stacked </source>
-        <translation>Na fila: </translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>o atalho Colar próximo</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (</source>
-        <translation>Fila de recortes carregada (</translation>
-    </message>
-    <message>
-        <source>). Press </source>
-        <translation>). Pressione </translation>
-    </message>
-    <message>
-        <source> to paste each.</source>
-        <translation> para colar cada um.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>A fila de recortes está vazia</translation>
+    </message>
+    <message>
+        <source>Stacked %L1</source>
+        <translation>Na fila: %L1</translation>
+    </message>
+    <message>
+        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
+        <translation>Fila de recortes carregada (%L1). Pressione %2 para colar cada um.</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4828,33 @@
     </message>
 </context>
 <context>
+    <name>SyncExchange</name>
+    <message>
+        <source>The sync folder %1 is not there any more. Was it removed, or is its disk not mounted?</source>
+        <translation>A pasta de sincronização %1 não existe mais. Ela foi removida ou o disco dela não está montado?</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>O armazenamento está fechado.</translation>
+    </message>
+    <message>
+        <source>A picture could not be written to the sync folder.</source>
+        <translation>Não foi possível gravar uma imagem na pasta de sincronização.</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was written by a newer version of Snipvale and was skipped: %2</source>
+        <translation>Um arquivo de “%1” na pasta de sincronização foi gravado por uma versão mais recente do Snipvale e foi ignorado: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder was not written by Snipvale and was skipped: %2</source>
+        <translation>Um arquivo de “%1” na pasta de sincronização não foi gravado pelo Snipvale e foi ignorado: %2</translation>
+    </message>
+    <message>
+        <source>A file from “%1” in the sync folder is damaged or incomplete and was skipped: %2</source>
+        <translation>Um arquivo de “%1” na pasta de sincronização está danificado ou incompleto e foi ignorado: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolder</name>
     <message>
         <source>The sync folder %1 is not there.</source>
@@ -4879,6 +4890,37 @@
     <message>
         <source>The sync folder %1 cannot be written.</source>
         <translation>Não é possível gravar na pasta de sincronização %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderMirror</name>
+    <message>
+        <source>This computer&apos;s sync id could not be kept beside the store %1.</source>
+        <translation>Não foi possível guardar o identificador de sincronização deste computador junto ao armazenamento %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 cannot be written.</source>
+        <translation>Não é possível gravar na pasta de sincronização %1.</translation>
+    </message>
+    <message>
+        <source>The sync folder was written by a newer version of Snipvale.</source>
+        <translation>A pasta de sincronização foi gravada por uma versão mais recente do Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder is not a Snipvale folder.</source>
+        <translation>A pasta de sincronização não é uma pasta do Snipvale.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not set up.</source>
+        <translation>A pasta de sincronização %1 não está configurada.</translation>
+    </message>
+    <message>
+        <source>The store is closed.</source>
+        <translation>O armazenamento está fechado.</translation>
+    </message>
+    <message>
+        <source>The changes from the sync folder could not be saved.</source>
+        <translation>Não foi possível salvar as alterações da pasta de sincronização.</translation>
     </message>
 </context>
 <context>
