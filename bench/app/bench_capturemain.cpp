@@ -112,7 +112,7 @@ double measure(const QString &executable, int settleMs, QTextStream &out)
     const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
     QProcess perf;
     if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_PERF")) {
-        perf.start(QStringLiteral("perf"), {"record", "--call-graph", "dwarf", "-F", "20000", "-t", QString::number(pid), "-o",
+        perf.start(QStringLiteral("perf"), {"record", "--call-graph", "dwarf", "-F", "10000", "-t", QString::number(pid), "-o",
                                             qEnvironmentVariable("SNIPVALE_BENCH_PERF")});
         perf.waitForStarted();
         wait(1000);
