@@ -8,6 +8,7 @@
 // SNIPVALE_BENCH_SETTLE the time given to the start (15 s), SNIPVALE_BENCH_PERF a file to record the main
 // thread's call graphs into during the copies (perf record). Prints figures only.
 #include "../../tests/support/privatehome.h"
+#include "../support/othercopy.h"
 #include "../support/underx11.h"
 
 #include "model/clipitem.h"
@@ -16,14 +17,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 
@@ -33,16 +32,6 @@ namespace {
 
 constexpr int kClips = 5000;
 constexpr int kCopies = 40;
-
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
 
 // Nanoseconds the thread spent on a processor, as milliseconds.
 double threadCpuMs(qint64 pid, qint64 tid)
@@ -82,15 +71,6 @@ bool makeStore(const QString &home)
     return settings.open(QIODevice::WriteOnly) && settings.write("{\"onboarded\": true}") > 0;
 }
 
-bool stored(const QString &store, const QString &text)
-{
-    QProcess query;
-    query.start(QStringLiteral("sqlite3"),
-                {store, QStringLiteral("SELECT count(*) FROM clips WHERE text = '%1'").arg(text)});
-    query.waitForFinished(5000);
-    return query.readAllStandardOutput().trimmed().toInt() > 0;
-}
-
 // One fresh start of the executable; the main thread's milliseconds per copy, or a negative number.
 double measure(const QString &executable, int settleMs, QTextStream &out)
 {
@@ -108,35 +88,24 @@ double measure(const QString &executable, int settleMs, QTextStream &out)
         return -1;
     }
     const qint64 pid = snipvale.processId();
-    wait(settleMs);
+    benchWait(settleMs);
     const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
     QProcess perf;
     if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_PERF")) {
         perf.start(QStringLiteral("perf"), {"record", "--call-graph", "dwarf", "-F", "10000", "-t", QString::number(pid), "-o",
                                             qEnvironmentVariable("SNIPVALE_BENCH_PERF")});
         perf.waitForStarted();
-        wait(1000);
+        benchWait(1000);
     }
     const double before = threadCpuMs(pid, pid);
     int missed = 0;
     for (int i = 0; i < kCopies; ++i) {
         const QString text = QStringLiteral("capture bench %1 copy %2").arg(pid).arg(i);
-        QProcess copy;
-        copy.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
-        copy.waitForStarted();
-        copy.write(text.toUtf8());
-        copy.closeWriteChannel();
-        copy.waitForFinished(5000);
-        QElapsedTimer sinceCopy;
-        sinceCopy.start();
-        bool found = false;
-        while (!found && sinceCopy.elapsed() < 10'000) {
-            wait(50);
-            found = stored(store, text);
-        }
+        copyByAnotherApp(text);
+        const bool found = awaitStored(store, text);
         missed += found ? 0 : 1;
         // What a stored clip sets off on the main thread (lists, the menu) has its turn before the next.
-        wait(300);
+        benchWait(300);
     }
     const double after = threadCpuMs(pid, pid);
     if (perf.state() == QProcess::Running) {
@@ -174,10 +143,7 @@ int main(int argc, char *argv[])
         rounds = executables.size() > 1 ? 3 : 1;
 
     QProcess tray;
-    tray.start(QStringLiteral("trayer"),
-               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                "--SetDockType", "true", "--expand", "false"});
-    tray.waitForStarted();
+    startTray(tray);
     QMap<QString, QList<double>> figures;
     bool ok = true;
     for (int round = 0; round < rounds; ++round) {
@@ -199,7 +165,8 @@ int main(int argc, char *argv[])
         if (runs.isEmpty())
             continue;
         std::sort(runs.begin(), runs.end());
-        const double median = runs.at(runs.size() / 2);
+        const qsizetype half = runs.size() / 2;
+        const double median = runs.size() % 2 ? runs.at(half) : (runs.at(half - 1) + runs.at(half)) / 2;
         if (executables.size() > 1)
             out << "  " << QFileInfo(executable).absoluteFilePath() << ": median "
                 << QString::number(median, 'f', 2) << " ms, range " << QString::number(runs.first(), 'f', 2)
