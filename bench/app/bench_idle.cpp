@@ -8,6 +8,7 @@
 // comparison; several, separated by colons, are watched one after another, twice each, alternately).
 // Prints figures only.
 #include "../../tests/support/privatehome.h"
+#include "../support/othercopy.h"
 #include "../support/underx11.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -59,16 +59,6 @@ QMap<qint64, ThreadFigures> sample(qint64 pid)
     return threads;
 }
 
-void wait(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-}
-
 // One fresh start of the executable in a home of its own, watched idle and then given one copy.
 bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream &out)
 {
@@ -90,7 +80,7 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
         return false;
     }
     const qint64 pid = snipvale.processId();
-    wait(settleMs);
+    benchWait(settleMs);
     if (snipvale.state() != QProcess::Running) {
         out << "the app ended during its start\n";
         return false;
@@ -102,7 +92,7 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
     const QMap<qint64, ThreadFigures> before = sample(pid);
     QElapsedTimer watched;
     watched.start();
-    wait(seconds * 1000);
+    benchWait(seconds * 1000);
     const QMap<qint64, ThreadFigures> after = sample(pid);
     const double minutes = watched.elapsed() / 60000.0;
 
@@ -138,26 +128,12 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
 
     // Idle must not mean deaf: another application's copy is still taken at once.
     const QString text = QStringLiteral("idle bench %1").arg(QCoreApplication::applicationPid());
-    QProcess copy;
-    copy.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
-    copy.waitForStarted();
-    copy.write(text.toUtf8());
-    copy.closeWriteChannel();
-    copy.waitForFinished(5000);
+    copyByAnotherApp(text);
     const QString store = home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
-    QElapsedTimer sinceCopy;
-    sinceCopy.start();
-    bool found = false;
-    while (!found && sinceCopy.elapsed() < 10'000) {
-        wait(50);
-        QProcess query;
-        query.start(QStringLiteral("sqlite3"),
-                    {store, QStringLiteral("SELECT count(*) FROM clips WHERE text = '%1'").arg(text)});
-        query.waitForFinished(5000);
-        found = query.readAllStandardOutput().trimmed().toInt() > 0;
-    }
+    qint64 tookMs = 0;
+    const bool found = awaitStored(store, text, 10'000, &tookMs);
     out << "  a copy after the idle time: "
-        << (found ? QStringLiteral("stored within %1 ms").arg(sinceCopy.elapsed())
+        << (found ? QStringLiteral("stored within %1 ms").arg(tookMs)
                   : QStringLiteral("NOT stored"))
         << "\n";
 
@@ -191,10 +167,7 @@ int main(int argc, char *argv[])
     const int rounds = executables.size() > 1 ? 2 : 1;
 
     QProcess tray;
-    tray.start(QStringLiteral("trayer"),
-               {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                "--SetDockType", "true", "--expand", "false"});
-    tray.waitForStarted();
+    startTray(tray);
     bool ok = true;
     for (int round = 0; round < rounds; ++round) {
         for (const QString &executable : std::as_const(executables))

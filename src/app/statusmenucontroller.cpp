@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 
@@ -130,10 +131,19 @@ void setGlobalKey(QAction *action, const std::optional<HotKeyCombo> &combo)
 StatusMenuController::StatusMenuController(QObject *parent)
     : QObject(parent)
     , m_menu(new QMenu)
+    , m_refreshTimer(new QTimer(this))
 {
     m_menu->setObjectName(QStringLiteral("statusMenu"));
     m_menu->installEventFilter(this);
+    // Opened, it is made anew: whatever changed since, also what no change signal tells of, shows.
     connect(m_menu, &QMenu::aboutToShow, this, &StatusMenuController::rebuildMenu);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshDelayMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        // An open menu is left alone; it is built again the next time it opens.
+        if (!m_menu->isVisible())
+            refreshMenu();
+    });
 }
 
 StatusMenuController::~StatusMenuController()
@@ -217,7 +227,15 @@ void StatusMenuController::connectInputs()
     connect(stack(), &PasteStack::queueChanged, this, &StatusMenuController::scheduleRebuild);
     connect(clips(), &ClipService::revisionChanged, this, &StatusMenuController::scheduleRebuild);
     connect(hotKeys(), &HotKeySettings::changed, this, &StatusMenuController::scheduleRebuild);
-    connect(ShellLock::shared(), &ShellLock::changed, this, &StatusMenuController::scheduleRebuild);
+    // The lock closing hides the clips at once, not after a pause: a tray host may read the closed menu.
+    connect(
+        ShellLock::shared(), &ShellLock::changed, this,
+        [this] {
+            m_refreshTimer->stop();
+            if (!m_menu->isVisible())
+                refreshMenu();
+        },
+        Qt::QueuedConnection);
     // The lock's switches decide the lock items.
     connect(defaults(), &Defaults::changed, this, [this](const QString &key) {
         if (key.startsWith(QLatin1StringView("lock")))
@@ -232,18 +250,8 @@ void StatusMenuController::connectInputs()
 
 void StatusMenuController::scheduleRebuild()
 {
-    if (m_rebuildQueued)
-        return;
-    m_rebuildQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_rebuildQueued = false;
-            // An open menu is left alone; it is built again the next time it opens.
-            if (!m_menu->isVisible())
-                rebuildMenu();
-        },
-        Qt::QueuedConnection);
+    // Each change puts the refresh off again, so that a burst of them costs one.
+    m_refreshTimer->start();
 }
 
 StatusMenuController::IconState StatusMenuController::iconState() const
@@ -280,14 +288,7 @@ void StatusMenuController::refreshIcon()
         m_tray->setIcon(m_icon);
 }
 
-QList<ClipItem> StatusMenuController::fetchPinnedClips() const
-{
-    ClipQuery query = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(kPinnedCount);
-    query.andWhere(QStringLiteral("pinboardID != ''"));
-    return clips()->mainContext()->fetchClips(query).value_or(QList<ClipItem>());
-}
-
-QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *parent)
+StatusMenuController::ClipEntry StatusMenuController::entryFor(const ClipItem &clip) const
 {
     QString title;
     if (clip.isSensitive) {
@@ -297,23 +298,153 @@ QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *paren
         if (title.isEmpty())
             title = ClipKinds::title(ClipKinds::fromRaw(clip.kindRaw).value_or(ClipKind::Text));
     }
-    auto *action = new QAction(menuText(Graphemes::prefix(title, kTitleLength)), parent);
-    action->setData(clip.id);
-    const QImage appImage = m_services.appIcon ? m_services.appIcon(clip.sourceBundleID)
-                                               : appIcon(clip.sourceBundleID);
+    return {clip.id, menuText(Graphemes::prefix(title, kTitleLength)), clip.sourceBundleID, clip.kindRaw};
+}
+
+// Only what a title and an icon are made of: the rest of a row is never read for the menu.
+QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(const QString &where, int limit) const
+{
+    static const QStringList columns{QStringLiteral("id"),          QStringLiteral("kindRaw"),
+                                     QStringLiteral("text"),        QStringLiteral("title"),
+                                     QStringLiteral("ocrText"),     QStringLiteral("imageWidth"),
+                                     QStringLiteral("imageHeight"), QStringLiteral("sourceBundleID"),
+                                     QStringLiteral("isSensitive")};
+    ClipQuery query = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(limit);
+    if (!where.isEmpty())
+        query.andWhere(where);
+    const auto rows = clips()->mainContext()->fetchClipColumns(columns, query);
+    QList<ClipEntry> entries;
+    if (!rows)
+        return entries;
+    entries.reserve(rows->size());
+    // One record filled again for each row: a new one would draw a fresh id from the processor's random
+    // source each time, which costs more than the rest of the row.
+    ClipItem clip;
+    for (const QVariantList &row : *rows) {
+        clip.id = QUuid::fromString(row.at(0).toString());
+        clip.kindRaw = row.at(1).toString();
+        clip.text = row.at(2).toString();
+        clip.title = row.at(3).toString();
+        clip.ocrText = row.at(4).toString();
+        clip.imageWidth = row.at(5).toLongLong();
+        clip.imageHeight = row.at(6).toLongLong();
+        clip.sourceBundleID = row.at(7).toString();
+        clip.isSensitive = row.at(8).toLongLong() != 0;
+        entries << entryFor(clip);
+    }
+    return entries;
+}
+
+StatusMenuController::Content StatusMenuController::readContent() const
+{
+    ShellLock *lock = ShellLock::shared();
+    Content content;
+    content.clipsShown = !lock->isHistoryLockOn() || lock->isUnlocked();
+    if (content.clipsShown) {
+        content.recent = readClips({}, kRecentCount);
+        content.pinned = readClips(QStringLiteral("pinboardID != ''"), kPinnedCount);
+    } else {
+        content.authenticationName = lock->authenticationName();
+    }
+    content.paused = monitor()->isPaused();
+    content.queueActive = stack()->isActive();
+    content.queued = stack()->queue().size();
+    content.lockNowShown = (lock->isHistoryLockOn() || lock->isSensitiveLockOn()) && lock->isUnlocked();
+    content.panelKey = hotKeys()->panel();
+    content.libraryKey = hotKeys()->library();
+    content.settingsKey = hotKeys()->settings();
+    content.accent = Theme::accentColor().rgba();
+    return content;
+}
+
+bool StatusMenuController::Content::sameShape(const Content &other) const
+{
+    Content mine = *this;
+    Content theirs = other;
+    if (mine.recent.size() != theirs.recent.size() || mine.pinned.size() != theirs.pinned.size())
+        return false;
+    mine.recent.clear();
+    mine.pinned.clear();
+    theirs.recent.clear();
+    theirs.pinned.clear();
+    return mine == theirs;
+}
+
+QIcon StatusMenuController::clipIcon(const ClipEntry &entry)
+{
+    const QRgb accent = Theme::accentColor().rgba();
+    if (accent != m_iconsAccent) {
+        m_icons.clear();
+        m_iconsAccent = accent;
+    }
+    const QString key = entry.bundleId + u'\n' + entry.kindRaw;
+    if (const auto it = m_icons.constFind(key); it != m_icons.constEnd())
+        return *it;
+    const QImage appImage = m_services.appIcon ? m_services.appIcon(entry.bundleId) : appIcon(entry.bundleId);
+    QIcon icon;
     if (!appImage.isNull())
-        action->setIcon(QIcon(
-            QPixmap::fromImage(appImage.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        icon = QIcon(
+            QPixmap::fromImage(appImage.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     else
-        action->setIcon(Symbols::icon(kindSymbol(clip.kindRaw), Theme::accentColor()));
-    const QUuid id = clip.id;
-    connect(action, &QAction::triggered, this, [this, id] { pasteEntry(id); });
+        icon = Symbols::icon(kindSymbol(entry.kindRaw), Theme::accentColor());
+    m_icons.insert(key, icon);
+    return icon;
+}
+
+void StatusMenuController::fillClipItem(QAction *action, const ClipEntry &entry)
+{
+    // Each setter tells the menu (and a tray host reading it) only of a real change.
+    action->setText(entry.text);
+    action->setData(entry.id);
+    const QIcon icon = clipIcon(entry);
+    if (action->icon().cacheKey() != icon.cacheKey())
+        action->setIcon(icon);
+}
+
+QAction *StatusMenuController::newClipItem(const ClipEntry &entry, QObject *parent)
+{
+    auto *action = new QAction(parent);
+    fillClipItem(action, entry);
+    // The item's clip is read when it is chosen: an item brought up to date in place shows another one.
+    connect(action, &QAction::triggered, this, [this, action] { pasteEntry(action->data().toUuid()); });
     return action;
+}
+
+QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *parent)
+{
+    return newClipItem(entryFor(clip), parent);
 }
 
 void StatusMenuController::rebuildMenu()
 {
-    ShellLock *lock = ShellLock::shared();
+    // Icons of applications are looked up again: one may have been installed since.
+    m_icons.clear();
+    buildMenu(readContent());
+}
+
+void StatusMenuController::refreshMenu()
+{
+    Content content = readContent();
+    if (m_content && *m_content == content)
+        return;
+    if (!m_content || !content.sameShape(*m_content)) {
+        buildMenu(content);
+        return;
+    }
+    for (qsizetype i = 0; i < content.recent.size(); ++i) {
+        if (content.recent.at(i) != m_content->recent.at(i))
+            fillClipItem(m_recentItems.at(i), content.recent.at(i));
+    }
+    for (qsizetype i = 0; i < content.pinned.size(); ++i) {
+        if (content.pinned.at(i) != m_content->pinned.at(i))
+            fillClipItem(m_pinnedItems.at(i), content.pinned.at(i));
+    }
+    m_content = std::move(content);
+    Q_EMIT menuRebuilt();
+}
+
+void StatusMenuController::buildMenu(const Content &content)
+{
     // The old items go with the next event-loop turn: one may be the item whose choice is running now.
     const QList<QAction *> old = m_menu->actions();
     for (QAction *action : old) {
@@ -324,43 +455,46 @@ void StatusMenuController::rebuildMenu()
                  submenu && submenu->parent() == m_menu)
             submenu->deleteLater();
     }
+    m_recentItems.clear();
+    m_pinnedItems.clear();
 
     QAction *show = m_menu->addAction(tr("Show Clipboard History"));
     show->setObjectName(QStringLiteral("showPanel"));
-    setGlobalKey(show, hotKeys()->panel());
+    setGlobalKey(show, content.panelKey);
     connect(show, &QAction::triggered, this, [this] {
         if (m_actions.showPanel)
             m_actions.showPanel();
     });
     m_menu->addSeparator();
 
-    QList<ClipItem> pinned;
-    if (!lock->isHistoryLockOn() || lock->isUnlocked()) {
-        const QList<ClipItem> recent = clips()->recent(kRecentCount);
-        if (!recent.isEmpty()) {
+    if (content.clipsShown) {
+        if (!content.recent.isEmpty()) {
             m_menu->addAction(tr("Recent"))->setEnabled(false);
-            for (const ClipItem &clip : recent)
-                m_menu->addAction(clipMenuItem(clip, m_menu));
+            for (const ClipEntry &entry : content.recent) {
+                m_recentItems << newClipItem(entry, m_menu);
+                m_menu->addAction(m_recentItems.constLast());
+            }
         } else {
             m_menu->addAction(tr("Nothing copied yet"))->setEnabled(false);
         }
-        pinned = fetchPinnedClips();
     } else {
         m_menu->addAction(tr("Clips are locked"))->setEnabled(false);
-        QAction *unlockItem = m_menu->addAction(tr("Unlock with %1…").arg(lock->authenticationName()));
+        QAction *unlockItem = m_menu->addAction(tr("Unlock with %1…").arg(content.authenticationName));
         unlockItem->setObjectName(QStringLiteral("unlock"));
         connect(unlockItem, &QAction::triggered, this, &StatusMenuController::unlock);
     }
-    if (!pinned.isEmpty()) {
+    if (!content.pinned.isEmpty()) {
         auto *submenu = new QMenu(tr("Pinned"), m_menu);
         submenu->setIcon(Symbols::icon(QStringLiteral("pin.fill"), Theme::accentColor()));
-        for (const ClipItem &clip : pinned)
-            submenu->addAction(clipMenuItem(clip, submenu));
+        for (const ClipEntry &entry : content.pinned) {
+            m_pinnedItems << newClipItem(entry, submenu);
+            submenu->addAction(m_pinnedItems.constLast());
+        }
         m_menu->addMenu(submenu)->setObjectName(QStringLiteral("pinned"));
     }
     m_menu->addSeparator();
 
-    const bool paused = monitor()->isPaused();
+    const bool paused = content.paused;
     QAction *state = m_menu->addAction(paused ? tr("Monitoring paused") : tr("Watching the clipboard"));
     state->setObjectName(QStringLiteral("captureState"));
     state->setIcon(dotIcon(paused ? SystemColors::orange() : SystemColors::green()));
@@ -369,13 +503,12 @@ void StatusMenuController::rebuildMenu()
     pause->setObjectName(QStringLiteral("togglePause"));
     connect(pause, &QAction::triggered, this, &StatusMenuController::togglePause);
 
-    PasteStack *queue = stack();
     QAction *toggleQueue = m_menu->addAction(
-        queue->isActive() ? tr("Turn Clip Queue Off (%n queued)", nullptr, int(queue->queue().size()))
-                          : tr("Turn Clip Queue On"));
+        content.queueActive ? tr("Turn Clip Queue Off (%n queued)", nullptr, int(content.queued))
+                            : tr("Turn Clip Queue On"));
     toggleQueue->setObjectName(QStringLiteral("toggleStack"));
     connect(toggleQueue, &QAction::triggered, this, [this] { stack()->toggle(); });
-    if (queue->isActive() && !queue->queue().isEmpty()) {
+    if (content.queueActive && content.queued > 0) {
         QAction *next = m_menu->addAction(tr("Paste Next in Stack"));
         next->setObjectName(QStringLiteral("pasteNext"));
         connect(next, &QAction::triggered, this, [this] {
@@ -383,7 +516,7 @@ void StatusMenuController::rebuildMenu()
                 stack()->pasteNext();
         });
     }
-    if ((lock->isHistoryLockOn() || lock->isSensitiveLockOn()) && lock->isUnlocked()) {
+    if (content.lockNowShown) {
         QAction *lockNow = m_menu->addAction(tr("Lock Snipvale Now"));
         lockNow->setObjectName(QStringLiteral("lockNow"));
         connect(lockNow, &QAction::triggered, this, [] { ShellLock::shared()->lockNow(); });
@@ -392,14 +525,14 @@ void StatusMenuController::rebuildMenu()
 
     QAction *library = m_menu->addAction(tr("Open Library…"));
     library->setObjectName(QStringLiteral("openLibrary"));
-    setGlobalKey(library, hotKeys()->library());
+    setGlobalKey(library, content.libraryKey);
     connect(library, &QAction::triggered, this, [this] {
         if (m_actions.openLibrary)
             m_actions.openLibrary();
     });
     QAction *settings = m_menu->addAction(tr("Settings…"));
     settings->setObjectName(QStringLiteral("openSettings"));
-    setGlobalKey(settings, hotKeys()->settings());
+    setGlobalKey(settings, content.settingsKey);
     connect(settings, &QAction::triggered, this, [this] {
         if (m_actions.openSettings)
             m_actions.openSettings();
@@ -417,6 +550,7 @@ void StatusMenuController::rebuildMenu()
         if (m_actions.quit)
             m_actions.quit();
     });
+    m_content = content;
     Q_EMIT menuRebuilt();
 }
 

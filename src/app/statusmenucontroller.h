@@ -1,13 +1,16 @@
 #pragma once
 
+#include "capture/hotkeycombo.h"
 #include "model/clipitem.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <optional>
 
 class ClipService;
 class ClipboardMonitor;
@@ -16,12 +19,16 @@ class HotKeySettings;
 class PasteStack;
 class QAction;
 class QMenu;
+class QTimer;
 class ShellLock;
 
 // The application's tray icon and its menu. The icon tells whether capturing is paused or the Clip Queue is
-// on; the menu is built afresh each time it opens and whenever what it shows changes (some tray hosts read
-// it before they show it): recent and pinned clips (choosing one pastes it), the capture state, the Clip
-// Queue, the lock, the windows, updates and Quit. A left click opens the menu too. Main thread.
+// on; the menu is built afresh each time it opens and kept up to date while it is closed (some tray hosts
+// read it before they show it): recent and pinned clips (choosing one pastes it), the capture state, the
+// Clip Queue, the lock, the windows, updates and Quit. A left click opens the menu too. Main thread.
+//
+// Keeping it up to date is on every capture's road, so a burst of changes is answered once, shortly after
+// the last, and only the clip items that changed are touched when nothing else did.
 class StatusMenuController : public QObject
 {
     Q_OBJECT
@@ -73,11 +80,15 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_tray; }
 
     QMenu *menu() const { return m_menu; }
+    // Every item made anew.
     void rebuildMenu();
+    // What the menu shows read again; the items brought up to date, in place where only clips changed.
+    void refreshMenu();
+    // The time a change waits for the next one before the closed menu is brought up to date.
+    static constexpr int kRefreshDelayMs = 80;
     // The menu rebuilt at once and shown at the pointer.
     void popUpMenu();
     QAction *clipMenuItem(const ClipItem &clip, QObject *parent);
-    QList<ClipItem> fetchPinnedClips() const;
 
     // Actions of the menu.
     void togglePause();
@@ -97,6 +108,41 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the menu shows, as read for one build: two equal ones make the same items.
+    struct ClipEntry
+    {
+        QUuid id;
+        QString text;
+        QString bundleId;
+        QString kindRaw;
+        friend bool operator==(const ClipEntry &, const ClipEntry &) = default;
+    };
+    struct Content
+    {
+        bool clipsShown = false;
+        QString authenticationName;
+        QList<ClipEntry> recent;
+        QList<ClipEntry> pinned;
+        bool paused = false;
+        bool queueActive = false;
+        qsizetype queued = 0;
+        bool lockNowShown = false;
+        std::optional<HotKeyCombo> panelKey;
+        std::optional<HotKeyCombo> libraryKey;
+        std::optional<HotKeyCombo> settingsKey;
+        QRgb accent = 0;
+        friend bool operator==(const Content &, const Content &) = default;
+        // The same items, only other clips in them.
+        bool sameShape(const Content &other) const;
+    };
+    Content readContent() const;
+    QList<ClipEntry> readClips(const QString &where, int limit) const;
+    ClipEntry entryFor(const ClipItem &clip) const;
+    QIcon clipIcon(const ClipEntry &entry);
+    void buildMenu(const Content &content);
+    void fillClipItem(QAction *action, const ClipEntry &entry);
+    QAction *newClipItem(const ClipEntry &entry, QObject *parent);
+
     void scheduleRebuild();
     void connectInputs();
     ClipService *clips() const;
@@ -110,6 +156,12 @@ private:
     QPointer<QSystemTrayIcon> m_tray;
     QMenu *m_menu = nullptr;
     QIcon m_icon;
-    bool m_rebuildQueued = false;
+    QTimer *m_refreshTimer = nullptr;
+    std::optional<Content> m_content;
+    QList<QAction *> m_recentItems;
+    QList<QAction *> m_pinnedItems;
+    // Icons by application id or kind for the current accent colour: made once, not on every build.
+    QHash<QString, QIcon> m_icons;
+    QRgb m_iconsAccent = 0;
     bool m_inputsConnected = false;
 };

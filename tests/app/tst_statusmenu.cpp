@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 
 #include <cmath>
@@ -61,6 +62,23 @@ struct MenuFixture : ShellFixture
         return nullptr;
     }
 };
+
+// Everything an item shows or carries, its submenu's items after it, one line each.
+QStringList shown(const QMenu *menu, const QString &indent = {})
+{
+    QStringList out;
+    for (const QAction *a : menu->actions()) {
+        const QImage icon = a->icon().pixmap(16).toImage();
+        out << indent +
+                QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(a->text(), a->data().toString(), a->isEnabled() ? QStringLiteral("on") : QString(),
+                         a->isSeparator() ? QStringLiteral("sep") : QString(),
+                         QString::number(qHashBits(icon.constBits(), size_t(icon.sizeInBytes()))));
+        if (a->menu())
+            out << shown(a->menu(), indent + QStringLiteral("  "));
+    }
+    return out;
+}
 
 const QStringList kTail{QStringLiteral("—"),         QStringLiteral("Open Library…"),
                         QStringLiteral("Settings…"), QStringLiteral("Check for Updates…"),
@@ -354,6 +372,77 @@ private Q_SLOTS:
         QTRY_COMPARE(f.menu.menu()->actions().value(3) ? f.menu.menu()->actions().value(3)->text()
                                                        : QString(),
                      QStringLiteral("new one"));
+    }
+
+    // The closed menu is kept up to date by changing only what changed; after a burst of changes it shows
+    // exactly what a menu made anew shows, and each clip item pastes the clip it shows.
+    void upToDateAfterABurst_data()
+    {
+        QTest::addColumn<int>("burst");
+        QTest::newRow("new clips push the oldest out") << 0;
+        QTest::newRow("a shown clip edited") << 1;
+        QTest::newRow("a shown clip deleted") << 2;
+        QTest::newRow("pins taken away") << 3;
+        QTest::newRow("a pinned clip edited, one copied") << 4;
+    }
+    void upToDateAfterABurst()
+    {
+        QFETCH(int, burst);
+        MenuFixture f;
+        QList<ClipItem> seeded;
+        for (int i = 0; i < 12; ++i) {
+            seeded << f.clips.seed(QStringLiteral("clip %1").arg(i), (12 - i) * 1000, [i](ClipItem &clip) {
+                if (i % 4 == 0)
+                    clip.pinboardID = QStringLiteral("board");
+                if (i == 5)
+                    clip.kindRaw = QStringLiteral("link");
+            });
+        }
+        f.menu.install();
+        QSignalSpy rebuilt(&f.menu, &StatusMenuController::menuRebuilt);
+        // A first change brought in, so that the burst meets a menu that was already brought up to date.
+        f.clips.seed(QStringLiteral("first change"), 500);
+        f.clips.service->markChanged(false);
+        QVERIFY(rebuilt.wait());
+        rebuilt.clear();
+
+        auto change = [&f] { f.clips.service->markChanged(false); };
+        switch (burst) {
+        case 0:
+            for (int i = 0; i < 3; ++i) {
+                f.clips.seed(QStringLiteral("burst %1").arg(i), 100 - i);
+                change();
+            }
+            break;
+        case 1:
+            f.clips.service->updateText(seeded[10], QStringLiteral("edited & shown"));
+            change();
+            f.clips.service->updateText(seeded[9], QStringLiteral("https://example.org"));
+            change();
+            break;
+        case 2:
+            f.clips.service->remove(seeded[11]);
+            change();
+            break;
+        case 3:
+            f.clips.service->unpinAll();
+            change();
+            break;
+        case 4:
+            f.clips.service->updateText(seeded[4], QStringLiteral("pinned, edited"));
+            change();
+            f.clips.seed(QStringLiteral("copied"), 0);
+            change();
+            break;
+        }
+        QVERIFY(rebuilt.wait());
+        const QStringList kept = shown(f.menu.menu());
+        QAction *top = f.menu.menu()->actions().value(3);
+        QVERIFY(top);
+        top->trigger();
+        f.menu.rebuildMenu();
+        QCOMPARE(kept, shown(f.menu.menu()));
+        QCOMPARE(f.chosen, QList<QUuid>{f.clips.service->recent(1).value(0).id});
     }
 
     void hiddenWhenTheSettingIsOff()
