@@ -1,6 +1,7 @@
 // Counts in the Spanish, French, Italian and Brazilian Portuguese catalogues read in their number: each catalogue
 // is installed over the English one the application installs, and the texts that carry a count are worded in it.
-// French counts zero as singular, so its zero rows guard the order of the two plural forms.
+// French counts zero as singular, so its zero rows guard the order of the two plural forms. Japanese and Korean
+// have one form only, so their rows show that a count of one gets no English singular left over.
 #include "snipvalewidgettest.h"
 
 #include "backup/backupservice.h"
@@ -93,6 +94,18 @@ private Q_SLOTS:
         QTest::newRow("pt_BR: clear one") << "pt_BR" << "clear" << 1 << 0 << 0 << "Excluir 1 recorte de “Work”?";
         QTest::newRow("pt_BR: AI apps") << "pt_BR" << "AI apps" << 1 << 0 << 0 << "Ativado. 1 aplicativo de IA conectado";
         QTest::newRow("pt_BR: days ago") << "pt_BR" << "days ago" << 3 << 0 << 0 << "há 3 dias";
+
+        QTest::newRow("ja: import") << "ja" << "import" << 1 << 2 << 3
+                                    << "1 件のクリップ (2 件は既存) とその他 3 件の項目をインポートしました。";
+        QTest::newRow("ja: clear one") << "ja" << "clear" << 1 << 0 << 0 << "「Work」から 1 件のクリップを削除しますか?";
+        QTest::newRow("ja: script size") << "ja" << "script size" << 1 << 2 << 0 << "1 行、2 文字";
+        QTest::newRow("ja: a day ago") << "ja" << "days ago" << 1 << 0 << 0 << "1 日前";
+
+        QTest::newRow("ko: import") << "ko" << "import" << 1 << 2 << 3
+                                    << "클립 1개(2개는 이미 있음)와 기타 항목 3개를 가져왔습니다.";
+        QTest::newRow("ko: clear one") << "ko" << "clear" << 1 << 0 << 0 << "“Work”에서 클립 1개를 삭제하시겠습니까?";
+        QTest::newRow("ko: AI apps") << "ko" << "AI apps" << 1 << 0 << 0 << "켜짐. AI 앱 1개 연결됨";
+        QTest::newRow("ko: a day ago") << "ko" << "days ago" << 1 << 0 << 0 << "1일 전";
     }
     void counts()
     {
