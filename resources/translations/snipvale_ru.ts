@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Enter the Syncthing ID of your other computer. You find it on that computer&apos;s Sync &amp; Backup page, or in Syncthing under Actions › Show ID. Add this computer&apos;s ID there too.</source>
-        <translation>Введите идентификатор Syncthing другого компьютера. Он указан на странице «Синхронизация и резервное копирование» того компьютера или в Syncthing в меню «Действия › Показать ID». Там же добавьте идентификатор этого компьютера.</translation>
+        <translation>Введите идентификатор Syncthing другого компьютера. Он указан на странице «Синхронизация и копии» того компьютера или в Syncthing в меню «Действия › Показать ID». Там же добавьте идентификатор этого компьютера.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3449,7 +3449,7 @@
     </message>
     <message>
         <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Конфиденциальные записи синхронизируются между компьютерами как остальные: при передаче шифруются Syncthing и хранятся на каждом компьютере как закрытые файлы, доступные только вам. Синхронизацию можно выключить на странице «Синхронизация и резервное копирование».</translation>
+        <translation>Конфиденциальные записи синхронизируются между компьютерами как остальные: при передаче шифруются Syncthing и хранятся на каждом компьютере как закрытые файлы, доступные только вам. Синхронизацию можно выключить на странице «Синхронизация и копии».</translation>
     </message>
 </context>
 <context>
@@ -4354,7 +4354,7 @@
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation>Синхронизация и резервное копирование</translation>
+        <translation>Синхронизация и копии</translation>
     </message>
     <message>
         <source>About</source>
