@@ -1,7 +1,8 @@
-// Counts in the Spanish, French, Italian and Brazilian Portuguese catalogues read in their number: each catalogue
-// is installed over the English one the application installs, and the texts that carry a count are worded in it.
-// French counts zero as singular, so its zero rows guard the order of the two plural forms. Japanese and Korean
-// have one form only, so their rows show that a count of one gets no English singular left over.
+// Counts in the translated catalogues read in their number: each catalogue is installed over the English one the
+// application installs, and the texts that carry a count are worded in it. French counts zero as singular, so its
+// zero rows guard the order of the two plural forms; Japanese, Korean and Chinese have one form only, so their rows
+// show that a count of one gets no English singular left over; Russian has three forms (one, few, many) chosen by
+// the last digits, so its rows take 1, 2–4, 5, 11 and 21.
 #include "snipvalewidgettest.h"
 
 #include "backup/backupservice.h"
@@ -106,6 +107,23 @@ private Q_SLOTS:
         QTest::newRow("ko: clear one") << "ko" << "clear" << 1 << 0 << 0 << "“Work”에서 클립 1개를 삭제하시겠습니까?";
         QTest::newRow("ko: AI apps") << "ko" << "AI apps" << 1 << 0 << 0 << "켜짐. AI 앱 1개 연결됨";
         QTest::newRow("ko: a day ago") << "ko" << "days ago" << 1 << 0 << 0 << "1일 전";
+
+        // Chinese has a single form, so the one form must carry the count and read for one and for many.
+        QTest::newRow("zh_Hans: clear several") << "zh_Hans" << "clear" << 3 << 0 << 0 << "从“Work”中删除 3 个条目？";
+        QTest::newRow("zh_Hans: hours") << "zh_Hans" << "delete after" << 180 << 0 << 0 << "定时删除：3 小时";
+        QTest::newRow("zh_Hans: script size") << "zh_Hans" << "script size" << 1 << 2 << 0 << "1 行，2 个字符";
+        QTest::newRow("zh_Hans: AI apps") << "zh_Hans" << "AI apps" << 1 << 0 << 0 << "已开启。已连接 1 个 AI 应用";
+        QTest::newRow("zh_Hans: import") << "zh_Hans" << "import" << 1 << 2 << 3
+                                         << "已导入 1 个条目（另有 2 个已存在）以及 3 个其他项目。";
+
+        QTest::newRow("ru: a minute") << "ru" << "delete after" << 1 << 0 << 0 << "удалить через 1 минуту";
+        QTest::newRow("ru: few hours") << "ru" << "delete after" << 180 << 0 << 0 << "удалить через 3 часа";
+        QTest::newRow("ru: few and many") << "ru" << "script size" << 2 << 5 << 0 << "2 строки, 5 символов";
+        QTest::newRow("ru: eleven is many") << "ru" << "AI apps" << 11 << 0 << 0 << "Включено. Подключено 11 приложений ИИ";
+        QTest::newRow("ru: twenty-one is one") << "ru" << "clear" << 21 << 0 << 0 << "Удалить 21 запись из «Work»?";
+        QTest::newRow("ru: few days ago") << "ru" << "days ago" << 3 << 0 << 0 << "3 дня назад";
+        QTest::newRow("ru: import") << "ru" << "import" << 1 << 2 << 3
+                                    << "Импортировано: 1 запись (2 уже были здесь) и 3 других элемента.";
     }
     void counts()
     {
