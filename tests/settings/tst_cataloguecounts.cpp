@@ -93,6 +93,16 @@ private Q_SLOTS:
         QTest::newRow("pt_BR: clear one") << "pt_BR" << "clear" << 1 << 0 << 0 << "Excluir 1 recorte de “Work”?";
         QTest::newRow("pt_BR: AI apps") << "pt_BR" << "AI apps" << 1 << 0 << 0 << "Ativado. 1 aplicativo de IA conectado";
         QTest::newRow("pt_BR: days ago") << "pt_BR" << "days ago" << 3 << 0 << 0 << "há 3 dias";
+
+        // Arabic has six forms (0, 1, 2, 3–10, 11–99, 100–102…): one row for each form the texts reach, so a
+        // swapped pair of forms shows.
+        QTest::newRow("ar: one minute") << "ar" << "delete after" << 1 << 0 << 0 << "الحذف بعد دقيقة واحدة";
+        QTest::newRow("ar: clear two") << "ar" << "clear" << 2 << 0 << 0 << "أتريد حذف قصاصتين من «Work»؟";
+        QTest::newRow("ar: clear three") << "ar" << "clear" << 3 << 0 << 0 << "أتريد حذف 3 قصاصات من «Work»؟";
+        QTest::newRow("ar: clear eleven") << "ar" << "clear" << 11 << 0 << 0 << "أتريد حذف 11 قصاصة من «Work»؟";
+        QTest::newRow("ar: AI apps hundred") << "ar" << "AI apps" << 100 << 0 << 0 << "مفعّل. 100 تطبيق ذكاء اصطناعي متصل";
+        QTest::newRow("ar: script size") << "ar" << "script size" << 1 << 2 << 0 << "سطر واحد، حرفان";
+        QTest::newRow("ar: days ago") << "ar" << "days ago" << 4 << 0 << 0 << "منذ 4 أيام";
     }
     void counts()
     {
