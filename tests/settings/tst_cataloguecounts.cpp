@@ -103,6 +103,12 @@ private Q_SLOTS:
         QTest::newRow("ar: AI apps hundred") << "ar" << "AI apps" << 100 << 0 << 0 << "مفعّل. 100 تطبيق ذكاء اصطناعي متصل";
         QTest::newRow("ar: script size") << "ar" << "script size" << 1 << 2 << 0 << "سطر واحد، حرفان";
         QTest::newRow("ar: days ago") << "ar" << "days ago" << 4 << 0 << 0 << "منذ 4 أيام";
+
+        // Urdu counts zero as plural, like English.
+        QTest::newRow("ur: clear one") << "ur" << "clear" << 1 << 0 << 0 << "“Work” سے 1 کلپ حذف کریں؟";
+        QTest::newRow("ur: clear several") << "ur" << "clear" << 3 << 0 << 0 << "“Work” سے 3 کلپس حذف کریں؟";
+        QTest::newRow("ur: zero is plural") << "ur" << "script size" << 0 << 1 << 0 << "0 سطریں، 1 حرف";
+        QTest::newRow("ur: hours") << "ur" << "delete after" << 120 << 0 << 0 << "اس کے بعد حذف کریں: 2 گھنٹے";
     }
     void counts()
     {
