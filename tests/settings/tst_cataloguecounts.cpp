@@ -124,6 +124,22 @@ private Q_SLOTS:
         QTest::newRow("ru: few days ago") << "ru" << "days ago" << 3 << 0 << 0 << "3 дня назад";
         QTest::newRow("ru: import") << "ru" << "import" << 1 << 2 << 3
                                     << "Импортировано: 1 запись (2 уже были здесь) и 3 других элемента.";
+
+        // Arabic has six forms (0, 1, 2, 3–10, 11–99, 100–102…): one row for each form the texts reach, so a
+        // swapped pair of forms shows.
+        QTest::newRow("ar: one minute") << "ar" << "delete after" << 1 << 0 << 0 << "الحذف بعد دقيقة واحدة";
+        QTest::newRow("ar: clear two") << "ar" << "clear" << 2 << 0 << 0 << "أتريد حذف قصاصتين من «Work»؟";
+        QTest::newRow("ar: clear three") << "ar" << "clear" << 3 << 0 << 0 << "أتريد حذف 3 قصاصات من «Work»؟";
+        QTest::newRow("ar: clear eleven") << "ar" << "clear" << 11 << 0 << 0 << "أتريد حذف 11 قصاصة من «Work»؟";
+        QTest::newRow("ar: AI apps hundred") << "ar" << "AI apps" << 100 << 0 << 0 << "مفعّل. 100 تطبيق ذكاء اصطناعي متصل";
+        QTest::newRow("ar: script size") << "ar" << "script size" << 1 << 2 << 0 << "سطر واحد، حرفان";
+        QTest::newRow("ar: days ago") << "ar" << "days ago" << 4 << 0 << 0 << "منذ 4 أيام";
+
+        // Urdu counts zero as plural, like English.
+        QTest::newRow("ur: clear one") << "ur" << "clear" << 1 << 0 << 0 << "“Work” سے 1 کلپ حذف کریں؟";
+        QTest::newRow("ur: clear several") << "ur" << "clear" << 3 << 0 << 0 << "“Work” سے 3 کلپس حذف کریں؟";
+        QTest::newRow("ur: zero is plural") << "ur" << "script size" << 0 << 1 << 0 << "0 سطریں، 1 حرف";
+        QTest::newRow("ur: hours") << "ur" << "delete after" << 120 << 0 << 0 << "اس کے بعد حذف کریں: 2 گھنٹے";
     }
     void counts()
     {
