@@ -21,6 +21,16 @@ Q_GLOBAL_STATIC(QThreadPool, g_statsPool)
 
 QThreadPool *statsPool()
 {
+    static const bool waitsAtExit = [] {
+        // A count still running when the application object goes must end before anything it reads is torn
+        // down.
+        qAddPostRoutine([] {
+            if (g_statsPool.exists())
+                g_statsPool()->waitForDone();
+        });
+        return true;
+    }();
+    Q_UNUSED(waitsAtExit);
     QThreadPool *pool = g_statsPool();
     pool->setMaxThreadCount(1);
     pool->setThreadPriority(QThread::LowPriority);

@@ -23,26 +23,28 @@ constexpr quint32 kMaxDevices = 0xFFFF;
 // Past this share of changed clips, counting them all again is the quicker way.
 constexpr qsizetype kFollowAtMostOneIn = 2;
 
+// The tables below are made on the counting thread, after the pool that runs it, so they would be destroyed at
+// exit before the pool waits for a count still running; they are never destroyed instead.
 const QList<ClipGroup> &groups()
 {
-    static const QList<ClipGroup> all = ClipGroups::all();
-    return all;
+    static const auto *all = new QList<ClipGroup>(ClipGroups::all());
+    return *all;
 }
 
 // The group of a stored kind, as an index into groups(): the raw value compared exactly, any other kind is
 // text.
 quint8 groupOf(QByteArrayView kindRaw)
 {
-    static const QHash<QByteArray, quint8> byKind = [] {
-        QHash<QByteArray, quint8> map;
+    static const auto *byKind = [] {
+        auto *map = new QHash<QByteArray, quint8>;
         for (qsizetype g = 0; g < groups().size(); ++g) {
             for (ClipKind kind : ClipGroups::kinds(groups().at(g)))
-                map.insert(ClipKinds::raw(kind).toUtf8(), quint8(g));
+                map->insert(ClipKinds::raw(kind).toUtf8(), quint8(g));
         }
         return map;
     }();
     static const quint8 text = quint8(groups().indexOf(ClipGroup::Text));
-    return byKind.value(kindRaw.toByteArray(), text);
+    return byKind->value(kindRaw.toByteArray(), text);
 }
 
 QByteArray bytesOf(QByteArrayView utf8)
