@@ -1,11 +1,14 @@
 // The Library opened by its hot key in the running application, at 10,000 and 100,000 clips: each start a
 // fresh process under the tests' private Xvfb, left idle a few seconds after its launch, then Alt+Super+L
-// pressed through xdotool; the time from the key to the window mapped and to its first frame with cards
-// drawn and on the screen. Starts in turns over the stores, so a busy moment of the machine falls on both
-// alike; medians and ranges. Prints figures only.
+// pressed through xdotool; the time from the key's press reaching the application to the window mapped and
+// to its first frame with cards drawn and on the screen (and, beside it, from xdotool's start). Starts in
+// turns over the stores, so a busy moment of the machine falls on both alike; medians and ranges. Prints
+// figures only.
 //
-// SNIPVALE_BENCH_ROUNDS: starts per store (5). SNIPVALE_BENCH_PERF=<file>: perf records each start's
-// process from just before the key to the painted frame (one round is then enough).
+// SNIPVALE_BENCH_ROUNDS: starts per store (5). SNIPVALE_BENCH_COMPARE=<another build of this benchmark>:
+// each start of this build followed by one of that build's on the same store, figures of both.
+// SNIPVALE_BENCH_PERF=<file>: perf records each start's process from just before the key to the painted frame
+// (one round is then enough).
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "library/ui/clipgridview.h"
@@ -16,6 +19,7 @@
 
 #include "../support/underx11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +34,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -37,8 +43,9 @@
 
 namespace {
 
-// Long enough for the launch's prune check, the panel made while idle and the first indexing to settle.
-constexpr int kIdleBeforeKeyMs = 5000;
+// Long enough for the launch's prune check, the panel made while idle and the first indexing to settle, and
+// past the memory trim five seconds after the launch's work.
+constexpr int kIdleBeforeKeyMs = 8000;
 
 bool makeStore(const QString &home, int count)
 {
@@ -50,8 +57,9 @@ bool makeStore(const QString &home, int count)
     if (!store)
         return false;
     auto context = store->newContext();
-    const QStringList words{"alpha", "report", "invoice", "https://example.org/page", "deploy", "notes",
-                            "#12A37F", "someone@example.org", "kitchen", "garden"};
+    const QStringList words{"alpha",   "report", "invoice", "https://example.org/page",
+                            "deploy",  "notes",  "#12A37F", "someone@example.org",
+                            "kitchen", "garden"};
     auto *rng = QRandomGenerator::global();
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < count; ++i) {
@@ -81,12 +89,16 @@ bool makeStore(const QString &home, int count)
 
 // Watches the whole application for the Library's window being exposed and for a paint of a card grid
 // with clips in it; a zero timer queued during that paint runs once the frame went to the screen.
-class OpenWatcher : public QObject
+class OpenWatcher : public QObject, public QAbstractNativeEventFilter
 {
 public:
+    // From the start of xdotool, and from the key's press reaching the application (xdotool's own start
+    // left out).
+    QElapsedTimer sinceXdotool;
     QElapsedTimer sinceKey;
     double mappedMs = -1;
     double paintedMs = -1;
+    double fromXdotoolMs = -1;
     std::function<void()> done;
 
 protected:
@@ -96,6 +108,15 @@ protected:
             if (widget->windowHandle() == window)
                 return widget->findChild<ClipGridView *>() != nullptr;
         }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (sinceKey.isValid() || !sinceXdotool.isValid() || eventType != "xcb_generic_event_t")
+            return false;
+        if ((static_cast<xcb_generic_event_t *>(message)->response_type & ~0x80) == XCB_KEY_PRESS)
+            sinceKey.start();
         return false;
     }
 
@@ -110,10 +131,12 @@ protected:
         } else if (event->type() == QEvent::Paint && !m_queued) {
             auto *viewport = qobject_cast<QWidget *>(watched);
             auto *grid = viewport ? qobject_cast<ClipGridView *>(viewport->parentWidget()) : nullptr;
-            if (grid && grid->viewport() == viewport && grid->clipModel() && grid->clipModel()->rowCount() > 0) {
+            if (grid && grid->viewport() == viewport && grid->clipModel() &&
+                grid->clipModel()->rowCount() > 0) {
                 m_queued = true;
                 QTimer::singleShot(0, this, [this] {
                     paintedMs = sinceKey.nsecsElapsed() / 1e6;
+                    fromXdotoolMs = sinceXdotool.nsecsElapsed() / 1e6;
                     if (done)
                         done();
                 });
@@ -133,13 +156,14 @@ int runApplication(int argc, char **argv)
         QTimer::singleShot(kIdleBeforeKeyMs, delegate, [delegate] {
             auto *watcher = new OpenWatcher;
             qApp->installEventFilter(watcher);
+            qApp->installNativeEventFilter(watcher);
             auto *perf = new QProcess(delegate);
             const QString perfFile = qEnvironmentVariable("SNIPVALE_BENCH_PERF");
             if (!perfFile.isEmpty()) {
-                perf->start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"),
-                                                     QStringLiteral("-F"), QStringLiteral("2000"),
-                                                     QStringLiteral("-o"), perfFile, QStringLiteral("-p"),
-                                                     QString::number(getpid())});
+                perf->start(QStringLiteral("perf"),
+                            {QStringLiteral("record"), QStringLiteral("--call-graph=dwarf"),
+                             QStringLiteral("-F"), QStringLiteral("4000"), QStringLiteral("-o"), perfFile,
+                             QStringLiteral("-t"), QString::number(getpid())});
                 perf->waitForStarted();
                 QThread::msleep(800);
             }
@@ -150,11 +174,12 @@ int runApplication(int argc, char **argv)
                 }
                 QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_FIGURE"));
                 if (figure.open(QIODevice::WriteOnly))
-                    figure.write(QByteArray::number(watcher->mappedMs) + ' '
-                                 + QByteArray::number(watcher->paintedMs));
+                    figure.write(QByteArray::number(watcher->mappedMs) + ' ' +
+                                 QByteArray::number(watcher->paintedMs) + ' ' +
+                                 QByteArray::number(watcher->fromXdotoolMs));
                 QCoreApplication::quit();
             };
-            watcher->sinceKey.start();
+            watcher->sinceXdotool.start();
             QProcess::startDetached(QStringLiteral("xdotool"),
                                     {QStringLiteral("key"), QStringLiteral("alt+super+l")});
             QTimer::singleShot(30'000, [] { QCoreApplication::quit(); });
@@ -181,6 +206,7 @@ struct Figures
 {
     QList<double> mapped;
     QList<double> painted;
+    QList<double> fromXdotool;
 };
 
 QString medianAndRange(QList<double> values)
@@ -213,8 +239,8 @@ int main(int argc, char *argv[])
     for (int count : sizes) {
         homes << std::make_shared<QTemporaryDir>();
         if (QProcess::execute(QCoreApplication::applicationFilePath(),
-                              {QStringLiteral("--make"), homes.last()->path(), QString::number(count)})
-            != 0) {
+                              {QStringLiteral("--make"), homes.last()->path(), QString::number(count)}) !=
+            0) {
             out << "cannot make the store of " << count << " clips\n";
             return 1;
         }
@@ -222,39 +248,52 @@ int main(int argc, char *argv[])
     bool given = false;
     const int rounds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_ROUNDS", &given);
     const QString perfFile = qEnvironmentVariable("SNIPVALE_BENCH_PERF");
-    QList<Figures> figures(sizes.size());
+    QStringList builds{QCoreApplication::applicationFilePath()};
+    if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_COMPARE"))
+        builds << qEnvironmentVariable("SNIPVALE_BENCH_COMPARE");
+    QList<QList<Figures>> figuresOf(builds.size(), QList<Figures>(sizes.size()));
     for (int round = 0; round < (given && rounds > 0 ? rounds : 5); ++round) {
-        for (int i = 0; i < sizes.size(); ++i) {
-            const QString figureFile = homes[i]->filePath(QStringLiteral("figure"));
-            QFile::remove(figureFile);
-            QProcessEnvironment env = privateEnvironment(homes[i]->path());
-            env.insert(QStringLiteral("SNIPVALE_BENCH_FIGURE"), figureFile);
-            if (!perfFile.isEmpty())
-                env.insert(QStringLiteral("SNIPVALE_BENCH_PERF"), perfFile + u'.' + QString::number(sizes[i]));
-            QProcess run;
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-            if (!run.waitForFinished(120'000))
-                run.kill();
-            QFile figure(figureFile);
-            if (!figure.open(QIODevice::ReadOnly))
-                continue;
-            const QList<QByteArray> parts = figure.readAll().split(' ');
-            if (parts.size() == 2 && parts[1].toDouble() >= 0) {
-                figures[i].mapped << parts[0].toDouble();
-                figures[i].painted << parts[1].toDouble();
+        for (int b = 0; b < builds.size(); ++b)
+            for (int i = 0; i < sizes.size(); ++i) {
+                QList<Figures> &figures = figuresOf[b];
+                const QString figureFile = homes[i]->filePath(QStringLiteral("figure"));
+                QFile::remove(figureFile);
+                QProcessEnvironment env = privateEnvironment(homes[i]->path());
+                env.insert(QStringLiteral("SNIPVALE_BENCH_FIGURE"), figureFile);
+                if (!perfFile.isEmpty())
+                    env.insert(QStringLiteral("SNIPVALE_BENCH_PERF"),
+                               perfFile + u'.' + QString::number(sizes[i]));
+                QProcess run;
+                run.setProcessEnvironment(env);
+                run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                run.start(builds[b], {QStringLiteral("--run")});
+                if (!run.waitForFinished(120'000))
+                    run.kill();
+                QFile figure(figureFile);
+                if (!figure.open(QIODevice::ReadOnly))
+                    continue;
+                const QList<QByteArray> parts = figure.readAll().split(' ');
+                if (parts.size() == 3 && parts[1].toDouble() >= 0) {
+                    figures[i].mapped << parts[0].toDouble();
+                    figures[i].painted << parts[1].toDouble();
+                    figures[i].fromXdotool << parts[2].toDouble();
+                }
             }
+    }
+    for (int b = 0; b < builds.size(); ++b)
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QList<Figures> &figures = figuresOf[b];
+            const QString clips = QLocale(QLocale::English).toString(sizes[i]);
+            out << "== " << clips << " clips, " << figures[i].painted.size() << " starts";
+            if (b > 0)
+                out << " of " << builds[b];
+            out << "\n";
+            out << "  hot key → window mapped:  " << medianAndRange(figures[i].mapped) << "\n";
+            out << "  hot key → window painted: " << medianAndRange(figures[i].painted) << "\n";
+            out << "  xdotool started → painted: " << medianAndRange(figures[i].fromXdotool) << "\n";
         }
-    }
     for (int i = 0; i < sizes.size(); ++i) {
-        const QString clips = QLocale(QLocale::English).toString(sizes[i]);
-        out << "== " << clips << " clips, " << figures[i].painted.size() << " starts\n";
-        out << "  hot key → window mapped:  " << medianAndRange(figures[i].mapped) << "\n";
-        out << "  hot key → window painted: " << medianAndRange(figures[i].painted) << "\n";
-    }
-    for (int i = 0; i < sizes.size(); ++i) {
-        QList<double> painted = figures[i].painted;
+        QList<double> painted = figuresOf[0][i].painted;
         std::sort(painted.begin(), painted.end());
         out << QStringLiteral("row: Library at 100,000: hot key → window painted | %1 clips | %2 | target "
                               "150 ms\n")
