@@ -1,5 +1,6 @@
-// The three windows: one of each, kept when closed; nothing made or shown by the preparation ahead; the activation policy; the relock when nothing is on
-// screen any more; the settings page; the saved size; launch at login.
+// The three windows: one of each, kept when closed; nothing made or shown by the preparation ahead; the
+// activation policy; the relock when nothing is on screen any more; the settings page; the saved size; launch
+// at login.
 #include "snipvalewidgettest.h"
 
 #include "shellfakes.h"
