@@ -17,6 +17,7 @@
 #include "model/modelstore.h"
 #include "views/cliplistmodel.h"
 
+#include "../support/procstatus.h"
 #include "../support/underx11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -99,6 +100,7 @@ public:
     double mappedMs = -1;
     double paintedMs = -1;
     double fromXdotoolMs = -1;
+    qint64 idleRssKiB = 0;
     std::function<void()> done;
 
 protected:
@@ -155,6 +157,7 @@ int runApplication(int argc, char **argv)
     hooks.launched = [](AppDelegate *delegate) {
         QTimer::singleShot(kIdleBeforeKeyMs, delegate, [delegate] {
             auto *watcher = new OpenWatcher;
+            watcher->idleRssKiB = procStatusKiB("VmRSS");
             qApp->installEventFilter(watcher);
             qApp->installNativeEventFilter(watcher);
             auto *perf = new QProcess(delegate);
@@ -176,7 +179,8 @@ int runApplication(int argc, char **argv)
                 if (figure.open(QIODevice::WriteOnly))
                     figure.write(QByteArray::number(watcher->mappedMs) + ' ' +
                                  QByteArray::number(watcher->paintedMs) + ' ' +
-                                 QByteArray::number(watcher->fromXdotoolMs));
+                                 QByteArray::number(watcher->fromXdotoolMs) + ' ' +
+                                 QByteArray::number(watcher->idleRssKiB));
                 QCoreApplication::quit();
             };
             watcher->sinceXdotool.start();
@@ -207,6 +211,7 @@ struct Figures
     QList<double> mapped;
     QList<double> painted;
     QList<double> fromXdotool;
+    QList<double> idleMiB;
 };
 
 QString medianAndRange(QList<double> values)
@@ -273,7 +278,8 @@ int main(int argc, char *argv[])
                 if (!figure.open(QIODevice::ReadOnly))
                     continue;
                 const QList<QByteArray> parts = figure.readAll().split(' ');
-                if (parts.size() == 3 && parts[1].toDouble() >= 0) {
+                if (parts.size() == 4 && parts[1].toDouble() >= 0) {
+                    figures[i].idleMiB << parts[3].toDouble() / 1024;
                     figures[i].mapped << parts[0].toDouble();
                     figures[i].painted << parts[1].toDouble();
                     figures[i].fromXdotool << parts[2].toDouble();
@@ -291,6 +297,11 @@ int main(int argc, char *argv[])
             out << "  hot key → window mapped:  " << medianAndRange(figures[i].mapped) << "\n";
             out << "  hot key → window painted: " << medianAndRange(figures[i].painted) << "\n";
             out << "  xdotool started → painted: " << medianAndRange(figures[i].fromXdotool) << "\n";
+            QList<double> idle = figures[i].idleMiB;
+            std::sort(idle.begin(), idle.end());
+            if (!idle.isEmpty())
+                out << QString::asprintf("  resident before the key:   %.1f MiB median\n",
+                                         idle.at(idle.size() / 2));
         }
     for (int i = 0; i < sizes.size(); ++i) {
         QList<double> painted = figuresOf[0][i].painted;
