@@ -17,6 +17,7 @@
 #include "model/modelstore.h"
 #include "views/cliplistmodel.h"
 
+#include "../../tests/support/privatehome.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
 
@@ -157,7 +158,7 @@ int runApplication(int argc, char **argv)
     hooks.launched = [](AppDelegate *delegate) {
         QTimer::singleShot(kIdleBeforeKeyMs, delegate, [delegate] {
             auto *watcher = new OpenWatcher;
-            watcher->idleRssKiB = procStatusKiB("VmRSS");
+            watcher->idleRssKiB = procStatusKiB("VmRSS:");
             qApp->installEventFilter(watcher);
             qApp->installNativeEventFilter(watcher);
             auto *perf = new QProcess(delegate);
@@ -190,20 +191,6 @@ int runApplication(int argc, char **argv)
         });
     };
     return launchApp(argc, argv, hooks);
-}
-
-QProcessEnvironment privateEnvironment(const QString &home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    const QString runtime = home + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    return env;
 }
 
 struct Figures
@@ -263,7 +250,7 @@ int main(int argc, char *argv[])
                 QList<Figures> &figures = figuresOf[b];
                 const QString figureFile = homes[i]->filePath(QStringLiteral("figure"));
                 QFile::remove(figureFile);
-                QProcessEnvironment env = privateEnvironment(homes[i]->path());
+                QProcessEnvironment env = privateHomeEnvironment(homes[i]->path());
                 env.insert(QStringLiteral("SNIPVALE_BENCH_FIGURE"), figureFile);
                 if (!perfFile.isEmpty())
                     env.insert(QStringLiteral("SNIPVALE_BENCH_PERF"),
