@@ -115,8 +115,6 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
             hooks.launched(&delegate);
         // The hot key's first showing then finds the panel made, after the tray and capture have started.
         panel.prepareWhenIdle();
-        // And the first Library or Settings window finds the process ready for windows with a menu bar.
-        WindowManager::shared()->prepareWhenIdle();
     });
     const int status = app.exec();
     ShellPanel::setShared(nullptr);

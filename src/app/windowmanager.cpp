@@ -10,15 +10,12 @@
 #include "settings/settingspage.h"
 #include "style/themedroot.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
-#include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -188,17 +185,6 @@ void WindowManager::showLibrary()
                                    kLibraryFrame);
     }
     present(m_library);
-}
-
-void WindowManager::prepareWhenIdle(int delayMs)
-{
-    QTimer::singleShot(delayMs, this, [this] {
-        if (m_library || m_settings)
-            return;
-        // A menu bar's extension button asks the style for its icon, and the first picture file read by the
-        // process loads every image format plugin: more than half the making of a window with a menu bar.
-        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    });
 }
 
 void WindowManager::showSettings(const std::optional<QString> &page)

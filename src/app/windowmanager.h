@@ -28,8 +28,6 @@ public:
     static constexpr int kLibraryWidth = 1120, kLibraryHeight = 740;
     static constexpr int kSettingsWidth = 860, kSettingsHeight = 620;
     static constexpr int kOnboardingWidth = 560, kOnboardingHeight = 680;
-    // After the panel's own preparation, which starts a second after the launch.
-    static constexpr int kPrepareDelayMs = 2500;
     static inline const QString kLibraryFrame = QStringLiteral("SnipvaleLibrary");
     static inline const QString kSettingsFrame = QStringLiteral("SnipvaleSettings2");
 
@@ -56,9 +54,6 @@ public:
     }
 
     void showLibrary();
-    // Once the launch is idle, what making the first window needs of the whole process is made ahead, so
-    // the first Library or Settings window opens without it; no window is made and nothing is shown.
-    void prepareWhenIdle(int delayMs = kPrepareDelayMs);
     // page: a settings page's raw value, stored under "settingsPage" first; none keeps the page last shown.
     void showSettings(const std::optional<QString> &page = std::nullopt);
     void showOnboarding();

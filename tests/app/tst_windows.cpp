@@ -1,6 +1,5 @@
-// The three windows: one of each, kept when closed; nothing made or shown by the preparation ahead; the
-// activation policy; the relock when nothing is on screen any more; the settings page; the saved size; launch
-// at login.
+// The three windows: one of each, kept when closed; the activation policy; the relock when nothing is on
+// screen any more; the settings page; the saved size; launch at login.
 #include "snipvalewidgettest.h"
 
 #include "shellfakes.h"
@@ -90,23 +89,6 @@ private Q_SLOTS:
         QCOMPARE(f.windows->libraryWindow(), library);
         QVERIFY(library->isVisible());
         QCOMPARE(field->text(), QStringLiteral("kept"));
-        QCOMPARE(f.libraryRoots, 1);
-    }
-
-    void preparingAheadShowsAndMakesNothing()
-    {
-        WindowFixture f;
-        f.windows->prepareWhenIdle(0);
-        QTest::qWait(20);
-        QCOMPARE(f.libraryRoots, 0);
-        QVERIFY(!f.windows->libraryWindow() && !f.windows->settingsWindow());
-        QVERIFY(!f.windows->isAnyWindowVisible());
-        QCOMPARE(f.windows->activationPolicy(), WindowManager::ActivationPolicy::Accessory);
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            QVERIFY(!widget->isVisible());
-        // A window made after it is the one the user would have had.
-        f.windows->showLibrary();
-        QCOMPARE(f.windows->libraryWindow()->windowTitle(), QStringLiteral("Snipvale"));
         QCOMPARE(f.libraryRoots, 1);
     }
 
