@@ -2,7 +2,8 @@
 // application installs, and the texts that carry a count are worded in it. French counts zero as singular, so its
 // zero rows guard the order of the two plural forms; Japanese, Korean and Chinese have one form only, so their rows
 // show that a count of one gets no English singular left over; Russian has three forms (one, few, many) chosen by
-// the last digits, so its rows take 1, 2–4, 5, 11 and 21.
+// the last digits, so its rows take 1, 2–4, 5, 11 and 21; Arabic has six forms, and its rows take each one the
+// texts reach.
 #include "snipvalewidgettest.h"
 
 #include "backup/backupservice.h"
