@@ -1127,7 +1127,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over </source>
-        <translation>सहेजी नहीं गईं: इससे बड़ी फ़ाइलें </translation>
+        <translation>सहेजा नहीं गया: फ़ाइलें इस आकार से बड़ी हैं: </translation>
     </message>
 </context>
 <context>
