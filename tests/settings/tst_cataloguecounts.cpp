@@ -141,6 +141,20 @@ private Q_SLOTS:
         QTest::newRow("ur: clear several") << "ur" << "clear" << 3 << 0 << 0 << "“Work” سے 3 کلپس حذف کریں؟";
         QTest::newRow("ur: zero is plural") << "ur" << "script size" << 0 << 1 << 0 << "0 سطریں، 1 حرف";
         QTest::newRow("ur: hours") << "ur" << "delete after" << 120 << 0 << 0 << "اس کے بعد حذف کریں: 2 گھنٹے";
+
+        QTest::newRow("hi: AI apps one") << "hi" << "AI apps" << 1 << 0 << 0 << "चालू। 1 AI ऐप जुड़ा है";
+        QTest::newRow("hi: AI apps several") << "hi" << "AI apps" << 2 << 0 << 0 << "चालू। 2 AI ऐप जुड़े हैं";
+        QTest::newRow("hi: an hour") << "hi" << "delete after" << 60 << 0 << 0 << "इसके बाद मिटाएँ: 1 घंटा";
+        QTest::newRow("hi: script size") << "hi" << "script size" << 3 << 1 << 0 << "3 पंक्तियाँ, 1 वर्ण";
+        QTest::newRow("hi: import") << "hi" << "import" << 1 << 2 << 3
+                                    << "आयात किए गए: 1 क्लिप (2 पहले से मौजूद) और 3 अन्य आइटम।";
+
+        QTest::newRow("nl: clear one") << "nl" << "clear" << 1 << 0 << 0 << "1 knipsel uit “Work” verwijderen?";
+        QTest::newRow("nl: clear several") << "nl" << "clear" << 3 << 0 << 0 << "3 knipsels uit “Work” verwijderen?";
+        QTest::newRow("nl: a minute") << "nl" << "delete after" << 1 << 0 << 0 << "verwijderen na 1 minuut";
+        QTest::newRow("nl: import") << "nl" << "import" << 1 << 0 << 2
+                                    << "Geïmporteerd: 1 knipsel (0 al aanwezig) en 2 andere items.";
+        QTest::newRow("nl: days ago") << "nl" << "days ago" << 1 << 0 << 0 << "1 dag geleden";
     }
     void counts()
     {
