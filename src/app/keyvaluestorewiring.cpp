@@ -23,5 +23,7 @@ void installKeyValueStore(Defaults *defaults)
     auto *store = new SyncFolderKeyValueStore(SyncFolder::defaultRoot(), device, PlatformLayers::clock(),
                                               PlatformLayers::localKeyValueFile());
     // As with the clips' export: without Syncthing running the file waits in the folder for its next scan.
+    QObject::connect(store, &SyncFolderKeyValueStore::written, store,
+                     [] { PlatformLayers::syncthing()->rescanFolder([](const QString &) {}); });
     PlatformLayers::setKeyValueStore(store);
 }
