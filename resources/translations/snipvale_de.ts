@@ -5036,6 +5036,10 @@
         <translation>Snipvale neu starten, um die Synchronisation erneut zu versuchen</translation>
     </message>
     <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>Die Einstellungen werden nicht synchronisiert: %1</translation>
+    </message>
+    <message>
         <source>Clips, boards, snippets, custom transforms and your settings sync through the Syncthing folder. If a computer looks different, check this section on both: each needs Syncthing running, the folder shared with the other and a working connection.</source>
         <translation>Einträge, Pinnwände, Textbausteine, eigene Umwandlungen und Ihre Einstellungen werden über den Syncthing-Ordner synchronisiert. Sieht ein Computer anders aus, prüfen Sie diesen Abschnitt auf beiden: Auf jedem muss Syncthing laufen, der Ordner mit dem anderen geteilt sein und eine Verbindung bestehen.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "model/syncfolderkeyvaluestore.h"
 #include "platform/platformlayers.h"
 #include "platform/privatetemp.h"
+#include "platform/syncthing.h"
 
 #include <QStandardPaths>
 
@@ -19,6 +20,10 @@ void installKeyValueStore(Defaults *defaults)
     const QUuid device = SyncFolder::deviceIdFor(data + QLatin1Char('/') + ModelStore::kFileName);
     if (device.isNull())
         return;
-    PlatformLayers::setKeyValueStore(new SyncFolderKeyValueStore(
-        SyncFolder::defaultRoot(), device, PlatformLayers::clock(), PlatformLayers::localKeyValueFile()));
+    auto *store = new SyncFolderKeyValueStore(SyncFolder::defaultRoot(), device, PlatformLayers::clock(),
+                                              PlatformLayers::localKeyValueFile());
+    // As with the clips' export: without Syncthing running the file waits in the folder for its next scan.
+    QObject::connect(store, &SyncFolderKeyValueStore::written, store,
+                     [] { PlatformLayers::syncthing()->rescanFolder([](const QString &) {}); });
+    PlatformLayers::setKeyValueStore(store);
 }

@@ -29,8 +29,10 @@ void startSyncMirror()
     if (!mirror || !cloudSyncActive())
         return;
     // Without Syncthing running the files wait in the folder for its next scan; the sync page says why.
-    QObject::connect(mirror, &SyncFolderMirror::exported, mirror,
-                     [] { PlatformLayers::syncthing()->rescanFolder([](const QString &) {}); });
+    auto rescan = [] { PlatformLayers::syncthing()->rescanFolder([](const QString &) {}); };
+    QObject::connect(mirror, &SyncFolderMirror::exported, mirror, rescan);
     // The mirror starts once the monitor is there to show its passes.
     mirror->start(ClipService::shared());
+    // What the last run wrote as it quit may not have been scanned yet: its clips or its settings.
+    rescan();
 }

@@ -7,6 +7,6 @@
 void installSyncMirror();
 
 // Once the clip service and the sync monitor exist: an import tells the views and cleans up repeated clips,
-// each export asks the user's Syncthing to look at the folder now rather than at its next scan, and the
-// mirror starts when the store opened mirrored.
+// the start and each export ask the user's Syncthing to look at the folder now rather than at its next scan,
+// and the mirror starts when the store opened mirrored.
 void startSyncMirror();

@@ -5,6 +5,7 @@
 #include "model/syncfolder.h"
 #include "model/uuidtext.h"
 #include "platform/background.h"
+#include "platform/platformlayers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,12 +97,26 @@ bool SyncFolderMirror::openMirrored(const QString &, const QString &storePath, Q
 void SyncFolderMirror::checkAccountStatus(
     const QString &, std::function<void(CloudAccountStatus, std::optional<CloudError>)> done)
 {
-    if (!m_device.isNull() && QFileInfo(m_root + QStringLiteral("/snipvale.json")).isFile()) {
-        done(CloudAccountStatus::Available, std::nullopt);
-        return;
-    }
-    done(CloudAccountStatus::CouldNotDetermine,
-         CloudError{tr("The sync folder %1 is not set up.").arg(m_root), 0});
+    // The folder being set up says nothing about whether anything carries it to the other computers: the
+    // user's Syncthing does, so its state is the account's.
+    Syncthing *syncthing = m_syncthing ? m_syncthing.data() : PlatformLayers::syncthing();
+    syncthing->checkStatus([done = std::move(done)](const SyncthingStatus &status) {
+        switch (status.state) {
+        case SyncthingStatus::State::Running:
+            done(CloudAccountStatus::Available, std::nullopt);
+            return;
+        case SyncthingStatus::State::NotInstalled:
+            done(CloudAccountStatus::NoAccount, std::nullopt);
+            return;
+        case SyncthingStatus::State::NotRunning:
+            done(CloudAccountStatus::TemporarilyUnavailable, std::nullopt);
+            return;
+        case SyncthingStatus::State::Unusable:
+            done(CloudAccountStatus::Restricted, CloudError{status.problem, 0});
+            return;
+        }
+        done(CloudAccountStatus::CouldNotDetermine, std::nullopt);
+    });
 }
 
 void SyncFolderMirror::start(ClipService *service)

@@ -2,6 +2,7 @@
 
 #include "model/syncexchange.h"
 #include "platform/cloudmirror.h"
+#include "platform/syncthing.h"
 
 #include <QFileSystemWatcher>
 #include <QPointer>
@@ -36,6 +37,8 @@ public:
 
     bool openMirrored(const QString &containerIdentifier, const QString &storePath,
                       QString *errorText) override;
+    // The user's Syncthing answers: running is available, not installed is no account, not running is
+    // for now, and one that cannot be used from here is restricted, with its reason.
     void checkAccountStatus(const QString &containerIdentifier,
                             std::function<void(CloudAccountStatus, std::optional<CloudError>)> done) override;
     bool isProductionEnvironment() const override { return true; }
@@ -57,6 +60,8 @@ public:
     void setExportDelay(int ms);
     void setRescanInterval(int ms);
     void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }
+    // The Syncthing whose state is the account's; the platform's unless set.
+    void setSyncthing(Syncthing *syncthing) { m_syncthing = syncthing; }
     // The name the manifest gives this device; the host name unless set.
     void setDeviceName(const QString &name) { m_deviceName = name; }
 
@@ -94,6 +99,7 @@ private:
     QTimer m_rescanTimer;
     QFileSystemWatcher m_watcher;
     std::function<qint64()> m_wallClock;
+    QPointer<Syncthing> m_syncthing;
     QList<SyncSkipped> m_skipped;
     bool m_lastImportFailed = false;
 };

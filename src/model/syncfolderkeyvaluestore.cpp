@@ -112,6 +112,11 @@ SyncFolderKeyValueStore::SyncFolderKeyValueStore(const QString &root, const QUui
     }
     m_owed = !loaded;
 
+    // Told in a later turn: the writes of one turn are one notice, and the one this constructor makes
+    // reaches whoever connects right after it.
+    m_announceWrite.setSingleShot(true);
+    m_announceWrite.setInterval(0);
+    connect(&m_announceWrite, &QTimer::timeout, this, &SyncFolderKeyValueStore::written);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &SyncFolderKeyValueStore::rescan);
@@ -356,6 +361,7 @@ bool SyncFolderKeyValueStore::writeOwn()
     m_folderProblem.clear();
     m_ownProblem.clear();
     updateStatus();
+    m_announceWrite.start();
     return true;
 }
 

@@ -70,6 +70,9 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
+    // This device's file in the folder was written (once for the writes of one turn of the event loop): the
+    // engine may be asked to look at it now.
+    void written();
 
 private:
     // False when this device has no readable file of its own in the folder yet.
@@ -97,5 +100,6 @@ private:
     QString m_shownStatus;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+    QTimer m_announceWrite;
     ClockTimer *m_rescanTimer;
 };

@@ -1,6 +1,7 @@
 #include "model/syncmonitor.h"
 
 #include "model/modelcontainer.h"
+#include "model/syncfolderkeyvaluestore.h"
 #include "platform/platformlayers.h"
 
 #include <QCoreApplication>
@@ -22,10 +23,31 @@ SyncMonitor::SyncMonitor(CloudMirror *mirror, const StoreState &store, QObject *
 
 SyncMonitor *SyncMonitor::shared()
 {
-    static SyncMonitor *instance = new SyncMonitor(
-        PlatformLayers::cloudMirror(),
-        StoreState{cloudSyncActive(), cloudSyncStatusText(), storeIsKept(), localStoreError()});
+    static SyncMonitor *instance = [] {
+        auto *monitor = new SyncMonitor(
+            PlatformLayers::cloudMirror(),
+            StoreState{cloudSyncActive(), cloudSyncStatusText(), storeIsKept(), localStoreError()});
+        monitor->followSettings(qobject_cast<SyncFolderKeyValueStore *>(PlatformLayers::keyValueStore()));
+        return monitor;
+    }();
     return instance;
+}
+
+void SyncMonitor::followSettings(SyncFolderKeyValueStore *settings)
+{
+    if (!settings)
+        return;
+    auto follow = [this, settings] { setSettingsProblem(settings->statusText()); };
+    connect(settings, &SyncFolderKeyValueStore::statusChanged, this, follow);
+    follow();
+}
+
+void SyncMonitor::setSettingsProblem(const QString &text)
+{
+    if (text == m_settingsProblem)
+        return;
+    m_settingsProblem = text;
+    Q_EMIT changed();
 }
 
 QString SyncMonitor::cloudEnvironmentLabel() const
@@ -105,7 +127,9 @@ void SyncMonitor::applyAccountStatus(CloudAccountStatus status, const std::optio
         m_accountOK = true;
         break;
     case CloudAccountStatus::Restricted:
-        m_account = tr("Syncthing refuses Snipvale's requests");
+        // Syncthing's own reason tells the user what to mend.
+        m_account = error && !error->description.isEmpty() ? error->description
+                                                           : tr("Syncthing refuses Snipvale's requests");
         m_accountOK = false;
         break;
     case CloudAccountStatus::NoAccount:

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class SyncFolderKeyValueStore;
+
 // Whether the store is mirrored to the cloud and how the mirroring is going, as short texts and flags
 // for the sync status section.
 class SyncMonitor : public QObject
@@ -37,6 +39,10 @@ public:
     std::optional<QString> lastError() const { return m_lastError; }
     QString activity() const { return m_activity; }
     bool syncing() const { return m_syncing; }
+    // Why this device's settings do not go through the sync folder; empty while they do.
+    QString settingsProblem() const { return m_settingsProblem; }
+    // The settings travel by a store of their own, with problems of its own that the status shows too.
+    void followSettings(SyncFolderKeyValueStore *settings);
     const StoreState &store() const { return m_store; }
 
     bool isProductionCloudEnvironment() const { return m_production; }
@@ -63,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void handleEvent(const CloudMirrorEvent &event);
+    void setSettingsProblem(const QString &text);
 
     QPointer<CloudMirror> m_mirror;
     StoreState m_store;
@@ -73,6 +80,7 @@ private:
     std::optional<QString> m_lastError;
     QString m_activity;
     bool m_syncing = false;
+    QString m_settingsProblem;
     std::function<void()> m_importHandler;
     Launcher m_launcher;
     std::function<void()> m_quitter;

@@ -18,6 +18,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
 #include "platform/fake/fakesearchindex.h"
+#include "platform/fake/fakesyncthing.h"
 #include "platform/fake/faketextrecognizer.h"
 
 #include <QDirIterator>
@@ -263,6 +264,8 @@ QString segmentPath(const Device &d, qint64 seq)
 } // namespace
 
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(SyncthingStatus::State)
+Q_DECLARE_METATYPE(CloudAccountStatus)
 
 class TestSyncMirror : public QObject
 {
@@ -605,6 +608,48 @@ private Q_SLOTS:
         QFile file(a.root() + QStringLiteral("/snipvale.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), marker);
+    }
+
+    void accountIsTheUsersSyncthing_data()
+    {
+        QTest::addColumn<SyncthingStatus::State>("state");
+        QTest::addColumn<CloudAccountStatus>("status");
+        QTest::addColumn<QString>("account");
+        using State = SyncthingStatus::State;
+        QTest::newRow("running") << State::Running << CloudAccountStatus::Available
+                                 << QStringLiteral("Syncthing is running");
+        QTest::newRow("not installed")
+            << State::NotInstalled << CloudAccountStatus::NoAccount
+            << QStringLiteral("Syncthing isn't set up on this computer. See below how to start it.");
+        QTest::newRow("not running") << State::NotRunning << CloudAccountStatus::TemporarilyUnavailable
+                                     << QStringLiteral("Syncthing isn't running");
+        QTest::newRow("unusable") << State::Unusable << CloudAccountStatus::Restricted
+                                  << QStringLiteral("Syncthing refused the API key.");
+    }
+    // Whether anything carries the folder to the other computers is the user's Syncthing's to say, also
+    // for a folder that is set up.
+    void accountIsTheUsersSyncthing()
+    {
+        QFETCH(SyncthingStatus::State, state);
+        QFETCH(CloudAccountStatus, status);
+        QFETCH(QString, account);
+        Device a(QStringLiteral("a"));
+        QVERIFY(a.opened);
+        FakeSyncthing syncthing;
+        syncthing.status.state = state;
+        if (state == SyncthingStatus::State::Unusable)
+            syncthing.status.problem = QStringLiteral("Syncthing refused the API key.");
+        a.mirror->setSyncthing(&syncthing);
+
+        std::optional<CloudAccountStatus> answered;
+        a.mirror->checkAccountStatus(kCloudContainerIdentifier,
+                                     [&](CloudAccountStatus s, std::optional<CloudError>) { answered = s; });
+        QTRY_VERIFY(answered);
+        QCOMPARE(*answered, status);
+        SyncMonitor monitor(a.mirror.get(), {true, std::nullopt, true, QString()});
+        QTRY_COMPARE(monitor.account(), account);
+        QCOMPARE(monitor.accountOK(), status == CloudAccountStatus::Available);
+        QCOMPARE(syncthing.statusChecks, 2);
     }
 
     void anExportCutOffBeforeTheStoreNotedItIsNotNumberedAgain()

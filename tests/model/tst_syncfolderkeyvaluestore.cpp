@@ -358,6 +358,32 @@ private Q_SLOTS:
         QCOMPARE(reopened->data(QStringLiteral("mine")), QByteArray("2"));
     }
 
+    // Each write of this device's file is told once, so that the engine is asked to look at the folder; a
+    // write that did not happen is not told.
+    void writesAreAnnouncedOncePerTurn()
+    {
+        const QString root = fresh();
+        FakeClock clock(kBase);
+        auto a = open(root, kA, &clock);
+        // The first file, written while the store opens, reaches whoever connects right after.
+        QSignalSpy written(a.get(), &SyncFolderKeyValueStore::written);
+        QTRY_COMPARE(written.count(), 1);
+        a->setValue(kKey, QByteArray("one"));
+        a->setValue(QStringLiteral("other"), QByteArray("two"));
+        QTRY_COMPARE(written.count(), 2);
+        a->setValue(kKey, QByteArray("one"));
+        QTest::qWait(20);
+        QCOMPARE(written.count(), 2);
+
+        const QString tmp = deviceDir(root, kA) + QStringLiteral("/tmp");
+        QVERIFY(QDir(tmp).removeRecursively());
+        writeFile(tmp, "in the way");
+        a->setValue(kKey, QByteArray("not written"));
+        QTest::qWait(20);
+        QCOMPARE(written.count(), 2);
+        QVERIFY(!a->statusText().isEmpty());
+    }
+
     void ownFileOfANewerFormatIsNeverWrittenOver()
     {
         const QString root = fresh();

@@ -4,6 +4,7 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/syncfolder.h"
+#include "model/syncfolderkeyvaluestore.h"
 #include "model/syncmonitor.h"
 #include "model/ui/syncstatussection.h"
 #include "platform/fake/fakeclock.h"
@@ -173,6 +174,42 @@ private Q_SLOTS:
         mirror.answerAccount(CloudAccountStatus::CouldNotDetermine);
         QCoreApplication::processEvents();
         QCOMPARE(text(&section, "account"), QStringLiteral("Couldn't check Syncthing"));
+    }
+
+    // The settings' own store in the folder: what keeps it from the folder is shown beside the clips'
+    // problems, and goes when it is mended.
+    void settingsProblemIsShown()
+    {
+        QTemporaryDir dir;
+        FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
+        const QUuid device = QUuid::fromString(QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001"));
+        SyncFolderKeyValueStore settings(dir.path(), device, &clock, QString());
+        FakeCloudMirror mirror;
+        SyncMonitor monitor(&mirror, {true, std::nullopt, true, QString()});
+        monitor.followSettings(&settings);
+        SyncStatusSection section(&monitor);
+        section.show();
+        mirror.answerAccount(CloudAccountStatus::Available);
+        QCoreApplication::processEvents();
+        QVERIFY(!shown(&section, "settingsProblem"));
+        QCOMPARE(section.statusDotColor(), kGreen);
+
+        const QString tmp = QFileInfo(settings.filePath()).absolutePath() + QStringLiteral("/tmp");
+        QVERIFY(QDir(tmp).removeRecursively());
+        QFile blocker(tmp);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        settings.setValue(QStringLiteral("k"), QByteArray("v"));
+        QVERIFY(shown(&section, "settingsProblem"));
+        QCOMPARE(text(&section, "settingsProblem"),
+                 QStringLiteral("Settings aren't syncing: %1").arg(settings.statusText()));
+        QVERIFY(text(&section, "settingsProblem").contains(QStringLiteral("cannot be written")));
+        QCOMPARE(section.statusDotColor(), kOrange);
+
+        QVERIFY(QFile::remove(tmp));
+        QVERIFY(settings.synchronize());
+        QVERIFY(!shown(&section, "settingsProblem"));
+        QCOMPARE(section.statusDotColor(), kGreen);
     }
 
     void clipCountFollowsTheStatistics()

@@ -259,10 +259,7 @@ private Q_SLOTS:
 
     void startPeers()
     {
-        // The settings file is written by the settings store, which leaves it to the engine to notice, as
-        // Syncthing does with the watching it has on by default.
-        for (SyncthingDaemon *daemon : {&m_pair.a, &m_pair.b})
-            QVERIFY(daemon->setFolderWatched(kFolder, true));
+        // Still without Syncthing's own watching: the settings file, too, travels because the app asked.
         for (auto [peer, a] : {std::pair{&m_a, true}, std::pair{&m_b, false}}) {
             const QString error = peer->start(home(a));
             QVERIFY2(error.isEmpty(), qPrintable(error));

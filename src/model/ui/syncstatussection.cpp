@@ -131,6 +131,10 @@ SyncStatusSection::SyncStatusSection(SyncMonitor *monitor, QWidget *parent)
     m_error->setObjectName(QStringLiteral("lastError"));
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_error);
+    m_settingsProblem = captionLabel(this, SystemColors::red());
+    m_settingsProblem->setObjectName(QStringLiteral("settingsProblem"));
+    m_settingsProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_settingsProblem);
     m_restart = new QPushButton(tr("Restart Snipvale to retry sync"), this);
     m_restart->setObjectName(QStringLiteral("restart"));
     layout->addWidget(m_restart, 0, Qt::AlignLeft);
@@ -174,7 +178,8 @@ QColor SyncStatusSection::statusDotColor() const
 {
     if (!m_monitor)
         return SystemColors::orange();
-    if (!m_monitor->store().cloudSyncActive || m_monitor->lastError() || !m_monitor->accountOK())
+    if (!m_monitor->store().cloudSyncActive || m_monitor->lastError() || !m_monitor->accountOK() ||
+        !m_monitor->settingsProblem().isEmpty())
         return SystemColors::orange();
     return m_monitor->syncing() ? SystemColors::blue() : SystemColors::green();
 }
@@ -216,4 +221,7 @@ void SyncStatusSection::refresh()
     m_restart->setVisible(error.has_value());
     if (error)
         m_error->setText(*error);
+    const QString settingsProblem = m_monitor->settingsProblem();
+    m_settingsProblem->setVisible(!settingsProblem.isEmpty());
+    m_settingsProblem->setText(tr("Settings aren't syncing: %1").arg(settingsProblem));
 }

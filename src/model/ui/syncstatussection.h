@@ -43,5 +43,6 @@ private:
     QLabel *m_lastSuccess;
     QLabel *m_clips;
     QLabel *m_error;
+    QLabel *m_settingsProblem;
     QPushButton *m_restart;
 };
