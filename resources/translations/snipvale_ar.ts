@@ -5047,10 +5047,6 @@
         <translation>مجلد المزامنة ليس مجلد Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>مجلد المزامنة %1 غير معدّ.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>المخزن مغلق.</translation>
     </message>
@@ -5186,6 +5182,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>لا تُحفظ القصاصات: %1 كل ما يُنسخ الآن سيضيع عند إنهاء Snipvale.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>لا تتم مزامنة الإعدادات: %1</translation>
     </message>
 </context>
 <context>

@@ -4911,10 +4911,6 @@
         <translation>Der Sync-Ordner ist kein Snipvale-Ordner.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>Der Sync-Ordner %1 ist nicht eingerichtet.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>Der Speicher ist geschlossen.</translation>
     </message>

@@ -4911,10 +4911,6 @@
         <translation>La carpeta de sincronización no es una carpeta de Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>La carpeta de sincronización %1 no está configurada.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>El almacén está cerrado.</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>No se están guardando los recortes: %1 Todo lo que se copie ahora se perderá al salir de Snipvale.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>La configuración no se está sincronizando: %1</translation>
     </message>
 </context>
 <context>

@@ -4911,10 +4911,6 @@
         <translation>Le dossier de synchronisation n’est pas un dossier Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>Le dossier de synchronisation %1 n’est pas configuré.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>Le stockage est fermé.</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>Les éléments ne sont pas enregistrés&#xa0;: %1 Tout ce qui est copié maintenant sera perdu à la fermeture de Snipvale.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>Les paramètres ne sont pas synchronisés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -4911,10 +4911,6 @@
         <translation>सिंक फ़ोल्डर Snipvale का फ़ोल्डर नहीं है।</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>सिंक फ़ोल्डर %1 सेट नहीं है।</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>स्टोर बंद है।</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>क्लिप सहेजी नहीं जा रहीं: %1 अभी नक़ल की गई हर चीज़ Snipvale बंद होने पर खो जाएगी।</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>सेटिंग्स सिंक नहीं हो रही हैं: %1</translation>
     </message>
 </context>
 <context>

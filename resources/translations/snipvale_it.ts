@@ -4911,10 +4911,6 @@
         <translation>La cartella di sincronizzazione non è una cartella di Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>La cartella di sincronizzazione %1 non è configurata.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>L’archivio è chiuso.</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>Gli elementi non vengono salvati: %1 Tutto ciò che copi ora andrà perso alla chiusura di Snipvale.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>Le impostazioni non vengono sincronizzate: %1</translation>
     </message>
 </context>
 <context>

@@ -4877,10 +4877,6 @@
         <translation>同期フォルダーは Snipvale のフォルダーではありません。</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>同期フォルダー %1 が設定されていません。</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>ストアは閉じられています。</translation>
     </message>
@@ -5016,6 +5012,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>クリップは保存されていません: %1 今コピーしたものはすべて Snipvale の終了時に失われます。</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>設定が同期されていません: %1</translation>
     </message>
 </context>
 <context>

@@ -4877,10 +4877,6 @@
         <translation>동기화 폴더가 Snipvale 폴더가 아닙니다.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>동기화 폴더 %1이(가) 설정되지 않았습니다.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>저장소가 닫혀 있습니다.</translation>
     </message>
@@ -5016,6 +5012,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>클립이 저장되지 않고 있습니다: %1 지금 복사하는 모든 것은 Snipvale을 끝내면 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>설정이 동기화되지 않습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -4911,10 +4911,6 @@
         <translation>De synchronisatiemap is geen map van Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>De synchronisatiemap %1 is niet ingesteld.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>De opslag is gesloten.</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>Knipsels worden niet bewaard: %1 Alles wat u nu kopieert gaat verloren wanneer Snipvale afsluit.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>Instellingen worden niet gesynchroniseerd: %1</translation>
     </message>
 </context>
 <context>

@@ -4911,10 +4911,6 @@
         <translation>A pasta de sincronização não é uma pasta do Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>A pasta de sincronização %1 não está configurada.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>O armazenamento está fechado.</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>Os recortes não estão sendo salvos: %1 Tudo o que for copiado agora será perdido quando o Snipvale for fechado.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>As configurações não estão sendo sincronizadas: %1</translation>
     </message>
 </context>
 <context>

@@ -4945,10 +4945,6 @@
         <translation>Папка синхронизации не является папкой Snipvale.</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>Папка синхронизации %1 не настроена.</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>Хранилище закрыто.</translation>
     </message>
@@ -5084,6 +5080,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>Записи не сохраняются: %1 Всё скопированное сейчас будет потеряно при завершении Snipvale.</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>Настройки не синхронизируются: %1</translation>
     </message>
 </context>
 <context>

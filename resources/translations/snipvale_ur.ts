@@ -4911,10 +4911,6 @@
         <translation>ہم وقت سازی فولڈر Snipvale کا فولڈر نہیں ہے۔</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>ہم وقت سازی فولڈر %1 ترتیب نہیں دیا گیا۔</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>اسٹور بند ہے۔</translation>
     </message>
@@ -5050,6 +5046,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>کلپس محفوظ نہیں ہو رہیں: %1 اب کاپی کی گئی ہر چیز Snipvale بند ہونے پر ضائع ہو جائے گی۔</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>ترتیبات کی ہم وقت سازی نہیں ہو رہی: %1</translation>
     </message>
 </context>
 <context>

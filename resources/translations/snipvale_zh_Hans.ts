@@ -4877,10 +4877,6 @@
         <translation>同步文件夹不是 Snipvale 文件夹。</translation>
     </message>
     <message>
-        <source>The sync folder %1 is not set up.</source>
-        <translation>同步文件夹 %1 尚未设置。</translation>
-    </message>
-    <message>
         <source>The store is closed.</source>
         <translation>存储已关闭。</translation>
     </message>
@@ -5016,6 +5012,10 @@
     <message>
         <source>Clips aren&apos;t being saved: %1 Everything copied now is lost when Snipvale quits.</source>
         <translation>条目未被保存：%1 现在复制的所有内容会在 Snipvale 退出时丢失。</translation>
+    </message>
+    <message>
+        <source>Settings aren&apos;t syncing: %1</source>
+        <translation>设置未同步：%1</translation>
     </message>
 </context>
 <context>
