@@ -8,6 +8,7 @@
 // SNIPVALE_BENCH_SETTLE the time given to the start (15 s), SNIPVALE_BENCH_PERF a file to record the main
 // thread's call graphs into during the copies (perf record). Prints figures only.
 #include "../../tests/support/privatehome.h"
+#include "../support/appfiles.h"
 #include "../support/othercopy.h"
 #include "../support/underx11.h"
 
@@ -44,11 +45,8 @@ double threadCpuMs(qint64 pid, qint64 tid)
 
 bool makeStore(const QString &home)
 {
-    const QString folder = home + QStringLiteral("/.local/share/snipvale");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString error;
-    auto store = ModelStore::openFile(folder + QStringLiteral("/SnipvaleData.sqlite"), &error);
+    auto store = openAppStore(home, &error);
     if (!store)
         return false;
     auto context = store->newContext();
@@ -66,9 +64,7 @@ bool makeStore(const QString &home)
         return false;
     context.reset();
     store->close(60'000);
-    QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
-    QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
-    return settings.open(QIODevice::WriteOnly) && settings.write("{\"onboarded\": true}") > 0;
+    return writeAppSettings(home, false);
 }
 
 // One fresh start of the executable; the main thread's milliseconds per copy, or a negative number.

@@ -18,6 +18,7 @@
 #include "views/cliplistmodel.h"
 
 #include "../../tests/support/privatehome.h"
+#include "../support/appfiles.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
 
@@ -51,11 +52,8 @@ constexpr int kIdleBeforeKeyMs = 8000;
 
 bool makeStore(const QString &home, int count)
 {
-    const QString folder = home + QStringLiteral("/.local/share/snipvale");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString error;
-    auto store = ModelStore::openFile(folder + QStringLiteral("/SnipvaleData.sqlite"), &error);
+    auto store = openAppStore(home, &error);
     if (!store)
         return false;
     auto context = store->newContext();
@@ -79,14 +77,7 @@ bool makeStore(const QString &home, int count)
         return false;
     context.reset();
     store->close(60'000);
-    QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
-    QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return false;
-    // Past the first run, with a history limit above the clips so that no prune runs.
-    const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
-    settings.write("{\"onboarded\": true, \"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}");
-    return true;
+    return writeAppSettings(home, true);
 }
 
 // Watches the whole application for the Library's window being exposed and for a paint of a card grid

@@ -15,6 +15,7 @@
 #include "model/settingsstore.h"
 #include "model/uuidtext.h"
 
+#include "../support/appfiles.h"
 #include "../support/underx11.h"
 
 #include <QApplication>
@@ -77,11 +78,8 @@ bool addPictures(ModelContext *context, QString *error)
 
 bool generate(const QString &home, int count, bool keepAll, bool pictures = false)
 {
-    const QString folder = home + QStringLiteral("/.local/share/snipvale");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString error;
-    auto store = ModelStore::openFile(folder + QStringLiteral("/SnipvaleData.sqlite"), &error);
+    auto store = openAppStore(home, &error);
     if (!store)
         return false;
     auto context = store->newContext();
@@ -112,15 +110,7 @@ bool generate(const QString &home, int count, bool keepAll, bool pictures = fals
     context.reset();
     // Closed as the app leaves it at quit: the log folded into the file, so that the start reads the file.
     store->close(60'000);
-    QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
-    QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return false;
-    // A user past the first run; keepAll: with a history limit above the clips, so that no prune runs.
-    const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
-    settings.write(keepAll ? "{\"onboarded\": true, \"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}"
-                           : QByteArray("{\"onboarded\": true}"));
-    return true;
+    return writeAppSettings(home, keepAll);
 }
 
 // One measured run inside the application's own process.
