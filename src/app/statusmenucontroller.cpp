@@ -69,9 +69,18 @@ QString menuText(QString text)
 // shortcuts they would clash with the same keys of the Library's menu bar.
 const char *const kMenuKey = "snipvaleMenuKey";
 
+// The key column is drawn in the menu's direction: right to left, "Alt+Super+," would lose its order (the
+// comma moving to the front) unless it is isolated as a left-to-right run.
+QString keyColumn(const QString &keys)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return keys;
+    return QChar(0x2066) + keys + QChar(0x2069);
+}
+
 void setMenuKey(QAction *action, const QKeySequence &key)
 {
-    action->setText(action->text() + u'\t' + key.toString(QKeySequence::NativeText));
+    action->setText(action->text() + u'\t' + keyColumn(key.toString(QKeySequence::NativeText)));
     action->setProperty(kMenuKey, key);
 }
 
@@ -122,7 +131,7 @@ void setGlobalKey(QAction *action, const std::optional<HotKeyCombo> &combo)
     const QKeySequence sequence = globalSequence(*combo);
     if (sequence.isEmpty())
         return;
-    action->setText(action->text() + u'\t' + combo->display());
+    action->setText(action->text() + u'\t' + keyColumn(combo->display()));
     action->setProperty(kMenuKey, sequence);
 }
 

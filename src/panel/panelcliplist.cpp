@@ -442,12 +442,16 @@ void PanelClipList::noticeVisibleCards()
     QSet<QUuid> now;
     QList<ClipItem> appeared;
     const int rows = m_model->rowCount();
-    const QModelIndex first = m_view->indexAt(area.topLeft() + QPoint(1, 1));
+    // Right to left the flow starts at the right.
+    const bool rtl = m_view->isRightToLeft();
+    const QModelIndex first =
+        m_view->indexAt(rtl ? area.topRight() + QPoint(-1, 1) : area.topLeft() + QPoint(1, 1));
     for (int row = first.isValid() ? first.row() : 0; row < rows; ++row) {
         const QRect cell = m_view->visualRect(m_model->index(row));
         if (!cell.isValid() || !cell.intersects(area)) {
             // Past the visible part in the direction of the flow: nothing further is visible.
-            if (cell.isValid() && (cell.left() > area.right() || cell.top() > area.bottom()))
+            const bool beyond = rtl ? cell.right() < area.left() : cell.left() > area.right();
+            if (cell.isValid() && (beyond || cell.top() > area.bottom()))
                 break;
             continue;
         }
@@ -491,8 +495,10 @@ void PanelClipList::centreOn(const QUuid &id)
     const bool horizontal = PanelEdges::isHorizontal(m_edge);
     QScrollBar *bar = horizontal ? m_view->horizontalScrollBar() : m_view->verticalScrollBar();
     const QRect area = m_view->viewport()->rect();
-    const int offset = horizontal ? cell.center().x() - area.center().x()
-                                  : cell.center().y() - area.center().y();
+    int offset = horizontal ? cell.center().x() - area.center().x() : cell.center().y() - area.center().y();
+    // Right to left the list's scroll bar runs from the right: a higher value shows cards further left.
+    if (horizontal && m_view->isRightToLeft())
+        offset = -offset;
     const int target = std::clamp(bar->value() + offset, bar->minimum(), bar->maximum());
     if (m_scroll)
         m_scroll->stop();

@@ -180,6 +180,8 @@ ClipPanel *PanelController::makePanel()
     if (!services.lock)
         services.lock = m_options.lock;
     m_root = new PanelRootView(m_model, std::move(callbacks), services);
+    // The cards run the way the arrow keys move through them.
+    m_root->setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     panel->setContent(m_root);
     panel->winId();
     m_panel = panel;

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
@@ -309,6 +311,42 @@ private Q_SLOTS:
         QTRY_VERIFY(f.menu.menu()->isVisible());
         QTest::keyClick(f.menu.menu(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(opened, 1);
+    }
+
+    // Right to left the menu draws its key column in that direction: the keys still read as they do left
+    // to right, the comma of "Alt+Super+," last.
+    void keysKeepTheirOrderRightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        MenuFixture f;
+        f.items();
+        const QFont font = f.menu.menu()->font();
+        // The ink of a text drawn as the menu draws it, trimmed to what is drawn.
+        const auto drawn = [&font](const QString &text, Qt::LayoutDirection direction) {
+            QImage image(400, 40, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(direction);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter.end();
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            return image.copy(ink);
+        };
+        for (const auto &[id, keys] : {std::make_pair(QStringLiteral("openSettings"), QStringLiteral("Alt+Super+,")),
+                                       std::make_pair(QStringLiteral("openLibrary"), QStringLiteral("Alt+Super+L")),
+                                       std::make_pair(QStringLiteral("quit"), QStringLiteral("Ctrl+Q"))}) {
+            const QString column = f.item(id)->text().section(u'\t', 1);
+            QVERIFY2(drawn(column, Qt::RightToLeft) == drawn(keys, Qt::LeftToRight), qPrintable(id));
+        }
     }
 
     void keysActWhileTheMenuIsOpen()

@@ -214,12 +214,29 @@ private Q_SLOTS:
         QVERIFY(!f.value);
     }
 
+    void keyCapReadsLeftToRight_data()
+    {
+        QTest::addColumn<quint32>("id");
+        QTest::newRow("ends in a letter") << quint32(HotKeySettings::PasteNext);
+        QTest::newRow("ends in a mark") << quint32(HotKeySettings::Settings);
+    }
+
+    // In a right-to-left application the cap draws its combination exactly as it does left to right: a
+    // key that is a mark ("Alt+Super+,") stays at the end.
     void keyCapReadsLeftToRight()
     {
-        RecorderFixture f(HotKeySettings::defaultCombo(3), std::nullopt);
-        f.window.setLayoutDirection(Qt::RightToLeft);
-        QCOMPARE(f.keyCap->layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(f.recorder->keyCapText(), QStringLiteral("Ctrl+Alt+V"));
+        QFETCH(quint32, id);
+        const auto drawn = [id](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            RecorderFixture f(HotKeySettings::defaultCombo(id), std::nullopt);
+            const QImage picture = f.keyCap->grab().toImage();
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            return std::make_pair(f.keyCap->layoutDirection(), picture);
+        };
+        const auto [leftToRight, expected] = drawn(Qt::LeftToRight);
+        const auto [rightToLeft, shown] = drawn(Qt::RightToLeft);
+        QCOMPARE(rightToLeft, Qt::LeftToRight);
+        QCOMPARE(shown, expected);
     }
 
     // The feedback section

@@ -14,11 +14,13 @@
 #include "library/ui/pagerbar.h"
 #include "platform/pasteboard.h"
 #include "transforms/ui/snippetsview.h"
+#include "style/appfont.h"
 #include "views/cliplistmodel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -469,6 +471,74 @@ private Q_SLOTS:
         content->setSelection({QUuid::createUuid()});
         content->toggleInspector();
         QVERIFY(!content->isInspectorShown());
+    }
+
+    void theGridAndItsHeadersMirror_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // Right to left (the whole application so, as an Arabic start makes it) a line of cards starts at the
+    // right with the newest clip, and the day's header stands at the right with its count beside it.
+    void theGridAndItsHeadersMirror()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const bool rtl = direction == Qt::RightToLeft;
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        LibraryFixture f;
+        f.defaults->setValue(QStringLiteral("groupBy"), QStringLiteral("date"));
+        const ClipItem older = f.text(QStringLiteral("older"), 2000);
+        const ClipItem newer = f.text(QStringLiteral("newer"), 1000);
+        auto content = makeContent(f);
+        content->show();
+        QVERIFY(QTest::qWaitForWindowExposed(content.get()));
+        ClipGridView *grid = content->grid();
+        ClipListModel *model = grid->clipModel();
+        QTRY_COMPARE(model->rowCount(), 3);
+        QVERIFY(model->isHeader(0));
+        const QRect first = grid->itemRect(model->rowOf(newer.id));
+        const QRect second = grid->itemRect(model->rowOf(older.id));
+        const int width = grid->viewport()->width();
+        QCOMPARE(first.top(), second.top());
+        if (rtl) {
+            QCOMPARE(first.right(), width - ClipGridView::kInsetX - 1);
+            QVERIFY(second.right() < first.left());
+        } else {
+            QCOMPARE(first.left(), ClipGridView::kInsetX);
+            QVERIFY(first.right() < second.left());
+        }
+
+        // The header's ink: the title and, 8 points beyond it, the count, from the leading side.
+        const QRect header = grid->itemRect(0).translated(0, -grid->verticalScrollBar()->value());
+        const QImage shot = grid->viewport()->grab(header).toImage();
+        const QColor bar = shot.pixelColor(1, 1);
+        int inkLeft = shot.width(), inkRight = -1, inkColumns = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < shot.height() && !ink; ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                ink = std::abs(c.lightness() - bar.lightness()) > 60;
+            }
+            if (ink) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                ++inkColumns;
+            }
+        }
+        QVERIFY(inkRight >= 0);
+        const QString title = model->index(0).data(ClipListModel::SectionTitleRole).toString();
+        const QFontMetrics titleFont(AppFont::font(TextStyle::Subheadline, FontWeight::Semibold));
+        const QFontMetrics countFont(AppFont::font(TextStyle::Caption));
+        const int expected = titleFont.horizontalAdvance(title) + 8 + countFont.horizontalAdvance(QStringLiteral("2"));
+        QVERIFY2(std::abs((inkRight - inkLeft + 1) - expected) <= 4,
+                 qPrintable(QStringLiteral("ink %1..%2, expected %3 wide").arg(inkLeft).arg(inkRight).arg(expected)));
+        if (rtl)
+            QVERIFY(shot.width() - 1 - inkRight <= 8);
+        else
+            QVERIFY(inkLeft <= 8);
     }
 
     // Right to left the arrows follow the layout: Left moves on to the next clip.

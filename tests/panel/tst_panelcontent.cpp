@@ -25,6 +25,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -298,10 +299,22 @@ private Q_SLOTS:
         QVERIFY(!f.root()->grab().isNull());
     }
 
-    // The list opens at its start; a selection moved later brings its card to the middle.
+    void theSelectedCardIsCentred_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    // The list opens at its start, the newest card whole at the leading end and the next one after it; a
+    // selection moved later brings its card to the middle.
     void theSelectedCardIsCentred()
     {
-        PanelFixture f;
+        QFETCH(bool, rightToLeft);
+        // As an Arabic start makes the whole application.
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        PanelFixture f([rightToLeft](PanelController::Options &o) { o.rightToLeft = rightToLeft; });
         f.seed(numberedClips(12));
         f.show();
         PanelClipList *list = f.root()->clipList();
@@ -309,6 +322,14 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(bar->value(), 0);
         QVERIFY(bar->maximum() > 0);
+        const QRect port = list->view()->viewport()->geometry();
+        const QRect newest = list->cardRect(f.model()->visible.at(0).id);
+        const QRect next = list->cardRect(f.model()->visible.at(1).id);
+        QVERIFY2(port.contains(newest), qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                                       .arg(newest.left()).arg(newest.right())
+                                                       .arg(port.left()).arg(port.right())));
+        QCOMPARE(next.center().x() < newest.center().x(), rightToLeft);
+        QVERIFY((rightToLeft ? port.right() - newest.right() : newest.left() - port.left()) < 24);
         const QUuid sixth = f.model()->visible.at(6).id;
         f.model()->setSelectedID(sixth);
         QTRY_VERIFY(std::abs(list->cardRect(sixth).center().x() -

@@ -54,6 +54,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        // A painter starts in the application's direction, not the widget's: right to left, a combination
+        // ending in a mark ("Alt+Super+,") would move the mark to the front.
+        p.setLayoutDirection(layoutDirection());
         p.setRenderHint(QPainter::Antialiasing);
         const bool recording = m_recorder->isRecording();
         const QRectF plate = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);

@@ -160,6 +160,7 @@ void ClipGridView::relayout()
     const int columnWidth = std::max(1, (width - (m_columns - 1) * kGridSpacing) / m_columns);
     const int height = cardHeight(m_cardSize);
     m_card->setCardSize(QSize(columnWidth, height));
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
 
     int y = kInsetY;
     int column = 0;
@@ -198,7 +199,10 @@ void ClipGridView::relayout()
                 column = 0;
                 y = rowBottom + kGridSpacing;
             }
-            const int x = kInsetX + column * (columnWidth + kGridSpacing);
+            int x = kInsetX + column * (columnWidth + kGridSpacing);
+            // Right to left a line starts at the right: the newest clip stands there.
+            if (rightToLeft)
+                x = viewport()->width() - x - columnWidth;
             m_rects[row] = QRect(x, y, columnWidth, height);
             rowBottom = y + height;
             ++column;
@@ -363,6 +367,10 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
     painter->fillRect(rect, bar);
     QRect inner = rect.adjusted(4, 6, -4, -6);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The painter takes the application's direction, not this view's, and mirrors an alignment that is
+    // not absolute: the sides are chosen here, and the texts' own direction follows the view.
+    painter->setLayoutDirection(layoutDirection());
+    const Qt::Alignment side = Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     const QImage icon = appIcon(index.data(ClipListModel::SectionBundleIDRole).toString());
     int x = 0;
     if (!icon.isNull()) {
@@ -377,13 +385,12 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
     painter->setFont(titleFont);
     painter->setPen(palette().color(QPalette::WindowText));
     QRect used;
-    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title, &used);
+    painter->drawText(textRect, side, title, &used);
     textRect = rtl ? textRect.adjusted(0, 0, -(used.width() + 8), 0)
                    : textRect.adjusted(used.width() + 8, 0, 0, 0);
     painter->setFont(countFont);
     painter->setPen(palette().color(QPalette::PlaceholderText));
-    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                      QString::number(m_sectionCount.value(row)));
+    painter->drawText(textRect, side, QString::number(m_sectionCount.value(row)));
     painter->restore();
 }
 
@@ -537,6 +544,8 @@ void ClipGridView::prepareNearbyCells()
 
 void ClipGridView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        relayout();
     if (event->type() == QEvent::StyleChange) {
         if (auto *bar = qobject_cast<BandedScrollBar *>(verticalScrollBar()))
             bar->followApplicationStyle();

@@ -4,6 +4,7 @@
 #include "style/appfont.h"
 #include "style/symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -19,12 +20,10 @@ PagerBar::PagerBar(LibraryStore *store, QWidget *parent)
     row->setContentsMargins(8, 9, 8, 9);
     row->setSpacing(10);
     row->addStretch(1);
-    const QColor tint = palette().color(QPalette::ButtonText);
-    const auto arrow = [&](const QString &name, const QString &title, const QString &symbol) {
+    const auto arrow = [&](const QString &name, const QString &title) {
         auto *button = new QToolButton;
         button->setObjectName(name);
         button->setAutoRaise(true);
-        button->setIcon(Symbols::icon(symbol, tint));
         button->setText(title);
         button->setToolTip(title);
         button->setAccessibleName(title);
@@ -32,9 +31,8 @@ PagerBar::PagerBar(LibraryStore *store, QWidget *parent)
         row->addWidget(button);
         return button;
     };
-    m_first = arrow(QStringLiteral("firstPage"), tr("First Page"), QStringLiteral("chevron.backward.2"));
-    m_previous = arrow(QStringLiteral("previousPage"), tr("Previous Page"),
-                       QStringLiteral("chevron.backward"));
+    m_first = arrow(QStringLiteral("firstPage"), tr("First Page"));
+    m_previous = arrow(QStringLiteral("previousPage"), tr("Previous Page"));
     m_pages = new QToolButton;
     m_pages->setObjectName(QStringLiteral("pageMenu"));
     m_pages->setAutoRaise(true);
@@ -46,8 +44,9 @@ PagerBar::PagerBar(LibraryStore *store, QWidget *parent)
     m_pages->setMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &PagerBar::fillMenu);
     row->addWidget(m_pages);
-    m_next = arrow(QStringLiteral("nextPage"), tr("Next Page"), QStringLiteral("chevron.forward"));
-    m_last = arrow(QStringLiteral("lastPage"), tr("Last Page"), QStringLiteral("chevron.forward.2"));
+    m_next = arrow(QStringLiteral("nextPage"), tr("Next Page"));
+    m_last = arrow(QStringLiteral("lastPage"), tr("Last Page"));
+    pointArrows();
     m_total = new QLabel;
     m_total->setObjectName(QStringLiteral("pagerTotal"));
     m_total->setFont(AppFont::font(TextStyle::Caption));
@@ -127,4 +126,27 @@ void PagerBar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Window).darker(104));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(rect().topLeft(), rect().topRight());
+}
+
+void PagerBar::pointArrows()
+{
+    // The theme's arrows point one way only; right to left the first page is at the right, so the arrows
+    // towards it point right.
+    const bool rtl = isRightToLeft();
+    const QColor tint = palette().color(QPalette::ButtonText);
+    const QString back = QStringLiteral("chevron.backward");
+    const QString forward = QStringLiteral("chevron.forward");
+    const QString towardsStart = rtl ? forward : back;
+    const QString towardsEnd = rtl ? back : forward;
+    m_first->setIcon(Symbols::icon(towardsStart + QStringLiteral(".2"), tint));
+    m_previous->setIcon(Symbols::icon(towardsStart, tint));
+    m_next->setIcon(Symbols::icon(towardsEnd, tint));
+    m_last->setIcon(Symbols::icon(towardsEnd + QStringLiteral(".2"), tint));
+}
+
+void PagerBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointArrows();
 }

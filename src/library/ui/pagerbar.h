@@ -36,9 +36,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void go(qint64 page);
+    void pointArrows();
 
     QPointer<LibraryStore> m_store;
     QToolButton *m_first;
