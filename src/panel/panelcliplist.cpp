@@ -485,6 +485,10 @@ void PanelClipList::scrollToSelection(const std::optional<QUuid> &id)
 
 void PanelClipList::centreOn(const QUuid &id)
 {
+    // A panel made ready off screen has a size of its own until it is shown: centring there would leave
+    // the list scrolled when it opens (right to left by as much as the card was off the small middle).
+    if (!isVisible())
+        return;
     m_view->layoutNow();
     const int row = m_model->rowOf(id);
     if (row < 0)

@@ -877,6 +877,7 @@ private Q_SLOTS:
         QTest::newRow("ten minutes pass") << QStringLiteral("time") << 0;
         QTest::newRow("the edge moves") << QStringLiteral("edge") << 2;
         QTest::newRow("a clip arrives") << QStringLiteral("clip") << 0;
+        QTest::newRow("right to left") << QStringLiteral("rtl") << 0;
     }
     void aPanelMadeReadyShowsWhatAColdOneShows()
     {
@@ -885,8 +886,11 @@ private Q_SLOTS:
         // The search field's cursor stays on instead of blinking.
         const int flash = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
+        const bool rtl = meanwhile == QLatin1String("rtl");
+        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         const auto firstShowing = [&](bool prepared) {
-            PanelFixture f;
+            PanelFixture f([rtl](PanelController::Options &o) { o.rightToLeft = rtl; });
             f.windows.compositor = false;
             // Captured first, so that the seeded clips come after it in the list.
             capture(f, QStringLiteral("copied"));
