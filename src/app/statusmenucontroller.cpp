@@ -69,13 +69,19 @@ QString menuText(QString text)
 // shortcuts they would clash with the same keys of the Library's menu bar.
 const char *const kMenuKey = "snipvaleMenuKey";
 
-// The key column is drawn in the menu's direction: right to left, "Alt+Super+," would lose its order (the
-// comma moving to the front) unless it is isolated as a left-to-right run.
-QString keyColumn(const QString &keys)
+// Right to left the menu lays out each text in that direction, so a text of the other one loses the order
+// of its marks ("Alt+Super+," shows its comma first, "#ff0000" its "#" last) unless it is isolated: key
+// combinations as left to right (LRI), clip titles each in the direction of their first letter (FSI).
+QString isolated(const QString &text, char16_t opener)
 {
     if (!QGuiApplication::isRightToLeft())
-        return keys;
-    return QChar(0x2066) + keys + QChar(0x2069);
+        return text;
+    return QChar(opener) + text + QChar(0x2069);
+}
+
+QString keyColumn(const QString &keys)
+{
+    return isolated(keys, 0x2066);
 }
 
 void setMenuKey(QAction *action, const QKeySequence &key)
@@ -403,7 +409,7 @@ QIcon StatusMenuController::clipIcon(const ClipEntry &entry)
 void StatusMenuController::fillClipItem(QAction *action, const ClipEntry &entry)
 {
     // Each setter tells the menu (and a tray host reading it) only of a real change.
-    action->setText(entry.text);
+    action->setText(isolated(entry.text, 0x2068));
     action->setData(entry.id);
     const QIcon icon = clipIcon(entry);
     if (action->icon().cacheKey() != icon.cacheKey())

@@ -66,7 +66,8 @@ void ColorSwatch::paint(QPainter *painter, const QRectF &rect, const QString &te
     painter->setFont(font);
     painter->setPen(colors.primary);
     const QRectF textRect(rect.left(), swatch.bottom() + kSpacing, rect.width(), label);
-    painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
+    // A colour's value is code: right to left "#ff0000" would show its "#" at the end.
+    painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextForceLeftToRight,
                       ViewPaint::elided(text.trimmed(), font, rect.width()));
     painter->restore();
 }

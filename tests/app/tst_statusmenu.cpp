@@ -313,8 +313,8 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
     }
 
-    // Right to left the menu draws its key column in that direction: the keys still read as they do left
-    // to right, the comma of "Alt+Super+," last.
+    // Right to left the menu draws its texts in that direction: the keys still read as they do left to
+    // right, the comma of "Alt+Super+," last.
     void keysKeepTheirOrderRightToLeft()
     {
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -346,6 +346,15 @@ private Q_SLOTS:
                                        std::make_pair(QStringLiteral("quit"), QStringLiteral("Ctrl+Q"))}) {
             const QString column = f.item(id)->text().section(u'\t', 1);
             QVERIFY2(drawn(column, Qt::RightToLeft) == drawn(keys, Qt::LeftToRight), qPrintable(id));
+        }
+        // A clip's title reads in its own direction: a colour keeps its "#" in front, a sentence its full stop
+        // at the end; an Arabic title stays as it is.
+        for (const QString &text : {QStringLiteral("#ff0000"), QStringLiteral("Hello."), QStringLiteral("مرحبا.")}) {
+            ClipItem clip;
+            clip.text = text;
+            std::unique_ptr<QAction> action(f.menu.clipMenuItem(clip, nullptr));
+            const Qt::LayoutDirection own = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            QVERIFY2(drawn(action->text(), Qt::RightToLeft) == drawn(text, own), qPrintable(text));
         }
     }
 
