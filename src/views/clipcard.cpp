@@ -100,7 +100,7 @@ void paintLine(QPainter *painter, const QRectF &rect, const QString &text, const
     painter->setFont(font);
     painter->setPen(color);
     const bool right = rtl != trailing;
-    painter->drawText(rect, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+    painter->drawText(rect, Qt::AlignVCenter | ViewPaint::side(right) | Qt::TextSingleLine,
                       ViewPaint::elided(text, font, rect.width()));
     painter->restore();
 }

@@ -255,7 +255,9 @@ void ClipRow::paintClip(QPainter *painter, const QStyleOptionViewItem &option, c
     const auto line = [&](const QRectF &rect, const QString &text, const QFont &font, const QColor &color) {
         painter->setFont(font);
         painter->setPen(color);
-        painter->drawText(mirrored(rect, row, rtl), Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        // Each line reads in its own direction ("#ff0000" keeps its "#" in front), on the row's side.
+        const int direction = text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+        painter->drawText(mirrored(rect, row, rtl), Qt::AlignVCenter | ViewPaint::side(rtl) | direction,
                           ViewPaint::elided(text, font, rect.width()));
     };
     line(QRectF(textLeft, top, textWidth, titleHeight), rowTitle(clip, shown.hidden, shown.hidden), title,

@@ -136,7 +136,7 @@ void paintLabel(QPainter *painter, const QRectF &rect, const QString &symbol, co
     painter->save();
     painter->setFont(font);
     painter->setPen(color);
-    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    painter->drawText(textRect, Qt::AlignVCenter | ViewPaint::side(rtl),
                       ViewPaint::elided(text, font, textRect.width()));
     painter->restore();
 }
@@ -297,7 +297,7 @@ void FileClipPreview::paint(QPainter *painter, const QRectF &rect, const ClipIte
         painter->setFont(font);
         painter->setPen(colors.secondary);
         painter->drawText(QRectF(rect.left(), y, rect.width(), ViewPaint::lineHeight(font)),
-                          Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), more);
+                          Qt::AlignVCenter | ViewPaint::side(rtl), more);
     }
     painter->restore();
 }

@@ -79,7 +79,7 @@ void KindPill::paint(QPainter *painter, const QRectF &rect, ClipKind kind)
     painter->setPen(tint);
     const QRectF textBox = rtl ? inner.adjusted(0, 0, -(symbol + kGap), 0)
                                : inner.adjusted(symbol + kGap, 0, 0, 0);
-    painter->drawText(textBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    painter->drawText(textBox, Qt::AlignVCenter | ViewPaint::side(rtl),
                       ClipKinds::title(kind));
     painter->restore();
 }

@@ -178,7 +178,7 @@ void LinkPreviewView::paintHostRow(QPainter *painter, const QRectF &rect, const 
     painter->save();
     painter->setFont(font);
     painter->setPen(colors.secondary);
-    painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    painter->drawText(textRect, Qt::AlignVCenter | ViewPaint::side(rtl),
                       ViewPaint::elided(hostText(item), font, textRect.width()));
     painter->restore();
 }

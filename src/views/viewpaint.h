@@ -75,6 +75,12 @@ qreal textHeight(const TextBlock &block, qreal width);
 qreal drawText(QPainter *painter, const QRectF &rect, const TextBlock &block);
 // One line cut with "…" to a width.
 QString elided(const QString &text, const QFont &font, qreal width);
+// The side a line of text stands on: the right one when right is true. Absolute, because a painter in a
+// right-to-left application mirrors a plain left or right, which would undo a side already mirrored.
+inline Qt::Alignment side(bool right)
+{
+    return Qt::AlignAbsolute | (right ? Qt::AlignRight : Qt::AlignLeft);
+}
 qreal lineHeight(const QFont &font);
 
 // Draws what paint draws inside bounds (whole logical pixels) from a picture kept under key, made by paint on

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -448,6 +449,87 @@ private Q_SLOTS:
             ViewPaint::strokeInside(&painter, rect, 16, color, width);
             painter.end();
             QCOMPARE(cached, stroked);
+        }
+    }
+
+    // Right to left (the application so, as an Arabic start makes it) a row is its left-to-right self
+    // mirrored: every band of it has its ink at the mirrored place, the texts' included, each of which
+    // reads in its own direction.
+    void aRowRightToLeftIsItsMirror()
+    {
+        ViewFixture fixture;
+        const QList<ClipItem> clips{
+            fixture.add(QStringLiteral("Hello."), {}, 90'000),
+            fixture.add(QStringLiteral("#ff0000"), [](ClipItem &c) { c.setKind(ClipKind::Color); }),
+        };
+        const auto drawn = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            CardView cells(fixture, clips, true, direction);
+            return cells.view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage leftToRight = drawn(Qt::LeftToRight);
+        const QImage rightToLeft = drawn(Qt::RightToLeft);
+        QCOMPARE(rightToLeft.size(), leftToRight.size());
+        const QRgb ground = leftToRight.pixel(leftToRight.width() - 2, leftToRight.height() - 2);
+        const auto inked = [ground](const QImage &image, int x, int y) {
+            return std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 40;
+        };
+        // Each band of pixel rows with ink (a row's badge, texts and pill) as the runs of its inked columns,
+        // letters and words run together: where its parts stand across.
+        const auto parts = [&](const QImage &image, bool mirror) {
+            QList<QList<std::pair<int, int>>> bands;
+            QList<bool> columns;
+            const auto close = [&] {
+                QList<std::pair<int, int>> runs;
+                for (int x = 0; x < columns.size(); ++x) {
+                    if (!columns.at(x))
+                        continue;
+                    const int at = mirror ? image.width() - 1 - x : x;
+                    if (!runs.isEmpty() && std::abs(at - runs.last().second) <= 6)
+                        runs.last().second = at;
+                    else
+                        runs.append({at, at});
+                }
+                for (auto &run : runs) {
+                    if (run.first > run.second)
+                        std::swap(run.first, run.second);
+                }
+                std::sort(runs.begin(), runs.end());
+                if (!runs.isEmpty())
+                    bands << runs;
+                columns.clear();
+            };
+            for (int y = 0; y < image.height(); ++y) {
+                QList<bool> line(image.width(), false);
+                bool any = false;
+                for (int x = 0; x < image.width(); ++x)
+                    any |= (line[x] = inked(image, x, y));
+                if (!any) {
+                    close();
+                    continue;
+                }
+                if (columns.isEmpty())
+                    columns = line;
+                for (int x = 0; x < image.width(); ++x)
+                    columns[x] = columns[x] || line[x];
+            }
+            close();
+            return bands;
+        };
+        const auto mirrored = parts(leftToRight, true);
+        const auto shown = parts(rightToLeft, false);
+        QCOMPARE(shown.size(), mirrored.size());
+        QVERIFY(shown.size() >= 2);
+        for (qsizetype band = 0; band < shown.size(); ++band) {
+            QCOMPARE(shown.at(band).size(), mirrored.at(band).size());
+            for (qsizetype run = 0; run < shown.at(band).size(); ++run) {
+                const auto [from, to] = shown.at(band).at(run);
+                const auto [mirrorFrom, mirrorTo] = mirrored.at(band).at(run);
+                QVERIFY2(std::abs(from - mirrorFrom) <= 3 && std::abs(to - mirrorTo) <= 3,
+                         qPrintable(QStringLiteral("band %1, part %2: %3..%4 against %5..%6")
+                                        .arg(band).arg(run).arg(from).arg(to).arg(mirrorFrom).arg(mirrorTo)));
+            }
         }
     }
 
