@@ -4,8 +4,10 @@
 #include "panel/panellistmodel.h"
 #include "style/appfont.h"
 #include "style/symbols.h"
+#include "views/viewpaint.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -68,6 +70,7 @@ void PanelCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    painter->setLayoutDirection(option.direction);
     paintHeader(painter, option.rect, index, option.palette);
     painter->restore();
 }
@@ -95,20 +98,26 @@ void PanelCardDelegate::paintHeader(QPainter *painter, const QRect &cell, const 
     const QString count = QString::number(index.data(PanelListModel::SectionCountRole).toInt());
     const QImage icon = appIcon(index.data(PanelListModel::SectionBundleIDRole).toString());
     if (!m_horizontal) {
+        // Laid out from the left, then mirrored right to left.
+        const bool rtl = painter->layoutDirection() == Qt::RightToLeft;
+        const auto placed = [&](const QRect &rect) {
+            return QStyle::visualRect(painter->layoutDirection(), cell, rect);
+        };
+        const Qt::Alignment side = Qt::AlignVCenter | ViewPaint::side(rtl);
         int x = cell.x() + 4;
         const int y = cell.y() + m_gap / 2 + 4;
         if (!icon.isNull()) {
-            painter->drawImage(QRect(x, y + 2, 18, 18), icon);
+            painter->drawImage(placed(QRect(x, y + 2, 18, 18)), icon);
             x += 26;
         }
         painter->setFont(AppFont::font(12, FontWeight::Semibold));
         painter->setPen(primary);
         const QFontMetrics metrics(painter->font());
-        painter->drawText(QRect(x, y, cell.right() - x, kHeaderRow), Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter->drawText(placed(QRect(x, y, cell.right() - x, kHeaderRow)), side, title);
         x += metrics.horizontalAdvance(title) + 8;
         painter->setFont(AppFont::font(11));
         painter->setPen(secondary);
-        painter->drawText(QRect(x, y, cell.right() - x, kHeaderRow), Qt::AlignVCenter | Qt::AlignLeft, count);
+        painter->drawText(placed(QRect(x, y, cell.right() - x, kHeaderRow)), side, count);
         return;
     }
     const QRect strip(cell.x() + m_gap / 2, cell.y(), kHeaderStrip, m_card.height());

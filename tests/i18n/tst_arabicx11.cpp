@@ -135,6 +135,14 @@ class TestArabicX11 : public QObject
 
     QString shot(const QString &name) const { return m_home.filePath(name + QStringLiteral(".png")); }
 
+    // Presses the global keys of a window and waits for it to show, then for it to be drawn.
+    void open(const QString &keys, const QString &title, QString *window)
+    {
+        runProgram({"xdotool", "key", "--clearmodifiers", keys});
+        QTRY_VERIFY_WITH_TIMEOUT(!(*window = visibleWindow(title)).isEmpty(), 10000);
+        QTest::qWait(1000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -169,10 +177,10 @@ private Q_SLOTS:
 
     void theLibraryRunsRightToLeft()
     {
-        runProgram({"xdotool", "key", "--clearmodifiers", "alt+super+l"});
         QString library;
-        QTRY_VERIFY_WITH_TIMEOUT(!(library = visibleWindow(QStringLiteral("^كل القصاصات"))).isEmpty(), 10000);
-        QTest::qWait(800);
+        open(QStringLiteral("alt+super+l"), QStringLiteral("^كل القصاصات"), &library);
+        if (QTest::currentTestFailed())
+            return;
         const QImage window = pictureOf(library, shot(QStringLiteral("library")));
         QVERIFY(!window.isNull());
         checkMenuBarAtTheRight(window);
@@ -185,10 +193,10 @@ private Q_SLOTS:
 
     void theSettingsRunRightToLeftAndKeyCapsReadLeftToRight()
     {
-        runProgram({"xdotool", "key", "--clearmodifiers", "alt+super+comma"});
         QString settings;
-        QTRY_VERIFY_WITH_TIMEOUT(!(settings = visibleWindow(QStringLiteral("^إعدادات"))).isEmpty(), 10000);
-        QTest::qWait(800);
+        open(QStringLiteral("alt+super+comma"), QStringLiteral("^إعدادات"), &settings);
+        if (QTest::currentTestFailed())
+            return;
         const QImage window = pictureOf(settings, shot(QStringLiteral("settings")));
         QVERIFY(!window.isNull());
         checkMenuBarAtTheRight(window);
@@ -228,10 +236,10 @@ private Q_SLOTS:
 
     void thePanelPutsTheNewestCardWholeAtTheRight()
     {
-        runProgram({"xdotool", "key", "--clearmodifiers", "shift+super+v"});
         QString panel;
-        QTRY_VERIFY_WITH_TIMEOUT(!(panel = visibleWindow(QStringLiteral("^سجل الحافظة"))).isEmpty(), 10000);
-        QTest::qWait(1200);
+        open(QStringLiteral("shift+super+v"), QStringLiteral("^سجل الحافظة"), &panel);
+        if (QTest::currentTestFailed())
+            return;
         // A translucent window reads back empty: the screen shows what it draws.
         const QRect place = geometryOf(panel);
         const QImage window = pictureOf(QStringLiteral("root"), shot(QStringLiteral("panel"))).copy(place);

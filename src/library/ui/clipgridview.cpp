@@ -367,10 +367,9 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
     painter->fillRect(rect, bar);
     QRect inner = rect.adjusted(4, 6, -4, -6);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    // The painter takes the application's direction, not this view's, and mirrors an alignment that is
-    // not absolute: the sides are chosen here, and the texts' own direction follows the view.
+    // The painter takes the application's direction, not this view's: the texts follow the view's.
     painter->setLayoutDirection(layoutDirection());
-    const Qt::Alignment side = Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment side = Qt::AlignVCenter | ViewPaint::side(rtl);
     const QImage icon = appIcon(index.data(ClipListModel::SectionBundleIDRole).toString());
     int x = 0;
     if (!icon.isNull()) {
