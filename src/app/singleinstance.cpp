@@ -101,7 +101,11 @@ bool SingleInstance::serve(std::function<void()> activated)
     new ApplicationAdaptor(host, std::move(activated));
     if (!bus.registerObject(kPath, host))
         return false;
-    return bus.registerService(kService);
+    // The lock is ours, so whoever still has the name is an instance on its way out (it lets go of the
+    // lock before it leaves the bus): wait in line and take the name over as it ends.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+        kService, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceNotRegistered;
 }
 
 bool SingleInstance::relaunch()
