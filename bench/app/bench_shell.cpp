@@ -337,9 +337,11 @@ void startWithCatalogues(QTextStream &out)
             out << "cannot generate the store\n";
             return;
         }
-        QFile settings(language.home->filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
+        QFile settings(
+            language.home->filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
         if (!settings.open(QIODevice::WriteOnly) ||
-            settings.write("{\"onboarded\": true, \"AppleLanguages\": [\"" + language.code.toLatin1() + "\"]}") <= 0) {
+            settings.write("{\"onboarded\": true, \"AppleLanguages\": [\"" + language.code.toLatin1() +
+                           "\"]}") <= 0) {
             out << "cannot write the settings\n";
             return;
         }
@@ -380,7 +382,9 @@ void startWithCatalogues(QTextStream &out)
     const Language &english = languages.front();
     const double englishMs = median(english.toTray);
     const double englishMB = median(english.memory);
-    auto percent = [](double value, double base) { return base > 0 ? (value / base - 1) * 100 : 0.0; };
+    auto percent = [](double value, double base) {
+        return base > 0 ? (value / base - 1) * 100 : 0.0;
+    };
     out << "== with a catalogue beside English (median of " << english.toTray.size() << " starts each)\n";
     for (const Language &language : languages) {
         out << QString::asprintf("  %-3s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s)\n",
@@ -391,18 +395,20 @@ void startWithCatalogues(QTextStream &out)
     for (const Language &language : languages) {
         if (&language == &english)
             continue;
-        out << QString::asprintf("row: start-up with a catalogue (%s) | empty store | %.1f ms (%+.1f %% of English, "
-                                 "%.1f ms) | target within 5 %% of English\n",
-                                 qPrintable(language.code), median(language.toTray),
-                                 percent(median(language.toTray), englishMs), englishMs);
+        out << QString::asprintf(
+            "row: start-up with a catalogue (%s) | empty store | %.1f ms (%+.1f %% of English, "
+            "%.1f ms) | target within 5 %% of English\n",
+            qPrintable(language.code), median(language.toTray), percent(median(language.toTray), englishMs),
+            englishMs);
     }
     for (const Language &language : languages) {
         if (&language == &english)
             continue;
-        out << QString::asprintf("row: resident memory with a catalogue (%s) | empty store, 5 s after the start | "
-                                 "%.1f MB (%+.1f %% of English, %.1f MB) | target within 5 %% of English\n",
-                                 qPrintable(language.code), median(language.memory),
-                                 percent(median(language.memory), englishMB), englishMB);
+        out << QString::asprintf(
+            "row: resident memory with a catalogue (%s) | empty store, 5 s after the start | "
+            "%.1f MB (%+.1f %% of English, %.1f MB) | target within 5 %% of English\n",
+            qPrintable(language.code), median(language.memory), percent(median(language.memory), englishMB),
+            englishMB);
     }
     out.flush();
 }

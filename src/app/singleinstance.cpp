@@ -2,12 +2,12 @@
 
 #include "platform/privatetemp.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QCoreApplication>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>

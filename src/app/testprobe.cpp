@@ -14,8 +14,7 @@
 
 namespace {
 
-template<typename T>
-T *visibleNamed(const QString &objectName)
+template<typename T> T *visibleNamed(const QString &objectName)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
@@ -48,7 +47,8 @@ QStringList TestProbe::Texts(const QString &windowTitle) const
     QStringList lines;
     auto add = [&lines](const QWidget *w, const QString &text) {
         if (!text.trimmed().isEmpty())
-            lines << QString::fromLatin1(w->metaObject()->className()) + u'\t' + w->objectName() + u'\t' + text;
+            lines << QString::fromLatin1(w->metaObject()->className()) + u'\t' + w->objectName() + u'\t' +
+                    text;
     };
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || !title.match(window->windowTitle()).hasMatch())

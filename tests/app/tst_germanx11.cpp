@@ -1,9 +1,9 @@
 // The application started in German through its own language setting ("AppleLanguages" in the settings file),
-// on a desktop whose own language is not German, under Xvfb and openbox: the first-run window, the Library of a
-// second start and the Settings window opened by the global shortcut carry German titles, so the catalogue is
-// built in, chosen at start and installed before the first window is made. The tray menu as a tray host reads
-// it, the panel's chips and every Settings page show German and no English text that the catalogue words
-// otherwise.
+// on a desktop whose own language is not German, under Xvfb and openbox: the first-run window, the Library of
+// a second start and the Settings window opened by the global shortcut carry German titles, so the catalogue
+// is built in, chosen at start and installed before the first window is made. The tray menu as a tray host
+// reads it, the panel's chips and every Settings page show German and no English text that the catalogue
+// words otherwise.
 #include "../i18n/x11languages.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
@@ -79,7 +79,8 @@ private Q_SLOTS:
 
     void theFirstRunWindowIsGerman()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindow(QStringLiteral("^Willkommen bei Snipvale$")).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindow(QStringLiteral("^Willkommen bei Snipvale$")).isEmpty(),
+                                 20000);
         QVERIFY(visibleWindow(QStringLiteral("^Welcome to Snipvale$")).isEmpty());
     }
 
@@ -142,8 +143,8 @@ private Q_SLOTS:
     void everySettingsPageIsGerman_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"general", "appearance", "shortcuts", "panel", "history", "privacy", "automation",
-                                 "transforms", "ai", "memory", "icloud", "about"})
+        for (const char *page : {"general", "appearance", "shortcuts", "panel", "history", "privacy",
+                                 "automation", "transforms", "ai", "memory", "icloud", "about"})
             QTest::newRow(page) << QString::fromLatin1(page);
     }
 

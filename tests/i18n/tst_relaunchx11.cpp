@@ -3,10 +3,10 @@
 // "System default" and another restart bring the desktop's French. Each restart leaves one running
 // instance, which holds the lock and the application's name on the bus, with the store's clips and the
 // settings written before it, also when the leaving instance takes seconds to quit.
-#include "x11languages.h"
 #include "appfromoutside.h"
 #include "privatehome.h"
 #include "snipvaletest.h"
+#include "x11languages.h"
 #include "x11programs.h"
 
 #include <QDir>
@@ -49,11 +49,15 @@ class TestRelaunchX11 : public QObject
     {
         return m_home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json"));
     }
-    QString store() const { return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite")); }
+    QString store() const
+    {
+        return m_home.filePath(QStringLiteral(".local/share/snipvale/SnipvaleData.sqlite"));
+    }
     QJsonObject settings() const
     {
         QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
     }
     // The process that holds the one-instance lock.
     qint64 lockHolder() const
@@ -114,7 +118,8 @@ class TestRelaunchX11 : public QObject
             QCOMPARE(m_first.exitCode(), 0);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!isRunning(before), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(X11Languages::appProcess() != 0 && X11Languages::appProcess() != before, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(X11Languages::appProcess() != 0 && X11Languages::appProcess() != before,
+                                 30000);
         m_running = X11Languages::appProcess();
         QVERIFY(isRunning(m_running));
         QCOMPARE(lockHolder(), m_running);
@@ -171,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(!settings().contains(QStringLiteral("AppleLanguages")));
         QVERIFY(X11Languages::probe(QStringLiteral("ShowSettings"), {QStringLiteral("appearance")}).toBool());
         // xdotool matches in the C locale: the accent is left to the pattern's wildcard.
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindow(QStringLiteral("^Param.+tres de Snipvale$")).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindow(QStringLiteral("^Param.+tres de Snipvale$")).isEmpty(),
+                                 20000);
     }
 
     void cleanupTestCase()

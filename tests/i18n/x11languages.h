@@ -23,7 +23,8 @@ inline const QString kAppService = QStringLiteral("org.snipvale.Snipvale");
 // The probe's answer; an invalid QVariant when the application did not answer.
 inline QVariant probe(const QString &method, const QVariantList &arguments = {})
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kAppService, QStringLiteral("/org/snipvale/Snipvale/TestProbe"),
+    QDBusMessage call = QDBusMessage::createMethodCall(kAppService,
+                                                       QStringLiteral("/org/snipvale/Snipvale/TestProbe"),
                                                        QStringLiteral("org.snipvale.TestProbe"), method);
     call.setArguments(arguments);
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
@@ -90,9 +91,9 @@ public:
     {
         if (m_items.isEmpty())
             return {};
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            m_items.constLast(), QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
-            QStringLiteral("GetLayout"));
+        QDBusMessage call = QDBusMessage::createMethodCall(m_items.constLast(), QStringLiteral("/MenuBar"),
+                                                           QStringLiteral("com.canonical.dbusmenu"),
+                                                           QStringLiteral("GetLayout"));
         call << 0 << -1 << QStringList();
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
         QStringList labels;
@@ -177,7 +178,10 @@ public:
         return found != m_translations.constEnd() && found->contains(text);
     }
     // A text the catalogue words differently from its English source.
-    bool isTranslated(const QString &text) const { return m_translated.contains(text) && !m_translations.contains(text); }
+    bool isTranslated(const QString &text) const
+    {
+        return m_translated.contains(text) && !m_translations.contains(text);
+    }
 
 private:
     QHash<QString, QSet<QString>> m_translations;
