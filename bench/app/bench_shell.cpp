@@ -235,6 +235,20 @@ QProcessEnvironment privateEnvironment(const QString &home)
     return env;
 }
 
+// One measured start in env; what it wrote to figureFile, empty when it wrote nothing.
+QByteArray measuredRun(const QProcessEnvironment &env, const QString &figureFile)
+{
+    QFile::remove(figureFile);
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
+    if (!run.waitForFinished(120'000))
+        run.kill();
+    QFile figure(figureFile);
+    return figure.open(QIODevice::ReadOnly) ? figure.readAll() : QByteArray();
+}
+
 // The slowest and fastest of the figures, as "a–b".
 QString rangeText(QList<double> values)
 {
@@ -281,16 +295,9 @@ void startToTray(QTextStream &out)
             // A start right after another meets a warm disk cache, as one after a log-in mostly does too.
             QProcessEnvironment env = privateEnvironment(store.home->path());
             env.insert(QStringLiteral("SNIPVALE_BENCH_TRAY_ONLY"), figureFile);
-            QFile::remove(figureFile);
-            QProcess run;
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-            if (!run.waitForFinished(120'000))
-                run.kill();
-            QFile figure(figureFile);
-            if (figure.open(QIODevice::ReadOnly))
-                store.figures << figure.readAll().toDouble();
+            const QByteArray figure = measuredRun(env, figureFile);
+            if (!figure.isEmpty())
+                store.figures << figure.toDouble();
         }
     }
     out << "== start to tray icon (median of " << stores.front().figures.size() << " starts)\n";
@@ -352,23 +359,13 @@ void startWithCatalogues(QTextStream &out)
     for (int round = 0; round < (given && rounds > 0 ? rounds : 7); ++round) {
         for (Language &language : languages) {
             const QString figureFile = language.home->filePath(QStringLiteral("figures"));
-            QFile::remove(figureFile);
             QProcessEnvironment env = privateEnvironment(language.home->path());
             env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
             env.remove(QStringLiteral("LANGUAGE"));
             env.remove(QStringLiteral("LC_ALL"));
             env.remove(QStringLiteral("LC_MESSAGES"));
             env.insert(QStringLiteral("SNIPVALE_BENCH_LANGUAGE_FIGURES"), figureFile);
-            QProcess run;
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-            if (!run.waitForFinished(120'000))
-                run.kill();
-            QFile figure(figureFile);
-            if (!figure.open(QIODevice::ReadOnly))
-                continue;
-            const QList<QByteArray> values = figure.readAll().split(' ');
+            const QList<QByteArray> values = measuredRun(env, figureFile).split(' ');
             if (values.size() == 2) {
                 language.toTray << values.at(0).toDouble();
                 language.memory << values.at(1).toDouble();
@@ -397,18 +394,12 @@ void startWithCatalogues(QTextStream &out)
             continue;
         out << QString::asprintf(
             "row: start-up with a catalogue (%s) | empty store | %.1f ms (%+.1f %% of English, "
-            "%.1f ms) | target within 5 %% of English\n",
-            qPrintable(language.code), median(language.toTray), percent(median(language.toTray), englishMs),
-            englishMs);
-    }
-    for (const Language &language : languages) {
-        if (&language == &english)
-            continue;
-        out << QString::asprintf(
+            "%.1f ms) | target within 5 %% of English\n"
             "row: resident memory with a catalogue (%s) | empty store, 5 s after the start | "
             "%.1f MB (%+.1f %% of English, %.1f MB) | target within 5 %% of English\n",
-            qPrintable(language.code), median(language.memory), percent(median(language.memory), englishMB),
-            englishMB);
+            qPrintable(language.code), median(language.toTray), percent(median(language.toTray), englishMs),
+            englishMs, qPrintable(language.code), median(language.memory),
+            percent(median(language.memory), englishMB), englishMB);
     }
     out.flush();
 }
