@@ -33,9 +33,9 @@ public:
 
     QString lockPath() const;
 
-    // Starts the application again once this process has ended: the new process waits for the lock, so it
-    // reads the settings and the store only after this one wrote them, and never gives up to an instance
-    // that is leaving. The caller then quits. False when it could not be started.
+    // Starts the application again, to take over once this process has ended: the new process waits for the
+    // lock, so it reads the settings and the store only after this one wrote them, and never gives up to an
+    // instance that is leaving. The caller then quits. False when it could not be started.
     static bool relaunch();
     // True in a process that relaunch() started; asks once, and the mark is not handed to its own children.
     static bool takeRelaunchMark();
