@@ -4,7 +4,9 @@
 // (the prune two seconds in included), opening the tray menu, and an accent switch with the Library and
 // Settings windows open until both are drawn again. Then the start to the tray icon alone, a few times
 // each, empty, at 100,000 clips and with a store of 1 GB of pictures, beside its target (at most 1.2 times
-// the empty start's). The stores are made in temporary folders. Prints figures only.
+// the empty start's). Last, the start to the tray icon and the resident memory 5 s after the start (the
+// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues, in
+// turns, beside English. The stores are made in temporary folders. Prints figures only.
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "app/statusmenucontroller.h"
@@ -123,6 +125,16 @@ int runApplication(int argc, char **argv)
         out << QString::asprintf("  start to tray icon:        %8.1f ms (icon %s)\n", toTray,
                                  delegate->statusMenu()->isInstalled() ? "installed" : "missing");
         out.flush();
+        if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGE_FIGURES")) {
+            // The memory once the launch's follow-up work (the panel made at idle, the prune) is done.
+            QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [toTray] {
+                QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
+                if (figure.open(QIODevice::WriteOnly))
+                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(rssMB()));
+                QCoreApplication::quit();
+            });
+            return;
+        }
         if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_TRAY_ONLY")) {
             QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_TRAY_ONLY"));
             if (figure.open(QIODevice::WriteOnly))
@@ -223,6 +235,29 @@ QProcessEnvironment privateEnvironment(const QString &home)
     return env;
 }
 
+// One measured start in env; what it wrote to figureFile, empty when it wrote nothing.
+QByteArray measuredRun(const QProcessEnvironment &env, const QString &figureFile)
+{
+    QFile::remove(figureFile);
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
+    if (!run.waitForFinished(120'000))
+        run.kill();
+    QFile figure(figureFile);
+    return figure.open(QIODevice::ReadOnly) ? figure.readAll() : QByteArray();
+}
+
+// The slowest and fastest of the figures, as "a–b".
+QString rangeText(QList<double> values)
+{
+    if (values.isEmpty())
+        return QStringLiteral("no figure");
+    std::sort(values.begin(), values.end());
+    return QString::asprintf("%.1f–%.1f", values.first(), values.last());
+}
+
 // The start to the tray icon alone, in turns over the stores so that a busy moment of the machine falls on
 // all of them alike; the median of each.
 void startToTray(QTextStream &out)
@@ -260,16 +295,9 @@ void startToTray(QTextStream &out)
             // A start right after another meets a warm disk cache, as one after a log-in mostly does too.
             QProcessEnvironment env = privateEnvironment(store.home->path());
             env.insert(QStringLiteral("SNIPVALE_BENCH_TRAY_ONLY"), figureFile);
-            QFile::remove(figureFile);
-            QProcess run;
-            run.setProcessEnvironment(env);
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run")});
-            if (!run.waitForFinished(120'000))
-                run.kill();
-            QFile figure(figureFile);
-            if (figure.open(QIODevice::ReadOnly))
-                store.figures << figure.readAll().toDouble();
+            const QByteArray figure = measuredRun(env, figureFile);
+            if (!figure.isEmpty())
+                store.figures << figure.toDouble();
         }
     }
     out << "== start to tray icon (median of " << stores.front().figures.size() << " starts)\n";
@@ -293,6 +321,85 @@ void startToTray(QTextStream &out)
             "row: start -> tray icon | %s | %.1f ms (%.2fx empty) | target <= 1.2x empty (%.0f ms)\n",
             qPrintable(clips), median(store.figures), empty > 0 ? median(store.figures) / empty : 0.0,
             1.2 * empty);
+    }
+    out.flush();
+}
+
+// The start to the tray icon and the memory 5 s in, with each catalogue beside English: one empty store per
+// language, its settings asking for that language on an English desktop, started in turns; medians.
+void startWithCatalogues(QTextStream &out)
+{
+    struct Language
+    {
+        QString code;
+        std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
+        QList<double> toTray;
+        QList<double> memory;
+    };
+    std::vector<Language> languages;
+    for (const char *code : {"en", "de", "ar", "ja"}) {
+        Language language;
+        language.code = QString::fromLatin1(code);
+        if (!generate(language.home->path(), 0, true)) {
+            out << "cannot generate the store\n";
+            return;
+        }
+        QFile settings(
+            language.home->filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
+        if (!settings.open(QIODevice::WriteOnly) ||
+            settings.write("{\"onboarded\": true, \"AppleLanguages\": [\"" + language.code.toLatin1() +
+                           "\"]}") <= 0) {
+            out << "cannot write the settings\n";
+            return;
+        }
+        languages.push_back(std::move(language));
+    }
+    bool given = false;
+    const int rounds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_ROUNDS", &given);
+    for (int round = 0; round < (given && rounds > 0 ? rounds : 7); ++round) {
+        for (Language &language : languages) {
+            const QString figureFile = language.home->filePath(QStringLiteral("figures"));
+            QProcessEnvironment env = privateEnvironment(language.home->path());
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.remove(QStringLiteral("LANGUAGE"));
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
+            env.insert(QStringLiteral("SNIPVALE_BENCH_LANGUAGE_FIGURES"), figureFile);
+            const QList<QByteArray> values = measuredRun(env, figureFile).split(' ');
+            if (values.size() == 2) {
+                language.toTray << values.at(0).toDouble();
+                language.memory << values.at(1).toDouble();
+            }
+        }
+    }
+    auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+    };
+    const Language &english = languages.front();
+    const double englishMs = median(english.toTray);
+    const double englishMB = median(english.memory);
+    auto percent = [](double value, double base) {
+        return base > 0 ? (value / base - 1) * 100 : 0.0;
+    };
+    out << "== with a catalogue beside English (median of " << english.toTray.size() << " starts each)\n";
+    for (const Language &language : languages) {
+        out << QString::asprintf("  %-3s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s)\n",
+                                 qPrintable(language.code), median(language.toTray),
+                                 qPrintable(rangeText(language.toTray)), median(language.memory),
+                                 qPrintable(rangeText(language.memory)));
+    }
+    for (const Language &language : languages) {
+        if (&language == &english)
+            continue;
+        out << QString::asprintf(
+            "row: start-up with a catalogue (%s) | empty store | %.1f ms (%+.1f %% of English, "
+            "%.1f ms) | target within 5 %% of English\n"
+            "row: resident memory with a catalogue (%s) | empty store, 5 s after the start | "
+            "%.1f MB (%+.1f %% of English, %.1f MB) | target within 5 %% of English\n",
+            qPrintable(language.code), median(language.toTray), percent(median(language.toTray), englishMs),
+            englishMs, qPrintable(language.code), median(language.memory),
+            percent(median(language.memory), englishMB), englishMB);
     }
     out.flush();
 }
@@ -323,7 +430,8 @@ int main(int argc, char *argv[])
     const QList<Run> runs{{0, false}, {10'000, false}, {100'000, false}, {10'000, true}, {100'000, true}};
     // SNIPVALE_BENCH_STARTUP_ONLY: the start to the tray icon and nothing else.
     const bool startupOnly = qEnvironmentVariableIsSet("SNIPVALE_BENCH_STARTUP_ONLY");
-    // SNIPVALE_BENCH_RUN=<index> measures one of the runs only (for a profiler).
+    // SNIPVALE_BENCH_RUN=<index> measures one of the runs only (for a profiler); the index after the last
+    // measures the languages only.
     bool onlyOne = false;
     const int only = qEnvironmentVariableIntValue("SNIPVALE_BENCH_RUN", &onlyOne);
     for (int i = 0; i < runs.size(); ++i) {
@@ -352,6 +460,8 @@ int main(int argc, char *argv[])
     }
     if (!onlyOne)
         startToTray(out);
+    if (!onlyOne || only == int(runs.size()))
+        startWithCatalogues(out);
     tray.kill();
     tray.waitForFinished();
     return 0;

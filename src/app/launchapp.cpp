@@ -9,6 +9,7 @@
 #include "app/lockwiring.h"
 #include "app/reallaunchservices.h"
 #include "app/singleinstance.h"
+#include "app/testprobe.h"
 #include "app/unixsignalwatcher.h"
 #include "app/windowmanager.h"
 #include "capture/screenmessage.h"
@@ -24,6 +25,13 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+
+namespace {
+
+// How long a relaunched process waits for the one it replaces to finish quitting.
+constexpr int kRelaunchWaitMs = 30'000;
+
+} // namespace
 
 void applyWritingDirection(Defaults *defaults, bool rightToLeft)
 {
@@ -44,6 +52,17 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Snipvale"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.snipvale.Snipvale"));
 
+    // One instance per user: a second start reopens the first and ends, before it reads or writes any
+    // setting. A relaunch waits for the instance it replaces to have saved and gone; reading the settings
+    // before that would start it in the language it was meant to leave.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!instance.claim(SingleInstance::takeRelaunchMark() ? kRelaunchWaitMs : 0)) {
+        QCoreApplication bus(argc, argv);
+        if (!instance.activateRunningInstance())
+            QTextStream(stderr) << "Snipvale is already running.\n";
+        return 0;
+    }
+
     // 1: before anything reads the settings.
     LegacyImport::migrateLegacyPrefs(Defaults::standard());
     // 2: for a language written right to left, for the life of the process only.
@@ -58,14 +77,6 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     Theme::installTranslators(&app);
     MemoryTrim::followInput(&app);
-
-    // One instance per user: a second start reopens the first and ends.
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (!instance.claim()) {
-        if (!instance.activateRunningInstance())
-            QTextStream(stderr) << "Snipvale is already running.\n";
-        return 0;
-    }
 
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
@@ -107,6 +118,7 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
         [](QMainWindow *window) { AppCommands::shared()->buildMenuBar(window); });
 
     instance.serve([&delegate] { delegate.reopen(); });
+    TestProbe::installIfAsked(&app);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     // 7: the launch goes on in the delegate once the event loop runs.
     QTimer::singleShot(0, &delegate, [&delegate, &hooks, &panel] {

@@ -3,6 +3,7 @@
 #include "app/installlibrarywindow.h"
 #include "app/lockwiring.h"
 #include "app/settingswindow.h"
+#include "app/singleinstance.h"
 #include "app/syncmirrorwiring.h"
 #include "app/updatedialogs.h"
 #include "app/updatemanager.h"
@@ -122,7 +123,9 @@ void RealLaunchServices::startViewPrefsSync()
 
 void RealLaunchServices::createSyncMonitor()
 {
-    SyncMonitor::shared();
+    // "Restart now" (language, sync) starts the next instance only once this one has ended.
+    SyncMonitor::shared()->setLauncher(
+        [](const QString &, const QStringList &) { return SingleInstance::relaunch(); });
     startSyncMirror();
 }
 

@@ -2,19 +2,24 @@
 
 #include "platform/privatetemp.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QThread>
 #include <QVariantMap>
 
 namespace {
+
+const char *const kRelaunchMark = "SNIPVALE_RELAUNCHED";
 
 // The part of org.freedesktop.Application that Snipvale answers: Activate reopens the application.
 class ApplicationAdaptor : public QDBusAbstractAdaptor
@@ -53,7 +58,7 @@ QString SingleInstance::lockPath() const
     return m_folder + QStringLiteral("/snipvale.lock");
 }
 
-bool SingleInstance::claim()
+bool SingleInstance::claim(int waitMs)
 {
     // The store's folder and its missing parents are private from the start.
     if (!makePrivateFolder(m_folder))
@@ -62,7 +67,7 @@ bool SingleInstance::claim()
     m_lock = std::make_unique<QLockFile>(lockPath());
     // Only a lock whose process has gone counts as stale, never an old one.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    if (m_lock->tryLock(waitMs))
         return true;
     m_lock.reset();
     return false;
@@ -96,7 +101,28 @@ bool SingleInstance::serve(std::function<void()> activated)
     new ApplicationAdaptor(host, std::move(activated));
     if (!bus.registerObject(kPath, host))
         return false;
-    return bus.registerService(kService);
+    // The lock is ours, so whoever still has the name is an instance on its way out (it lets go of the
+    // lock before it leaves the bus): wait in line and take the name over as it ends.
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+        kService, QDBusConnectionInterface::QueueService, QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceNotRegistered;
+}
+
+bool SingleInstance::relaunch()
+{
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRelaunchMark), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+bool SingleInstance::takeRelaunchMark()
+{
+    const bool marked = qEnvironmentVariableIsSet(kRelaunchMark);
+    qunsetenv(kRelaunchMark);
+    return marked;
 }
 
 #include "singleinstance.moc"

@@ -22,8 +22,9 @@ public:
     explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the one instance; the lock is then held until it ends.
-    bool claim();
+    // True when this process is the one instance; the lock is then held until it ends. waitMs: how long to
+    // wait for an instance that is ending to let go.
+    bool claim(int waitMs = 0);
     // Asks the running instance to activate; retries for a moment while it is still starting. False when
     // none answered.
     bool activateRunningInstance(int timeoutMs = 5000);
@@ -31,6 +32,13 @@ public:
     bool serve(std::function<void()> activated);
 
     QString lockPath() const;
+
+    // Starts the application again, to take over once this process has ended: the new process waits for the
+    // lock, so it reads the settings and the store only after this one wrote them, and never gives up to an
+    // instance that is leaving. The caller then quits. False when it could not be started.
+    static bool relaunch();
+    // True in a process that relaunch() started; asks once, and the mark is not handed to its own children.
+    static bool takeRelaunchMark();
 
 private:
     QString m_folder;
