@@ -59,19 +59,12 @@ private Q_SLOTS:
     {
         m_env = privateHomeEnvironment(m_home.path());
         // The desktop speaks English; only the application's own setting asks for German.
-        m_env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        m_env.remove(QStringLiteral("LANGUAGE"));
-        m_env.remove(QStringLiteral("LC_ALL"));
-        m_env.remove(QStringLiteral("LC_MESSAGES"));
+        desktopSpeaks(m_env, QStringLiteral("C.UTF-8"));
         m_env.insert(QStringLiteral("SNIPVALE_TEST_PROBE"), QStringLiteral("1"));
         QVERIFY(!m_german.isEmpty());
         // The desktop's tray host, there before the application looks for one.
         QVERIFY(m_trayHost.registerOnBus());
-        QDir().mkpath(m_home.filePath(QStringLiteral(".config/snipvale")));
-        QFile settings(m_home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"AppleLanguages": ["de"]})");
-        settings.close();
+        QVERIFY(writeAppSettings(m_home.path(), R"({"AppleLanguages": ["de"]})"));
 
         start(m_app);
         QVERIFY(m_app.waitForStarted());

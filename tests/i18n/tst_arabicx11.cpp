@@ -148,15 +148,8 @@ private Q_SLOTS:
     {
         m_env = privateHomeEnvironment(m_home.path());
         // The desktop speaks English; only the application's own setting asks for Arabic.
-        m_env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        m_env.remove(QStringLiteral("LANGUAGE"));
-        m_env.remove(QStringLiteral("LC_ALL"));
-        m_env.remove(QStringLiteral("LC_MESSAGES"));
-        QDir().mkpath(m_home.filePath(QStringLiteral(".config/snipvale")));
-        QFile settings(m_home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"onboarded": true, "AppleLanguages": ["ar"]})");
-        settings.close();
+        desktopSpeaks(m_env, QStringLiteral("C.UTF-8"));
+        QVERIFY(writeAppSettings(m_home.path(), R"({"onboarded": true, "AppleLanguages": ["ar"]})"));
 
         m_tray.start(QStringLiteral("trayer"),
                      {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",

@@ -136,16 +136,9 @@ private Q_SLOTS:
     {
         QProcessEnvironment env = privateHomeEnvironment(m_home.path());
         // A French desktop; the application's own setting says English.
-        env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
-        env.remove(QStringLiteral("LANGUAGE"));
-        env.remove(QStringLiteral("LC_ALL"));
-        env.remove(QStringLiteral("LC_MESSAGES"));
+        desktopSpeaks(env, QStringLiteral("fr_FR.UTF-8"));
         env.insert(QStringLiteral("SNIPVALE_TEST_PROBE"), QStringLiteral("1"));
-        QDir().mkpath(m_home.filePath(QStringLiteral(".config/snipvale")));
-        QFile file(settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"onboarded": true, "AppleLanguages": ["en"]})");
-        file.close();
+        QVERIFY(writeAppSettings(m_home.path(), R"({"onboarded": true, "AppleLanguages": ["en"]})"));
 
         m_first.setProcessEnvironment(env);
         m_first.setProcessChannelMode(QProcess::ForwardedErrorChannel);

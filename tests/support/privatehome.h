@@ -20,3 +20,21 @@ inline QProcessEnvironment privateHomeEnvironment(const QString &home)
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return env;
 }
+
+// The desktop speaks lang (a LANG value) and names no other language, so that only the application's own
+// setting can ask for another.
+inline void desktopSpeaks(QProcessEnvironment &env, const QString &lang)
+{
+    env.insert(QStringLiteral("LANG"), lang);
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+}
+
+// The application's settings file in home, written whole before it starts.
+inline bool writeAppSettings(const QString &home, const QByteArray &json)
+{
+    QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
+    QFile settings(home + QStringLiteral("/.config/snipvale/com.quillmark.snipvale.json"));
+    return settings.open(QIODevice::WriteOnly) && settings.write(json) == json.size();
+}
