@@ -5,6 +5,7 @@
 #include "style/appfont.h"
 #include "style/symbols.h"
 
+#include <QLocale>
 #include <QPainter>
 
 namespace {
@@ -92,7 +93,7 @@ void PanelCardDelegate::paintHeader(QPainter *painter, const QRect &cell, const 
     const QColor primary = palette.color(QPalette::WindowText);
     const QColor secondary = palette.color(QPalette::PlaceholderText);
     const QString title = index.data(PanelListModel::SectionTitleRole).toString();
-    const QString count = QString::number(index.data(PanelListModel::SectionCountRole).toInt());
+    const QString count = QLocale().toString(index.data(PanelListModel::SectionCountRole).toInt());
     const QImage icon = appIcon(index.data(PanelListModel::SectionBundleIDRole).toString());
     if (!m_horizontal) {
         int x = cell.x() + 4;

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHoverEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -383,7 +384,7 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
     painter->setFont(countFont);
     painter->setPen(palette().color(QPalette::PlaceholderText));
     painter->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                      QString::number(m_sectionCount.value(row)));
+                      QLocale().toString(m_sectionCount.value(row)));
     painter->restore();
 }
 
