@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Go</translation>
     </message>
 </context>
 <context>
@@ -667,9 +667,9 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %Ln élément</numerusform>
+            <numerusform>Supprimer %Ln éléments</numerusform>
         </translation>
     </message>
 </context>
@@ -677,11 +677,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments épinglés de cette vue sont aussi supprimés. Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments épinglés sont conservés. Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +716,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épinglé à %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est désormais ignoré. Vous pouvez l’annuler dans Paramètres › Confidentialité.</translation>
     </message>
 </context>
 <context>
@@ -910,7 +910,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré&#xa0;: fichiers de plus de %1</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1211,14 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1610,9 +1610,9 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %Ln de plus</numerusform>
+            <numerusform>%1 et %Ln de plus</numerusform>
         </translation>
     </message>
 </context>
@@ -2372,34 +2372,34 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln sélectionné</numerusform>
+            <numerusform>%Ln sélectionnés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %Ln</numerusform>
+            <numerusform>Supprimer %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tout sélectionner (%Ln)</numerusform>
+            <numerusform>Tout sélectionner (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished">Espace</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
 </context>
 <context>
@@ -3164,9 +3164,9 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>File&#xa0;: %Ln</numerusform>
+            <numerusform>File&#xa0;: %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3359,16 +3359,16 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En file&#xa0;: %Ln</numerusform>
+            <numerusform>En file&#xa0;: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>File d’attente chargée (%Ln). Appuyez sur %1 pour coller chaque élément.</numerusform>
+            <numerusform>File d’attente chargée (%Ln). Appuyez sur %1 pour coller chaque élément.</numerusform>
         </translation>
     </message>
 </context>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snipvale reconnaît les clés privées, les jetons d’API, les JWT et les numéros de carte bancaire. Le retrait du pistage supprime utm_*, fbclid, gclid et les paramètres similaires dès que vous copiez un lien. Les éléments sensibles se synchronisent entre vos ordinateurs comme les autres&#xa0;: chiffrés pendant le transfert par Syncthing et stockés sous forme de fichiers privés, lisibles par vous seul, sur chaque ordinateur. Vous pouvez désactiver la synchronisation sur la page «&#xa0;Synchronisation et sauvegarde&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3492,30 +3492,30 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln s</numerusform>
+            <numerusform>il y a %Ln s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln min</numerusform>
+            <numerusform>il y a %Ln min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln h</numerusform>
+            <numerusform>il y a %Ln h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln j</numerusform>
+            <numerusform>il y a %Ln j</numerusform>
         </translation>
     </message>
 </context>
@@ -3694,60 +3694,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">Webhook&#xa0;: %1</translation>
+        <translation>Webhook&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: choisissez-en au moins un.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: saisissez une valeur.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: saisissez un nombre.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier le texte&#xa0;: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>définir le type sur %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer après %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>appeler le webhook %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Si %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Vu comme&#xa0;: %1, ressemble à un secret</translation>
     </message>
 </context>
 <context>
@@ -4467,11 +4467,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» exécuté</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Raccourci s’est arrêté (code de sortie %1).</translation>
     </message>
 </context>
 <context>
@@ -4722,23 +4722,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir le dernier élément de %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un élément dans %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un élément de %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du texte à %1</translation>
     </message>
 </context>
 <context>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4902,17 +4902,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · texte trouvé</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5728,44 +5728,44 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln min</numerusform>
+            <numerusform>il y a %Ln min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln h</numerusform>
+            <numerusform>il y a %Ln h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln sem.</numerusform>
+            <numerusform>il y a %Ln sem.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln mois</numerusform>
+            <numerusform>il y a %Ln mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %Ln a</numerusform>
+            <numerusform>il y a %Ln a</numerusform>
         </translation>
     </message>
 </context>
@@ -6154,12 +6154,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l’en-tête %2 n’est pas défini sur cet appareil)</translation>
     </message>
 </context>
 <context>

@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -667,9 +667,9 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %Ln elemento</numerusform>
+            <numerusform>Elimina %Ln elementi</numerusform>
         </translation>
     </message>
 </context>
@@ -677,11 +677,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono eliminati anche gli elementi fissati in questa vista. Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli elementi fissati vengono mantenuti. Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +716,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissato a %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiato</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ora viene ignorata. Puoi annullare in Impostazioni › Privacy.</translation>
     </message>
 </context>
 <context>
@@ -910,7 +910,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato: file oltre %1</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1211,14 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1610,9 +1610,9 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %Ln altro</numerusform>
+            <numerusform>%1 e altri %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2372,34 +2372,34 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln selezionato</numerusform>
+            <numerusform>%Ln selezionati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %Ln</numerusform>
+            <numerusform>Elimina %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seleziona tutto (%Ln)</numerusform>
+            <numerusform>Seleziona tutto (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished">Spazio</translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulazione</translation>
     </message>
 </context>
 <context>
@@ -3164,9 +3164,9 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coda: %Ln</numerusform>
+            <numerusform>Coda: %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3359,16 +3359,16 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In coda: %Ln</numerusform>
+            <numerusform>In coda: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coda degli elementi caricata (%Ln). Premi %1 per incollarli uno alla volta.</numerusform>
+            <numerusform>Coda degli elementi caricata (%Ln). Premi %1 per incollarli uno alla volta.</numerusform>
         </translation>
     </message>
 </context>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snipvale riconosce chiavi private, token API, JWT e numeri di carte di credito. La rimozione del tracciamento elimina utm_*, fbclid, gclid e parametri simili nel momento in cui copi un collegamento. Gli elementi riservati si sincronizzano tra i tuoi computer come gli altri: cifrati in transito da Syncthing e memorizzati come file privati, leggibili solo da te, su ogni computer. Puoi disattivare la sincronizzazione nella pagina «Sincronizzazione e backup».</translation>
     </message>
 </context>
 <context>
@@ -3492,30 +3492,30 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln s fa</numerusform>
+            <numerusform>%Ln s fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln min fa</numerusform>
+            <numerusform>%Ln min fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln h fa</numerusform>
+            <numerusform>%Ln h fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln g fa</numerusform>
+            <numerusform>%Ln g fa</numerusform>
         </translation>
     </message>
 </context>
@@ -3694,60 +3694,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">Webhook: %1</translation>
+        <translation>Webhook: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scegline almeno uno.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: inserisci un valore.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: inserisci un numero.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 «%3»</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia il testo: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>imposta il tipo su %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elimina dopo %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiama il webhook %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconosciuto come: %1, sembra un segreto</translation>
     </message>
 </context>
 <context>
@@ -4467,11 +4467,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguita «%1»</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La Scorciatoia si è interrotta (codice di uscita %1).</translation>
     </message>
 </context>
 <context>
@@ -4722,23 +4722,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni l’ultimo elemento da %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova un elemento in %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia un elemento da %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi testo a %1</translation>
     </message>
 </context>
 <context>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -4902,17 +4902,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · testo trovato</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5728,44 +5728,44 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln min fa</numerusform>
+            <numerusform>%Ln min fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln h fa</numerusform>
+            <numerusform>%Ln h fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln giorno fa</numerusform>
+            <numerusform>%Ln giorni fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln sett. fa</numerusform>
+            <numerusform>%Ln sett. fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln m. fa</numerusform>
+            <numerusform>%Ln m. fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln a. fa</numerusform>
+            <numerusform>%Ln a. fa</numerusform>
         </translation>
     </message>
 </context>
@@ -6154,12 +6154,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non inviato: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (l’intestazione %2 non è impostata su questo dispositivo)</translation>
     </message>
 </context>
 <context>

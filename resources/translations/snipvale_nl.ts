@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -667,9 +667,9 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln knipsel verwijderen</numerusform>
+            <numerusform>%Ln knipsels verwijderen</numerusform>
         </translation>
     </message>
 </context>
@@ -677,11 +677,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgemaakte knipsels in deze weergave worden ook verwijderd. Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgemaakte knipsels blijven bewaard. Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +716,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgemaakt op %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekopieerd</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt nu genegeerd. Maak dit ongedaan in Instellingen › Privacy.</translation>
     </message>
 </context>
 <context>
@@ -910,7 +910,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet bewaard: bestanden boven %1</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1211,14 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1610,9 +1610,9 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2372,34 +2372,34 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln geselecteerd</numerusform>
+            <numerusform>%Ln geselecteerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln verwijderen</numerusform>
+            <numerusform>%Ln verwijderen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alles selecteren (%Ln)</numerusform>
+            <numerusform>Alles selecteren (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished">Tab</translation>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -3164,9 +3164,9 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stapel %Ln</numerusform>
+            <numerusform>Stapel %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3359,16 +3359,16 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln in de wachtrij</numerusform>
+            <numerusform>%Ln in de wachtrij</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Knipselwachtrij geladen (%Ln). Druk op %1 om ze een voor een te plakken.</numerusform>
+            <numerusform>Knipselwachtrij geladen (%Ln). Druk op %1 om ze een voor een te plakken.</numerusform>
         </translation>
     </message>
 </context>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snipvale herkent privésleutels, API-tokens, JWT&apos;s en creditcardnummers. Tracking verwijderen haalt utm_*, fbclid, gclid en vergelijkbare parameters weg op het moment dat u een koppeling kopieert. Gevoelige knipsels synchroniseren tussen uw computers zoals andere knipsels: onderweg versleuteld door Syncthing, en op elke computer bewaard als privébestanden die alleen u kunt lezen. U kunt synchronisatie uitzetten op de pagina Synchronisatie en back-up.</translation>
     </message>
 </context>
 <context>
@@ -3492,30 +3492,30 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln s geleden</numerusform>
+            <numerusform>%Ln s geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln min geleden</numerusform>
+            <numerusform>%Ln min geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln u geleden</numerusform>
+            <numerusform>%Ln u geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln d geleden</numerusform>
+            <numerusform>%Ln d geleden</numerusform>
         </translation>
     </message>
 </context>
@@ -3694,60 +3694,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">Webhook: %1</translation>
+        <translation>Webhook: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kies er minstens één.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: voer een waarde in.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: voer een getal in.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 “%3”</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst wijzigen: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>type instellen op %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderen na %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>webhook aanroepen %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezien als: %1, lijkt op een geheim</translation>
     </message>
 </context>
 <context>
@@ -4467,11 +4467,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” uitgevoerd</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelkoppeling gestopt (afsluitcode %1).</translation>
     </message>
 </context>
 <context>
@@ -4722,23 +4722,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwste knipsel ophalen uit %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een knipsel vinden in %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een knipsel kopiëren uit %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst toevoegen aan %1</translation>
     </message>
 </context>
 <context>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding: %1</translation>
     </message>
 </context>
 <context>
@@ -4902,17 +4902,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · tekst gevonden</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5728,44 +5728,44 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln min geleden</numerusform>
+            <numerusform>%Ln min geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln u geleden</numerusform>
+            <numerusform>%Ln u geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln dag geleden</numerusform>
+            <numerusform>%Ln dagen geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln wk geleden</numerusform>
+            <numerusform>%Ln wk geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln mnd geleden</numerusform>
+            <numerusform>%Ln mnd geleden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln jr geleden</numerusform>
+            <numerusform>%Ln jr geleden</numerusform>
         </translation>
     </message>
 </context>
@@ -6154,12 +6154,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verstuurd: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (header %2 is niet ingesteld op dit apparaat)</translation>
     </message>
 </context>
 <context>

@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -667,9 +667,9 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %Ln recorte</numerusform>
+            <numerusform>Excluir %Ln recortes</numerusform>
         </translation>
     </message>
 </context>
@@ -677,11 +677,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os recortes fixados nesta visualização também são excluídos. Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortes fixados são mantidos. Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
@@ -716,15 +716,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixado em %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copiado</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora é ignorado. Desfaça isso em Configurações › Privacidade.</translation>
     </message>
 </context>
 <context>
@@ -910,7 +910,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1131,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: arquivos acima de %1</translation>
     </message>
 </context>
 <context>
@@ -1211,14 +1211,14 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1610,9 +1610,9 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %Ln</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2372,34 +2372,34 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln selecionado</numerusform>
+            <numerusform>%Ln selecionados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %Ln</numerusform>
+            <numerusform>Excluir %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Selecionar tudo (%Ln)</numerusform>
+            <numerusform>Selecionar tudo (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished">Espaço</translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulação</translation>
     </message>
 </context>
 <context>
@@ -3164,9 +3164,9 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fila: %Ln</numerusform>
+            <numerusform>Fila: %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3359,16 +3359,16 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na fila: %Ln</numerusform>
+            <numerusform>Na fila: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fila de recortes carregada (%Ln). Pressione %1 para colar cada um.</numerusform>
+            <numerusform>Fila de recortes carregada (%Ln). Pressione %1 para colar cada um.</numerusform>
         </translation>
     </message>
 </context>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Snipvale reconhece chaves privadas, tokens de API, JWTs e números de cartão de crédito. Remover o rastreamento tira utm_*, fbclid, gclid e parâmetros semelhantes no momento em que você copia um link. Recortes confidenciais são sincronizados entre seus computadores como os outros: criptografados em trânsito pelo Syncthing e armazenados como arquivos privados, legíveis só por você, em cada computador. Você pode desativar a sincronização na página “Sincronização e backup”.</translation>
     </message>
 </context>
 <context>
@@ -3492,30 +3492,30 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln s</numerusform>
+            <numerusform>há %Ln s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln min</numerusform>
+            <numerusform>há %Ln min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln h</numerusform>
+            <numerusform>há %Ln h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln d</numerusform>
+            <numerusform>há %Ln d</numerusform>
         </translation>
     </message>
 </context>
@@ -3694,60 +3694,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">Webhook: %1</translation>
+        <translation>Webhook: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escolha pelo menos um.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: digite um valor.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: digite um número.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 “%3”</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alterar o texto: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>definir o tipo como %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>excluir após %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chamar o webhook %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto como: %1, parece um segredo</translation>
     </message>
 </context>
 <context>
@@ -4467,11 +4467,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” executado</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Atalho parou (código de saída %1).</translation>
     </message>
 </context>
 <context>
@@ -4722,23 +4722,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter o último recorte do %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar no %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar um recorte no %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um recorte do %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar texto ao %1</translation>
     </message>
 </context>
 <context>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem: %1</translation>
     </message>
 </context>
 <context>
@@ -4902,17 +4902,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · texto encontrado</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5728,44 +5728,44 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln min</numerusform>
+            <numerusform>há %Ln min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln h</numerusform>
+            <numerusform>há %Ln h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln dia</numerusform>
+            <numerusform>há %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln sem.</numerusform>
+            <numerusform>há %Ln sem.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln m.</numerusform>
+            <numerusform>há %Ln m.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %Ln a.</numerusform>
+            <numerusform>há %Ln a.</numerusform>
         </translation>
     </message>
 </context>
@@ -6154,12 +6154,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não enviado: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o cabeçalho %2 não está definido neste dispositivo)</translation>
     </message>
 </context>
 <context>

@@ -599,11 +599,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 МБ</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 ГБ</translation>
     </message>
 </context>
 <context>
@@ -671,10 +671,10 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить %Ln запись</numerusform>
+            <numerusform>Удалить %Ln записи</numerusform>
+            <numerusform>Удалить %Ln записей</numerusform>
         </translation>
     </message>
 </context>
@@ -682,11 +682,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреплённые записи в этом представлении тоже будут удалены. Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреплённые записи сохранятся. Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
     </message>
 </context>
 <context>
@@ -721,15 +721,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Закреплено на доске %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано: %1</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 теперь игнорируется. Отменить можно в «Настройки › Конфиденциальность».</translation>
     </message>
 </context>
 <context>
@@ -917,7 +917,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1142,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено: файлы больше %1</translation>
     </message>
 </context>
 <context>
@@ -1222,15 +1222,15 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1622,10 +1622,10 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2395,37 +2395,37 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить: %Ln</numerusform>
+            <numerusform>Удалить: %Ln</numerusform>
+            <numerusform>Удалить: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выделить всё (%Ln)</numerusform>
+            <numerusform>Выделить всё (%Ln)</numerusform>
+            <numerusform>Выделить всё (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished">Пробел</translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished">Tab</translation>
+        <translation>Табуляция</translation>
     </message>
 </context>
 <context>
@@ -3192,10 +3192,10 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Стопка %Ln</numerusform>
+            <numerusform>Стопка %Ln</numerusform>
+            <numerusform>Стопка %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3388,18 +3388,18 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В стопке: %Ln</numerusform>
+            <numerusform>В стопке: %Ln</numerusform>
+            <numerusform>В стопке: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
         </translation>
     </message>
 </context>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snipvale распознаёт закрытые ключи, токены API, JWT и номера банковских карт. Удаление отслеживания убирает utm_*, fbclid, gclid и подобные параметры в момент копирования ссылки. Конфиденциальные записи синхронизируются между компьютерами как остальные: при передаче шифруются Syncthing и хранятся на каждом компьютере как закрытые файлы, доступные только вам. Синхронизацию можно выключить на странице «Синхронизация и копии».</translation>
     </message>
 </context>
 <context>
@@ -3523,34 +3523,34 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln с назад</numerusform>
+            <numerusform>%Ln с назад</numerusform>
+            <numerusform>%Ln с назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln д назад</numerusform>
+            <numerusform>%Ln д назад</numerusform>
+            <numerusform>%Ln д назад</numerusform>
         </translation>
     </message>
 </context>
@@ -3732,60 +3732,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">Веб-хук: %1</translation>
+        <translation>Веб-хук: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: выберите хотя бы один вариант.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: введите значение.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: введите число.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 «%3»</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>изменить текст: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>задать тип: %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить через %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вызвать веб-хук %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Если %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4122,7 +4122,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознано как: %1, похоже на секрет</translation>
     </message>
 </context>
 <context>
@@ -4508,11 +4508,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено: «%1»</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая команда остановлена (код выхода %1).</translation>
     </message>
 </context>
 <context>
@@ -4764,23 +4764,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить последнюю запись из %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти запись в %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать запись из %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текст в %1</translation>
     </message>
 </context>
 <context>
@@ -4791,7 +4791,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -4949,17 +4949,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · найден текст</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5775,50 +5775,50 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln день назад</numerusform>
+            <numerusform>%Ln дня назад</numerusform>
+            <numerusform>%Ln дней назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln нед. назад</numerusform>
+            <numerusform>%Ln нед. назад</numerusform>
+            <numerusform>%Ln нед. назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln мес. назад</numerusform>
+            <numerusform>%Ln мес. назад</numerusform>
+            <numerusform>%Ln мес. назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln г. назад</numerusform>
+            <numerusform>%Ln г. назад</numerusform>
+            <numerusform>%Ln л. назад</numerusform>
         </translation>
     </message>
 </context>
@@ -6207,12 +6207,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не отправлено: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (заголовок %2 не задан на этом устройстве)</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,8 @@ private Q_SLOTS:
         QTest::newRow("de: import") << importText(1, 2, 3)
                                     << "Importiert: 1 Eintrag (2 schon vorhanden) und 3 weitere Elemente.";
         const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+        QTest::newRow("de: clear button, one") << clearButton(1) << "1 Eintrag löschen";
+        QTest::newRow("de: clear button, several") << clearButton(4) << "4 Einträge löschen";
         QTest::newRow("de: a day ago") << relativeDateText(now.addDays(-1), now) << "vor 1 Tag";
         QTest::newRow("de: days ago") << relativeDateText(now.addDays(-3), now) << "vor 3 Tagen";
         QCoreApplication::removeTranslator(&german);
