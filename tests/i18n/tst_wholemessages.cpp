@@ -86,59 +86,79 @@ private Q_SLOTS:
     void sentences_data()
     {
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("inserted"); // a text the message must hold, where one is put in
 
         AutomationRule rule = ruleWith(
             condition(RuleField::Text, RuleOp::Contains, QStringLiteral("invoice")),
             action(RuleActionKind::SetType));
         rule.actions.append(action(RuleActionKind::DeleteAfter));
-        QTest::newRow("rule summary") << RuleChecks::ruleSummary(rule, {}, {});
-        QTest::newRow("change the text") << RuleChecks::actionSummary(action(RuleActionKind::Transform), {});
-        QTest::newRow("set type") << RuleChecks::actionSummary(action(RuleActionKind::SetType), {});
-        QTest::newRow("delete after") << RuleChecks::actionSummary(action(RuleActionKind::DeleteAfter), {});
-        QTest::newRow("call webhook") << RuleChecks::actionSummary(action(RuleActionKind::Webhook), {});
+        QTest::newRow("rule summary") << RuleChecks::ruleSummary(rule, {}, {}) << QString();
+        QTest::newRow("change the text")
+            << RuleChecks::actionSummary(action(RuleActionKind::Transform), {}) << QString();
+        QTest::newRow("set type") << RuleChecks::actionSummary(action(RuleActionKind::SetType), {})
+                                  << QString();
+        QTest::newRow("delete after")
+            << RuleChecks::actionSummary(action(RuleActionKind::DeleteAfter), {}) << QString();
+        QTest::newRow("call webhook") << RuleChecks::actionSummary(action(RuleActionKind::Webhook), {})
+                                      << QStringLiteral("hooks.example.com");
         QTest::newRow("chosen values")
             << RuleChecks::conditionSummary(condition(RuleField::Type, RuleOp::IsOneOf, {},
                                                       {QStringLiteral("link"), QStringLiteral("image")}),
-                                            {});
+                                            {})
+            << QString();
         QTest::newRow("typed value") << RuleChecks::conditionSummary(
-            condition(RuleField::Text, RuleOp::Contains, QStringLiteral("x")), {});
+                                            condition(RuleField::Text, RuleOp::Contains, QStringLiteral("x")),
+                                            {})
+                                     << QStringLiteral("x");
 
         RuleAction plainHook = action(RuleActionKind::Webhook);
         plainHook.url = QStringLiteral("http://hooks.example.com/in");
         QTest::newRow("webhook problem")
-            << problemOf(ruleWith(condition(RuleField::Sensitive, RuleOp::IsTrue, {}), plainHook));
-        QTest::newRow("no values chosen") << problemOf(
-            ruleWith(condition(RuleField::Type, RuleOp::IsOneOf, {}), action(RuleActionKind::Ignore)));
-        QTest::newRow("no value typed") << problemOf(
-            ruleWith(condition(RuleField::Text, RuleOp::Contains, {}), action(RuleActionKind::Ignore)));
+            << problemOf(ruleWith(condition(RuleField::Sensitive, RuleOp::IsTrue, {}), plainHook))
+            << QString();
+        QTest::newRow("no values chosen")
+            << problemOf(
+                   ruleWith(condition(RuleField::Type, RuleOp::IsOneOf, {}), action(RuleActionKind::Ignore)))
+            << QString();
+        QTest::newRow("no value typed")
+            << problemOf(
+                   ruleWith(condition(RuleField::Text, RuleOp::Contains, {}), action(RuleActionKind::Ignore)))
+            << QString();
         QTest::newRow("not a number")
             << problemOf(ruleWith(condition(RuleField::Length, RuleOp::Equals, QStringLiteral("x")),
-                                  action(RuleActionKind::Ignore)));
+                                  action(RuleActionKind::Ignore)))
+            << QString();
 
         for (const AppShortcut &shortcut : SnipvaleShortcuts::appShortcuts()) {
             for (const QString &phrase : shortcut.phrases)
-                QTest::newRow(qPrintable(shortcut.intentId)) << phrase.arg(QStringLiteral("Snipvale"));
+                QTest::newRow(qPrintable(shortcut.intentId))
+                    << phrase.arg(QStringLiteral("Snipvale")) << QStringLiteral("Snipvale");
         }
-        QTest::newRow("two chosen names") << ConditionEditor::menuSummary({"Mail", "Notes"}, {});
-        QTest::newRow("names and more") << ConditionEditor::menuSummary({"Mail", "Notes", "Files"}, {});
+        QTest::newRow("two chosen names")
+            << ConditionEditor::menuSummary({"Mail", "Notes"}, {}) << QStringLiteral("Notes");
+        QTest::newRow("names and more")
+            << ConditionEditor::menuSummary({"Mail", "Notes", "Files"}, {}) << QStringLiteral("Notes");
         QTest::newRow("clear, pinned kept")
-            << ClearRequest::make(LibraryFilter::all(), QStringLiteral("Work"), false, 2).message();
+            << ClearRequest::make(LibraryFilter::all(), QStringLiteral("Work"), false, 2).message()
+            << QString();
 
         ClipItem lines;
         lines.kindRaw = QStringLiteral("text");
         lines.text = QStringLiteral("one\ntwo");
-        QTest::newRow("characters and lines") << summaryLine(lines);
+        QTest::newRow("characters and lines") << summaryLine(lines) << QString();
         ClipItem picture;
         picture.kindRaw = QStringLiteral("image");
         picture.imageWidth = 1920;
         picture.imageHeight = 1080;
         picture.ocrText = QStringLiteral("words");
-        QTest::newRow("image size, text found") << summaryLine(picture);
+        QTest::newRow("image size, text found") << summaryLine(picture) << QString();
     }
     void sentences()
     {
         QFETCH(QString, shown);
+        QFETCH(QString, inserted);
         QVERIFY2(isOneMessage(shown), qPrintable(shown));
+        QVERIFY2(shown.contains(inserted), qPrintable(shown));
     }
 
     // The outcomes of a Shortcut's run are worded outside any class, and still come from the catalogue.
