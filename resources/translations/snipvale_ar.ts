@@ -12,14 +12,14 @@
         <translation>مفعّل. في انتظار تطبيق ذكاء اصطناعي</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
             <numerusform>مفعّل. لا تطبيقات ذكاء اصطناعي متصلة</numerusform>
             <numerusform>مفعّل. تطبيق ذكاء اصطناعي واحد متصل</numerusform>
             <numerusform>مفعّل. تطبيقا ذكاء اصطناعي متصلان</numerusform>
-            <numerusform>مفعّل. %n تطبيقات ذكاء اصطناعي متصلة</numerusform>
-            <numerusform>مفعّل. %n تطبيق ذكاء اصطناعي متصل</numerusform>
-            <numerusform>مفعّل. %n تطبيق ذكاء اصطناعي متصل</numerusform>
+            <numerusform>مفعّل. %Ln تطبيقات ذكاء اصطناعي متصلة</numerusform>
+            <numerusform>مفعّل. %Ln تطبيق ذكاء اصطناعي متصل</numerusform>
+            <numerusform>مفعّل. %Ln تطبيق ذكاء اصطناعي متصل</numerusform>
         </translation>
     </message>
     <message>
@@ -488,14 +488,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n عنصر آخر</numerusform>
+            <numerusform>%Ln عنصر آخر</numerusform>
             <numerusform>عنصر آخر واحد</numerusform>
             <numerusform>عنصران آخران</numerusform>
-            <numerusform>%n عناصر أخرى</numerusform>
-            <numerusform>%n عنصرًا آخر</numerusform>
-            <numerusform>%n عنصر آخر</numerusform>
+            <numerusform>%Ln عناصر أخرى</numerusform>
+            <numerusform>%Ln عنصرًا آخر</numerusform>
+            <numerusform>%Ln عنصر آخر</numerusform>
         </translation>
     </message>
     <message>
@@ -607,12 +607,12 @@
         <translation>بلا حد</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 م.بايت</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ج.بايت</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -663,19 +663,15 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>أتريد حذف %n قصاصة من «%1»؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة من «%1»؟</numerusform>
             <numerusform>أتريد حذف قصاصة واحدة من «%1»؟</numerusform>
             <numerusform>أتريد حذف قصاصتين من «%1»؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصات من «%1»؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصة من «%1»؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصة من «%1»؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصات من «%1»؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة من «%1»؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة من «%1»؟</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>حذف %1 من القصاصات</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -685,20 +681,27 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>تعذّرت قراءة قصاصات «%1». لم يُحذف شيء.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>تُحذف أيضًا القصاصات المثبتة في هذا العرض.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>تُحفظ القصاصات المثبتة.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>سيؤدي هذا أيضًا إلى إزالتها من أجهزتك الأخرى، ولا يمكن التراجع عنه.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -716,24 +719,12 @@
         <translation>أُلغي التثبيت</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>ثُبّتت في </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>هذا التحويل غير متاح.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> نُسخ</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>حُذفت القصاصة</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> مُتجاهَل الآن. تراجع عن ذلك من الإعدادات › الخصوصية.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -742,6 +733,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>نُسخت. اضغط Ctrl+V. اسمح باللصق التلقائي في الإعدادات لتتخطى هذا.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -899,14 +902,14 @@
         <translation>الاستخدام</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n مرة</numerusform>
+            <numerusform>%Ln مرة</numerusform>
             <numerusform>مرة واحدة</numerusform>
             <numerusform>مرتان</numerusform>
-            <numerusform>%n مرات</numerusform>
-            <numerusform>%n مرة</numerusform>
-            <numerusform>%n مرة</numerusform>
+            <numerusform>%Ln مرات</numerusform>
+            <numerusform>%Ln مرة</numerusform>
+            <numerusform>%Ln مرة</numerusform>
         </translation>
     </message>
     <message>
@@ -914,14 +917,14 @@
         <translation>الحجم</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
             <numerusform>حرف واحد</numerusform>
             <numerusform>حرفان</numerusform>
-            <numerusform>%n أحرف</numerusform>
-            <numerusform>%n حرفًا</numerusform>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
         </translation>
     </message>
     <message>
@@ -931,6 +934,11 @@
     <message>
         <source>Copied on</source>
         <translation>نُسخت في</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1052,25 +1060,25 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
             <numerusform>لا قصاصات لـ «%1»</numerusform>
             <numerusform>قصاصة واحدة لـ «%1»</numerusform>
             <numerusform>قصاصتان لـ «%1»</numerusform>
-            <numerusform>%n قصاصات لـ «%1»</numerusform>
-            <numerusform>%n قصاصة لـ «%1»</numerusform>
-            <numerusform>%n قصاصة لـ «%1»</numerusform>
+            <numerusform>%Ln قصاصات لـ «%1»</numerusform>
+            <numerusform>%Ln قصاصة لـ «%1»</numerusform>
+            <numerusform>%Ln قصاصة لـ «%1»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
             <numerusform>لم تُدرج أي قصاصة</numerusform>
             <numerusform>أُدرجت قصاصة واحدة</numerusform>
             <numerusform>أُدرجت قصاصتان</numerusform>
-            <numerusform>أُدرجت %n قصاصات</numerusform>
-            <numerusform>أُدرجت %n قصاصة</numerusform>
-            <numerusform>أُدرجت %n قصاصة</numerusform>
+            <numerusform>أُدرجت %Ln قصاصات</numerusform>
+            <numerusform>أُدرجت %Ln قصاصة</numerusform>
+            <numerusform>أُدرجت %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message>
@@ -1082,14 +1090,14 @@
         <translation>فُتحت أحدث قصاصة</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
             <numerusform>نظرة عامة (لا قصاصات)</numerusform>
             <numerusform>نظرة عامة (قصاصة واحدة)</numerusform>
             <numerusform>نظرة عامة (قصاصتان)</numerusform>
-            <numerusform>نظرة عامة (%n قصاصات)</numerusform>
-            <numerusform>نظرة عامة (%n قصاصة)</numerusform>
-            <numerusform>نظرة عامة (%n قصاصة)</numerusform>
+            <numerusform>نظرة عامة (%Ln قصاصات)</numerusform>
+            <numerusform>نظرة عامة (%Ln قصاصة)</numerusform>
+            <numerusform>نظرة عامة (%Ln قصاصة)</numerusform>
         </translation>
     </message>
 </context>
@@ -1166,8 +1174,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>لم تُحفظ: ملفات تتجاوز </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1251,23 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>تظهر التطبيقات هنا بعد أن تنسخ منها شيئًا</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1616,10 +1641,6 @@
         <translation>Snipvale مقفل</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 و%2 أخرى</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ملف</translation>
     </message>
@@ -1634,6 +1655,17 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>الإشعارات مفعّلة. سترى إشعارًا كهذا عند نسخ شيء أو لصقه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2043,14 +2075,14 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
             <numerusform>لا رموز QR في الصورة</numerusform>
             <numerusform>رمز QR واحد في الصورة</numerusform>
             <numerusform>رمزا QR في الصورة</numerusform>
-            <numerusform>%n رموز QR في الصورة</numerusform>
-            <numerusform>%n رمز QR في الصورة</numerusform>
-            <numerusform>%n رمز QR في الصورة</numerusform>
+            <numerusform>%Ln رموز QR في الصورة</numerusform>
+            <numerusform>%Ln رمز QR في الصورة</numerusform>
+            <numerusform>%Ln رمز QR في الصورة</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,14 +2262,14 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>استغرق البحث أكثر من %n ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
+            <numerusform>استغرق البحث أكثر من %Ln ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
             <numerusform>استغرق البحث أكثر من ثانية واحدة فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
             <numerusform>استغرق البحث أكثر من ثانيتين فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
-            <numerusform>استغرق البحث أكثر من %n ثوانٍ فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
-            <numerusform>استغرق البحث أكثر من %n ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
-            <numerusform>استغرق البحث أكثر من %n ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
+            <numerusform>استغرق البحث أكثر من %Ln ثوانٍ فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
+            <numerusform>استغرق البحث أكثر من %Ln ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
+            <numerusform>استغرق البحث أكثر من %Ln ثانية فأُوقف. قد تطابق قصاصات أخرى.</numerusform>
         </translation>
     </message>
     <message>
@@ -2265,14 +2297,14 @@
         <translation>لوحة</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
             <numerusform>%1 — لا قصاصات</numerusform>
             <numerusform>%1 — قصاصة واحدة</numerusform>
             <numerusform>%1 — قصاصتان</numerusform>
-            <numerusform>%1 — %n قصاصات</numerusform>
-            <numerusform>%1 — %n قصاصة</numerusform>
-            <numerusform>%1 — %n قصاصة</numerusform>
+            <numerusform>%1 — %Ln قصاصات</numerusform>
+            <numerusform>%1 — %Ln قصاصة</numerusform>
+            <numerusform>%1 — %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message>
@@ -2290,10 +2322,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>لا توجد قصاصات تطابق هذا العرض.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>حُدد %1</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2323,14 +2351,14 @@
         <translation>حُذفت القصاصة</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
             <numerusform>لم تُحدد أي قصاصة</numerusform>
             <numerusform>حُددت قصاصة واحدة</numerusform>
             <numerusform>حُددت قصاصتان</numerusform>
-            <numerusform>حُددت %n قصاصات</numerusform>
-            <numerusform>حُددت %n قصاصة</numerusform>
-            <numerusform>حُددت %n قصاصة</numerusform>
+            <numerusform>حُددت %Ln قصاصات</numerusform>
+            <numerusform>حُددت %Ln قصاصة</numerusform>
+            <numerusform>حُددت %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,49 +2366,41 @@
         <translation>لا شيء للنسخ</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>نُسخت %n قصاصة كقصاصة واحدة</numerusform>
+            <numerusform>نُسخت %Ln قصاصة كقصاصة واحدة</numerusform>
             <numerusform>نُسخت قصاصة واحدة</numerusform>
             <numerusform>نُسخت قصاصتان كقصاصة واحدة</numerusform>
-            <numerusform>نُسخت %n قصاصات كقصاصة واحدة</numerusform>
-            <numerusform>نُسخت %n قصاصة كقصاصة واحدة</numerusform>
-            <numerusform>نُسخت %n قصاصة كقصاصة واحدة</numerusform>
+            <numerusform>نُسخت %Ln قصاصات كقصاصة واحدة</numerusform>
+            <numerusform>نُسخت %Ln قصاصة كقصاصة واحدة</numerusform>
+            <numerusform>نُسخت %Ln قصاصة كقصاصة واحدة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>دُمجت %n قصاصة</numerusform>
+            <numerusform>دُمجت %Ln قصاصة</numerusform>
             <numerusform>دُمجت قصاصة واحدة</numerusform>
             <numerusform>دُمجت قصاصتان</numerusform>
-            <numerusform>دُمجت %n قصاصات</numerusform>
-            <numerusform>دُمجت %n قصاصة</numerusform>
-            <numerusform>دُمجت %n قصاصة</numerusform>
+            <numerusform>دُمجت %Ln قصاصات</numerusform>
+            <numerusform>دُمجت %Ln قصاصة</numerusform>
+            <numerusform>دُمجت %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>أتريد حذف %n قصاصة؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة؟</numerusform>
             <numerusform>أتريد حذف قصاصة واحدة؟</numerusform>
             <numerusform>أتريد حذف قصاصتين؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصات؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصة؟</numerusform>
-            <numerusform>أتريد حذف %n قصاصة؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصات؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة؟</numerusform>
+            <numerusform>أتريد حذف %Ln قصاصة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>سيؤدي هذا أيضًا إلى إزالتها من أجهزتك الأخرى، ولا يمكن التراجع عنه.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>حذف %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>تحديد الكل (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2431,16 +2451,8 @@
         <translation>سطر فارغ</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>مسافة</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>فاصلة</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2449,6 +2461,49 @@
     <message>
         <source>Clear Selection</source>
         <translation>مسح التحديد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished">مسافة</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished">Tab</translation>
     </message>
 </context>
 <context>
@@ -2786,14 +2841,14 @@
         <translation>آخر 24 ساعة</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>آخر %n يوم</numerusform>
+            <numerusform>آخر %Ln يوم</numerusform>
             <numerusform>آخر يوم</numerusform>
             <numerusform>آخر يومين</numerusform>
-            <numerusform>آخر %n أيام</numerusform>
-            <numerusform>آخر %n يومًا</numerusform>
-            <numerusform>آخر %n يوم</numerusform>
+            <numerusform>آخر %Ln أيام</numerusform>
+            <numerusform>آخر %Ln يومًا</numerusform>
+            <numerusform>آخر %Ln يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -3176,10 +3231,6 @@
         <translation>المزيد</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>الطابور %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>مراقبة الحافظة متوقفة مؤقتًا</translation>
     </message>
@@ -3222,6 +3273,17 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>إنهاء Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3404,20 +3466,34 @@
         <translation>طابور القصاصات معطل</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>في الطابور: %L1</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>اختصار «لصق التالي»</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>حُمّل طابور القصاصات (%L1). اضغط %2 للصق كل واحدة.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>طابور القصاصات فارغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3510,12 +3586,8 @@
         <translation>إزالة التتبع من الروابط المنسوخة</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>يتعرف Snipvale على المفاتيح الخاصة ورموز API المميزة ورموز JWT وأرقام بطاقات الائتمان. وتزيل إزالة التتبع معاملات utm_* وfbclid وgclid وما يشبهها لحظة نسخك رابطًا.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>تتزامن القصاصات الحساسة بين حواسيبك كسائر القصاصات: يشفرها Syncthing أثناء النقل، وتُخزن ملفاتٍ خاصة لا يقرؤها غيرك على كل حاسوب. يمكنك إيقاف المزامنة من صفحة «المزامنة والنسخ الاحتياطي».</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3542,21 +3614,49 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>منذ %1 ث</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>منذ %1 د</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>منذ %1 س</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>منذ %1 ي</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3668,24 +3768,8 @@
         <translation>تشغيل اختصار: اختر الاختصار.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>خطاف الويب: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: اختر واحدًا على الأقل.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: أدخل قيمة.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>النمط «%1» ليس تعبيرًا نمطيًا صالحًا.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: أدخل رقمًا.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3708,32 +3792,16 @@
         <translation>عدم حفظها</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>تغيير النص: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>إضافة إلى اللوحة «%1»</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>تعيين النوع إلى </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>تعليمها حساسة</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>الحذف بعد </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>تشغيل الاختصار «%1»</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>استدعاء خطاف الويب </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3743,42 +3811,95 @@
         <source>%1, then %2</source>
         <translation>%1، ثم %2</translation>
     </message>
-    <message>
-        <source>If </source>
-        <translation>إذا </translation>
-    </message>
     <message numerus="yes">
-        <source>%n days</source>
+        <source>%Ln days</source>
         <translation>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>%Ln يوم</numerusform>
             <numerusform>يوم واحد</numerusform>
             <numerusform>يومان</numerusform>
-            <numerusform>%n أيام</numerusform>
-            <numerusform>%n يومًا</numerusform>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>%Ln أيام</numerusform>
+            <numerusform>%Ln يومًا</numerusform>
+            <numerusform>%Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hours</source>
+        <source>%Ln hours</source>
         <translation>
-            <numerusform>%n ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
             <numerusform>ساعة واحدة</numerusform>
             <numerusform>ساعتان</numerusform>
-            <numerusform>%n ساعات</numerusform>
-            <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعة</numerusform>
+            <numerusform>%Ln ساعات</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n minutes</source>
+        <source>%Ln minutes</source>
         <translation>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
             <numerusform>دقيقة واحدة</numerusform>
             <numerusform>دقيقتان</numerusform>
-            <numerusform>%n دقائق</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%Ln دقائق</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">خطاف الويب: %1</translation>
+    </message>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4114,8 +4235,8 @@
         <translation>تُرى كـ: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>، تبدو سرًا</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4359,14 +4480,14 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>استغرق السكربت أكثر من %n ثانية فأُوقف.</numerusform>
+            <numerusform>استغرق السكربت أكثر من %Ln ثانية فأُوقف.</numerusform>
             <numerusform>استغرق السكربت أكثر من ثانية واحدة فأُوقف.</numerusform>
             <numerusform>استغرق السكربت أكثر من ثانيتين فأُوقف.</numerusform>
-            <numerusform>استغرق السكربت أكثر من %n ثوانٍ فأُوقف.</numerusform>
-            <numerusform>استغرق السكربت أكثر من %n ثانية فأُوقف.</numerusform>
-            <numerusform>استغرق السكربت أكثر من %n ثانية فأُوقف.</numerusform>
+            <numerusform>استغرق السكربت أكثر من %Ln ثوانٍ فأُوقف.</numerusform>
+            <numerusform>استغرق السكربت أكثر من %Ln ثانية فأُوقف.</numerusform>
+            <numerusform>استغرق السكربت أكثر من %Ln ثانية فأُوقف.</numerusform>
         </translation>
     </message>
     <message>
@@ -4507,6 +4628,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>تعذّر تحضير القصاصة للاختصار.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4657,14 +4786,14 @@
         <translation>حقل واحد</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
             <numerusform>لا حقول</numerusform>
             <numerusform>حقل واحد</numerusform>
             <numerusform>حقلان</numerusform>
-            <numerusform>%n حقول</numerusform>
-            <numerusform>%n حقلًا</numerusform>
-            <numerusform>%n حقل</numerusform>
+            <numerusform>%Ln حقول</numerusform>
+            <numerusform>%Ln حقلًا</numerusform>
+            <numerusform>%Ln حقل</numerusform>
         </translation>
     </message>
     <message>
@@ -4744,51 +4873,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>جلب أحدث قصاصة من </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>أحدث قصاصة</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>البحث في </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>العثور على قصاصة في </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>البحث في القصاصات</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>نسخ قصاصة من </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>نسخ قصاصة</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>إضافة نص إلى </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>إضافة نص</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>صورة</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>قصاصة Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4861,14 +4990,14 @@
         <translation>إيقاف المراقبة مؤقتًا</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>إيقاف طابور القصاصات (%n في الطابور)</numerusform>
+            <numerusform>إيقاف طابور القصاصات (%Ln في الطابور)</numerusform>
             <numerusform>إيقاف طابور القصاصات (قصاصة واحدة في الطابور)</numerusform>
             <numerusform>إيقاف طابور القصاصات (قصاصتان في الطابور)</numerusform>
-            <numerusform>إيقاف طابور القصاصات (%n قصاصات في الطابور)</numerusform>
-            <numerusform>إيقاف طابور القصاصات (%n قصاصة في الطابور)</numerusform>
-            <numerusform>إيقاف طابور القصاصات (%n قصاصة في الطابور)</numerusform>
+            <numerusform>إيقاف طابور القصاصات (%Ln قصاصات في الطابور)</numerusform>
+            <numerusform>إيقاف طابور القصاصات (%Ln قصاصة في الطابور)</numerusform>
+            <numerusform>إيقاف طابور القصاصات (%Ln قصاصة في الطابور)</numerusform>
         </translation>
     </message>
     <message>
@@ -4910,19 +5039,15 @@
         <source>Link</source>
         <translation>رابط</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>عُثر على نص</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
             <numerusform>لا ملفات</numerusform>
             <numerusform>ملف واحد</numerusform>
             <numerusform>ملفان</numerusform>
-            <numerusform>%n ملفات</numerusform>
-            <numerusform>%n ملفًا</numerusform>
-            <numerusform>%n ملف</numerusform>
+            <numerusform>%Ln ملفات</numerusform>
+            <numerusform>%Ln ملفًا</numerusform>
+            <numerusform>%Ln ملف</numerusform>
         </translation>
     </message>
     <message>
@@ -4930,37 +5055,52 @@
         <translation>لون</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
             <numerusform>حرف واحد</numerusform>
             <numerusform>حرفان</numerusform>
-            <numerusform>%n أحرف</numerusform>
-            <numerusform>%n حرفًا</numerusform>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
             <numerusform>حرف واحد</numerusform>
             <numerusform>حرفان</numerusform>
-            <numerusform>%n أحرف</numerusform>
-            <numerusform>%n حرفًا</numerusform>
-            <numerusform>%n حرف</numerusform>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n سطر</numerusform>
+            <numerusform>%Ln سطر</numerusform>
             <numerusform>سطر واحد</numerusform>
             <numerusform>سطران</numerusform>
-            <numerusform>%n أسطر</numerusform>
-            <numerusform>%n سطرًا</numerusform>
-            <numerusform>%n سطر</numerusform>
+            <numerusform>%Ln أسطر</numerusform>
+            <numerusform>%Ln سطرًا</numerusform>
+            <numerusform>%Ln سطر</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5774,36 +5914,71 @@
         <source>now</source>
         <translation>الآن</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>منذ %1 د</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>منذ %1 ساعة</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>منذ %1 يوم</numerusform>
-            <numerusform>منذ %1 يوم</numerusform>
-            <numerusform>منذ %1 يوم</numerusform>
-            <numerusform>منذ %1 أيام</numerusform>
-            <numerusform>منذ %1 يومًا</numerusform>
-            <numerusform>منذ %1 يوم</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>منذ %1 أسبوع</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>منذ %1 شهر</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>منذ %1 سنة</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6170,10 +6345,6 @@
         <translation>تُخطي: لا تُرسل القصاصات الحساسة أبدًا.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>لم يُرسل: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>تُخطي: أكثر من 20 استدعاءً في الدقيقة.</translation>
     </message>
@@ -6190,12 +6361,17 @@
         <translation>لم يُجب الخادم خلال 10 ثوانٍ.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(الترويسة %1 غير معيّنة على هذا الجهاز)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: لا تُتبع عمليات إعادة التوجيه.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

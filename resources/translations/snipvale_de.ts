@@ -12,10 +12,10 @@
         <translation>An. Warten auf eine KI-App</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>An. %n KI-App verbunden</numerusform>
-            <numerusform>An. %n KI-Apps verbunden</numerusform>
+            <numerusform>An. %Ln KI-App verbunden</numerusform>
+            <numerusform>An. %Ln KI-Apps verbunden</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n weiteres Element</numerusform>
-            <numerusform>%n weitere Elemente</numerusform>
+            <numerusform>%Ln weiteres Element</numerusform>
+            <numerusform>%Ln weitere Elemente</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Keine Grenze</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>%n Eintrag aus „%1“ löschen?</numerusform>
-            <numerusform>%n Einträge aus „%1“ löschen?</numerusform>
+            <numerusform>%Ln Eintrag aus „%1“ löschen?</numerusform>
+            <numerusform>%Ln Einträge aus „%1“ löschen?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>%1 Einträge löschen</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>Die Einträge von „%1“ konnten nicht gelesen werden. Es wurde nichts gelöscht.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>%Ln Eintrag löschen</numerusform>
+            <numerusform>%Ln Einträge löschen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Angeheftete Einträge in dieser Ansicht werden ebenfalls gelöscht.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Angeheftete Einträge in dieser Ansicht werden ebenfalls gelöscht. Sie werden damit auch von Ihren anderen Geräten entfernt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Angeheftete Einträge bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Sie werden damit auch von Ihren anderen Geräten entfernt. Das lässt sich nicht rückgängig machen.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Angeheftete Einträge bleiben erhalten. Sie werden damit auch von Ihren anderen Geräten entfernt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Nicht mehr angeheftet</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Angeheftet an </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Diese Umwandlung ist nicht verfügbar.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> kopiert</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Eintrag gelöscht</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> wird jetzt ignoriert. Rückgängig machen unter Einstellungen › Datenschutz.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Kopiert. Drücken Sie Strg+V. Erlauben Sie in den Einstellungen das automatische Einfügen, um sich das zu sparen.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Angeheftet an %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 wird jetzt ignoriert. Rückgängig machen unter Einstellungen › Datenschutz.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Verwendet</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n-mal</numerusform>
-            <numerusform>%n-mal</numerusform>
+            <numerusform>%Ln-mal</numerusform>
+            <numerusform>%Ln-mal</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Größe</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n Zeichen</numerusform>
-            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Kopiert auf</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n Eintrag für „%1“</numerusform>
-            <numerusform>%n Einträge für „%1“</numerusform>
+            <numerusform>%Ln Eintrag für „%1“</numerusform>
+            <numerusform>%Ln Einträge für „%1“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n Eintrag aufgelistet</numerusform>
-            <numerusform>%n Einträge aufgelistet</numerusform>
+            <numerusform>%Ln Eintrag aufgelistet</numerusform>
+            <numerusform>%Ln Einträge aufgelistet</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Neuesten Eintrag geöffnet</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Übersicht (%n Eintrag)</numerusform>
-            <numerusform>Übersicht (%n Einträge)</numerusform>
+            <numerusform>Übersicht (%Ln Eintrag)</numerusform>
+            <numerusform>Übersicht (%Ln Einträge)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Nicht gespeichert: Dateien über </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Nicht gespeichert: Dateien über %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Apps erscheinen hier, sobald Sie etwas aus ihnen kopiert haben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale ist gesperrt</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 und %2 weitere</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Benachrichtigungen sind eingeschaltet. Ein solches Banner erscheint, wenn etwas kopiert oder eingefügt wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 und %Ln weitere</numerusform>
+            <numerusform>%1 und %Ln weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n QR-Code im Bild</numerusform>
-            <numerusform>%n QR-Codes im Bild</numerusform>
+            <numerusform>%Ln QR-Code im Bild</numerusform>
+            <numerusform>%Ln QR-Codes im Bild</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>Die Suche dauerte länger als %n Sekunde und wurde abgebrochen. Möglicherweise passen weitere Einträge.</numerusform>
-            <numerusform>Die Suche dauerte länger als %n Sekunden und wurde abgebrochen. Möglicherweise passen weitere Einträge.</numerusform>
+            <numerusform>Die Suche dauerte länger als %Ln Sekunde und wurde abgebrochen. Möglicherweise passen weitere Einträge.</numerusform>
+            <numerusform>Die Suche dauerte länger als %Ln Sekunden und wurde abgebrochen. Möglicherweise passen weitere Einträge.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Pinnwand</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n Eintrag</numerusform>
-            <numerusform>%1 — %n Einträge</numerusform>
+            <numerusform>%1 — %Ln Eintrag</numerusform>
+            <numerusform>%1 — %Ln Einträge</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Keine Einträge in dieser Ansicht.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 ausgewählt</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Eintrag gelöscht</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n Eintrag ausgewählt</numerusform>
-            <numerusform>%n Einträge ausgewählt</numerusform>
+            <numerusform>%Ln Eintrag ausgewählt</numerusform>
+            <numerusform>%Ln Einträge ausgewählt</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>Nichts zu kopieren</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n Eintrag als einer kopiert</numerusform>
-            <numerusform>%n Einträge als einer kopiert</numerusform>
+            <numerusform>%Ln Eintrag als einer kopiert</numerusform>
+            <numerusform>%Ln Einträge als einer kopiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n Eintrag zusammengeführt</numerusform>
-            <numerusform>%n Einträge zusammengeführt</numerusform>
+            <numerusform>%Ln Eintrag zusammengeführt</numerusform>
+            <numerusform>%Ln Einträge zusammengeführt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>%n Eintrag löschen?</numerusform>
-            <numerusform>%n Einträge löschen?</numerusform>
+            <numerusform>%Ln Eintrag löschen?</numerusform>
+            <numerusform>%Ln Einträge löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Sie werden damit auch von Ihren anderen Geräten entfernt. Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 löschen</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Alle auswählen (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Leerzeile</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Leerzeichen</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Komma</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Auswahl aufheben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln ausgewählt</numerusform>
+            <numerusform>%Ln ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>%Ln löschen</numerusform>
+            <numerusform>%Ln löschen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Alle auswählen (%Ln)</numerusform>
+            <numerusform>Alle auswählen (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tabulator</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Letzte 24 Stunden</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Letzter %n Tag</numerusform>
-            <numerusform>Letzte %n Tage</numerusform>
+            <numerusform>Letzter %Ln Tag</numerusform>
+            <numerusform>Letzte %Ln Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Mehr</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Warteschlange %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>Überwachung der Zwischenablage ist angehalten</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale beenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Warteschlange %Ln</numerusform>
+            <numerusform>Warteschlange %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3323,13 +3357,19 @@
         <source>Clip Queue is empty</source>
         <translation>Warteschlange ist leer</translation>
     </message>
-    <message>
-        <source>Stacked %L1</source>
-        <translation>In der Warteschlange: %L1</translation>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>In der Warteschlange: %Ln</numerusform>
+            <numerusform>In der Warteschlange: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Warteschlange geladen (%L1). Drücken Sie %2, um jeden Eintrag einzufügen.</translation>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Warteschlange geladen (%Ln). Drücken Sie %1, um jeden Eintrag einzufügen.</numerusform>
+            <numerusform>Warteschlange geladen (%Ln). Drücken Sie %1, um jeden Eintrag einzufügen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Tracking aus kopierten Links entfernen</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale erkennt private Schlüssel, API-Tokens, JWTs und Kreditkartennummern. Das Entfernen von Tracking streicht utm_*, fbclid, gclid und ähnliche Parameter, sobald Sie einen Link kopieren.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Vertrauliche Einträge werden wie andere Einträge zwischen Ihren Computern synchronisiert: unterwegs von Syncthing verschlüsselt und auf jedem Computer als private Dateien gespeichert, die nur Sie lesen können. Sie können die Synchronisation auf der Seite „Synchronisation &amp; Sicherung“ ausschalten.</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale erkennt private Schlüssel, API-Tokens, JWTs und Kreditkartennummern. Das Entfernen von Tracking streicht utm_*, fbclid, gclid und ähnliche Parameter, sobald Sie einen Link kopieren. Vertrauliche Einträge werden wie andere Einträge zwischen Ihren Computern synchronisiert: unterwegs von Syncthing verschlüsselt und auf jedem Computer als private Dateien gespeichert, die nur Sie lesen können. Sie können die Synchronisation auf der Seite „Synchronisation &amp; Sicherung“ ausschalten.</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>vor %1 s</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>vor %Ln s</numerusform>
+            <numerusform>vor %Ln s</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>vor %1 min</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>vor %Ln min</numerusform>
+            <numerusform>vor %Ln min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>vor %1 h</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>vor %Ln h</numerusform>
+            <numerusform>vor %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>vor %1 d</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>vor %Ln d</numerusform>
+            <numerusform>vor %Ln d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Kurzbefehl ausführen: Wählen Sie den Kurzbefehl.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: Wählen Sie mindestens einen Wert.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: Geben Sie einen Wert ein.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>Das Muster „%1“ ist kein gültiger regulärer Ausdruck.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: Geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>nicht speichern</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>Text ändern: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>zur Pinnwand „%1“ hinzufügen</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>Typ festlegen: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>als vertraulich markieren</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>löschen nach </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>Kurzbefehl „%1“ ausführen</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>Webhook aufrufen: </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, dann %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln Stunde</numerusform>
+            <numerusform>%Ln Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Wenn </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n Tag</numerusform>
-            <numerusform>%n Tage</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: Wählen Sie mindestens einen Wert.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: Geben Sie einen Wert ein.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 „%3“</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>Text ändern: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>Typ festlegen: %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>löschen nach %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>Webhook aufrufen: %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Wenn %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Erkannt als: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, sieht nach einem Geheimnis aus</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Erkannt als: %1, sieht nach einem Geheimnis aus</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>Das Skript dauerte länger als %n Sekunde und wurde abgebrochen.</numerusform>
-            <numerusform>Das Skript dauerte länger als %n Sekunden und wurde abgebrochen.</numerusform>
+            <numerusform>Das Skript dauerte länger als %Ln Sekunde und wurde abgebrochen.</numerusform>
+            <numerusform>Das Skript dauerte länger als %Ln Sekunden und wurde abgebrochen.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Der Eintrag konnte nicht für den Kurzbefehl vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>„%1“ ausgeführt</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>Kurzbefehl beendet (Exit-Code %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 Feld</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n Feld</numerusform>
-            <numerusform>%n Felder</numerusform>
+            <numerusform>%Ln Feld</numerusform>
+            <numerusform>%Ln Felder</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Neuesten Eintrag abrufen aus </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Neuester Eintrag</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Suche in </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Eintrag finden in </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Einträge durchsuchen</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Eintrag kopieren aus </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Eintrag kopieren</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Text hinzufügen zu </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Text hinzufügen</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Neuesten Eintrag abrufen aus %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Suche in %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Eintrag finden in %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Eintrag kopieren aus %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Text hinzufügen zu %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale-Eintrag</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Bild: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Überwachung anhalten</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Warteschlange ausschalten (%n wartet)</numerusform>
-            <numerusform>Warteschlange ausschalten (%n warten)</numerusform>
+            <numerusform>Warteschlange ausschalten (%Ln wartet)</numerusform>
+            <numerusform>Warteschlange ausschalten (%Ln warten)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>Text erkannt</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n Datei</numerusform>
-            <numerusform>%n Dateien</numerusform>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Farbe</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n Zeichen</numerusform>
-            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n Zeichen</numerusform>
-            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n Zeile</numerusform>
-            <numerusform>%n Zeilen</numerusform>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · Text erkannt</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>jetzt</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>vor %1 Min.</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>vor %1 Std.</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>vor %1 Tag</numerusform>
-            <numerusform>vor %1 Tagen</numerusform>
+            <numerusform>vor %Ln Min.</numerusform>
+            <numerusform>vor %Ln Min.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>vor %1 Wo.</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>vor %Ln Std.</numerusform>
+            <numerusform>vor %Ln Std.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>vor %1 Mon.</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>vor %Ln Tag</numerusform>
+            <numerusform>vor %Ln Tagen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>vor %1 J.</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>vor %Ln Wo.</numerusform>
+            <numerusform>vor %Ln Wo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>vor %Ln Mon.</numerusform>
+            <numerusform>vor %Ln Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>vor %Ln J.</numerusform>
+            <numerusform>vor %Ln J.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Übersprungen: Vertrauliche Einträge werden nie gesendet.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Nicht gesendet: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Übersprungen: mehr als 20 Aufrufe in einer Minute.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>Der Server hat nicht innerhalb von 10 Sekunden geantwortet.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(Header %1 ist auf diesem Gerät nicht festgelegt)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: Weiterleitungen werden nicht verfolgt.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (Header %2 ist auf diesem Gerät nicht festgelegt)</translation>
     </message>
 </context>
 <context>

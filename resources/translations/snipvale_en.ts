@@ -4,10 +4,10 @@
 <context>
     <name>AIAccessTab</name>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>On. %n AI app connected</numerusform>
-            <numerusform>On. %n AI apps connected</numerusform>
+            <numerusform>On. %Ln AI app connected</numerusform>
+            <numerusform>On. %Ln AI apps connected</numerusform>
         </translation>
     </message>
 </context>
@@ -21,61 +21,68 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n other item</numerusform>
-            <numerusform>%n other items</numerusform>
+            <numerusform>%Ln other item</numerusform>
+            <numerusform>%Ln other items</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>Delete %n clip from “%1”?</numerusform>
-            <numerusform>Delete %n clips from “%1”?</numerusform>
+            <numerusform>Delete %Ln clip from “%1”?</numerusform>
+            <numerusform>Delete %Ln clips from “%1”?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Delete %Ln Clip</numerusform>
+            <numerusform>Delete %Ln Clips</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ClipInfoGrid</name>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n time</numerusform>
-            <numerusform>%n times</numerusform>
+            <numerusform>%Ln time</numerusform>
+            <numerusform>%Ln times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n character</numerusform>
-            <numerusform>%n characters</numerusform>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n clip for “%1”</numerusform>
-            <numerusform>%n clips for “%1”</numerusform>
+            <numerusform>%Ln clip for “%1”</numerusform>
+            <numerusform>%Ln clips for “%1”</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n clip listed</numerusform>
-            <numerusform>%n clips listed</numerusform>
+            <numerusform>%Ln clip listed</numerusform>
+            <numerusform>%Ln clips listed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Overview (%n clip)</numerusform>
-            <numerusform>Overview (%n clips)</numerusform>
+            <numerusform>Overview (%Ln clip)</numerusform>
+            <numerusform>Overview (%Ln clips)</numerusform>
         </translation>
     </message>
 </context>
@@ -86,6 +93,27 @@
         <translation>
             <numerusform>Couldn&apos;t delete %Ln clip. It is still in the history.</numerusform>
             <numerusform>Couldn&apos;t delete %Ln clips. They are still in the history.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConditionEditor</name>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackCenter</name>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 and %Ln more</numerusform>
+            <numerusform>%1 and %Ln more</numerusform>
         </translation>
     </message>
 </context>
@@ -102,10 +130,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n QR code in image</numerusform>
-            <numerusform>%n QR codes in image</numerusform>
+            <numerusform>%Ln QR code in image</numerusform>
+            <numerusform>%Ln QR codes in image</numerusform>
         </translation>
     </message>
 </context>
@@ -122,45 +150,45 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n clip</numerusform>
-            <numerusform>%1 — %n clips</numerusform>
+            <numerusform>%1 — %Ln clip</numerusform>
+            <numerusform>%1 — %Ln clips</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n clip selected</numerusform>
-            <numerusform>%n clips selected</numerusform>
+            <numerusform>%Ln clip selected</numerusform>
+            <numerusform>%Ln clips selected</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n clip copied as one</numerusform>
-            <numerusform>%n clips copied as one</numerusform>
+            <numerusform>%Ln clip copied as one</numerusform>
+            <numerusform>%Ln clips copied as one</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>Merged %n clip</numerusform>
-            <numerusform>Merged %n clips</numerusform>
+            <numerusform>Merged %Ln clip</numerusform>
+            <numerusform>Merged %Ln clips</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>Delete %n clip?</numerusform>
-            <numerusform>Delete %n clips?</numerusform>
+            <numerusform>Delete %Ln clip?</numerusform>
+            <numerusform>Delete %Ln clips?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>The search took longer than %n second and was stopped. More clips may match.</numerusform>
-            <numerusform>The search took longer than %n seconds and was stopped. More clips may match.</numerusform>
+            <numerusform>The search took longer than %Ln second and was stopped. More clips may match.</numerusform>
+            <numerusform>The search took longer than %Ln seconds and was stopped. More clips may match.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -170,14 +198,35 @@
             <numerusform>Deleting %Ln clips…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln selected</numerusform>
+            <numerusform>%Ln selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Delete %Ln</numerusform>
+            <numerusform>Delete %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Select All (%Ln)</numerusform>
+            <numerusform>Select All (%Ln)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MCPService</name>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Last %n day</numerusform>
-            <numerusform>Last %n days</numerusform>
+            <numerusform>Last %Ln day</numerusform>
+            <numerusform>Last %Ln days</numerusform>
         </translation>
     </message>
 </context>
@@ -192,26 +241,84 @@
     </message>
 </context>
 <context>
+    <name>PanelControls</name>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Stack %Ln</numerusform>
+            <numerusform>Stack %Ln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PasteStack</name>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>Stacked %Ln</numerusform>
+            <numerusform>Stacked %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Clip Queue loaded (%Ln). Press %1 to paste each.</numerusform>
+            <numerusform>Clip Queue loaded (%Ln). Press %1 to paste each.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RelativeAge</name>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>%Ln s ago</numerusform>
+            <numerusform>%Ln s ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>%Ln min ago</numerusform>
+            <numerusform>%Ln min ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>%Ln h ago</numerusform>
+            <numerusform>%Ln h ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>%Ln d ago</numerusform>
+            <numerusform>%Ln d ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RuleChecks</name>
     <message numerus="yes">
-        <source>%n days</source>
+        <source>%Ln days</source>
         <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
+            <numerusform>%Ln day</numerusform>
+            <numerusform>%Ln days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hours</source>
+        <source>%Ln hours</source>
         <translation>
-            <numerusform>%n hour</numerusform>
-            <numerusform>%n hours</numerusform>
+            <numerusform>%Ln hour</numerusform>
+            <numerusform>%Ln hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n minutes</source>
+        <source>%Ln minutes</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -235,71 +342,106 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>The script took longer than %n second and was stopped.</numerusform>
-            <numerusform>The script took longer than %n seconds and was stopped.</numerusform>
+            <numerusform>The script took longer than %Ln second and was stopped.</numerusform>
+            <numerusform>The script took longer than %Ln seconds and was stopped.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SnippetRowDelegate</name>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n field</numerusform>
-            <numerusform>%n fields</numerusform>
+            <numerusform>%Ln field</numerusform>
+            <numerusform>%Ln fields</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>StatusMenuController</name>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Turn Clip Queue Off (%n queued)</numerusform>
-            <numerusform>Turn Clip Queue Off (%n queued)</numerusform>
+            <numerusform>Turn Clip Queue Off (%Ln queued)</numerusform>
+            <numerusform>Turn Clip Queue Off (%Ln queued)</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SummaryLine</name>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n files</numerusform>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n character</numerusform>
-            <numerusform>%n characters</numerusform>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n char</numerusform>
-            <numerusform>%n chars</numerusform>
+            <numerusform>%Ln char</numerusform>
+            <numerusform>%Ln chars</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n line</numerusform>
-            <numerusform>%n lines</numerusform>
+            <numerusform>%Ln line</numerusform>
+            <numerusform>%Ln lines</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ToastCenter</name>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>%1 day ago</numerusform>
-            <numerusform>%1 days ago</numerusform>
+            <numerusform>%Ln min ago</numerusform>
+            <numerusform>%Ln min ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>%Ln hr ago</numerusform>
+            <numerusform>%Ln hr ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln day ago</numerusform>
+            <numerusform>%Ln days ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>%Ln wk ago</numerusform>
+            <numerusform>%Ln wk ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>%Ln mo ago</numerusform>
+            <numerusform>%Ln mo ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>%Ln yr ago</numerusform>
+            <numerusform>%Ln yr ago</numerusform>
         </translation>
     </message>
 </context>

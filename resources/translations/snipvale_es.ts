@@ -12,10 +12,10 @@
         <translation>Activado. Esperando a una aplicación de IA</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Activado. %n aplicación de IA conectada</numerusform>
-            <numerusform>Activado. %n aplicaciones de IA conectadas</numerusform>
+            <numerusform>Activado. %Ln aplicación de IA conectada</numerusform>
+            <numerusform>Activado. %Ln aplicaciones de IA conectadas</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n elemento más</numerusform>
-            <numerusform>%n elementos más</numerusform>
+            <numerusform>%Ln elemento más</numerusform>
+            <numerusform>%Ln elementos más</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Sin límite</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>¿Eliminar %n recorte de «%1»?</numerusform>
-            <numerusform>¿Eliminar %n recortes de «%1»?</numerusform>
+            <numerusform>¿Eliminar %Ln recorte de «%1»?</numerusform>
+            <numerusform>¿Eliminar %Ln recortes de «%1»?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>Eliminar %1 recortes</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>No se pudieron leer los recortes de «%1». No se eliminó nada.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Eliminar %Ln recorte</numerusform>
+            <numerusform>Eliminar %Ln recortes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Los recortes fijados de esta vista también se eliminan.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Los recortes fijados de esta vista también se eliminan. Esto también los quita de tus otros dispositivos y no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Los recortes fijados se conservan.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Esto también los quita de tus otros dispositivos y no se puede deshacer.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Los recortes fijados se conservan. Esto también los quita de tus otros dispositivos y no se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Ya no está fijado</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Fijado en </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Esta transformación no está disponible.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> copiado</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Recorte eliminado</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> se ignora ahora. Puedes deshacerlo en Configuración › Privacidad.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Copiado. Pulsa Control+V. Permite el pegado automático en la configuración para evitar este paso.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Fijado en %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 se ignora ahora. Puedes deshacerlo en Configuración › Privacidad.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Usado</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n vez</numerusform>
-            <numerusform>%n veces</numerusform>
+            <numerusform>%Ln vez</numerusform>
+            <numerusform>%Ln veces</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Tamaño</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n carácter</numerusform>
-            <numerusform>%n caracteres</numerusform>
+            <numerusform>%Ln carácter</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Copiado en</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n recorte para «%1»</numerusform>
-            <numerusform>%n recortes para «%1»</numerusform>
+            <numerusform>%Ln recorte para «%1»</numerusform>
+            <numerusform>%Ln recortes para «%1»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n recorte listado</numerusform>
-            <numerusform>%n recortes listados</numerusform>
+            <numerusform>%Ln recorte listado</numerusform>
+            <numerusform>%Ln recortes listados</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Se abrió el último recorte</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Resumen (%n recorte)</numerusform>
-            <numerusform>Resumen (%n recortes)</numerusform>
+            <numerusform>Resumen (%Ln recorte)</numerusform>
+            <numerusform>Resumen (%Ln recortes)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>No guardado: archivos de más de </translation>
+        <source>Not saved: files over %1</source>
+        <translation>No guardado: archivos de más de %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Las aplicaciones aparecen aquí cuando hayas copiado algo de ellas</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale está bloqueado</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Las notificaciones están activadas. Verás un aviso como este cuando se copie o se pegue algo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 y %Ln más</numerusform>
+            <numerusform>%1 y %Ln más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n código QR en la imagen</numerusform>
-            <numerusform>%n códigos QR en la imagen</numerusform>
+            <numerusform>%Ln código QR en la imagen</numerusform>
+            <numerusform>%Ln códigos QR en la imagen</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>La búsqueda tardó más de %n segundo y se detuvo. Puede haber más recortes que coincidan.</numerusform>
-            <numerusform>La búsqueda tardó más de %n segundos y se detuvo. Puede haber más recortes que coincidan.</numerusform>
+            <numerusform>La búsqueda tardó más de %Ln segundo y se detuvo. Puede haber más recortes que coincidan.</numerusform>
+            <numerusform>La búsqueda tardó más de %Ln segundos y se detuvo. Puede haber más recortes que coincidan.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Tablero</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n recorte</numerusform>
-            <numerusform>%1 — %n recortes</numerusform>
+            <numerusform>%1 — %Ln recorte</numerusform>
+            <numerusform>%1 — %Ln recortes</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Ningún recorte coincide con esta vista.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 seleccionados</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Recorte eliminado</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n recorte seleccionado</numerusform>
-            <numerusform>%n recortes seleccionados</numerusform>
+            <numerusform>%Ln recorte seleccionado</numerusform>
+            <numerusform>%Ln recortes seleccionados</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>No hay nada que copiar</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n recorte copiado como uno</numerusform>
-            <numerusform>%n recortes copiados como uno</numerusform>
+            <numerusform>%Ln recorte copiado como uno</numerusform>
+            <numerusform>%Ln recortes copiados como uno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n recorte combinado</numerusform>
-            <numerusform>%n recortes combinados</numerusform>
+            <numerusform>%Ln recorte combinado</numerusform>
+            <numerusform>%Ln recortes combinados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>¿Eliminar %n recorte?</numerusform>
-            <numerusform>¿Eliminar %n recortes?</numerusform>
+            <numerusform>¿Eliminar %Ln recorte?</numerusform>
+            <numerusform>¿Eliminar %Ln recortes?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Esto también los quita de tus otros dispositivos y no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Eliminar %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Seleccionar todo (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Línea en blanco</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Coma</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Quitar la selección</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln seleccionado</numerusform>
+            <numerusform>%Ln seleccionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Eliminar %Ln</numerusform>
+            <numerusform>Eliminar %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Seleccionar todo (%Ln)</numerusform>
+            <numerusform>Seleccionar todo (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tabulador</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Últimas 24 horas</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Último %n día</numerusform>
-            <numerusform>Últimos %n días</numerusform>
+            <numerusform>Último %Ln día</numerusform>
+            <numerusform>Últimos %Ln días</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Más</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Cola: %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>La supervisión del portapapeles está en pausa</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Salir de Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Cola: %Ln</numerusform>
+            <numerusform>Cola: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3323,13 +3357,19 @@
         <source>Clip Queue is empty</source>
         <translation>La cola de recortes está vacía</translation>
     </message>
-    <message>
-        <source>Stacked %L1</source>
-        <translation>En cola: %L1</translation>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>En cola: %Ln</numerusform>
+            <numerusform>En cola: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Cola de recortes cargada (%L1). Pulsa %2 para pegar cada uno.</translation>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Cola de recortes cargada (%Ln). Pulsa %1 para pegar cada uno.</numerusform>
+            <numerusform>Cola de recortes cargada (%Ln). Pulsa %1 para pegar cada uno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Quitar el rastreo de los enlaces copiados</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale reconoce claves privadas, tokens de API, JWT y números de tarjetas de crédito. Quitar el rastreo elimina utm_*, fbclid, gclid y parámetros similares en el momento en que copias un enlace.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Los recortes confidenciales se sincronizan entre tus equipos como los demás: cifrados en tránsito por Syncthing y guardados como archivos privados, legibles solo por ti, en cada equipo. Puedes desactivar la sincronización en la página «Sincronización y copia de seguridad».</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale reconoce claves privadas, tokens de API, JWT y números de tarjetas de crédito. Quitar el rastreo elimina utm_*, fbclid, gclid y parámetros similares en el momento en que copias un enlace. Los recortes confidenciales se sincronizan entre tus equipos como los demás: cifrados en tránsito por Syncthing y guardados como archivos privados, legibles solo por ti, en cada equipo. Puedes desactivar la sincronización en la página «Sincronización y copia de seguridad».</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>hace %1 s</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>hace %Ln s</numerusform>
+            <numerusform>hace %Ln s</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>hace %1 min</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>hace %Ln min</numerusform>
+            <numerusform>hace %Ln min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>hace %1 h</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>hace %Ln h</numerusform>
+            <numerusform>hace %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>hace %1 d</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>hace %Ln d</numerusform>
+            <numerusform>hace %Ln d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Ejecutar un Atajo: elige el Atajo.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: elige al menos uno.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: introduce un valor.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>El patrón «%1» no es una expresión regular válida.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: introduce un número.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>no guardarlo</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>cambiar el texto: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>añadir al tablero «%1»</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>establecer el tipo en </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>marcar como confidencial</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>eliminar tras </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>ejecutar el Atajo «%1»</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>llamar al webhook </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, luego %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Si </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n día</numerusform>
-            <numerusform>%n días</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: elige al menos uno.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n hora</numerusform>
-            <numerusform>%n horas</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: introduce un valor.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: introduce un número.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 «%3»</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>cambiar el texto: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>establecer el tipo en %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>eliminar tras %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>llamar al webhook %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Si %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Visto como: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, parece un secreto</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Visto como: %1, parece un secreto</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>El script tardó más de %n segundo y se detuvo.</numerusform>
-            <numerusform>El script tardó más de %n segundos y se detuvo.</numerusform>
+            <numerusform>El script tardó más de %Ln segundo y se detuvo.</numerusform>
+            <numerusform>El script tardó más de %Ln segundos y se detuvo.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>No se pudo preparar el recorte para el Atajo.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>Se ejecutó «%1»</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>El Atajo se detuvo (código de salida %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 campo</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campos</numerusform>
+            <numerusform>%Ln campo</numerusform>
+            <numerusform>%Ln campos</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Obtener el último recorte de </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Último recorte</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Buscar en </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Buscar un recorte en </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Buscar recortes</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Copiar un recorte de </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Copiar un recorte</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Añadir texto a </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Añadir texto</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Obtener el último recorte de %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Buscar en %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Buscar un recorte en %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Copiar un recorte de %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Añadir texto a %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Imagen</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Recorte de Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Imagen: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Pausar la supervisión</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Desactivar la cola de recortes (%n en cola)</numerusform>
-            <numerusform>Desactivar la cola de recortes (%n en cola)</numerusform>
+            <numerusform>Desactivar la cola de recortes (%Ln en cola)</numerusform>
+            <numerusform>Desactivar la cola de recortes (%Ln en cola)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Enlace</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>texto encontrado</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n archivo</numerusform>
-            <numerusform>%n archivos</numerusform>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Color</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n carácter</numerusform>
-            <numerusform>%n caracteres</numerusform>
+            <numerusform>%Ln carácter</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n car.</numerusform>
-            <numerusform>%n car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n línea</numerusform>
-            <numerusform>%n líneas</numerusform>
+            <numerusform>%Ln línea</numerusform>
+            <numerusform>%Ln líneas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · texto encontrado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>ahora</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>hace %1 min</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>hace %1 h</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>hace %1 día</numerusform>
-            <numerusform>hace %1 días</numerusform>
+            <numerusform>hace %Ln min</numerusform>
+            <numerusform>hace %Ln min</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>hace %1 sem</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>hace %Ln h</numerusform>
+            <numerusform>hace %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>hace %1 m.</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>hace %Ln día</numerusform>
+            <numerusform>hace %Ln días</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>hace %1 a.</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>hace %Ln sem</numerusform>
+            <numerusform>hace %Ln sem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>hace %Ln m.</numerusform>
+            <numerusform>hace %Ln m.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>hace %Ln a.</numerusform>
+            <numerusform>hace %Ln a.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Omitido: los recortes confidenciales nunca se envían.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>No enviado: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Omitido: más de 20 llamadas en un minuto.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>El servidor no respondió en 10 segundos.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(la cabecera %1 no está configurada en este dispositivo)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: no se siguen las redirecciones.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>No enviado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (la cabecera %2 no está configurada en este dispositivo)</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,10 @@
         <translation>Activé. En attente d’une application d’IA</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Activé. %n application d’IA connectée</numerusform>
-            <numerusform>Activé. %n applications d’IA connectées</numerusform>
+            <numerusform>Activé. %Ln application d’IA connectée</numerusform>
+            <numerusform>Activé. %Ln applications d’IA connectées</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n autre objet</numerusform>
-            <numerusform>%n autres objets</numerusform>
+            <numerusform>%Ln autre objet</numerusform>
+            <numerusform>%Ln autres objets</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Aucune limite</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 Go</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>Supprimer %n élément de «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
-            <numerusform>Supprimer %n éléments de «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln élément de «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln éléments de «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>Supprimer %1 éléments</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>Impossible de lire les éléments de «&#xa0;%1&#xa0;». Rien n’a été supprimé.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Supprimer %Ln élément</numerusform>
+            <numerusform>Supprimer %Ln éléments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Les éléments épinglés de cette vue sont aussi supprimés.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Les éléments épinglés de cette vue sont aussi supprimés. Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Les éléments épinglés sont conservés.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Les éléments épinglés sont conservés. Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Désépinglé</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Épinglé à </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Cette transformation n’est pas disponible.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> copié</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Élément supprimé</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> est désormais ignoré. Vous pouvez l’annuler dans Paramètres › Confidentialité.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Copié. Appuyez sur Ctrl+V. Autorisez le collage automatique dans les paramètres pour éviter cette étape.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Épinglé à %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 est désormais ignoré. Vous pouvez l’annuler dans Paramètres › Confidentialité.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Utilisé</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n fois</numerusform>
-            <numerusform>%n fois</numerusform>
+            <numerusform>%Ln fois</numerusform>
+            <numerusform>%Ln fois</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Taille</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n caractère</numerusform>
-            <numerusform>%n caractères</numerusform>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Copié sur</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n élément pour «&#xa0;%1&#xa0;»</numerusform>
-            <numerusform>%n éléments pour «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%Ln élément pour «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%Ln éléments pour «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n élément listé</numerusform>
-            <numerusform>%n éléments listés</numerusform>
+            <numerusform>%Ln élément listé</numerusform>
+            <numerusform>%Ln éléments listés</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Dernier élément ouvert</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Aperçu (%n élément)</numerusform>
-            <numerusform>Aperçu (%n éléments)</numerusform>
+            <numerusform>Aperçu (%Ln élément)</numerusform>
+            <numerusform>Aperçu (%Ln éléments)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Non enregistré&#xa0;: fichiers de plus de </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Non enregistré&#xa0;: fichiers de plus de %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Les applications apparaissent ici dès que vous en avez copié quelque chose</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale est verrouillé</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 de plus</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Les notifications sont activées. Vous verrez une bannière comme celle-ci quand quelque chose est copié ou collé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 et %Ln de plus</numerusform>
+            <numerusform>%1 et %Ln de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n code QR dans l’image</numerusform>
-            <numerusform>%n codes QR dans l’image</numerusform>
+            <numerusform>%Ln code QR dans l’image</numerusform>
+            <numerusform>%Ln codes QR dans l’image</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>La recherche a duré plus de %n seconde et a été arrêtée. D’autres éléments peuvent correspondre.</numerusform>
-            <numerusform>La recherche a duré plus de %n secondes et a été arrêtée. D’autres éléments peuvent correspondre.</numerusform>
+            <numerusform>La recherche a duré plus de %Ln seconde et a été arrêtée. D’autres éléments peuvent correspondre.</numerusform>
+            <numerusform>La recherche a duré plus de %Ln secondes et a été arrêtée. D’autres éléments peuvent correspondre.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Tableau</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n élément</numerusform>
-            <numerusform>%1 — %n éléments</numerusform>
+            <numerusform>%1 — %Ln élément</numerusform>
+            <numerusform>%1 — %Ln éléments</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Aucun élément ne correspond à cette vue.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 sélectionnés</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Élément supprimé</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n élément sélectionné</numerusform>
-            <numerusform>%n éléments sélectionnés</numerusform>
+            <numerusform>%Ln élément sélectionné</numerusform>
+            <numerusform>%Ln éléments sélectionnés</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>Rien à copier</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n élément copié en un seul</numerusform>
-            <numerusform>%n éléments copiés en un seul</numerusform>
+            <numerusform>%Ln élément copié en un seul</numerusform>
+            <numerusform>%Ln éléments copiés en un seul</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n élément fusionné</numerusform>
-            <numerusform>%n éléments fusionnés</numerusform>
+            <numerusform>%Ln élément fusionné</numerusform>
+            <numerusform>%Ln éléments fusionnés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>Supprimer %n élément&#xa0;?</numerusform>
-            <numerusform>Supprimer %n éléments&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln élément&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Ils sont aussi retirés de vos autres appareils, et c’est irréversible.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Supprimer %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Tout sélectionner (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Ligne vide</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Virgule</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Effacer la sélection</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln sélectionné</numerusform>
+            <numerusform>%Ln sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Supprimer %Ln</numerusform>
+            <numerusform>Supprimer %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Tout sélectionner (%Ln)</numerusform>
+            <numerusform>Tout sélectionner (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tabulation</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Dernières 24 heures</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Dernier %n jour</numerusform>
-            <numerusform>%n derniers jours</numerusform>
+            <numerusform>Dernier %Ln jour</numerusform>
+            <numerusform>%Ln derniers jours</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Plus</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>File&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>La surveillance du presse-papiers est en pause</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Quitter Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>File&#xa0;: %Ln</numerusform>
+            <numerusform>File&#xa0;: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3323,13 +3357,19 @@
         <source>Clip Queue is empty</source>
         <translation>La file d’attente est vide</translation>
     </message>
-    <message>
-        <source>Stacked %L1</source>
-        <translation>En file&#xa0;: %L1</translation>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>En file&#xa0;: %Ln</numerusform>
+            <numerusform>En file&#xa0;: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>File d’attente chargée (%L1). Appuyez sur %2 pour coller chaque élément.</translation>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>File d’attente chargée (%Ln). Appuyez sur %1 pour coller chaque élément.</numerusform>
+            <numerusform>File d’attente chargée (%Ln). Appuyez sur %1 pour coller chaque élément.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Retirer le pistage des liens copiés</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale reconnaît les clés privées, les jetons d’API, les JWT et les numéros de carte bancaire. Le retrait du pistage supprime utm_*, fbclid, gclid et les paramètres similaires dès que vous copiez un lien.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Les éléments sensibles se synchronisent entre vos ordinateurs comme les autres&#xa0;: chiffrés pendant le transfert par Syncthing et stockés sous forme de fichiers privés, lisibles par vous seul, sur chaque ordinateur. Vous pouvez désactiver la synchronisation sur la page «&#xa0;Synchronisation et sauvegarde&#xa0;».</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale reconnaît les clés privées, les jetons d’API, les JWT et les numéros de carte bancaire. Le retrait du pistage supprime utm_*, fbclid, gclid et les paramètres similaires dès que vous copiez un lien. Les éléments sensibles se synchronisent entre vos ordinateurs comme les autres&#xa0;: chiffrés pendant le transfert par Syncthing et stockés sous forme de fichiers privés, lisibles par vous seul, sur chaque ordinateur. Vous pouvez désactiver la synchronisation sur la page «&#xa0;Synchronisation et sauvegarde&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>il y a %1 s</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>il y a %Ln s</numerusform>
+            <numerusform>il y a %Ln s</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>il y a %1 min</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>il y a %Ln min</numerusform>
+            <numerusform>il y a %Ln min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>il y a %1 h</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>il y a %Ln h</numerusform>
+            <numerusform>il y a %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>il y a %1 j</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>il y a %Ln j</numerusform>
+            <numerusform>il y a %Ln j</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Lancer un Raccourci&#xa0;: choisissez le Raccourci.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook&#xa0;: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>&#xa0;: choisissez-en au moins un.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>&#xa0;: saisissez une valeur.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>Le motif «&#xa0;%1&#xa0;» n’est pas une expression régulière valide.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>&#xa0;: saisissez un nombre.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>ne pas l’enregistrer</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>modifier le texte&#xa0;: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>ajouter au tableau «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>définir le type sur </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>marquer comme sensible</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>supprimer après </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>lancer le Raccourci «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>appeler le webhook </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, puis %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln heure</numerusform>
+            <numerusform>%Ln heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Si </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook&#xa0;: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n jour</numerusform>
-            <numerusform>%n jours</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1&#xa0;: choisissez-en au moins un.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2&#xa0;: saisissez une valeur.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1&#xa0;: saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>modifier le texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>définir le type sur %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>supprimer après %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>appeler le webhook %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Si %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Vu comme&#xa0;: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, ressemble à un secret</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Vu comme&#xa0;: %1, ressemble à un secret</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>Le script a duré plus de %n seconde et a été arrêté.</numerusform>
-            <numerusform>Le script a duré plus de %n secondes et a été arrêté.</numerusform>
+            <numerusform>Le script a duré plus de %Ln seconde et a été arrêté.</numerusform>
+            <numerusform>Le script a duré plus de %Ln secondes et a été arrêté.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Impossible de préparer l’élément pour le Raccourci.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>«&#xa0;%1&#xa0;» exécuté</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>Le Raccourci s’est arrêté (code de sortie %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 champ</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n champ</numerusform>
-            <numerusform>%n champs</numerusform>
+            <numerusform>%Ln champ</numerusform>
+            <numerusform>%Ln champs</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Obtenir le dernier élément de </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Dernier élément</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Rechercher dans </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Trouver un élément dans </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Rechercher des éléments</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Copier un élément de </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Copier un élément</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Ajouter du texte à </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Ajouter du texte</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Obtenir le dernier élément de %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Rechercher dans %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Trouver un élément dans %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Copier un élément de %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Ajouter du texte à %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Élément Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Image&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Mettre en pause la surveillance</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Désactiver la file d’attente (%n en attente)</numerusform>
-            <numerusform>Désactiver la file d’attente (%n en attente)</numerusform>
+            <numerusform>Désactiver la file d’attente (%Ln en attente)</numerusform>
+            <numerusform>Désactiver la file d’attente (%Ln en attente)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Lien</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>texte trouvé</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n fichier</numerusform>
-            <numerusform>%n fichiers</numerusform>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Couleur</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n caractère</numerusform>
-            <numerusform>%n caractères</numerusform>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n car.</numerusform>
-            <numerusform>%n car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n ligne</numerusform>
-            <numerusform>%n lignes</numerusform>
+            <numerusform>%Ln ligne</numerusform>
+            <numerusform>%Ln lignes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · texte trouvé</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>maintenant</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>il y a %1 min</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>il y a %1 h</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>il y a %1 jour</numerusform>
-            <numerusform>il y a %1 jours</numerusform>
+            <numerusform>il y a %Ln min</numerusform>
+            <numerusform>il y a %Ln min</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>il y a %1 sem.</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>il y a %Ln h</numerusform>
+            <numerusform>il y a %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>il y a %1 mois</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>il y a %1 a</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>il y a %Ln sem.</numerusform>
+            <numerusform>il y a %Ln sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>il y a %Ln mois</numerusform>
+            <numerusform>il y a %Ln mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>il y a %Ln a</numerusform>
+            <numerusform>il y a %Ln a</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Ignoré&#xa0;: les éléments sensibles ne sont jamais envoyés.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Non envoyé&#xa0;: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Ignoré&#xa0;: plus de 20 appels en une minute.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>Le serveur n’a pas répondu dans les 10 secondes.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(l’en-tête %1 n’est pas défini sur cet appareil)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1&#xa0;: les redirections ne sont pas suivies.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (l’en-tête %2 n’est pas défini sur cet appareil)</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,10 @@
         <translation>चालू। AI ऐप की प्रतीक्षा</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>चालू। %n AI ऐप जुड़ा है</numerusform>
-            <numerusform>चालू। %n AI ऐप जुड़े हैं</numerusform>
+            <numerusform>चालू। %Ln AI ऐप जुड़ा है</numerusform>
+            <numerusform>चालू। %Ln AI ऐप जुड़े हैं</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n अन्य आइटम</numerusform>
-            <numerusform>%n अन्य आइटम</numerusform>
+            <numerusform>%Ln अन्य आइटम</numerusform>
+            <numerusform>%Ln अन्य आइटम</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>कोई सीमा नहीं</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>“%1” से %n क्लिप मिटाएँ?</numerusform>
-            <numerusform>“%1” से %n क्लिप मिटाएँ?</numerusform>
+            <numerusform>“%1” से %Ln क्लिप मिटाएँ?</numerusform>
+            <numerusform>“%1” से %Ln क्लिप मिटाएँ?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>%1 क्लिप मिटाएँ</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>“%1” की क्लिप पढ़ी नहीं जा सकीं। कुछ भी नहीं मिटाया गया।</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>इस दृश्य की पिन की गई क्लिप भी मिटा दी जाती हैं।</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>पिन की गई क्लिप रखी जाती हैं।</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>इससे वे आपके दूसरे डिवाइसों से भी हट जाती हैं और इसे पूर्ववत नहीं किया जा सकता।</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>अनपिन की गई</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>इस पर पिन की गई: </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>यह रूपांतरण उपलब्ध नहीं है।</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> नक़ल किया गया</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>क्लिप मिटाई गई</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> अब अनदेखा किया जाता है। इसे सेटिंग्स › गोपनीयता में पूर्ववत करें।</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>नक़ल की गई। Ctrl+V दबाएँ। इसे छोड़ने के लिए सेटिंग्स में स्वतः चिपकाने की अनुमति दें।</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>उपयोग</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n बार</numerusform>
-            <numerusform>%n बार</numerusform>
+            <numerusform>%Ln बार</numerusform>
+            <numerusform>%Ln बार</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>आकार</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n वर्ण</numerusform>
-            <numerusform>%n वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>नक़ल की तिथि</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>“%1” के लिए %n क्लिप</numerusform>
-            <numerusform>“%1” के लिए %n क्लिप</numerusform>
+            <numerusform>“%1” के लिए %Ln क्लिप</numerusform>
+            <numerusform>“%1” के लिए %Ln क्लिप</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n क्लिप सूचीबद्ध</numerusform>
-            <numerusform>%n क्लिप सूचीबद्ध</numerusform>
+            <numerusform>%Ln क्लिप सूचीबद्ध</numerusform>
+            <numerusform>%Ln क्लिप सूचीबद्ध</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>नवीनतम क्लिप खोली गई</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>सारांश (%n क्लिप)</numerusform>
-            <numerusform>सारांश (%n क्लिप)</numerusform>
+            <numerusform>सारांश (%Ln क्लिप)</numerusform>
+            <numerusform>सारांश (%Ln क्लिप)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>सहेजा नहीं गया: फ़ाइलें इस आकार से बड़ी हैं: </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>जिन ऐप्स से आप कुछ नक़ल कर चुके हैं, वे यहाँ दिखते हैं</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale लॉक है</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 और %2 अन्य</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>फ़ाइल</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>सूचनाएँ चालू हैं। कुछ नक़ल करने या चिपकाने पर आपको ऐसा बैनर दिखेगा।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>छवि में %n QR कोड</numerusform>
-            <numerusform>छवि में %n QR कोड</numerusform>
+            <numerusform>छवि में %Ln QR कोड</numerusform>
+            <numerusform>छवि में %Ln QR कोड</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>खोज में %n सेकंड से अधिक लगा और उसे रोक दिया गया। और क्लिप मेल खा सकती हैं।</numerusform>
-            <numerusform>खोज में %n सेकंड से अधिक लगे और उसे रोक दिया गया। और क्लिप मेल खा सकती हैं।</numerusform>
+            <numerusform>खोज में %Ln सेकंड से अधिक लगा और उसे रोक दिया गया। और क्लिप मेल खा सकती हैं।</numerusform>
+            <numerusform>खोज में %Ln सेकंड से अधिक लगे और उसे रोक दिया गया। और क्लिप मेल खा सकती हैं।</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>बोर्ड</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n क्लिप</numerusform>
-            <numerusform>%1 — %n क्लिप</numerusform>
+            <numerusform>%1 — %Ln क्लिप</numerusform>
+            <numerusform>%1 — %Ln क्लिप</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>इस दृश्य से कोई क्लिप मेल नहीं खाती।</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 चयनित</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>क्लिप मिटाई गई</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n क्लिप चयनित</numerusform>
-            <numerusform>%n क्लिप चयनित</numerusform>
+            <numerusform>%Ln क्लिप चयनित</numerusform>
+            <numerusform>%Ln क्लिप चयनित</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>नक़ल करने को कुछ नहीं</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n क्लिप एक साथ नक़ल की गई</numerusform>
-            <numerusform>%n क्लिप एक साथ नक़ल की गईं</numerusform>
+            <numerusform>%Ln क्लिप एक साथ नक़ल की गई</numerusform>
+            <numerusform>%Ln क्लिप एक साथ नक़ल की गईं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n क्लिप मिलाई गई</numerusform>
-            <numerusform>%n क्लिप मिलाई गईं</numerusform>
+            <numerusform>%Ln क्लिप मिलाई गई</numerusform>
+            <numerusform>%Ln क्लिप मिलाई गईं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>%n क्लिप मिटाएँ?</numerusform>
-            <numerusform>%n क्लिप मिटाएँ?</numerusform>
+            <numerusform>%Ln क्लिप मिटाएँ?</numerusform>
+            <numerusform>%Ln क्लिप मिटाएँ?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>इससे वे आपके दूसरे डिवाइसों से भी हट जाती हैं और इसे पूर्ववत नहीं किया जा सकता।</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 मिटाएँ</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>सभी चुनें (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>खाली पंक्ति</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>स्पेस</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>अल्पविराम</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>टैब</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>चयन साफ़ करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>पिछले 24 घंटे</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>पिछला %n दिन</numerusform>
-            <numerusform>पिछले %n दिन</numerusform>
+            <numerusform>पिछला %Ln दिन</numerusform>
+            <numerusform>पिछले %Ln दिन</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>अधिक</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>ढेर %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>क्लिपबोर्ड निगरानी रुकी हुई है</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale से बाहर निकलें</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3316,20 +3350,26 @@
         <translation>क्लिप कतार बंद</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>कतार में %L1</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>अगला चिपकाएँ शॉर्टकट</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>क्लिप कतार भरी गई (%L1)। हर एक चिपकाने के लिए %2 दबाएँ।</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>क्लिप कतार खाली है</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>नक़ल किए गए लिंक से ट्रैकिंग हटाएँ</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale निजी कुंजियाँ, API टोकन, JWT और क्रेडिट कार्ड नंबर पहचानता है। ट्रैकिंग हटाने से लिंक नक़ल करते ही utm_*, fbclid, gclid और ऐसे ही पैरामीटर हट जाते हैं।</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>संवेदनशील क्लिप अन्य क्लिप की तरह आपके कंप्यूटरों के बीच सिंक होती हैं: Syncthing द्वारा रास्ते में एन्क्रिप्ट की गई, और हर कंप्यूटर पर निजी फ़ाइलों के रूप में रखी गई, जिन्हें केवल आप पढ़ सकते हैं। आप सिंक और बैकअप पृष्ठ पर सिंक बंद कर सकते हैं।</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 से. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 मि. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 घं. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 दि. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>शॉर्टकट चलाएँ: शॉर्टकट चुनें।</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>वेबहुक: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: कम से कम एक चुनें।</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: कोई मान दर्ज करें।</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>पैटर्न “%1” मान्य रेगुलर एक्सप्रेशन नहीं है।</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: कोई संख्या दर्ज करें।</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>इसे न सहेजें</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>पाठ बदलें: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>बोर्ड “%1” में जोड़ें</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>प्रकार सेट करें: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>संवेदनशील चिह्नित करें</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>इसके बाद मिटाएँ: </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>शॉर्टकट “%1” चलाएँ</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>वेबहुक बुलाएँ: </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, फिर %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln दिन</numerusform>
+            <numerusform>%Ln दिन</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln घंटा</numerusform>
+            <numerusform>%Ln घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln मिनट</numerusform>
+            <numerusform>%Ln मिनट</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>यदि </translation>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">वेबहुक: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n दिन</numerusform>
-            <numerusform>%n दिन</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n घंटा</numerusform>
-            <numerusform>%n घंटे</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n मिनट</numerusform>
-            <numerusform>%n मिनट</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>इस रूप में पहचानी गई: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, रहस्य जैसी दिखती है</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>स्क्रिप्ट में %n सेकंड से अधिक लगा और उसे रोक दिया गया।</numerusform>
-            <numerusform>स्क्रिप्ट में %n सेकंड से अधिक लगे और उसे रोक दिया गया।</numerusform>
+            <numerusform>स्क्रिप्ट में %Ln सेकंड से अधिक लगा और उसे रोक दिया गया।</numerusform>
+            <numerusform>स्क्रिप्ट में %Ln सेकंड से अधिक लगे और उसे रोक दिया गया।</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>शॉर्टकट के लिए क्लिप तैयार नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 फ़ील्ड</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n फ़ील्ड</numerusform>
-            <numerusform>%n फ़ील्ड</numerusform>
+            <numerusform>%Ln फ़ील्ड</numerusform>
+            <numerusform>%Ln फ़ील्ड</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>इससे नवीनतम क्लिप पाएँ: </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>नवीनतम क्लिप</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>खोजें: </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>इसमें क्लिप ढूँढें: </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>क्लिप खोजें</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>इससे क्लिप नक़ल करें: </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>एक क्लिप नक़ल करें</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>इसमें पाठ जोड़ें: </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>पाठ जोड़ें</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>छवि</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale क्लिप</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>निगरानी रोकें</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>क्लिप कतार बंद करें (%n कतार में)</numerusform>
-            <numerusform>क्लिप कतार बंद करें (%n कतार में)</numerusform>
+            <numerusform>क्लिप कतार बंद करें (%Ln कतार में)</numerusform>
+            <numerusform>क्लिप कतार बंद करें (%Ln कतार में)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>लिंक</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>पाठ मिला</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n फ़ाइल</numerusform>
-            <numerusform>%n फ़ाइलें</numerusform>
+            <numerusform>%Ln फ़ाइल</numerusform>
+            <numerusform>%Ln फ़ाइलें</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>रंग</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n वर्ण</numerusform>
-            <numerusform>%n वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n वर्ण</numerusform>
-            <numerusform>%n वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
+            <numerusform>%Ln वर्ण</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n पंक्ति</numerusform>
-            <numerusform>%n पंक्तियाँ</numerusform>
+            <numerusform>%Ln पंक्ति</numerusform>
+            <numerusform>%Ln पंक्तियाँ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>अभी</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 मि. पहले</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 घं. पहले</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>%1 दिन पहले</numerusform>
-            <numerusform>%1 दिन पहले</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 सप्ता. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 मही. पहले</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 वर्ष पहले</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>छोड़ा गया: संवेदनशील क्लिप कभी नहीं भेजी जातीं।</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>नहीं भेजा गया: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>छोड़ा गया: एक मिनट में 20 से अधिक कॉल।</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>सर्वर ने 10 सेकंड के भीतर उत्तर नहीं दिया।</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(हेडर %1 इस डिवाइस पर सेट नहीं है)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: रीडायरेक्ट का पालन नहीं किया जाता।</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

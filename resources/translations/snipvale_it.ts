@@ -12,10 +12,10 @@
         <translation>Attivato. In attesa di un’app di IA</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Attivato. %n app di IA connessa</numerusform>
-            <numerusform>Attivato. %n app di IA connesse</numerusform>
+            <numerusform>Attivato. %Ln app di IA connessa</numerusform>
+            <numerusform>Attivato. %Ln app di IA connesse</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n altro oggetto</numerusform>
-            <numerusform>%n altri oggetti</numerusform>
+            <numerusform>%Ln altro oggetto</numerusform>
+            <numerusform>%Ln altri oggetti</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Nessun limite</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>Eliminare %n elemento da «%1»?</numerusform>
-            <numerusform>Eliminare %n elementi da «%1»?</numerusform>
+            <numerusform>Eliminare %Ln elemento da «%1»?</numerusform>
+            <numerusform>Eliminare %Ln elementi da «%1»?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>Elimina %1 elementi</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>Impossibile leggere gli elementi di «%1». Non è stato eliminato nulla.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Elimina %Ln elemento</numerusform>
+            <numerusform>Elimina %Ln elementi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Vengono eliminati anche gli elementi fissati in questa vista.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Vengono eliminati anche gli elementi fissati in questa vista. Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Gli elementi fissati vengono mantenuti.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Gli elementi fissati vengono mantenuti. Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Fissaggio rimosso</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Fissato a </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Questa trasformazione non è disponibile.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> copiato</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Elemento eliminato</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> ora viene ignorata. Puoi annullare in Impostazioni › Privacy.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Copiato. Premi Ctrl+V. Consenti l’incolla automatico nelle impostazioni per saltare questo passaggio.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Fissato a %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiato</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 ora viene ignorata. Puoi annullare in Impostazioni › Privacy.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Usato</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n volta</numerusform>
-            <numerusform>%n volte</numerusform>
+            <numerusform>%Ln volta</numerusform>
+            <numerusform>%Ln volte</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Dimensione</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n carattere</numerusform>
-            <numerusform>%n caratteri</numerusform>
+            <numerusform>%Ln carattere</numerusform>
+            <numerusform>%Ln caratteri</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Copiato su</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n elemento per «%1»</numerusform>
-            <numerusform>%n elementi per «%1»</numerusform>
+            <numerusform>%Ln elemento per «%1»</numerusform>
+            <numerusform>%Ln elementi per «%1»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n elemento elencato</numerusform>
-            <numerusform>%n elementi elencati</numerusform>
+            <numerusform>%Ln elemento elencato</numerusform>
+            <numerusform>%Ln elementi elencati</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Aperto l’ultimo elemento</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Panoramica (%n elemento)</numerusform>
-            <numerusform>Panoramica (%n elementi)</numerusform>
+            <numerusform>Panoramica (%Ln elemento)</numerusform>
+            <numerusform>Panoramica (%Ln elementi)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Non salvato: file oltre </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Non salvato: file oltre %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Le app compaiono qui dopo che hai copiato qualcosa da esse</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale è bloccato</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e altri %2</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Le notifiche sono attive. Vedrai un avviso come questo quando qualcosa viene copiato o incollato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 e %Ln altro</numerusform>
+            <numerusform>%1 e altri %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n codice QR nell’immagine</numerusform>
-            <numerusform>%n codici QR nell’immagine</numerusform>
+            <numerusform>%Ln codice QR nell’immagine</numerusform>
+            <numerusform>%Ln codici QR nell’immagine</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>La ricerca ha richiesto più di %n secondo ed è stata interrotta. Altri elementi potrebbero corrispondere.</numerusform>
-            <numerusform>La ricerca ha richiesto più di %n secondi ed è stata interrotta. Altri elementi potrebbero corrispondere.</numerusform>
+            <numerusform>La ricerca ha richiesto più di %Ln secondo ed è stata interrotta. Altri elementi potrebbero corrispondere.</numerusform>
+            <numerusform>La ricerca ha richiesto più di %Ln secondi ed è stata interrotta. Altri elementi potrebbero corrispondere.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Bacheca</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n elemento</numerusform>
-            <numerusform>%1 — %n elementi</numerusform>
+            <numerusform>%1 — %Ln elemento</numerusform>
+            <numerusform>%1 — %Ln elementi</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Nessun elemento corrisponde a questa vista.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 selezionati</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Elemento eliminato</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n elemento selezionato</numerusform>
-            <numerusform>%n elementi selezionati</numerusform>
+            <numerusform>%Ln elemento selezionato</numerusform>
+            <numerusform>%Ln elementi selezionati</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>Niente da copiare</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n elemento copiato come uno solo</numerusform>
-            <numerusform>%n elementi copiati come uno solo</numerusform>
+            <numerusform>%Ln elemento copiato come uno solo</numerusform>
+            <numerusform>%Ln elementi copiati come uno solo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>Unito %n elemento</numerusform>
-            <numerusform>Uniti %n elementi</numerusform>
+            <numerusform>Unito %Ln elemento</numerusform>
+            <numerusform>Uniti %Ln elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>Eliminare %n elemento?</numerusform>
-            <numerusform>Eliminare %n elementi?</numerusform>
+            <numerusform>Eliminare %Ln elemento?</numerusform>
+            <numerusform>Eliminare %Ln elementi?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Vengono rimossi anche dagli altri dispositivi e l’operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Elimina %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Seleziona tutto (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Riga vuota</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Spazio</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Virgola</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tabulazione</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Annulla la selezione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln selezionato</numerusform>
+            <numerusform>%Ln selezionati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Elimina %Ln</numerusform>
+            <numerusform>Elimina %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Seleziona tutto (%Ln)</numerusform>
+            <numerusform>Seleziona tutto (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tabulazione</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Ultime 24 ore</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Ultimo %n giorno</numerusform>
-            <numerusform>Ultimi %n giorni</numerusform>
+            <numerusform>Ultimo %Ln giorno</numerusform>
+            <numerusform>Ultimi %Ln giorni</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Altro</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Coda: %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>Il monitoraggio degli appunti è in pausa</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Esci da Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Coda: %Ln</numerusform>
+            <numerusform>Coda: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3323,13 +3357,19 @@
         <source>Clip Queue is empty</source>
         <translation>La coda degli elementi è vuota</translation>
     </message>
-    <message>
-        <source>Stacked %L1</source>
-        <translation>In coda: %L1</translation>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>In coda: %Ln</numerusform>
+            <numerusform>In coda: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Coda degli elementi caricata (%L1). Premi %2 per incollarli uno alla volta.</translation>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Coda degli elementi caricata (%Ln). Premi %1 per incollarli uno alla volta.</numerusform>
+            <numerusform>Coda degli elementi caricata (%Ln). Premi %1 per incollarli uno alla volta.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Rimuovi il tracciamento dai collegamenti copiati</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale riconosce chiavi private, token API, JWT e numeri di carte di credito. La rimozione del tracciamento elimina utm_*, fbclid, gclid e parametri simili nel momento in cui copi un collegamento.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Gli elementi riservati si sincronizzano tra i tuoi computer come gli altri: cifrati in transito da Syncthing e memorizzati come file privati, leggibili solo da te, su ogni computer. Puoi disattivare la sincronizzazione nella pagina «Sincronizzazione e backup».</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale riconosce chiavi private, token API, JWT e numeri di carte di credito. La rimozione del tracciamento elimina utm_*, fbclid, gclid e parametri simili nel momento in cui copi un collegamento. Gli elementi riservati si sincronizzano tra i tuoi computer come gli altri: cifrati in transito da Syncthing e memorizzati come file privati, leggibili solo da te, su ogni computer. Puoi disattivare la sincronizzazione nella pagina «Sincronizzazione e backup».</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 s fa</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>%Ln s fa</numerusform>
+            <numerusform>%Ln s fa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 min fa</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>%Ln min fa</numerusform>
+            <numerusform>%Ln min fa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 h fa</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>%Ln h fa</numerusform>
+            <numerusform>%Ln h fa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 g fa</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>%Ln g fa</numerusform>
+            <numerusform>%Ln g fa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Esegui una Scorciatoia: scegli la Scorciatoia.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: scegline almeno uno.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: inserisci un valore.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>Il modello «%1» non è un’espressione regolare valida.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: inserisci un numero.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>non salvarlo</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>cambia il testo: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>aggiungi alla bacheca «%1»</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>imposta il tipo su </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>contrassegna come riservato</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>elimina dopo </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>esegui la Scorciatoia «%1»</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>chiama il webhook </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, poi %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln giorno</numerusform>
+            <numerusform>%Ln giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln ora</numerusform>
+            <numerusform>%Ln ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minuti</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Se </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n giorno</numerusform>
-            <numerusform>%n giorni</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: scegline almeno uno.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n ora</numerusform>
-            <numerusform>%n ore</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: inserisci un valore.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: inserisci un numero.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 «%3»</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>cambia il testo: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>imposta il tipo su %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>elimina dopo %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>chiama il webhook %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Se %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Riconosciuto come: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, sembra un segreto</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Riconosciuto come: %1, sembra un segreto</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>Lo script ha richiesto più di %n secondo ed è stato interrotto.</numerusform>
-            <numerusform>Lo script ha richiesto più di %n secondi ed è stato interrotto.</numerusform>
+            <numerusform>Lo script ha richiesto più di %Ln secondo ed è stato interrotto.</numerusform>
+            <numerusform>Lo script ha richiesto più di %Ln secondi ed è stato interrotto.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Impossibile preparare l’elemento per la Scorciatoia.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>Eseguita «%1»</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>La Scorciatoia si è interrotta (codice di uscita %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 campo</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campi</numerusform>
+            <numerusform>%Ln campo</numerusform>
+            <numerusform>%Ln campi</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Ottieni l’ultimo elemento da </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Ultimo elemento</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Cerca in </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Trova un elemento in </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Cerca elementi</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Copia un elemento da </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Copia un elemento</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Aggiungi testo a </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Aggiungi testo</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Ottieni l’ultimo elemento da %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Cerca in %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Trova un elemento in %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Copia un elemento da %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Aggiungi testo a %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Elemento di Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Metti in pausa il monitoraggio</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Disattiva la coda degli elementi (%n in coda)</numerusform>
-            <numerusform>Disattiva la coda degli elementi (%n in coda)</numerusform>
+            <numerusform>Disattiva la coda degli elementi (%Ln in coda)</numerusform>
+            <numerusform>Disattiva la coda degli elementi (%Ln in coda)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Collegamento</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>testo trovato</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n file</numerusform>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln file</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Colore</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n carattere</numerusform>
-            <numerusform>%n caratteri</numerusform>
+            <numerusform>%Ln carattere</numerusform>
+            <numerusform>%Ln caratteri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n car.</numerusform>
-            <numerusform>%n car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n riga</numerusform>
-            <numerusform>%n righe</numerusform>
+            <numerusform>%Ln riga</numerusform>
+            <numerusform>%Ln righe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · testo trovato</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>ora</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 min fa</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 h fa</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>%1 giorno fa</numerusform>
-            <numerusform>%1 giorni fa</numerusform>
+            <numerusform>%Ln min fa</numerusform>
+            <numerusform>%Ln min fa</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 sett. fa</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>%Ln h fa</numerusform>
+            <numerusform>%Ln h fa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 m. fa</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln giorno fa</numerusform>
+            <numerusform>%Ln giorni fa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 a. fa</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>%Ln sett. fa</numerusform>
+            <numerusform>%Ln sett. fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>%Ln m. fa</numerusform>
+            <numerusform>%Ln m. fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>%Ln a. fa</numerusform>
+            <numerusform>%Ln a. fa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Saltato: gli elementi riservati non vengono mai inviati.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Non inviato: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Saltato: più di 20 chiamate in un minuto.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>Il server non ha risposto entro 10 secondi.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(l’intestazione %1 non è impostata su questo dispositivo)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: i reindirizzamenti non vengono seguiti.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non inviato: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (l’intestazione %2 non è impostata su questo dispositivo)</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,9 @@
         <translation>オン。AI アプリを待っています</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>オン。%n 個の AI アプリが接続中</numerusform>
+            <numerusform>オン。%Ln 個の AI アプリが接続中</numerusform>
         </translation>
     </message>
     <message>
@@ -478,9 +478,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>その他 %n 件の項目</numerusform>
+            <numerusform>その他 %Ln 件の項目</numerusform>
         </translation>
     </message>
     <message>
@@ -592,12 +592,12 @@
         <translation>無制限</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,14 +648,10 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>「%1」から %n 件のクリップを削除しますか?</numerusform>
+            <numerusform>「%1」から %Ln 件のクリップを削除しますか?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>%1 件のクリップを削除</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -665,20 +661,22 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>「%1」のクリップを読み取れませんでした。何も削除されていません。</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>このビューのピン留めしたクリップも削除されます。</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>ピン留めしたクリップは残ります。</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>他のデバイスからも削除され、元に戻せません。</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,24 +694,12 @@
         <translation>ピン留めを外しました</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>ピン留め先: </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>この変換は使用できません。</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> をコピーしました</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>クリップを削除しました</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> は今後無視されます。設定 › プライバシーで元に戻せます。</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -722,6 +708,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>コピーしました。Ctrl+V を押してください。設定で自動貼り付けを許可すると、この手順を省略できます。</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -879,9 +877,9 @@
         <translation>使用回数</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n 回</numerusform>
+            <numerusform>%Ln 回</numerusform>
         </translation>
     </message>
     <message>
@@ -889,9 +887,9 @@
         <translation>サイズ</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n 文字</numerusform>
+            <numerusform>%Ln 文字</numerusform>
         </translation>
     </message>
     <message>
@@ -901,6 +899,11 @@
     <message>
         <source>Copied on</source>
         <translation>コピー元</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1022,15 +1025,15 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>「%1」のクリップ %n 件</numerusform>
+            <numerusform>「%1」のクリップ %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n 件のクリップを一覧表示しました</numerusform>
+            <numerusform>%Ln 件のクリップを一覧表示しました</numerusform>
         </translation>
     </message>
     <message>
@@ -1042,9 +1045,9 @@
         <translation>最新のクリップを開きました</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>概要 (%n 件のクリップ)</numerusform>
+            <numerusform>概要 (%Ln 件のクリップ)</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,8 +1119,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>保存されていません: 次のサイズを超えるファイル </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1196,18 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>アプリからコピーすると、ここにそのアプリが表示されます</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1566,10 +1581,6 @@
         <translation>Snipvale はロックされています</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 ほか %2 件</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -1584,6 +1595,12 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>通知がオンになりました。何かをコピーまたは貼り付けると、このようなバナーが表示されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1988,9 +2005,9 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>画像内の QR コード %n 個</numerusform>
+            <numerusform>画像内の QR コード %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -2165,9 +2182,9 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>検索に %n 秒以上かかったため中止しました。他にも一致するクリップがある可能性があります。</numerusform>
+            <numerusform>検索に %Ln 秒以上かかったため中止しました。他にも一致するクリップがある可能性があります。</numerusform>
         </translation>
     </message>
     <message>
@@ -2195,9 +2212,9 @@
         <translation>ボード</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n 件のクリップ</numerusform>
+            <numerusform>%1 — %Ln 件のクリップ</numerusform>
         </translation>
     </message>
     <message>
@@ -2215,10 +2232,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>このビューに一致するクリップはありません。</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 件を選択中</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2243,9 +2256,9 @@
         <translation>クリップを削除しました</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n 件のクリップを選択中</numerusform>
+            <numerusform>%Ln 件のクリップを選択中</numerusform>
         </translation>
     </message>
     <message>
@@ -2253,34 +2266,26 @@
         <translation>コピーするものがありません</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n 件のクリップをまとめてコピーしました</numerusform>
+            <numerusform>%Ln 件のクリップをまとめてコピーしました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n 件のクリップを結合しました</numerusform>
+            <numerusform>%Ln 件のクリップを結合しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>%n 件のクリップを削除しますか?</numerusform>
+            <numerusform>%Ln 件のクリップを削除しますか?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>他のデバイスからも削除され、元に戻せません。</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 を削除</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>すべて選択 (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2331,16 +2336,8 @@
         <translation>空行</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>スペース</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>カンマ</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>タブ</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2349,6 +2346,34 @@
     <message>
         <source>Clear Selection</source>
         <translation>選択を解除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2686,9 +2711,9 @@
         <translation>過去 24 時間</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>過去 %n 日間</numerusform>
+            <numerusform>過去 %Ln 日間</numerusform>
         </translation>
     </message>
     <message>
@@ -3066,10 +3091,6 @@
         <translation>その他</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>キュー %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>クリップボードの監視は一時停止中です</translation>
     </message>
@@ -3112,6 +3133,12 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale を終了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3294,20 +3321,24 @@
         <translation>クリップキューがオフ</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>%L1 件をキューに追加</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>「次を貼り付け」ショートカット</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>クリップキューを読み込みました (%L1)。%2 を押すと 1 つずつ貼り付けます。</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>クリップキューは空です</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3400,12 +3431,8 @@
         <translation>コピーしたリンクからトラッキングを除去する</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale は秘密鍵、API トークン、JWT、クレジットカード番号を認識します。トラッキングの除去では、リンクをコピーした時点で utm_*、fbclid、gclid などのパラメーターを取り除きます。</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>機密クリップも他のクリップと同様にコンピューター間で同期されます。転送中は Syncthing によって暗号化され、各コンピューターではあなただけが読める非公開ファイルとして保存されます。同期は「同期とバックアップ」ページでオフにできます。</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3432,21 +3459,29 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 秒前</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 分前</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 時間前</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 日前</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3593,8 @@
         <translation>ショートカットを実行: ショートカットを選んでください。</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: 1 つ以上選んでください。</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: 値を入力してください。</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>パターン「%1」は有効な正規表現ではありません。</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: 数値を入力してください。</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3598,32 +3617,16 @@
         <translation>保存しない</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>テキストを変更: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>ボード「%1」に追加</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>種類を設定: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>機密として指定</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>次の時間後に削除: </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>ショートカット「%1」を実行</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>Webhook を呼び出す: </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3633,27 +3636,80 @@
         <source>%1, then %2</source>
         <translation>%1、次に %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln 日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln 分</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>条件 </translation>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n 日</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n 時間</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n 分</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3989,8 +4045,8 @@
         <translation>判定: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>、シークレットらしい</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4224,9 +4280,9 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>スクリプトに %n 秒以上かかったため停止しました。</numerusform>
+            <numerusform>スクリプトに %Ln 秒以上かかったため停止しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -4367,6 +4423,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>ショートカット用にクリップを準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4517,9 +4581,9 @@
         <translation>1 個のフィールド</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n 個のフィールド</numerusform>
+            <numerusform>%Ln 個のフィールド</numerusform>
         </translation>
     </message>
     <message>
@@ -4599,51 +4663,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>最新のクリップを取得: </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>最新のクリップ</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>検索: </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>クリップを検索: </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>クリップを検索</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>クリップをコピー: </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>クリップをコピー</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>テキストを追加: </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>テキストを追加</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>画像</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale のクリップ</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4716,9 +4780,9 @@
         <translation>監視を一時停止</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>クリップキューをオフにする (%n 件待機中)</numerusform>
+            <numerusform>クリップキューをオフにする (%Ln 件待機中)</numerusform>
         </translation>
     </message>
     <message>
@@ -4760,14 +4824,10 @@
         <source>Link</source>
         <translation>リンク</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>テキストを検出</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n 個のファイル</numerusform>
+            <numerusform>%Ln 個のファイル</numerusform>
         </translation>
     </message>
     <message>
@@ -4775,22 +4835,37 @@
         <translation>色</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n 文字</numerusform>
+            <numerusform>%Ln 文字</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n 文字</numerusform>
+            <numerusform>%Ln 文字</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n 行</numerusform>
+            <numerusform>%Ln 行</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5604,31 +5679,41 @@
         <source>now</source>
         <translation>たった今</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 分前</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 時間前</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>%1 日前</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 週間前</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 か月前</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 年前</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5995,10 +6080,6 @@
         <translation>スキップ: 機密クリップは決して送信されません。</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>送信されませんでした: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>スキップ: 1 分間の呼び出しが 20 回を超えました。</translation>
     </message>
@@ -6015,12 +6096,17 @@
         <translation>サーバーが 10 秒以内に応答しませんでした。</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(ヘッダー %1 はこのデバイスで設定されていません)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: リダイレクトはたどりません。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,9 @@
         <translation>켜짐. AI 앱을 기다리는 중</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>켜짐. AI 앱 %n개 연결됨</numerusform>
+            <numerusform>켜짐. AI 앱 %Ln개 연결됨</numerusform>
         </translation>
     </message>
     <message>
@@ -478,9 +478,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>기타 항목 %n개</numerusform>
+            <numerusform>기타 항목 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -592,12 +592,12 @@
         <translation>제한 없음</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,14 +648,10 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>“%1”에서 클립 %n개를 삭제하시겠습니까?</numerusform>
+            <numerusform>“%1”에서 클립 %Ln개를 삭제하시겠습니까?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>클립 %1개 삭제</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -665,20 +661,22 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>“%1”의 클립을 읽을 수 없습니다. 아무것도 삭제되지 않았습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>이 보기의 고정된 클립도 삭제됩니다.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>고정된 클립은 유지됩니다.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>다른 장치에서도 제거되며 되돌릴 수 없습니다.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,24 +694,12 @@
         <translation>고정 해제됨</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>고정한 보드: </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>이 변환은 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> 복사됨</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>클립 삭제됨</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> 앱은 이제 무시됩니다. 설정 › 개인 정보에서 되돌릴 수 있습니다.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -722,6 +708,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>복사됨. Ctrl+V를 누르십시오. 설정에서 자동 붙여넣기를 허용하면 이 단계를 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -879,9 +877,9 @@
         <translation>사용 횟수</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n회</numerusform>
+            <numerusform>%Ln회</numerusform>
         </translation>
     </message>
     <message>
@@ -889,9 +887,9 @@
         <translation>크기</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n자</numerusform>
+            <numerusform>%Ln자</numerusform>
         </translation>
     </message>
     <message>
@@ -901,6 +899,11 @@
     <message>
         <source>Copied on</source>
         <translation>복사한 장치</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1022,15 +1025,15 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>“%1”에 대한 클립 %n개</numerusform>
+            <numerusform>“%1”에 대한 클립 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>클립 %n개 나열됨</numerusform>
+            <numerusform>클립 %Ln개 나열됨</numerusform>
         </translation>
     </message>
     <message>
@@ -1042,9 +1045,9 @@
         <translation>최신 클립을 열었습니다</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>개요 (클립 %n개)</numerusform>
+            <numerusform>개요 (클립 %Ln개)</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,8 +1119,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>저장 안 됨: 다음 크기를 넘는 파일 </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1196,18 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>앱에서 무언가를 복사하면 여기에 해당 앱이 표시됩니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1566,10 +1581,6 @@
         <translation>Snipvale이 잠겨 있습니다</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 외 %2개</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>파일</translation>
     </message>
@@ -1584,6 +1595,12 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>알림이 켜졌습니다. 무언가를 복사하거나 붙여넣으면 이런 배너가 표시됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1988,9 +2005,9 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>이미지의 QR 코드 %n개</numerusform>
+            <numerusform>이미지의 QR 코드 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -2165,9 +2182,9 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>검색이 %n초 넘게 걸려 중지되었습니다. 일치하는 클립이 더 있을 수 있습니다.</numerusform>
+            <numerusform>검색이 %Ln초 넘게 걸려 중지되었습니다. 일치하는 클립이 더 있을 수 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -2195,9 +2212,9 @@
         <translation>보드</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — 클립 %n개</numerusform>
+            <numerusform>%1 — 클립 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -2215,10 +2232,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>이 보기와 일치하는 클립이 없습니다.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1개 선택됨</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2243,9 +2256,9 @@
         <translation>클립 삭제됨</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>클립 %n개 선택됨</numerusform>
+            <numerusform>클립 %Ln개 선택됨</numerusform>
         </translation>
     </message>
     <message>
@@ -2253,34 +2266,26 @@
         <translation>복사할 항목 없음</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>클립 %n개를 하나로 복사했습니다</numerusform>
+            <numerusform>클립 %Ln개를 하나로 복사했습니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>클립 %n개를 병합했습니다</numerusform>
+            <numerusform>클립 %Ln개를 병합했습니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>클립 %n개를 삭제하시겠습니까?</numerusform>
+            <numerusform>클립 %Ln개를 삭제하시겠습니까?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>다른 장치에서도 제거되며 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 삭제</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>모두 선택(%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2331,16 +2336,8 @@
         <translation>빈 줄</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>공백</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>쉼표</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>탭</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2349,6 +2346,34 @@
     <message>
         <source>Clear Selection</source>
         <translation>선택 해제</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2686,9 +2711,9 @@
         <translation>지난 24시간</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>지난 %n일</numerusform>
+            <numerusform>지난 %Ln일</numerusform>
         </translation>
     </message>
     <message>
@@ -3066,10 +3091,6 @@
         <translation>더 보기</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>대기열 %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>클립보드 감시가 일시 중지됨</translation>
     </message>
@@ -3112,6 +3133,12 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale 끝내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3294,20 +3321,24 @@
         <translation>클립 대기열 꺼짐</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>대기열에 %L1개 추가됨</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>다음 붙여넣기 단축키</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>클립 대기열을 불러왔습니다(%L1). %2을(를) 눌러 하나씩 붙여넣으십시오.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>클립 대기열이 비어 있습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3400,12 +3431,8 @@
         <translation>복사한 링크에서 추적 정보 제거</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale은 개인 키, API 토큰, JWT, 신용카드 번호를 인식합니다. 추적 정보 제거는 링크를 복사하는 순간 utm_*, fbclid, gclid 등의 매개변수를 없앱니다.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>민감한 클립도 다른 클립처럼 컴퓨터 간에 동기화됩니다. 전송 중에는 Syncthing이 암호화하고, 각 컴퓨터에는 본인만 읽을 수 있는 비공개 파일로 저장됩니다. 동기화는 동기화 및 백업 페이지에서 끌 수 있습니다.</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3432,21 +3459,29 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1초 전</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1분 전</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1시간 전</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1일 전</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3593,8 @@
         <translation>단축어 실행: 단축어를 선택하십시오.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>웹훅: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: 하나 이상 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: 값을 입력하십시오.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>패턴 “%1”은(는) 올바른 정규식이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: 숫자를 입력하십시오.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3598,32 +3617,16 @@
         <translation>저장 안 함</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>텍스트 변경: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>“%1” 보드에 추가</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>유형 설정: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>민감함으로 표시</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>다음 시간 후 삭제: </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>“%1” 단축어 실행</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>웹훅 호출: </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3633,27 +3636,80 @@
         <source>%1, then %2</source>
         <translation>%1, 그다음 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln일</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln분</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>조건: </translation>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">웹훅: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n일</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n시간</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n분</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3989,8 +4045,8 @@
         <translation>인식 결과: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, 비밀 정보로 보임</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4224,9 +4280,9 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>스크립트가 %n초 넘게 걸려 중지되었습니다.</numerusform>
+            <numerusform>스크립트가 %Ln초 넘게 걸려 중지되었습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -4367,6 +4423,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>단축어에 쓸 클립을 준비할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4517,9 +4581,9 @@
         <translation>필드 1개</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>필드 %n개</numerusform>
+            <numerusform>필드 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -4599,51 +4663,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>최신 클립 가져오기: </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>최신 클립</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>검색: </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>클립 찾기: </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>클립 검색</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>클립 복사: </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>클립 복사</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>텍스트 추가: </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>텍스트 추가</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>이미지</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale 클립</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4716,9 +4780,9 @@
         <translation>감시 일시 중지</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>클립 대기열 끄기(%n개 대기 중)</numerusform>
+            <numerusform>클립 대기열 끄기(%Ln개 대기 중)</numerusform>
         </translation>
     </message>
     <message>
@@ -4760,14 +4824,10 @@
         <source>Link</source>
         <translation>링크</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>텍스트 발견</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>파일 %n개</numerusform>
+            <numerusform>파일 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -4775,22 +4835,37 @@
         <translation>색상</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n자</numerusform>
+            <numerusform>%Ln자</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n자</numerusform>
+            <numerusform>%Ln자</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n줄</numerusform>
+            <numerusform>%Ln줄</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5604,31 +5679,41 @@
         <source>now</source>
         <translation>방금</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1분 전</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1시간 전</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>%1일 전</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1주 전</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1개월 전</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1년 전</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5995,10 +6080,6 @@
         <translation>건너뜀: 민감한 클립은 절대 전송되지 않습니다.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>전송 안 됨: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>건너뜀: 1분에 20회를 넘는 호출입니다.</translation>
     </message>
@@ -6015,12 +6096,17 @@
         <translation>서버가 10초 안에 응답하지 않았습니다.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(헤더 %1이(가) 이 장치에 설정되지 않음)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: 리디렉션은 따르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

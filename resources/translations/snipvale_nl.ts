@@ -12,10 +12,10 @@
         <translation>Aan. Wachten op een AI-app</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Aan. %n AI-app verbonden</numerusform>
-            <numerusform>Aan. %n AI-apps verbonden</numerusform>
+            <numerusform>Aan. %Ln AI-app verbonden</numerusform>
+            <numerusform>Aan. %Ln AI-apps verbonden</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n ander item</numerusform>
-            <numerusform>%n andere items</numerusform>
+            <numerusform>%Ln ander item</numerusform>
+            <numerusform>%Ln andere items</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Geen limiet</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>%n knipsel uit “%1” verwijderen?</numerusform>
-            <numerusform>%n knipsels uit “%1” verwijderen?</numerusform>
+            <numerusform>%Ln knipsel uit “%1” verwijderen?</numerusform>
+            <numerusform>%Ln knipsels uit “%1” verwijderen?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>%1 knipsels verwijderen</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>De knipsels van “%1” konden niet worden gelezen. Er is niets verwijderd.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>%Ln knipsel verwijderen</numerusform>
+            <numerusform>%Ln knipsels verwijderen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Vastgemaakte knipsels in deze weergave worden ook verwijderd.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Vastgemaakte knipsels in deze weergave worden ook verwijderd. Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Vastgemaakte knipsels blijven bewaard.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Vastgemaakte knipsels blijven bewaard. Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Losgemaakt</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Vastgemaakt op </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Deze omzetting is niet beschikbaar.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> gekopieerd</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Knipsel verwijderd</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> wordt nu genegeerd. Maak dit ongedaan in Instellingen › Privacy.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Gekopieerd. Druk op Ctrl+V. Sta automatisch plakken toe in Instellingen om dit over te slaan.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Vastgemaakt op %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 wordt nu genegeerd. Maak dit ongedaan in Instellingen › Privacy.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Gebruikt</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n keer</numerusform>
-            <numerusform>%n keer</numerusform>
+            <numerusform>%Ln keer</numerusform>
+            <numerusform>%Ln keer</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Grootte</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n teken</numerusform>
-            <numerusform>%n tekens</numerusform>
+            <numerusform>%Ln teken</numerusform>
+            <numerusform>%Ln tekens</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Gekopieerd op</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n knipsel voor “%1”</numerusform>
-            <numerusform>%n knipsels voor “%1”</numerusform>
+            <numerusform>%Ln knipsel voor “%1”</numerusform>
+            <numerusform>%Ln knipsels voor “%1”</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n knipsel weergegeven</numerusform>
-            <numerusform>%n knipsels weergegeven</numerusform>
+            <numerusform>%Ln knipsel weergegeven</numerusform>
+            <numerusform>%Ln knipsels weergegeven</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Het nieuwste knipsel geopend</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Overzicht (%n knipsel)</numerusform>
-            <numerusform>Overzicht (%n knipsels)</numerusform>
+            <numerusform>Overzicht (%Ln knipsel)</numerusform>
+            <numerusform>Overzicht (%Ln knipsels)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Niet bewaard: bestanden boven </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Niet bewaard: bestanden boven %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Apps verschijnen hier zodra u er iets uit hebt gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale is vergrendeld</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 en nog %2</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Meldingen staan aan. U ziet een melding zoals deze wanneer er iets wordt gekopieerd of geplakt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 en nog %Ln</numerusform>
+            <numerusform>%1 en nog %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n QR-code in afbeelding</numerusform>
-            <numerusform>%n QR-codes in afbeelding</numerusform>
+            <numerusform>%Ln QR-code in afbeelding</numerusform>
+            <numerusform>%Ln QR-codes in afbeelding</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>Het zoeken duurde langer dan %n seconde en is gestopt. Er kunnen meer knipsels overeenkomen.</numerusform>
-            <numerusform>Het zoeken duurde langer dan %n seconden en is gestopt. Er kunnen meer knipsels overeenkomen.</numerusform>
+            <numerusform>Het zoeken duurde langer dan %Ln seconde en is gestopt. Er kunnen meer knipsels overeenkomen.</numerusform>
+            <numerusform>Het zoeken duurde langer dan %Ln seconden en is gestopt. Er kunnen meer knipsels overeenkomen.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Prikbord</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n knipsel</numerusform>
-            <numerusform>%1 — %n knipsels</numerusform>
+            <numerusform>%1 — %Ln knipsel</numerusform>
+            <numerusform>%1 — %Ln knipsels</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Geen knipsels in deze weergave.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 geselecteerd</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Knipsel verwijderd</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n knipsel geselecteerd</numerusform>
-            <numerusform>%n knipsels geselecteerd</numerusform>
+            <numerusform>%Ln knipsel geselecteerd</numerusform>
+            <numerusform>%Ln knipsels geselecteerd</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>Niets te kopiëren</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n knipsel als één gekopieerd</numerusform>
-            <numerusform>%n knipsels als één gekopieerd</numerusform>
+            <numerusform>%Ln knipsel als één gekopieerd</numerusform>
+            <numerusform>%Ln knipsels als één gekopieerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n knipsel samengevoegd</numerusform>
-            <numerusform>%n knipsels samengevoegd</numerusform>
+            <numerusform>%Ln knipsel samengevoegd</numerusform>
+            <numerusform>%Ln knipsels samengevoegd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>%n knipsel verwijderen?</numerusform>
-            <numerusform>%n knipsels verwijderen?</numerusform>
+            <numerusform>%Ln knipsel verwijderen?</numerusform>
+            <numerusform>%Ln knipsels verwijderen?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Dit verwijdert ze ook van uw andere apparaten en kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 verwijderen</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Alles selecteren (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Lege regel</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Spatie</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Komma</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Selectie wissen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln geselecteerd</numerusform>
+            <numerusform>%Ln geselecteerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>%Ln verwijderen</numerusform>
+            <numerusform>%Ln verwijderen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Alles selecteren (%Ln)</numerusform>
+            <numerusform>Alles selecteren (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tab</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Laatste 24 uur</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Laatste %n dag</numerusform>
-            <numerusform>Laatste %n dagen</numerusform>
+            <numerusform>Laatste %Ln dag</numerusform>
+            <numerusform>Laatste %Ln dagen</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Meer</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Stapel %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>Klembordbewaking is gepauzeerd</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Stapel %Ln</numerusform>
+            <numerusform>Stapel %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3316,20 +3350,26 @@
         <translation>Knipselwachtrij uit</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>%L1 in de wachtrij</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>de sneltoets Volgende plakken</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Knipselwachtrij geladen (%L1). Druk op %2 om ze een voor een te plakken.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>Knipselwachtrij is leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>%Ln in de wachtrij</numerusform>
+            <numerusform>%Ln in de wachtrij</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Knipselwachtrij geladen (%Ln). Druk op %1 om ze een voor een te plakken.</numerusform>
+            <numerusform>Knipselwachtrij geladen (%Ln). Druk op %1 om ze een voor een te plakken.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Tracking uit gekopieerde koppelingen verwijderen</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale herkent privésleutels, API-tokens, JWT&apos;s en creditcardnummers. Tracking verwijderen haalt utm_*, fbclid, gclid en vergelijkbare parameters weg op het moment dat u een koppeling kopieert.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Gevoelige knipsels synchroniseren tussen uw computers zoals andere knipsels: onderweg versleuteld door Syncthing, en op elke computer bewaard als privébestanden die alleen u kunt lezen. U kunt synchronisatie uitzetten op de pagina Synchronisatie en back-up.</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale herkent privésleutels, API-tokens, JWT&apos;s en creditcardnummers. Tracking verwijderen haalt utm_*, fbclid, gclid en vergelijkbare parameters weg op het moment dat u een koppeling kopieert. Gevoelige knipsels synchroniseren tussen uw computers zoals andere knipsels: onderweg versleuteld door Syncthing, en op elke computer bewaard als privébestanden die alleen u kunt lezen. U kunt synchronisatie uitzetten op de pagina Synchronisatie en back-up.</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 s geleden</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>%Ln s geleden</numerusform>
+            <numerusform>%Ln s geleden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 min geleden</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>%Ln min geleden</numerusform>
+            <numerusform>%Ln min geleden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 u geleden</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>%Ln u geleden</numerusform>
+            <numerusform>%Ln u geleden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 d geleden</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>%Ln d geleden</numerusform>
+            <numerusform>%Ln d geleden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Een snelkoppeling uitvoeren: kies de snelkoppeling.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: kies er minstens één.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: voer een waarde in.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>Het patroon “%1” is geen geldige reguliere expressie.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: voer een getal in.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>niet bewaren</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>de tekst wijzigen: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>aan prikbord “%1” toevoegen</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>type instellen op </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>als gevoelig markeren</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>verwijderen na </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>snelkoppeling “%1” uitvoeren</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>webhook aanroepen </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, daarna %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln dag</numerusform>
+            <numerusform>%Ln dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln uur</numerusform>
+            <numerusform>%Ln uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuut</numerusform>
+            <numerusform>%Ln minuten</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Als </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n dag</numerusform>
-            <numerusform>%n dagen</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: kies er minstens één.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n uur</numerusform>
-            <numerusform>%n uur</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: voer een waarde in.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minuut</numerusform>
-            <numerusform>%n minuten</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: voer een getal in.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 “%3”</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>de tekst wijzigen: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>type instellen op %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>verwijderen na %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>webhook aanroepen %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Als %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Gezien als: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, lijkt op een geheim</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Gezien als: %1, lijkt op een geheim</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>Het script duurde langer dan %n seconde en is gestopt.</numerusform>
-            <numerusform>Het script duurde langer dan %n seconden en is gestopt.</numerusform>
+            <numerusform>Het script duurde langer dan %Ln seconde en is gestopt.</numerusform>
+            <numerusform>Het script duurde langer dan %Ln seconden en is gestopt.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Kon het knipsel niet voorbereiden voor de snelkoppeling.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>“%1” uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>Snelkoppeling gestopt (afsluitcode %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 veld</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n veld</numerusform>
-            <numerusform>%n velden</numerusform>
+            <numerusform>%Ln veld</numerusform>
+            <numerusform>%Ln velden</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Nieuwste knipsel ophalen uit </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Nieuwste knipsel</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Zoeken in </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Een knipsel vinden in </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Knipsels zoeken</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Een knipsel kopiëren uit </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Een knipsel kopiëren</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Tekst toevoegen aan </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Tekst toevoegen</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Nieuwste knipsel ophalen uit %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Zoeken in %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Een knipsel vinden in %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Een knipsel kopiëren uit %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Tekst toevoegen aan %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Afbeelding</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale-knipsel</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Afbeelding: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Bewaking pauzeren</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Knipselwachtrij uitzetten (%n in wachtrij)</numerusform>
-            <numerusform>Knipselwachtrij uitzetten (%n in wachtrij)</numerusform>
+            <numerusform>Knipselwachtrij uitzetten (%Ln in wachtrij)</numerusform>
+            <numerusform>Knipselwachtrij uitzetten (%Ln in wachtrij)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Koppeling</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>tekst gevonden</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n bestand</numerusform>
-            <numerusform>%n bestanden</numerusform>
+            <numerusform>%Ln bestand</numerusform>
+            <numerusform>%Ln bestanden</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Kleur</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n teken</numerusform>
-            <numerusform>%n tekens</numerusform>
+            <numerusform>%Ln teken</numerusform>
+            <numerusform>%Ln tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n teken</numerusform>
-            <numerusform>%n tekens</numerusform>
+            <numerusform>%Ln teken</numerusform>
+            <numerusform>%Ln tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n regel</numerusform>
-            <numerusform>%n regels</numerusform>
+            <numerusform>%Ln regel</numerusform>
+            <numerusform>%Ln regels</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · tekst gevonden</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>nu</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 min geleden</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 u geleden</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>%1 dag geleden</numerusform>
-            <numerusform>%1 dagen geleden</numerusform>
+            <numerusform>%Ln min geleden</numerusform>
+            <numerusform>%Ln min geleden</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 wk geleden</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>%Ln u geleden</numerusform>
+            <numerusform>%Ln u geleden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 mnd geleden</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln dag geleden</numerusform>
+            <numerusform>%Ln dagen geleden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 jr geleden</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>%Ln wk geleden</numerusform>
+            <numerusform>%Ln wk geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>%Ln mnd geleden</numerusform>
+            <numerusform>%Ln mnd geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>%Ln jr geleden</numerusform>
+            <numerusform>%Ln jr geleden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Overgeslagen: gevoelige knipsels worden nooit verstuurd.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Niet verstuurd: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Overgeslagen: meer dan 20 aanroepen in een minuut.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>De server antwoordde niet binnen 10 seconden.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(header %1 is niet ingesteld op dit apparaat)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: omleidingen worden niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Niet verstuurd: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (header %2 is niet ingesteld op dit apparaat)</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,10 @@
         <translation>Ativado. Aguardando um aplicativo de IA</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Ativado. %n aplicativo de IA conectado</numerusform>
-            <numerusform>Ativado. %n aplicativos de IA conectados</numerusform>
+            <numerusform>Ativado. %Ln aplicativo de IA conectado</numerusform>
+            <numerusform>Ativado. %Ln aplicativos de IA conectados</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n outro item</numerusform>
-            <numerusform>%n outros itens</numerusform>
+            <numerusform>%Ln outro item</numerusform>
+            <numerusform>%Ln outros itens</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>Sem limite</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 MB</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 GB</translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>Excluir %n recorte de “%1”?</numerusform>
-            <numerusform>Excluir %n recortes de “%1”?</numerusform>
+            <numerusform>Excluir %Ln recorte de “%1”?</numerusform>
+            <numerusform>Excluir %Ln recortes de “%1”?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>Excluir %1 recortes</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>Não foi possível ler os recortes de “%1”. Nada foi excluído.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Excluir %Ln recorte</numerusform>
+            <numerusform>Excluir %Ln recortes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Os recortes fixados nesta visualização também são excluídos.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Os recortes fixados nesta visualização também são excluídos. Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Recortes fixados são mantidos.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Recortes fixados são mantidos. Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>Desafixado</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Fixado em </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Esta transformação não está disponível.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> copiado</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Recorte excluído</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> agora é ignorado. Desfaça isso em Configurações › Privacidade.</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Copiado. Pressione Ctrl+V. Permita a colagem automática nas configurações para pular esta etapa.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Fixado em %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 agora é ignorado. Desfaça isso em Configurações › Privacidade.</translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>Usado</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n vez</numerusform>
-            <numerusform>%n vezes</numerusform>
+            <numerusform>%Ln vez</numerusform>
+            <numerusform>%Ln vezes</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>Tamanho</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n caractere</numerusform>
-            <numerusform>%n caracteres</numerusform>
+            <numerusform>%Ln caractere</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>Copiado em</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n recorte para “%1”</numerusform>
-            <numerusform>%n recortes para “%1”</numerusform>
+            <numerusform>%Ln recorte para “%1”</numerusform>
+            <numerusform>%Ln recortes para “%1”</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n recorte listado</numerusform>
-            <numerusform>%n recortes listados</numerusform>
+            <numerusform>%Ln recorte listado</numerusform>
+            <numerusform>%Ln recortes listados</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>Último recorte aberto</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Visão geral (%n recorte)</numerusform>
-            <numerusform>Visão geral (%n recortes)</numerusform>
+            <numerusform>Visão geral (%Ln recorte)</numerusform>
+            <numerusform>Visão geral (%Ln recortes)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Não salvo: arquivos acima de </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Não salvo: arquivos acima de %1</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Os aplicativos aparecem aqui depois que você copiar algo deles</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>O Snipvale está bloqueado</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e mais %2</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Arquivo</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>As notificações estão ativadas. Você verá um aviso como este quando algo for copiado ou colado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 e mais %Ln</numerusform>
+            <numerusform>%1 e mais %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n código QR na imagem</numerusform>
-            <numerusform>%n códigos QR na imagem</numerusform>
+            <numerusform>%Ln código QR na imagem</numerusform>
+            <numerusform>%Ln códigos QR na imagem</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>A pesquisa levou mais de %n segundo e foi interrompida. Mais recortes podem corresponder.</numerusform>
-            <numerusform>A pesquisa levou mais de %n segundos e foi interrompida. Mais recortes podem corresponder.</numerusform>
+            <numerusform>A pesquisa levou mais de %Ln segundo e foi interrompida. Mais recortes podem corresponder.</numerusform>
+            <numerusform>A pesquisa levou mais de %Ln segundos e foi interrompida. Mais recortes podem corresponder.</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>Quadro</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n recorte</numerusform>
-            <numerusform>%1 — %n recortes</numerusform>
+            <numerusform>%1 — %Ln recorte</numerusform>
+            <numerusform>%1 — %Ln recortes</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Nenhum recorte corresponde a esta visualização.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 selecionados</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>Recorte excluído</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n recorte selecionado</numerusform>
-            <numerusform>%n recortes selecionados</numerusform>
+            <numerusform>%Ln recorte selecionado</numerusform>
+            <numerusform>%Ln recortes selecionados</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>Nada para copiar</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n recorte copiado como um só</numerusform>
-            <numerusform>%n recortes copiados como um só</numerusform>
+            <numerusform>%Ln recorte copiado como um só</numerusform>
+            <numerusform>%Ln recortes copiados como um só</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n recorte mesclado</numerusform>
-            <numerusform>%n recortes mesclados</numerusform>
+            <numerusform>%Ln recorte mesclado</numerusform>
+            <numerusform>%Ln recortes mesclados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>Excluir %n recorte?</numerusform>
-            <numerusform>Excluir %n recortes?</numerusform>
+            <numerusform>Excluir %Ln recorte?</numerusform>
+            <numerusform>Excluir %Ln recortes?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Isso também os remove dos seus outros dispositivos e não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Excluir %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Selecionar tudo (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>Linha em branco</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Espaço</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Vírgula</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tabulação</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>Limpar seleção</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>%Ln selecionado</numerusform>
+            <numerusform>%Ln selecionados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Excluir %Ln</numerusform>
+            <numerusform>Excluir %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Selecionar tudo (%Ln)</numerusform>
+            <numerusform>Selecionar tudo (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Tabulação</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>Últimas 24 horas</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Último %n dia</numerusform>
-            <numerusform>Últimos %n dias</numerusform>
+            <numerusform>Último %Ln dia</numerusform>
+            <numerusform>Últimos %Ln dias</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>Mais</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Fila: %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>O monitoramento da área de transferência está pausado</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Sair do Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Fila: %Ln</numerusform>
+            <numerusform>Fila: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3323,13 +3357,19 @@
         <source>Clip Queue is empty</source>
         <translation>A fila de recortes está vazia</translation>
     </message>
-    <message>
-        <source>Stacked %L1</source>
-        <translation>Na fila: %L1</translation>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>Na fila: %Ln</numerusform>
+            <numerusform>Na fila: %Ln</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Fila de recortes carregada (%L1). Pressione %2 para colar cada um.</translation>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Fila de recortes carregada (%Ln). Pressione %1 para colar cada um.</numerusform>
+            <numerusform>Fila de recortes carregada (%Ln). Pressione %1 para colar cada um.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>Remover rastreamento dos links copiados</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>O Snipvale reconhece chaves privadas, tokens de API, JWTs e números de cartão de crédito. Remover o rastreamento tira utm_*, fbclid, gclid e parâmetros semelhantes no momento em que você copia um link.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Recortes confidenciais são sincronizados entre seus computadores como os outros: criptografados em trânsito pelo Syncthing e armazenados como arquivos privados, legíveis só por você, em cada computador. Você pode desativar a sincronização na página “Sincronização e backup”.</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>O Snipvale reconhece chaves privadas, tokens de API, JWTs e números de cartão de crédito. Remover o rastreamento tira utm_*, fbclid, gclid e parâmetros semelhantes no momento em que você copia um link. Recortes confidenciais são sincronizados entre seus computadores como os outros: criptografados em trânsito pelo Syncthing e armazenados como arquivos privados, legíveis só por você, em cada computador. Você pode desativar a sincronização na página “Sincronização e backup”.</translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>há %1 s</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>há %Ln s</numerusform>
+            <numerusform>há %Ln s</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>há %1 min</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>há %Ln min</numerusform>
+            <numerusform>há %Ln min</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>há %1 h</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>há %Ln h</numerusform>
+            <numerusform>há %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>há %1 d</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>há %Ln d</numerusform>
+            <numerusform>há %Ln d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>Executar um Atalho: escolha o Atalho.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: escolha pelo menos um.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: digite um valor.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>O padrão “%1” não é uma expressão regular válida.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: digite um número.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>não salvá-lo</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>alterar o texto: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>adicionar ao quadro “%1”</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>definir o tipo como </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>marcar como confidencial</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>excluir após </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>executar o Atalho “%1”</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>chamar o webhook </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1, depois %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln dia</numerusform>
+            <numerusform>%Ln dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Se </translation>
+        <source>Webhook: %1</source>
+        <translation>Webhook: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n dia</numerusform>
-            <numerusform>%n dias</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: escolha pelo menos um.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n hora</numerusform>
-            <numerusform>%n horas</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: digite um valor.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: digite um número.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 “%3”</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>alterar o texto: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>definir o tipo como %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>excluir após %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>chamar o webhook %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Se %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>Visto como: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, parece um segredo</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Visto como: %1, parece um segredo</translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>O script levou mais de %n segundo e foi interrompido.</numerusform>
-            <numerusform>O script levou mais de %n segundos e foi interrompido.</numerusform>
+            <numerusform>O script levou mais de %Ln segundo e foi interrompido.</numerusform>
+            <numerusform>O script levou mais de %Ln segundos e foi interrompido.</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Não foi possível preparar o recorte para o Atalho.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>“%1” executado</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>O Atalho parou (código de saída %1).</translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 campo</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n campo</numerusform>
-            <numerusform>%n campos</numerusform>
+            <numerusform>%Ln campo</numerusform>
+            <numerusform>%Ln campos</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Obter o último recorte do </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Último recorte</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Pesquisar no </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Encontrar um recorte no </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Pesquisar recortes</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Copiar um recorte do </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Copiar um recorte</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Adicionar texto ao </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Adicionar texto</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Obter o último recorte do %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Pesquisar no %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Encontrar um recorte no %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Copiar um recorte do %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Adicionar texto ao %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Imagem</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Recorte do Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Imagem: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>Pausar monitoramento</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Desativar fila de recortes (%n na fila)</numerusform>
-            <numerusform>Desativar fila de recortes (%n na fila)</numerusform>
+            <numerusform>Desativar fila de recortes (%Ln na fila)</numerusform>
+            <numerusform>Desativar fila de recortes (%Ln na fila)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>texto encontrado</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n arquivo</numerusform>
-            <numerusform>%n arquivos</numerusform>
+            <numerusform>%Ln arquivo</numerusform>
+            <numerusform>%Ln arquivos</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>Cor</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n caractere</numerusform>
-            <numerusform>%n caracteres</numerusform>
+            <numerusform>%Ln caractere</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n car.</numerusform>
-            <numerusform>%n car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
+            <numerusform>%Ln car.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n linha</numerusform>
-            <numerusform>%n linhas</numerusform>
+            <numerusform>%Ln linha</numerusform>
+            <numerusform>%Ln linhas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · texto encontrado</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>agora</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>há %1 min</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>há %1 h</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>há %1 dia</numerusform>
-            <numerusform>há %1 dias</numerusform>
+            <numerusform>há %Ln min</numerusform>
+            <numerusform>há %Ln min</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>há %1 sem.</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>há %Ln h</numerusform>
+            <numerusform>há %Ln h</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>há %1 m.</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>há %Ln dia</numerusform>
+            <numerusform>há %Ln dias</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>há %1 a.</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>há %Ln sem.</numerusform>
+            <numerusform>há %Ln sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>há %Ln m.</numerusform>
+            <numerusform>há %Ln m.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>há %Ln a.</numerusform>
+            <numerusform>há %Ln a.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>Ignorado: recortes confidenciais nunca são enviados.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Não enviado: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Ignorado: mais de 20 chamadas em um minuto.</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>O servidor não respondeu em 10 segundos.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(o cabeçalho %1 não está definido neste dispositivo)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: redirecionamentos não são seguidos.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Não enviado: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (o cabeçalho %2 não está definido neste dispositivo)</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,11 @@
         <translation>Включено. Ожидание приложения ИИ</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>Включено. Подключено %n приложение ИИ</numerusform>
-            <numerusform>Включено. Подключено %n приложения ИИ</numerusform>
-            <numerusform>Включено. Подключено %n приложений ИИ</numerusform>
+            <numerusform>Включено. Подключено %Ln приложение ИИ</numerusform>
+            <numerusform>Включено. Подключено %Ln приложения ИИ</numerusform>
+            <numerusform>Включено. Подключено %Ln приложений ИИ</numerusform>
         </translation>
     </message>
     <message>
@@ -482,11 +482,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n другой элемент</numerusform>
-            <numerusform>%n других элемента</numerusform>
-            <numerusform>%n других элементов</numerusform>
+            <numerusform>%Ln другой элемент</numerusform>
+            <numerusform>%Ln других элемента</numerusform>
+            <numerusform>%Ln других элементов</numerusform>
         </translation>
     </message>
     <message>
@@ -598,12 +598,12 @@
         <translation>Без ограничений</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
+        <source>%L1 MB</source>
+        <translation>%L1 МБ</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
+        <source>%L1 GB</source>
+        <translation>%L1 ГБ</translation>
     </message>
 </context>
 <context>
@@ -654,16 +654,12 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>Удалить %n запись из «%1»?</numerusform>
-            <numerusform>Удалить %n записи из «%1»?</numerusform>
-            <numerusform>Удалить %n записей из «%1»?</numerusform>
+            <numerusform>Удалить %Ln запись из «%1»?</numerusform>
+            <numerusform>Удалить %Ln записи из «%1»?</numerusform>
+            <numerusform>Удалить %Ln записей из «%1»?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>Удалить записи (%1)</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -673,20 +669,24 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>Не удалось прочитать записи «%1». Ничего не удалено.</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation>
+            <numerusform>Удалить %Ln запись</numerusform>
+            <numerusform>Удалить %Ln записи</numerusform>
+            <numerusform>Удалить %Ln записей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>Закреплённые записи в этом представлении тоже будут удалены.</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Закреплённые записи в этом представлении тоже будут удалены. Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>Закреплённые записи сохранятся.</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation>Закреплённые записи сохранятся. Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
     </message>
 </context>
 <context>
@@ -704,24 +704,12 @@
         <translation>Откреплено</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>Закреплено на доске </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>Это преобразование недоступно.</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> скопировано</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>Запись удалена</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> теперь игнорируется. Отменить можно в «Настройки › Конфиденциальность».</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -730,6 +718,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>Скопировано. Нажмите Ctrl+V. Разрешите автовставку в настройках, чтобы пропускать этот шаг.</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation>Закреплено на доске %1</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>Скопировано: %1</translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation>%1 теперь игнорируется. Отменить можно в «Настройки › Конфиденциальность».</translation>
     </message>
 </context>
 <context>
@@ -887,11 +887,11 @@
         <translation>Использовано</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n раз</numerusform>
-            <numerusform>%n раза</numerusform>
-            <numerusform>%n раз</numerusform>
+            <numerusform>%Ln раз</numerusform>
+            <numerusform>%Ln раза</numerusform>
+            <numerusform>%Ln раз</numerusform>
         </translation>
     </message>
     <message>
@@ -899,11 +899,11 @@
         <translation>Размер</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n символ</numerusform>
-            <numerusform>%n символа</numerusform>
-            <numerusform>%n символов</numerusform>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символа</numerusform>
+            <numerusform>%Ln символов</numerusform>
         </translation>
     </message>
     <message>
@@ -913,6 +913,11 @@
     <message>
         <source>Copied on</source>
         <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1034,19 +1039,19 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>%n запись для «%1»</numerusform>
-            <numerusform>%n записи для «%1»</numerusform>
-            <numerusform>%n записей для «%1»</numerusform>
+            <numerusform>%Ln запись для «%1»</numerusform>
+            <numerusform>%Ln записи для «%1»</numerusform>
+            <numerusform>%Ln записей для «%1»</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>В списке %n запись</numerusform>
-            <numerusform>В списке %n записи</numerusform>
-            <numerusform>В списке %n записей</numerusform>
+            <numerusform>В списке %Ln запись</numerusform>
+            <numerusform>В списке %Ln записи</numerusform>
+            <numerusform>В списке %Ln записей</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,11 +1063,11 @@
         <translation>Открыта последняя запись</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>Обзор (%n запись)</numerusform>
-            <numerusform>Обзор (%n записи)</numerusform>
-            <numerusform>Обзор (%n записей)</numerusform>
+            <numerusform>Обзор (%Ln запись)</numerusform>
+            <numerusform>Обзор (%Ln записи)</numerusform>
+            <numerusform>Обзор (%Ln записей)</numerusform>
         </translation>
     </message>
 </context>
@@ -1136,8 +1141,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>Не сохранено: файлы больше </translation>
+        <source>Not saved: files over %1</source>
+        <translation>Не сохранено: файлы больше %1</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1218,20 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>Приложения появятся здесь, когда вы что-нибудь из них скопируете</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+            <numerusform>%1, %2 +%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1586,10 +1605,6 @@
         <translation>Snipvale заблокирован</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 и ещё %2</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1604,6 +1619,14 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>Уведомления включены. Такой баннер будет появляться при копировании или вставке.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+            <numerusform>%1 и ещё %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2010,11 +2033,11 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>%n QR-код на изображении</numerusform>
-            <numerusform>%n QR-кода на изображении</numerusform>
-            <numerusform>%n QR-кодов на изображении</numerusform>
+            <numerusform>%Ln QR-код на изображении</numerusform>
+            <numerusform>%Ln QR-кода на изображении</numerusform>
+            <numerusform>%Ln QR-кодов на изображении</numerusform>
         </translation>
     </message>
     <message>
@@ -2191,11 +2214,11 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>Поиск занял больше %n секунды и был остановлен. Совпадений может быть больше.</numerusform>
-            <numerusform>Поиск занял больше %n секунд и был остановлен. Совпадений может быть больше.</numerusform>
-            <numerusform>Поиск занял больше %n секунд и был остановлен. Совпадений может быть больше.</numerusform>
+            <numerusform>Поиск занял больше %Ln секунды и был остановлен. Совпадений может быть больше.</numerusform>
+            <numerusform>Поиск занял больше %Ln секунд и был остановлен. Совпадений может быть больше.</numerusform>
+            <numerusform>Поиск занял больше %Ln секунд и был остановлен. Совпадений может быть больше.</numerusform>
         </translation>
     </message>
     <message>
@@ -2223,11 +2246,11 @@
         <translation>Доска</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n запись</numerusform>
-            <numerusform>%1 — %n записи</numerusform>
-            <numerusform>%1 — %n записей</numerusform>
+            <numerusform>%1 — %Ln запись</numerusform>
+            <numerusform>%1 — %Ln записи</numerusform>
+            <numerusform>%1 — %Ln записей</numerusform>
         </translation>
     </message>
     <message>
@@ -2245,10 +2268,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>Нет записей для этого представления.</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>Выбрано: %1</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2275,11 +2294,11 @@
         <translation>Запись удалена</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>Выбрана %n запись</numerusform>
-            <numerusform>Выбрано %n записи</numerusform>
-            <numerusform>Выбрано %n записей</numerusform>
+            <numerusform>Выбрана %Ln запись</numerusform>
+            <numerusform>Выбрано %Ln записи</numerusform>
+            <numerusform>Выбрано %Ln записей</numerusform>
         </translation>
     </message>
     <message>
@@ -2287,40 +2306,32 @@
         <translation>Нечего копировать</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n запись скопирована как одна</numerusform>
-            <numerusform>%n записи скопированы как одна</numerusform>
-            <numerusform>%n записей скопированы как одна</numerusform>
+            <numerusform>%Ln запись скопирована как одна</numerusform>
+            <numerusform>%Ln записи скопированы как одна</numerusform>
+            <numerusform>%Ln записей скопированы как одна</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>Объединена %n запись</numerusform>
-            <numerusform>Объединено %n записи</numerusform>
-            <numerusform>Объединено %n записей</numerusform>
+            <numerusform>Объединена %Ln запись</numerusform>
+            <numerusform>Объединено %Ln записи</numerusform>
+            <numerusform>Объединено %Ln записей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>Удалить %n запись?</numerusform>
-            <numerusform>Удалить %n записи?</numerusform>
-            <numerusform>Удалить %n записей?</numerusform>
+            <numerusform>Удалить %Ln запись?</numerusform>
+            <numerusform>Удалить %Ln записи?</numerusform>
+            <numerusform>Удалить %Ln записей?</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>Они также будут удалены с других ваших устройств, и это нельзя отменить.</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Удалить: %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>Выделить всё (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2371,16 +2382,8 @@
         <translation>Пустая строка</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Пробел</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>Запятая</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2389,6 +2392,40 @@
     <message>
         <source>Clear Selection</source>
         <translation>Снять выделение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
+            <numerusform>Выбрано: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation>
+            <numerusform>Удалить: %Ln</numerusform>
+            <numerusform>Удалить: %Ln</numerusform>
+            <numerusform>Удалить: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation>
+            <numerusform>Выделить всё (%Ln)</numerusform>
+            <numerusform>Выделить всё (%Ln)</numerusform>
+            <numerusform>Выделить всё (%Ln)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation>Табуляция</translation>
     </message>
 </context>
 <context>
@@ -2726,11 +2763,11 @@
         <translation>Последние 24 часа</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>Последний %n день</numerusform>
-            <numerusform>Последние %n дня</numerusform>
-            <numerusform>Последние %n дней</numerusform>
+            <numerusform>Последний %Ln день</numerusform>
+            <numerusform>Последние %Ln дня</numerusform>
+            <numerusform>Последние %Ln дней</numerusform>
         </translation>
     </message>
     <message>
@@ -3110,10 +3147,6 @@
         <translation>Ещё</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>Стопка %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>Отслеживание буфера обмена приостановлено</translation>
     </message>
@@ -3156,6 +3189,14 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Завершить Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation>
+            <numerusform>Стопка %Ln</numerusform>
+            <numerusform>Стопка %Ln</numerusform>
+            <numerusform>Стопка %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3338,20 +3379,28 @@
         <translation>Очередь записей выключена</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>В стопке: %L1</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>комбинация «Вставить следующую»</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>Очередь записей загружена (%L1). Нажимайте %2, чтобы вставлять по одной.</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>Очередь записей пуста</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation>
+            <numerusform>В стопке: %Ln</numerusform>
+            <numerusform>В стопке: %Ln</numerusform>
+            <numerusform>В стопке: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
+            <numerusform>Очередь записей загружена (%Ln). Нажимайте %1, чтобы вставлять по одной.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3444,12 +3493,8 @@
         <translation>Удалять отслеживание из скопированных ссылок</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale распознаёт закрытые ключи, токены API, JWT и номера банковских карт. Удаление отслеживания убирает utm_*, fbclid, gclid и подобные параметры в момент копирования ссылки.</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>Конфиденциальные записи синхронизируются между компьютерами как остальные: при передаче шифруются Syncthing и хранятся на каждом компьютере как закрытые файлы, доступные только вам. Синхронизацию можно выключить на странице «Синхронизация и копии».</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation>Snipvale распознаёт закрытые ключи, токены API, JWT и номера банковских карт. Удаление отслеживания убирает utm_*, fbclid, gclid и подобные параметры в момент копирования ссылки. Конфиденциальные записи синхронизируются между компьютерами как остальные: при передаче шифруются Syncthing и хранятся на каждом компьютере как закрытые файлы, доступные только вам. Синхронизацию можно выключить на странице «Синхронизация и копии».</translation>
     </message>
 </context>
 <context>
@@ -3476,21 +3521,37 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 с назад</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation>
+            <numerusform>%Ln с назад</numerusform>
+            <numerusform>%Ln с назад</numerusform>
+            <numerusform>%Ln с назад</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 мин назад</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 ч назад</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 д назад</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation>
+            <numerusform>%Ln д назад</numerusform>
+            <numerusform>%Ln д назад</numerusform>
+            <numerusform>%Ln д назад</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3602,24 +3663,8 @@
         <translation>Выполнить быструю команду: выберите быструю команду.</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Веб-хук: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: выберите хотя бы один вариант.</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: введите значение.</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>Шаблон «%1» не является допустимым регулярным выражением.</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: введите число.</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3642,32 +3687,16 @@
         <translation>не сохранять</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>изменить текст: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>добавить на доску «%1»</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>задать тип: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>пометить как конфиденциальную</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>удалить через </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>выполнить быструю команду «%1»</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>вызвать веб-хук </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3677,33 +3706,86 @@
         <source>%1, then %2</source>
         <translation>%1, затем %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln день</numerusform>
+            <numerusform>%Ln дня</numerusform>
+            <numerusform>%Ln дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln час</numerusform>
+            <numerusform>%Ln часа</numerusform>
+            <numerusform>%Ln часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln минуту</numerusform>
+            <numerusform>%Ln минуты</numerusform>
+            <numerusform>%Ln минут</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>Если </translation>
+        <source>Webhook: %1</source>
+        <translation>Веб-хук: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n день</numerusform>
-            <numerusform>%n дня</numerusform>
-            <numerusform>%n дней</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation>%1: выберите хотя бы один вариант.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n час</numerusform>
-            <numerusform>%n часа</numerusform>
-            <numerusform>%n часов</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation>%1 %2: введите значение.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n минуту</numerusform>
-            <numerusform>%n минуты</numerusform>
-            <numerusform>%n минут</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation>%1: введите число.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation>%1 %2 «%3»</translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation>изменить текст: %1</translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation>задать тип: %1</translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation>удалить через %1</translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation>вызвать веб-хук %1</translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation>Если %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4039,8 +4121,8 @@
         <translation>Распознано как: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>, похоже на секрет</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation>Распознано как: %1, похоже на секрет</translation>
     </message>
 </context>
 <context>
@@ -4278,11 +4360,11 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>Сценарий работал дольше %n секунды и был остановлен.</numerusform>
-            <numerusform>Сценарий работал дольше %n секунд и был остановлен.</numerusform>
-            <numerusform>Сценарий работал дольше %n секунд и был остановлен.</numerusform>
+            <numerusform>Сценарий работал дольше %Ln секунды и был остановлен.</numerusform>
+            <numerusform>Сценарий работал дольше %Ln секунд и был остановлен.</numerusform>
+            <numerusform>Сценарий работал дольше %Ln секунд и был остановлен.</numerusform>
         </translation>
     </message>
     <message>
@@ -4423,6 +4505,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>Не удалось подготовить запись для быстрой команды.</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation>Выполнено: «%1»</translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation>Быстрая команда остановлена (код выхода %1).</translation>
     </message>
 </context>
 <context>
@@ -4573,11 +4663,11 @@
         <translation>1 поле</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n поле</numerusform>
-            <numerusform>%n поля</numerusform>
-            <numerusform>%n полей</numerusform>
+            <numerusform>%Ln поле</numerusform>
+            <numerusform>%Ln поля</numerusform>
+            <numerusform>%Ln полей</numerusform>
         </translation>
     </message>
     <message>
@@ -4657,51 +4747,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>Получить последнюю запись из </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>Последняя запись</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>Искать в </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>Найти запись в </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>Искать записи</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>Копировать запись из </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>Копировать запись</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>Добавить текст в </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>Добавить текст</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation>Получить последнюю запись из %1</translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation>Искать в %1</translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation>Найти запись в %1</translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation>Копировать запись из %1</translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation>Добавить текст в %1</translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Запись Snipvale</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation>Изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -4774,11 +4864,11 @@
         <translation>Приостановить отслеживание</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>Выключить очередь записей (в очереди %n)</numerusform>
-            <numerusform>Выключить очередь записей (в очереди %n)</numerusform>
-            <numerusform>Выключить очередь записей (в очереди %n)</numerusform>
+            <numerusform>Выключить очередь записей (в очереди %Ln)</numerusform>
+            <numerusform>Выключить очередь записей (в очереди %Ln)</numerusform>
+            <numerusform>Выключить очередь записей (в очереди %Ln)</numerusform>
         </translation>
     </message>
     <message>
@@ -4820,16 +4910,12 @@
         <source>Link</source>
         <translation>Ссылка</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>найден текст</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n файл</numerusform>
-            <numerusform>%n файла</numerusform>
-            <numerusform>%n файлов</numerusform>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+            <numerusform>%Ln файлов</numerusform>
         </translation>
     </message>
     <message>
@@ -4837,28 +4923,43 @@
         <translation>Цвет</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n символ</numerusform>
-            <numerusform>%n символа</numerusform>
-            <numerusform>%n символов</numerusform>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символа</numerusform>
+            <numerusform>%Ln символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n симв.</numerusform>
-            <numerusform>%n симв.</numerusform>
-            <numerusform>%n симв.</numerusform>
+            <numerusform>%Ln симв.</numerusform>
+            <numerusform>%Ln симв.</numerusform>
+            <numerusform>%Ln симв.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n строка</numerusform>
-            <numerusform>%n строки</numerusform>
-            <numerusform>%n строк</numerusform>
+            <numerusform>%Ln строка</numerusform>
+            <numerusform>%Ln строки</numerusform>
+            <numerusform>%Ln строк</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation>%1 · найден текст</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5672,33 +5773,53 @@
         <source>now</source>
         <translation>сейчас</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 мин назад</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 ч назад</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
+        <source>%Ln min ago</source>
         <translation>
-            <numerusform>%1 день назад</numerusform>
-            <numerusform>%1 дня назад</numerusform>
-            <numerusform>%1 дней назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
+            <numerusform>%Ln мин назад</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 нед. назад</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+            <numerusform>%Ln ч назад</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 мес. назад</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation>
+            <numerusform>%Ln день назад</numerusform>
+            <numerusform>%Ln дня назад</numerusform>
+            <numerusform>%Ln дней назад</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 г. назад</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation>
+            <numerusform>%Ln нед. назад</numerusform>
+            <numerusform>%Ln нед. назад</numerusform>
+            <numerusform>%Ln нед. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation>
+            <numerusform>%Ln мес. назад</numerusform>
+            <numerusform>%Ln мес. назад</numerusform>
+            <numerusform>%Ln мес. назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation>
+            <numerusform>%Ln г. назад</numerusform>
+            <numerusform>%Ln г. назад</numerusform>
+            <numerusform>%Ln л. назад</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6065,10 +6186,6 @@
         <translation>Пропущено: конфиденциальные записи никогда не отправляются.</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>Не отправлено: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>Пропущено: больше 20 вызовов за минуту.</translation>
     </message>
@@ -6085,12 +6202,17 @@
         <translation>Сервер не ответил за 10 секунд.</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(заголовок %1 не задан на этом устройстве)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: перенаправления не выполняются.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Не отправлено: %1</translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation>%1 (заголовок %2 не задан на этом устройстве)</translation>
     </message>
 </context>
 <context>

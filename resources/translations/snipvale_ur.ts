@@ -12,10 +12,10 @@
         <translation>چالو۔ AI ایپ کا انتظار ہے</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>چالو۔ %n AI ایپ منسلک ہے</numerusform>
-            <numerusform>چالو۔ %n AI ایپس منسلک ہیں</numerusform>
+            <numerusform>چالو۔ %Ln AI ایپ منسلک ہے</numerusform>
+            <numerusform>چالو۔ %Ln AI ایپس منسلک ہیں</numerusform>
         </translation>
     </message>
     <message>
@@ -480,10 +480,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n دیگر چیز</numerusform>
-            <numerusform>%n دیگر چیزیں</numerusform>
+            <numerusform>%Ln دیگر چیز</numerusform>
+            <numerusform>%Ln دیگر چیزیں</numerusform>
         </translation>
     </message>
     <message>
@@ -595,12 +595,12 @@
         <translation>کوئی حد نہیں</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -651,15 +651,11 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>“%1” سے %n کلپ حذف کریں؟</numerusform>
-            <numerusform>“%1” سے %n کلپس حذف کریں؟</numerusform>
+            <numerusform>“%1” سے %Ln کلپ حذف کریں؟</numerusform>
+            <numerusform>“%1” سے %Ln کلپس حذف کریں؟</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>%1 کلپس حذف کریں</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -669,20 +665,23 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>“%1” کی کلپس پڑھی نہیں جا سکیں۔ کچھ حذف نہیں ہوا۔</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>اس منظر کی پن شدہ کلپس بھی حذف ہوں گی۔</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>پن شدہ کلپس برقرار رہتی ہیں۔</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>یہ انہیں آپ کے دوسرے آلات سے بھی ہٹا دے گا اور اسے کالعدم نہیں کیا جا سکتا۔</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -700,24 +699,12 @@
         <translation>پن ہٹ گیا</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>پن کیا گیا: </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>یہ تبدیلی دستیاب نہیں۔</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> کاپی ہو گیا</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>کلپ حذف ہو گئی</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> اب نظر انداز ہے۔ اسے ترتیبات › رازداری میں واپس لیں۔</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -726,6 +713,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>کاپی ہو گیا۔ Ctrl+V دبائیں۔ یہ مرحلہ چھوڑنے کے لیے ترتیبات میں خودکار چسپاں کی اجازت دیں۔</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -883,10 +882,10 @@
         <translation>استعمال</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n بار</numerusform>
-            <numerusform>%n بار</numerusform>
+            <numerusform>%Ln بار</numerusform>
+            <numerusform>%Ln بار</numerusform>
         </translation>
     </message>
     <message>
@@ -894,10 +893,10 @@
         <translation>سائز</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
-            <numerusform>%n حروف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+            <numerusform>%Ln حروف</numerusform>
         </translation>
     </message>
     <message>
@@ -907,6 +906,11 @@
     <message>
         <source>Copied on</source>
         <translation>کاپی کی تاریخ</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1028,17 +1032,17 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>“%1” کے لیے %n کلپ</numerusform>
-            <numerusform>“%1” کے لیے %n کلپس</numerusform>
+            <numerusform>“%1” کے لیے %Ln کلپ</numerusform>
+            <numerusform>“%1” کے لیے %Ln کلپس</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>%n کلپ درج</numerusform>
-            <numerusform>%n کلپس درج</numerusform>
+            <numerusform>%Ln کلپ درج</numerusform>
+            <numerusform>%Ln کلپس درج</numerusform>
         </translation>
     </message>
     <message>
@@ -1050,10 +1054,10 @@
         <translation>تازہ ترین کلپ کھولی گئی</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>جائزہ (%n کلپ)</numerusform>
-            <numerusform>جائزہ (%n کلپس)</numerusform>
+            <numerusform>جائزہ (%Ln کلپ)</numerusform>
+            <numerusform>جائزہ (%Ln کلپس)</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,8 +1130,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>محفوظ نہیں ہوا: اس سے بڑی فائلیں </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1207,19 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>ایپس یہاں تب نظر آتی ہیں جب آپ ان سے کچھ کاپی کر لیں</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1576,10 +1593,6 @@
         <translation>Snipvale مقفل ہے</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 اور %2 مزید</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>فائل</translation>
     </message>
@@ -1594,6 +1607,13 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>اطلاعات چالو ہیں۔ کچھ کاپی یا چسپاں ہونے پر آپ کو ایسا بینر نظر آئے گا۔</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1999,10 +2019,10 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>تصویر میں %n QR کوڈ</numerusform>
-            <numerusform>تصویر میں %n QR کوڈ</numerusform>
+            <numerusform>تصویر میں %Ln QR کوڈ</numerusform>
+            <numerusform>تصویر میں %Ln QR کوڈ</numerusform>
         </translation>
     </message>
     <message>
@@ -2178,10 +2198,10 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>تلاش میں %n سیکنڈ سے زیادہ لگا اور اسے روک دیا گیا۔ مزید کلپس میل کھا سکتی ہیں۔</numerusform>
-            <numerusform>تلاش میں %n سیکنڈ سے زیادہ لگے اور اسے روک دیا گیا۔ مزید کلپس میل کھا سکتی ہیں۔</numerusform>
+            <numerusform>تلاش میں %Ln سیکنڈ سے زیادہ لگا اور اسے روک دیا گیا۔ مزید کلپس میل کھا سکتی ہیں۔</numerusform>
+            <numerusform>تلاش میں %Ln سیکنڈ سے زیادہ لگے اور اسے روک دیا گیا۔ مزید کلپس میل کھا سکتی ہیں۔</numerusform>
         </translation>
     </message>
     <message>
@@ -2209,10 +2229,10 @@
         <translation>بورڈ</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n کلپ</numerusform>
-            <numerusform>%1 — %n کلپس</numerusform>
+            <numerusform>%1 — %Ln کلپ</numerusform>
+            <numerusform>%1 — %Ln کلپس</numerusform>
         </translation>
     </message>
     <message>
@@ -2230,10 +2250,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>کوئی کلپ اس منظر سے میل نہیں کھاتی۔</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>%1 منتخب</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2259,10 +2275,10 @@
         <translation>کلپ حذف ہو گئی</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>%n کلپ منتخب</numerusform>
-            <numerusform>%n کلپس منتخب</numerusform>
+            <numerusform>%Ln کلپ منتخب</numerusform>
+            <numerusform>%Ln کلپس منتخب</numerusform>
         </translation>
     </message>
     <message>
@@ -2270,37 +2286,29 @@
         <translation>کاپی کرنے کو کچھ نہیں</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n کلپ ایک کے طور پر کاپی ہوئی</numerusform>
-            <numerusform>%n کلپس ایک کے طور پر کاپی ہوئیں</numerusform>
+            <numerusform>%Ln کلپ ایک کے طور پر کاپی ہوئی</numerusform>
+            <numerusform>%Ln کلپس ایک کے طور پر کاپی ہوئیں</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>%n کلپ ضم ہوئی</numerusform>
-            <numerusform>%n کلپس ضم ہوئیں</numerusform>
+            <numerusform>%Ln کلپ ضم ہوئی</numerusform>
+            <numerusform>%Ln کلپس ضم ہوئیں</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>%n کلپ حذف کریں؟</numerusform>
-            <numerusform>%n کلپس حذف کریں؟</numerusform>
+            <numerusform>%Ln کلپ حذف کریں؟</numerusform>
+            <numerusform>%Ln کلپس حذف کریں؟</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>یہ انہیں آپ کے دوسرے آلات سے بھی ہٹا دے گا اور اسے کالعدم نہیں کیا جا سکتا۔</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 حذف کریں</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>سب منتخب کریں (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2351,16 +2359,8 @@
         <translation>خالی سطر</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>اسپیس</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>کوما</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2369,6 +2369,37 @@
     <message>
         <source>Clear Selection</source>
         <translation>انتخاب صاف کریں</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished">اسپیس</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished">Tab</translation>
     </message>
 </context>
 <context>
@@ -2706,10 +2737,10 @@
         <translation>پچھلے 24 گھنٹے</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>پچھلا %n دن</numerusform>
-            <numerusform>پچھلے %n دن</numerusform>
+            <numerusform>پچھلا %Ln دن</numerusform>
+            <numerusform>پچھلے %Ln دن</numerusform>
         </translation>
     </message>
     <message>
@@ -3088,10 +3119,6 @@
         <translation>مزید</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>قطار %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>کلپ بورڈ کی نگرانی موقوف ہے</translation>
     </message>
@@ -3134,6 +3161,13 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>Snipvale بند کریں</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3316,20 +3350,26 @@
         <translation>کلپ قطار بند</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>قطار میں: %L1</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>“اگلا چسپاں کریں” کا شارٹ کٹ</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>کلپ قطار لوڈ ہو گئی (%L1)۔ ہر ایک چسپاں کرنے کے لیے %2 دبائیں۔</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>کلپ قطار خالی ہے</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3422,12 +3462,8 @@
         <translation>کاپی کیے گئے لنکس سے ٹریکنگ ہٹائیں</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale نجی کلیدیں، API ٹوکن، JWT اور کریڈٹ کارڈ نمبر پہچانتا ہے۔ ٹریکنگ ہٹانا لنک کاپی کرتے ہی utm_*، fbclid، gclid اور اس جیسے پیرامیٹر نکال دیتا ہے۔</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>حساس کلپس بھی دوسری کلپس کی طرح آپ کے کمپیوٹرز کے درمیان ہم وقت ہوتی ہیں: Syncthing انہیں راستے میں خفیہ کرتا ہے، اور ہر کمپیوٹر پر وہ نجی فائلوں کے طور پر محفوظ ہوتی ہیں جنہیں صرف آپ پڑھ سکتے ہیں۔ آپ “ہم وقت سازی اور بیک اپ” صفحے پر ہم وقت سازی بند کر سکتے ہیں۔</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3454,21 +3490,33 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 سیکنڈ پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 منٹ پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 گھنٹے پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 دن پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3580,24 +3628,8 @@
         <translation>شارٹ کٹ چلائیں: شارٹ کٹ چنیں۔</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>ویب ہک: </translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>: کم از کم ایک چنیں۔</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>: کوئی قدر درج کریں۔</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>پیٹرن “%1” درست ریگولر ایکسپریشن نہیں ہے۔</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>: کوئی عدد درج کریں۔</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3620,32 +3652,16 @@
         <translation>اسے محفوظ نہ کریں</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>متن بدلیں: </translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>بورڈ “%1” میں شامل کریں</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>قسم مقرر کریں: </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>حساس نشان زد کریں</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>اس کے بعد حذف کریں: </translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>شارٹ کٹ “%1” چلائیں</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>ویب ہک بلائیں: </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3655,30 +3671,83 @@
         <source>%1, then %2</source>
         <translation>%1، پھر %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln دن</numerusform>
+            <numerusform>%Ln دن</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln گھنٹہ</numerusform>
+            <numerusform>%Ln گھنٹے</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln منٹ</numerusform>
+            <numerusform>%Ln منٹ</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>اگر </translation>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">ویب ہک: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n دن</numerusform>
-            <numerusform>%n دن</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n گھنٹہ</numerusform>
-            <numerusform>%n گھنٹے</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n منٹ</numerusform>
-            <numerusform>%n منٹ</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4014,8 +4083,8 @@
         <translation>بطور دیکھا گیا: %1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>، راز لگتا ہے</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4251,10 +4320,10 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>اسکرپٹ نے %n سیکنڈ سے زیادہ لیا اور اسے روک دیا گیا۔</numerusform>
-            <numerusform>اسکرپٹ نے %n سیکنڈ سے زیادہ لیے اور اسے روک دیا گیا۔</numerusform>
+            <numerusform>اسکرپٹ نے %Ln سیکنڈ سے زیادہ لیا اور اسے روک دیا گیا۔</numerusform>
+            <numerusform>اسکرپٹ نے %Ln سیکنڈ سے زیادہ لیے اور اسے روک دیا گیا۔</numerusform>
         </translation>
     </message>
     <message>
@@ -4395,6 +4464,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>شارٹ کٹ کے لیے کلپ تیار نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4545,10 +4622,10 @@
         <translation>1 خانہ</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n خانہ</numerusform>
-            <numerusform>%n خانے</numerusform>
+            <numerusform>%Ln خانہ</numerusform>
+            <numerusform>%Ln خانے</numerusform>
         </translation>
     </message>
     <message>
@@ -4628,51 +4705,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>تازہ ترین کلپ لیں از </translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>تازہ ترین کلپ</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>تلاش کریں </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>کلپ ڈھونڈیں در </translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>کلپس تلاش کریں</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>کلپ کاپی کریں از </translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>کلپ کاپی کریں</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>متن شامل کریں در </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>متن شامل کریں</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>تصویر</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale کلپ</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4745,10 +4822,10 @@
         <translation>نگرانی موقوف کریں</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>کلپ قطار بند کریں (%n قطار میں)</numerusform>
-            <numerusform>کلپ قطار بند کریں (%n قطار میں)</numerusform>
+            <numerusform>کلپ قطار بند کریں (%Ln قطار میں)</numerusform>
+            <numerusform>کلپ قطار بند کریں (%Ln قطار میں)</numerusform>
         </translation>
     </message>
     <message>
@@ -4790,15 +4867,11 @@
         <source>Link</source>
         <translation>لنک</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>متن ملا</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n فائل</numerusform>
-            <numerusform>%n فائلیں</numerusform>
+            <numerusform>%Ln فائل</numerusform>
+            <numerusform>%Ln فائلیں</numerusform>
         </translation>
     </message>
     <message>
@@ -4806,25 +4879,40 @@
         <translation>رنگ</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
-            <numerusform>%n حروف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+            <numerusform>%Ln حروف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n حرف</numerusform>
-            <numerusform>%n حروف</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+            <numerusform>%Ln حروف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n سطر</numerusform>
-            <numerusform>%n سطریں</numerusform>
+            <numerusform>%Ln سطر</numerusform>
+            <numerusform>%Ln سطریں</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5638,32 +5726,47 @@
         <source>now</source>
         <translation>ابھی</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 منٹ پہلے</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 گھنٹے پہلے</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>%1 دن پہلے</numerusform>
-            <numerusform>%1 دن پہلے</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 ہفتے پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 ماہ پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 سال پہلے</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6030,10 +6133,6 @@
         <translation>چھوڑ دیا: حساس کلپس کبھی نہیں بھیجی جاتیں۔</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>نہیں بھیجا گیا: </translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>چھوڑ دیا: ایک منٹ میں 20 سے زیادہ کالز۔</translation>
     </message>
@@ -6050,12 +6149,17 @@
         <translation>سرور نے 10 سیکنڈ میں جواب نہیں دیا۔</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>(ہیڈر %1 اس آلے پر مقرر نہیں)</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1: ری ڈائریکٹ پر عمل نہیں ہوتا۔</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,9 @@
         <translation>已开启。正在等待 AI 应用</translation>
     </message>
     <message numerus="yes">
-        <source>On. %n AI apps connected</source>
+        <source>On. %Ln AI apps connected</source>
         <translation>
-            <numerusform>已开启。已连接 %n 个 AI 应用</numerusform>
+            <numerusform>已开启。已连接 %Ln 个 AI 应用</numerusform>
         </translation>
     </message>
     <message>
@@ -478,9 +478,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n other items</source>
+        <source>%Ln other items</source>
         <translation>
-            <numerusform>%n 个其他项目</numerusform>
+            <numerusform>%Ln 个其他项目</numerusform>
         </translation>
     </message>
     <message>
@@ -592,12 +592,12 @@
         <translation>无限制</translation>
     </message>
     <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <source>%L1 MB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <source>%L1 GB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -648,14 +648,10 @@
 <context>
     <name>ClearConfirmation</name>
     <message numerus="yes">
-        <source>Delete %n clips from “%1”?</source>
+        <source>Delete %Ln clips from “%1”?</source>
         <translation>
-            <numerusform>从“%1”中删除 %n 个条目？</numerusform>
+            <numerusform>从“%1”中删除 %Ln 个条目？</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete %1 Clips</source>
-        <translation>删除 %1 个条目</translation>
     </message>
     <message>
         <source>Nothing to delete in “%1”</source>
@@ -665,20 +661,22 @@
         <source>Couldn&apos;t read the clips of “%1”. Nothing was deleted.</source>
         <translation>无法读取“%1”中的条目。未删除任何内容。</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln Clips</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearRequest</name>
     <message>
-        <source>Pinned clips in this view are deleted too.</source>
-        <translation>此视图中已固定的条目也会被删除。</translation>
+        <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pinned clips are kept.</source>
-        <translation>已固定的条目会保留。</translation>
-    </message>
-    <message>
-        <source>This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation>这也会从您的其他设备上移除它们，且无法撤消。</translation>
+        <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -696,24 +694,12 @@
         <translation>已取消固定</translation>
     </message>
     <message>
-        <source>Pinned to </source>
-        <translation>已固定到 </translation>
-    </message>
-    <message>
         <source>This transform is not available.</source>
         <translation>此转换不可用。</translation>
     </message>
     <message>
-        <source> copied</source>
-        <translation> 已复制</translation>
-    </message>
-    <message>
         <source>Clip deleted</source>
         <translation>条目已删除</translation>
-    </message>
-    <message>
-        <source> is now ignored. Undo it in Settings › Privacy.</source>
-        <translation> 现在已被忽略。可在“设置 › 隐私”中撤消。</translation>
     </message>
     <message>
         <source>Copied. Press Ctrl+V.</source>
@@ -722,6 +708,18 @@
     <message>
         <source>Copied. Press Ctrl+V. Allow Auto-Paste in Settings to skip this.</source>
         <translation>已复制。请按 Ctrl+V。在设置中允许自动粘贴即可跳过此步骤。</translation>
+    </message>
+    <message>
+        <source>Pinned to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -879,9 +877,9 @@
         <translation>使用次数</translation>
     </message>
     <message numerus="yes">
-        <source>%n times</source>
+        <source>%Ln times</source>
         <translation>
-            <numerusform>%n 次</numerusform>
+            <numerusform>%Ln 次</numerusform>
         </translation>
     </message>
     <message>
@@ -889,9 +887,9 @@
         <translation>大小</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n 个字符</numerusform>
+            <numerusform>%Ln 个字符</numerusform>
         </translation>
     </message>
     <message>
@@ -901,6 +899,11 @@
     <message>
         <source>Copied on</source>
         <translation>复制时间</translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <comment>image width, height, file size</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1022,15 +1025,15 @@
 <context>
     <name>ClipMCPTools</name>
     <message numerus="yes">
-        <source>%n clips for “%1”</source>
+        <source>%Ln clips for “%1”</source>
         <translation>
-            <numerusform>“%1”有 %n 个条目</numerusform>
+            <numerusform>“%1”有 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n clips listed</source>
+        <source>%Ln clips listed</source>
         <translation>
-            <numerusform>已列出 %n 个条目</numerusform>
+            <numerusform>已列出 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
@@ -1042,9 +1045,9 @@
         <translation>已打开最新条目</translation>
     </message>
     <message numerus="yes">
-        <source>Overview (%n clips)</source>
+        <source>Overview (%Ln clips)</source>
         <translation>
-            <numerusform>概览（%n 个条目）</numerusform>
+            <numerusform>概览（%Ln 个条目）</numerusform>
         </translation>
     </message>
 </context>
@@ -1116,8 +1119,8 @@
 <context>
     <name>ClipboardMonitor</name>
     <message>
-        <source>Not saved: files over </source>
-        <translation>未保存：文件超过 </translation>
+        <source>Not saved: files over %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1196,18 @@
     <message>
         <source>Apps appear here once you have copied something from them</source>
         <translation>从某个应用复制过内容后，它就会出现在这里</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two chosen names</comment>
+        <translation type="unfinished">%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 +%Ln</source>
+        <comment>two chosen names and how many more</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1566,10 +1581,6 @@
         <translation>Snipvale 已锁定</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 及另外 %2 项</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -1584,6 +1595,12 @@
     <message>
         <source>Notifications are on. You will see a banner like this when something is copied or pasted.</source>
         <translation>通知已开启。复制或粘贴内容时，您会看到这样的横幅。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1988,9 +2005,9 @@
 <context>
     <name>ImageTextSection</name>
     <message numerus="yes">
-        <source>%n QR codes in image</source>
+        <source>%Ln QR codes in image</source>
         <translation>
-            <numerusform>图像中有 %n 个二维码</numerusform>
+            <numerusform>图像中有 %Ln 个二维码</numerusform>
         </translation>
     </message>
     <message>
@@ -2165,9 +2182,9 @@
 <context>
     <name>LibraryContent</name>
     <message numerus="yes">
-        <source>The search took longer than %n seconds and was stopped. More clips may match.</source>
+        <source>The search took longer than %Ln seconds and was stopped. More clips may match.</source>
         <translation>
-            <numerusform>搜索耗时超过 %n 秒，已停止。可能还有更多匹配的条目。</numerusform>
+            <numerusform>搜索耗时超过 %Ln 秒，已停止。可能还有更多匹配的条目。</numerusform>
         </translation>
     </message>
     <message>
@@ -2195,9 +2212,9 @@
         <translation>看板</translation>
     </message>
     <message numerus="yes">
-        <source>%1 — %n clips</source>
+        <source>%1 — %Ln clips</source>
         <translation>
-            <numerusform>%1 — %n 个条目</numerusform>
+            <numerusform>%1 — %Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
@@ -2215,10 +2232,6 @@
     <message>
         <source>No clips match this view.</source>
         <translation>没有与此视图匹配的条目。</translation>
-    </message>
-    <message>
-        <source>%1 selected</source>
-        <translation>已选择 %1</translation>
     </message>
     <message numerus="yes">
         <source>Deleting %Ln clips…</source>
@@ -2243,9 +2256,9 @@
         <translation>条目已删除</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips selected</source>
+        <source>%Ln clips selected</source>
         <translation>
-            <numerusform>已选择 %n 个条目</numerusform>
+            <numerusform>已选择 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
@@ -2253,34 +2266,26 @@
         <translation>没有可复制的内容</translation>
     </message>
     <message numerus="yes">
-        <source>%n clips copied as one</source>
+        <source>%Ln clips copied as one</source>
         <translation>
-            <numerusform>%n 个条目已合并复制</numerusform>
+            <numerusform>%Ln 个条目已合并复制</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Merged %n clips</source>
+        <source>Merged %Ln clips</source>
         <translation>
-            <numerusform>已合并 %n 个条目</numerusform>
+            <numerusform>已合并 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n clips?</source>
+        <source>Delete %Ln clips?</source>
         <translation>
-            <numerusform>删除 %n 个条目？</numerusform>
+            <numerusform>删除 %Ln 个条目？</numerusform>
         </translation>
     </message>
     <message>
         <source>This also removes them from your other devices and can&apos;t be undone.</source>
         <translation>这也会从您的其他设备上移除它们，且无法撤消。</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>删除 %1</translation>
-    </message>
-    <message>
-        <source>Select All (%1)</source>
-        <translation>全选 (%1)</translation>
     </message>
     <message>
         <source>Arrange</source>
@@ -2331,16 +2336,8 @@
         <translation>空行</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>空格</translation>
-    </message>
-    <message>
         <source>Comma</source>
         <translation>逗号</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
     </message>
     <message>
         <source>Paste One by One (Clip Queue)</source>
@@ -2349,6 +2346,34 @@
     <message>
         <source>Clear Selection</source>
         <translation>清除选择</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select All (%Ln)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <comment>separator</comment>
+        <translation type="unfinished">空格</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <comment>separator</comment>
+        <translation type="unfinished">Tab</translation>
     </message>
 </context>
 <context>
@@ -2686,9 +2711,9 @@
         <translation>过去 24 小时</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n days</source>
+        <source>Last %Ln days</source>
         <translation>
-            <numerusform>过去 %n 天</numerusform>
+            <numerusform>过去 %Ln 天</numerusform>
         </translation>
     </message>
     <message>
@@ -3066,10 +3091,6 @@
         <translation>更多</translation>
     </message>
     <message>
-        <source>Stack %1</source>
-        <translation>堆栈 %1</translation>
-    </message>
-    <message>
         <source>Clipboard monitoring is paused</source>
         <translation>剪贴板监视已暂停</translation>
     </message>
@@ -3112,6 +3133,12 @@
     <message>
         <source>Quit Snipvale</source>
         <translation>退出 Snipvale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stack %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3294,20 +3321,24 @@
         <translation>条目队列已关闭</translation>
     </message>
     <message>
-        <source>Stacked %L1</source>
-        <translation>已入栈 %L1</translation>
-    </message>
-    <message>
         <source>the Paste Next shortcut</source>
         <translation>“粘贴下一个”快捷键</translation>
     </message>
     <message>
-        <source>Clip Queue loaded (%L1). Press %2 to paste each.</source>
-        <translation>条目队列已载入 (%L1)。按 %2 逐个粘贴。</translation>
-    </message>
-    <message>
         <source>Clip Queue is empty</source>
         <translation>条目队列为空</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stacked %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3400,12 +3431,8 @@
         <translation>移除复制链接中的跟踪参数</translation>
     </message>
     <message>
-        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.</source>
-        <translation>Snipvale 能识别私钥、API 令牌、JWT 和信用卡号。移除跟踪参数会在您复制链接时立即去掉 utm_*、fbclid、gclid 等类似参数。</translation>
-    </message>
-    <message>
-        <source>Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation>敏感条目会像其他条目一样在您的计算机之间同步：传输过程中由 Syncthing 加密，在每台计算机上存储为仅您可读的私有文件。您可以在“同步和备份”页面关闭同步。</translation>
+        <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3432,21 +3459,29 @@
 </context>
 <context>
     <name>RelativeAge</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 秒前</translation>
+    <message numerus="yes">
+        <source>%Ln s ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 分钟前</translation>
+    <message numerus="yes">
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 小时前</translation>
+    <message numerus="yes">
+        <source>%Ln h ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 d ago</source>
-        <translation>%1 天前</translation>
+    <message numerus="yes">
+        <source>%Ln d ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3593,8 @@
         <translation>运行捷径：请选择捷径。</translation>
     </message>
     <message>
-        <source>Webhook: </source>
-        <translation>Webhook：</translation>
-    </message>
-    <message>
-        <source>: choose at least one.</source>
-        <translation>：请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>: enter a value.</source>
-        <translation>：请输入一个值。</translation>
-    </message>
-    <message>
         <source>The pattern “%1” is not a valid regular expression.</source>
         <translation>模式“%1”不是有效的正则表达式。</translation>
-    </message>
-    <message>
-        <source>: enter a number.</source>
-        <translation>：请输入一个数字。</translation>
     </message>
     <message>
         <source>Every clip</source>
@@ -3598,32 +3617,16 @@
         <translation>不保存</translation>
     </message>
     <message>
-        <source>change the text: </source>
-        <translation>更改文本：</translation>
-    </message>
-    <message>
         <source>add to board “%1”</source>
         <translation>添加到看板“%1”</translation>
-    </message>
-    <message>
-        <source>set type to </source>
-        <translation>将类型设为 </translation>
     </message>
     <message>
         <source>mark as sensitive</source>
         <translation>标记为敏感</translation>
     </message>
     <message>
-        <source>delete after </source>
-        <translation>定时删除：</translation>
-    </message>
-    <message>
         <source>run Shortcut “%1”</source>
         <translation>运行捷径“%1”</translation>
-    </message>
-    <message>
-        <source>call webhook </source>
-        <translation>调用 Webhook </translation>
     </message>
     <message>
         <source>no actions yet</source>
@@ -3633,27 +3636,80 @@
         <source>%1, then %2</source>
         <translation>%1，然后%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <translation>
+            <numerusform>%Ln 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <translation>
+            <numerusform>%Ln 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <translation>
+            <numerusform>%Ln 分钟</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>If </source>
-        <translation>如果 </translation>
+        <source>Webhook: %1</source>
+        <translation type="unfinished">Webhook：%1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation>
-            <numerusform>%n 天</numerusform>
-        </translation>
+    <message>
+        <source>%1: choose at least one.</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n hours</source>
-        <translation>
-            <numerusform>%n 小时</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2: enter a value.</source>
+        <comment>field, comparison</comment>
+        <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n 分钟</numerusform>
-        </translation>
+    <message>
+        <source>%1: enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>condition: field, comparison</comment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of chosen values</comment>
+        <translation type="unfinished">%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>condition: field, comparison, chosen values</comment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 “%3”</source>
+        <comment>condition: field, comparison, typed value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set type to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>call webhook %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3989,8 +4045,8 @@
         <translation>识别为：%1</translation>
     </message>
     <message>
-        <source>, looks like a secret</source>
-        <translation>，看起来像机密信息</translation>
+        <source>Seen as: %1, looks like a secret</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4224,9 +4280,9 @@
 <context>
     <name>ScriptRunner</name>
     <message numerus="yes">
-        <source>The script took longer than %n seconds and was stopped.</source>
+        <source>The script took longer than %Ln seconds and was stopped.</source>
         <translation>
-            <numerusform>脚本运行超过 %n 秒，已被停止。</numerusform>
+            <numerusform>脚本运行超过 %Ln 秒，已被停止。</numerusform>
         </translation>
     </message>
     <message>
@@ -4367,6 +4423,14 @@
     <message>
         <source>Could not prepare the clip for the Shortcut.</source>
         <translation>无法为捷径准备条目。</translation>
+    </message>
+    <message>
+        <source>Ran “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut stopped (exit %1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4517,9 +4581,9 @@
         <translation>1 个字段</translation>
     </message>
     <message numerus="yes">
-        <source>%n fields</source>
+        <source>%Ln fields</source>
         <translation>
-            <numerusform>%n 个字段</numerusform>
+            <numerusform>%Ln 个字段</numerusform>
         </translation>
     </message>
     <message>
@@ -4599,51 +4663,51 @@
 <context>
     <name>SnipvaleShortcuts</name>
     <message>
-        <source>Get latest clip from </source>
-        <translation>获取最新条目，来源：</translation>
-    </message>
-    <message>
         <source>Latest Clip</source>
         <translation>最新条目</translation>
-    </message>
-    <message>
-        <source>Search </source>
-        <translation>搜索 </translation>
-    </message>
-    <message>
-        <source>Find a clip in </source>
-        <translation>在以下位置查找条目：</translation>
     </message>
     <message>
         <source>Search Clips</source>
         <translation>搜索条目</translation>
     </message>
     <message>
-        <source>Copy a clip from </source>
-        <translation>从以下位置复制条目：</translation>
-    </message>
-    <message>
         <source>Copy a Clip</source>
         <translation>复制条目</translation>
-    </message>
-    <message>
-        <source>Add text to </source>
-        <translation>将文本添加到 </translation>
     </message>
     <message>
         <source>Add Text</source>
         <translation>添加文本</translation>
     </message>
+    <message>
+        <source>Get latest clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a clip in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a clip from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Spotlight</name>
     <message>
-        <source>Image</source>
-        <translation>图像</translation>
-    </message>
-    <message>
         <source>Snipvale clip</source>
         <translation>Snipvale 条目</translation>
+    </message>
+    <message>
+        <source>Image: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4716,9 +4780,9 @@
         <translation>暂停监视</translation>
     </message>
     <message numerus="yes">
-        <source>Turn Clip Queue Off (%n queued)</source>
+        <source>Turn Clip Queue Off (%Ln queued)</source>
         <translation>
-            <numerusform>关闭条目队列（%n 个待粘贴）</numerusform>
+            <numerusform>关闭条目队列（%Ln 个待粘贴）</numerusform>
         </translation>
     </message>
     <message>
@@ -4760,14 +4824,10 @@
         <source>Link</source>
         <translation>链接</translation>
     </message>
-    <message>
-        <source>text found</source>
-        <translation>找到文字</translation>
-    </message>
     <message numerus="yes">
-        <source>%n files</source>
+        <source>%Ln files</source>
         <translation>
-            <numerusform>%n 个文件</numerusform>
+            <numerusform>%Ln 个文件</numerusform>
         </translation>
     </message>
     <message>
@@ -4775,22 +4835,37 @@
         <translation>颜色</translation>
     </message>
     <message numerus="yes">
-        <source>%n characters</source>
+        <source>%Ln characters</source>
         <translation>
-            <numerusform>%n 个字符</numerusform>
+            <numerusform>%Ln 个字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n chars</source>
+        <source>%Ln chars</source>
         <translation>
-            <numerusform>%n 个字符</numerusform>
+            <numerusform>%Ln 个字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lines</source>
+        <source>%Ln lines</source>
         <translation>
-            <numerusform>%n 行</numerusform>
+            <numerusform>%Ln 行</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>image width, height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · text found</source>
+        <comment>image size</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>characters, lines</comment>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5604,31 +5679,41 @@
         <source>now</source>
         <translation>刚刚</translation>
     </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 分钟前</translation>
-    </message>
-    <message>
-        <source>%1 hr ago</source>
-        <translation>%1 小时前</translation>
-    </message>
     <message numerus="yes">
-        <source>%1 day ago</source>
-        <translation>
-            <numerusform>%1 天前</numerusform>
+        <source>%Ln min ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 wk ago</source>
-        <translation>%1 周前</translation>
+    <message numerus="yes">
+        <source>%Ln hr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 mo ago</source>
-        <translation>%1 个月前</translation>
+    <message numerus="yes">
+        <source>%Ln day ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 yr ago</source>
-        <translation>%1 年前</translation>
+    <message numerus="yes">
+        <source>%Ln wk ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln mo ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln yr ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5995,10 +6080,6 @@
         <translation>已跳过：敏感条目永远不会发送。</translation>
     </message>
     <message>
-        <source>Not sent: </source>
-        <translation>未发送：</translation>
-    </message>
-    <message>
         <source>Skipped: more than 20 calls in a minute.</source>
         <translation>已跳过：一分钟内调用超过 20 次。</translation>
     </message>
@@ -6015,12 +6096,17 @@
         <translation>服务器在 10 秒内没有响应。</translation>
     </message>
     <message>
-        <source>(header %1 is not set on this device)</source>
-        <translation>（此设备上未设置标头 %1）</translation>
-    </message>
-    <message>
         <source>HTTP %1: redirects are not followed.</source>
         <translation>HTTP %1：不跟随重定向。</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (header %2 is not set on this device)</source>
+        <comment>result, missing header names</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

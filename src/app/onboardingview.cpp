@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -218,7 +219,7 @@ QWidget *OnboardingView::stepHeader(int number, const QString &title)
     layout->setSpacing(12);
     auto *circle = new Dot(28);
     circle->setObjectName(QStringLiteral("stepDot"));
-    auto *digit = new QLabel(QString::number(number), circle);
+    auto *digit = new QLabel(QLocale().toString(number), circle);
     AppFontModifier::apply(digit, 14.0, FontWeight::Bold, FontDesign::Rounded);
     digit->setStyleSheet(QStringLiteral("color: white;"));
     digit->setAlignment(Qt::AlignCenter);

@@ -519,7 +519,7 @@ void StatusMenuController::buildMenu(const Content &content)
     connect(pause, &QAction::triggered, this, &StatusMenuController::togglePause);
 
     QAction *toggleQueue = m_menu->addAction(
-        content.queueActive ? tr("Turn Clip Queue Off (%n queued)", nullptr, int(content.queued))
+        content.queueActive ? tr("Turn Clip Queue Off (%Ln queued)", nullptr, int(content.queued))
                             : tr("Turn Clip Queue On"));
     toggleQueue->setObjectName(QStringLiteral("toggleStack"));
     connect(toggleQueue, &QAction::triggered, this, [this] { stack()->toggle(); });

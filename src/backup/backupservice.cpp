@@ -186,10 +186,10 @@ QString BackupService::resultText(const ImportResult &result)
     if (result.ok())
         return tr("Imported %1 (%2 already here) and %3.")
             .arg(tr("%Ln clips", nullptr, int(result.added)), locale.toString(result.skipped),
-                 tr("%n other items", nullptr, int(result.other)));
+                 tr("%Ln other items", nullptr, int(result.other)));
     return tr("The import stopped: %1 %2 and %3 were imported before that.")
         .arg(result.failure, tr("%Ln clips", nullptr, int(result.added)),
-             tr("%n other items", nullptr, int(result.other)));
+             tr("%Ln other items", nullptr, int(result.other)));
 }
 
 std::optional<BackupDocument> BackupService::exportToDocument(const ModelStore &store, bool includeImages,

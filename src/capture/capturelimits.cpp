@@ -62,8 +62,8 @@ QString sizeLimitLabel(qint64 megabytes)
     if (megabytes == 0)
         return QCoreApplication::translate("CaptureLimits", "No limit");
     if (megabytes < 1024)
-        return QCoreApplication::translate("CaptureLimits", "%1 MB").arg(megabytes);
-    return QCoreApplication::translate("CaptureLimits", "%1 GB").arg(megabytes / 1024);
+        return QCoreApplication::translate("CaptureLimits", "%L1 MB").arg(megabytes);
+    return QCoreApplication::translate("CaptureLimits", "%L1 GB").arg(megabytes / 1024);
 }
 
 } // namespace CaptureLimits

@@ -131,7 +131,7 @@ void togglePin(ClipItem &clip)
         : boards.first();
     clip.pinboardID = board.id.toString(QUuid::WithoutBraces).toUpper();
     service->updateItem(clip);
-    toast(QCoreApplication::translate("ClipActions", "Pinned to ") + DefaultNames::display(board.name),
+    toast(QCoreApplication::translate("ClipActions", "Pinned to %1").arg(DefaultNames::display(board.name)),
           QStringLiteral("pin.fill"));
 }
 
@@ -151,7 +151,7 @@ void runTransformOnClip(const ClipItem &original, const QString &transformId, bo
                 }
                 auto copy = [clip, outcome] {
                     PasteboardWriter::shared()->writePlainString(*outcome.text, clip.isSensitive);
-                    toast(outcome.displayName + QCoreApplication::translate("ClipActions", " copied"),
+                    toast(QCoreApplication::translate("ClipActions", "%1 copied").arg(outcome.displayName),
                           kCheck);
                 };
                 if (!saveAsNew) {
@@ -184,8 +184,8 @@ void ignoreApp(const QString &bundleId, const QString &appName)
         prefs.ignoredBundleIDs.append(bundleId);
         settings->setPrefs(prefs);
     }
-    toast(appName +
-              QCoreApplication::translate("ClipActions", " is now ignored. Undo it in Settings › Privacy."),
+    toast(QCoreApplication::translate("ClipActions", "%1 is now ignored. Undo it in Settings › Privacy.")
+              .arg(appName),
           QStringLiteral("nosign"));
 }
 

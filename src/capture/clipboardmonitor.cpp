@@ -418,7 +418,8 @@ void ClipboardMonitor::finishCapture(const ClipItem &item, const std::optional<Q
 
 void ClipboardMonitor::showFilesTooLarge(qint64 limit)
 {
-    const QString text = tr("Not saved: files over ") + CaptureLimits::sizeLimitLabel(limit / (1024 * 1024));
+    const QString text =
+        tr("Not saved: files over %1").arg(CaptureLimits::sizeLimitLabel(limit / (1024 * 1024)));
     const QString symbol = QStringLiteral("arrow.down.circle.dotted");
     if (m_options.showMessage)
         m_options.showMessage(text, symbol);

@@ -3,6 +3,7 @@
 #include "model/clipitem.h"
 #include "model/defaultnames.h"
 #include "model/defaults.h"
+#include "model/textutil.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "platform/sounds.h"
@@ -103,7 +104,7 @@ QString FeedbackCenter::previewBody(const ClipItem &clip) const
     if (kind == ClipKind::File) {
         const QStringList names = clip.fileNames();
         if (names.size() >= 2)
-            return tr("%1 and %2 more").arg(names.first(), QString::number(names.size() - 1));
+            return tr("%1 and %Ln more", nullptr, int(names.size() - 1)).arg(names.first());
         if (names.size() == 1)
             return names.first();
         return tr("File");
@@ -111,7 +112,8 @@ QString FeedbackCenter::previewBody(const ClipItem &clip) const
     if (kind == ClipKind::Image) {
         if (clip.imageWidth < 1)
             return tr("Image");
-        return tr("Image %1×%2").arg(QString::number(clip.imageWidth), QString::number(clip.imageHeight));
+        return tr("Image %1×%2")
+            .arg(TextUtil::plainDigits(clip.imageWidth), TextUtil::plainDigits(clip.imageHeight));
     }
     const QString title = clip.displayTitle();
     return title.isEmpty() ? ClipKinds::title(kind) : title;

@@ -92,7 +92,7 @@ void PasteStack::add(const ClipItem &item)
     QList<QUuid> queue = m_queue;
     queue.append(item.id);
     setQueue(queue);
-    show(tr("Stacked %L1").arg(m_queue.size()), kStackSymbol);
+    show(tr("Stacked %Ln", nullptr, int(m_queue.size())), kStackSymbol);
 }
 
 void PasteStack::load(const QList<ClipItem> &items)
@@ -107,7 +107,8 @@ void PasteStack::load(const QList<ClipItem> &items)
     QString shortcut = m_hooks.pasteNextShortcut();
     if (shortcut.isEmpty())
         shortcut = tr("the Paste Next shortcut");
-    show(tr("Clip Queue loaded (%L1). Press %2 to paste each.").arg(ids.size()).arg(shortcut), kStackSymbol);
+    show(tr("Clip Queue loaded (%Ln). Press %1 to paste each.", nullptr, int(ids.size())).arg(shortcut),
+         kStackSymbol);
 }
 
 void PasteStack::pasteNext()

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 ToastCenter *g_shared = nullptr;
 }
@@ -56,23 +59,30 @@ void ToastCenter::showToast(const QString &message, const QString &symbol, bool 
 
 QString relativeDateText(const QDateTime &date, const QDateTime &now)
 {
+    // Each count is worked out before its translate() call: lupdate hangs on a division or a template call
+    // among translate()'s arguments.
     const qint64 seconds = date.secsTo(now);
     if (seconds < 45)
         return QCoreApplication::translate("ToastCenter", "now");
     const qint64 minutes = seconds / 60;
-    if (minutes < 60)
-        return QCoreApplication::translate("ToastCenter", "%1 min ago").arg(qMax<qint64>(1, minutes));
+    if (minutes < 60) {
+        const int shown = int(std::max<qint64>(1, minutes));
+        return QCoreApplication::translate("ToastCenter", "%Ln min ago", nullptr, shown);
+    }
     const qint64 hours = minutes / 60;
     if (hours < 24)
-        return QCoreApplication::translate("ToastCenter", "%1 hr ago").arg(hours);
+        return QCoreApplication::translate("ToastCenter", "%Ln hr ago", nullptr, int(hours));
     const qint64 days = hours / 24;
     if (days < 7)
-        return QCoreApplication::translate("ToastCenter", "%1 day ago", nullptr, int(days)).arg(days);
+        return QCoreApplication::translate("ToastCenter", "%Ln day ago", nullptr, int(days));
+    const int weeks = int(days / 7);
     if (days < 30)
-        return QCoreApplication::translate("ToastCenter", "%1 wk ago").arg(days / 7);
+        return QCoreApplication::translate("ToastCenter", "%Ln wk ago", nullptr, weeks);
+    const int months = int(days / 30);
     if (days < 365)
-        return QCoreApplication::translate("ToastCenter", "%1 mo ago").arg(days / 30);
-    return QCoreApplication::translate("ToastCenter", "%1 yr ago").arg(days / 365);
+        return QCoreApplication::translate("ToastCenter", "%Ln mo ago", nullptr, months);
+    const int years = int(std::min<qint64>(days / 365, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("ToastCenter", "%Ln yr ago", nullptr, years);
 }
 
 namespace {

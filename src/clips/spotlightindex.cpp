@@ -133,8 +133,8 @@ std::optional<SearchableItem> spotlightItem(const ClipItem &clip)
         if (clip.ocrText.isEmpty())
             return std::nullopt;
         content = clip.ocrText;
-        title = QCoreApplication::translate("Spotlight", "Image") + QStringLiteral(": ") +
-            Graphemes::prefix(clip.ocrText, 50);
+        title =
+            QCoreApplication::translate("Spotlight", "Image: %1").arg(Graphemes::prefix(clip.ocrText, 50));
         break;
     default:
         content = clip.text;

@@ -10,10 +10,12 @@ ClearRequest ClearRequest::make(const LibraryFilter &filter, const QString &name
 
 QString ClearRequest::message() const
 {
-    const QString first = includePinned
-        ? QCoreApplication::translate("ClearRequest", "Pinned clips in this view are deleted too.")
-        : QCoreApplication::translate("ClearRequest", "Pinned clips are kept.");
-    return first + QLatin1Char(' ') +
-        QCoreApplication::translate("ClearRequest",
-                                    "This also removes them from your other devices and can't be undone.");
+    // Whole messages: a language that writes no space between sentences must not get one.
+    return includePinned
+        ? QCoreApplication::translate("ClearRequest",
+                                      "Pinned clips in this view are deleted too. This also "
+                                      "removes them from your other devices and can't be undone.")
+        : QCoreApplication::translate("ClearRequest",
+                                      "Pinned clips are kept. This also removes them from "
+                                      "your other devices and can't be undone.");
 }

@@ -423,8 +423,8 @@ MCPToolOutcome ToolCall::listClips(const QJsonObject &arguments, bool search) co
         payload.insert(QStringLiteral("search_truncated"), true);
 
     const QString summary = search
-        ? ClipMCPTools::tr("%n clips for “%1”", nullptr, int(records.size())).arg(query.left(40))
-        : ClipMCPTools::tr("%n clips listed", nullptr, int(records.size()));
+        ? ClipMCPTools::tr("%Ln clips for “%1”", nullptr, int(records.size())).arg(query.left(40))
+        : ClipMCPTools::tr("%Ln clips listed", nullptr, int(records.size()));
     return MCPToolOutcome::success(payload, summary);
 }
 
@@ -554,5 +554,6 @@ MCPToolOutcome ToolCall::overview() const
     if (m_moment.lastCapture)
         payload.insert(QStringLiteral("last_capture_at"), ClipMCPTools::isoText(*m_moment.lastCapture));
 
-    return MCPToolOutcome::success(payload, ClipMCPTools::tr("Overview (%n clips)", nullptr, int(shareable)));
+    return MCPToolOutcome::success(payload,
+                                   ClipMCPTools::tr("Overview (%Ln clips)", nullptr, int(shareable)));
 }

@@ -157,7 +157,7 @@ QString MCPService::windowLabel(qint64 days)
         return tr("Everything in my history");
     if (days == 1)
         return tr("Last 24 hours");
-    return tr("Last %n days", nullptr, int(days));
+    return tr("Last %Ln days", nullptr, int(days));
 }
 
 QString MCPService::serverVersion()

@@ -47,9 +47,10 @@ QString ClipItem::displayTitle() const
     if (storedKind == ClipKind::File) {
         source = fileNames().join(QStringLiteral(", "));
     } else if (storedKind == ClipKind::Image) {
-        source = !ocrText.isEmpty() ? ocrText
-                                    : QCoreApplication::translate("ClipItem", "Image %1×%2")
-                                          .arg(QString::number(imageWidth), QString::number(imageHeight));
+        source = !ocrText.isEmpty()
+            ? ocrText
+            : QCoreApplication::translate("ClipItem", "Image %1×%2")
+                  .arg(TextUtil::plainDigits(imageWidth), TextUtil::plainDigits(imageHeight));
     } else {
         source = !title.isEmpty() ? title : text;
     }

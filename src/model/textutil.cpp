@@ -1,5 +1,7 @@
 #include "model/textutil.h"
 
+#include <QLocale>
+
 namespace TextUtil {
 
 QString trimSpacesAndTabs(const QString &text)
@@ -26,6 +28,13 @@ QString lastPathComponent(const QString &path)
         return trimmed;
     const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? trimmed : trimmed.mid(slash + 1);
+}
+
+QString plainDigits(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number);
 }
 
 } // namespace TextUtil

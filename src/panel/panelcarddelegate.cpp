@@ -6,6 +6,7 @@
 #include "style/symbols.h"
 #include "views/viewpaint.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 
@@ -95,7 +96,7 @@ void PanelCardDelegate::paintHeader(QPainter *painter, const QRect &cell, const 
     const QColor primary = palette.color(QPalette::WindowText);
     const QColor secondary = palette.color(QPalette::PlaceholderText);
     const QString title = index.data(PanelListModel::SectionTitleRole).toString();
-    const QString count = QString::number(index.data(PanelListModel::SectionCountRole).toInt());
+    const QString count = QLocale().toString(index.data(PanelListModel::SectionCountRole).toInt());
     const QImage icon = appIcon(index.data(PanelListModel::SectionBundleIDRole).toString());
     if (!m_horizontal) {
         // Laid out from the left, then mirrored right to left.

@@ -174,7 +174,7 @@ QString PanelControls::queueBadgeText() const
 void PanelControls::updateState()
 {
     m_badge->setVisible(m_stack->isActive());
-    m_badgeText->setText(tr("Stack %1").arg(m_stack->queue().size()));
+    m_badgeText->setText(tr("Stack %Ln", nullptr, int(m_stack->queue().size())));
     const bool paused = m_monitor->isPaused();
     static_cast<Dot *>(m_dot)->color = paused ? QColor(255, 149, 0) : QColor(52, 199, 89);
     m_dot->setToolTip(paused ? tr("Clipboard monitoring is paused") : tr("Clipboard monitoring is active"));

@@ -59,7 +59,7 @@ struct IntentResult
 struct AppShortcut
 {
     QString intentId;
-    QStringList phrases; // each is followed by the application's name when spoken or shown
+    QStringList phrases; // each holds %1 where the application's name goes when spoken or shown
     QString shortTitle;
     QString symbol;
 };

@@ -55,7 +55,7 @@ QStringList problems(const AutomationRule &rule)
             break;
         case RuleActionKind::Webhook:
             if (const auto problem = WebhookText::validateURL(a.url))
-                out.append(tr("Webhook: ") + *problem);
+                out.append(tr("Webhook: %1").arg(*problem));
             break;
         default:
             break;
@@ -72,17 +72,17 @@ void appendConditionProblems(const RuleGroup &group, QStringList &out)
         if (RuleOps::needsValue(c.op)) {
             if (usesValues(c)) {
                 if (c.values.isEmpty())
-                    out.append(fieldLabel + tr(": choose at least one."));
+                    out.append(tr("%1: choose at least one.").arg(fieldLabel));
             } else if (c.field != RuleField::Sensitive) {
                 if (RuleNumber::trimSpacesAndTabs(c.value).isEmpty())
-                    out.append(fieldLabel + QLatin1Char(' ') + opLabel + tr(": enter a value."));
+                    out.append(tr("%1 %2: enter a value.", "field, comparison").arg(fieldLabel, opLabel));
             }
         }
         if (c.op == RuleOp::MatchesRegex && !c.value.isEmpty() && !IcuRegex(c.value).isValid())
             out.append(tr("The pattern “%1” is not a valid regular expression.").arg(c.value));
         if (isNumberField(c.field) && RuleOps::needsValue(c.op) && !c.value.isEmpty() &&
             !RuleNumber::parse(c.value))
-            out.append(fieldLabel + tr(": enter a number."));
+            out.append(tr("%1: enter a number.").arg(fieldLabel));
     }
     for (const RuleGroup &g : group.groups)
         appendConditionProblems(g, out);
@@ -94,7 +94,7 @@ QString conditionSummary(const RuleCondition &c, const QHash<QString, QString> &
     const QString f = c.field == RuleField::Text ? lowercasedForSentence(fieldLabel) : fieldLabel;
     const QString o = RuleOps::label(c.op);
     if (!RuleOps::needsValue(c.op))
-        return f + QLatin1Char(' ') + o;
+        return tr("%1 %2", "condition: field, comparison").arg(f, o);
     if (usesValues(c)) {
         QStringList items;
         for (const QString &item : c.values) {
@@ -107,9 +107,12 @@ QString conditionSummary(const RuleCondition &c, const QHash<QString, QString> &
                 items.append(item);
             }
         }
-        return f + QLatin1Char(' ') + o + QLatin1Char(' ') + items.join(QStringLiteral(", "));
+        QString list = items.isEmpty() ? QString() : items.first();
+        for (qsizetype i = 1; i < items.size(); ++i)
+            list = tr("%1, %2", "list of chosen values").arg(list, items.at(i));
+        return tr("%1 %2 %3", "condition: field, comparison, chosen values").arg(f, o, list);
     }
-    return f + QLatin1Char(' ') + o + QStringLiteral(" “") + c.value + QStringLiteral("”");
+    return tr("%1 %2 “%3”", "condition: field, comparison, typed value").arg(f, o, c.value);
 }
 
 QString groupSummary(const RuleGroup &group, const QHash<QString, QString> &appNames, bool isRoot)
@@ -134,22 +137,22 @@ QString actionSummary(const RuleAction &a, const std::function<QString(const QSt
     case RuleActionKind::Ignore:
         return tr("don't save it");
     case RuleActionKind::Transform:
-        return tr("change the text: ") + (transformName ? transformName(a.transformRef) : a.transformRef);
+        return tr("change the text: %1").arg(transformName ? transformName(a.transformRef) : a.transformRef);
     case RuleActionKind::AddToBoard:
         return tr("add to board “%1”").arg(DefaultNames::display(a.boardName));
     case RuleActionKind::SetType: {
         const auto type = RuleTypes::fromRaw(a.typeToken);
-        return tr("set type to ") + (type ? lowercasedForSentence(RuleTypes::label(*type)) : a.typeToken);
+        return tr("set type to %1").arg(type ? lowercasedForSentence(RuleTypes::label(*type)) : a.typeToken);
     }
     case RuleActionKind::MarkSensitive:
         return tr("mark as sensitive");
     case RuleActionKind::DeleteAfter:
-        return tr("delete after ") + durationText(a.minutes);
+        return tr("delete after %1").arg(durationText(a.minutes));
     case RuleActionKind::RunShortcut:
         return tr("run Shortcut “%1”").arg(a.shortcutName);
     case RuleActionKind::Webhook: {
         const QUrl url(a.url);
-        return tr("call webhook ") + (url.isValid() ? url.host() : QString());
+        return tr("call webhook %1").arg(url.isValid() ? url.host() : QString());
     }
     }
     return QString();
@@ -169,24 +172,25 @@ QString ruleSummary(const AutomationRule &rule, const QHash<QString, QString> &a
         for (qsizetype i = 1; i < rule.actions.size(); ++i)
             actions = tr("%1, then %2").arg(actions, actionSummary(rule.actions.at(i), name));
     }
-    return tr("If ") + groupSummary(rule.conditions, appNames, true) + QStringLiteral(": ") + actions;
+    return tr("If %1: %2").arg(groupSummary(rule.conditions, appNames, true), actions);
 }
 
 QString lowercasedForSentence(const QString &label)
 {
-    const QStringList languages = QLocale().uiLanguages();
-    if (!languages.isEmpty() && QLocale(languages.first()).language() == QLocale::German)
+    // The chosen language decides, not the desktop's: QLocale() is set from the app's language at start.
+    const QLocale locale;
+    if (locale.language() == QLocale::German)
         return label;
-    return label.toLower();
+    return locale.toLower(label);
 }
 
 QString durationText(qint64 m)
 {
     if (m % 1440 == 0)
-        return tr("%n days", nullptr, int(m / 1440));
+        return tr("%Ln days", nullptr, int(m / 1440));
     if (m % 60 == 0)
-        return tr("%n hours", nullptr, int(m / 60));
-    return tr("%n minutes", nullptr, int(m));
+        return tr("%Ln hours", nullptr, int(m / 60));
+    return tr("%Ln minutes", nullptr, int(m));
 }
 
 QString transformDisplayName(const QString &ref, const QList<UserScript> &scripts)

@@ -38,18 +38,13 @@ bool isPictureClip(const RuleClip &clip)
     return clip.kind == QLatin1String("image") && clip.imageData.has_value();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShortcutsRunner", text);
-}
-
 RuleOutcome runInFolder(const QString &name, const RuleClip &clip, const ShortcutsRunner::Options &options,
                         const QString &folder)
 {
     if (!QDir().mkpath(folder) ||
         !QFile::setPermissions(folder,
                                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-        return RuleOutcome::failed(tr("Could not prepare the clip for the Shortcut."));
+        return RuleOutcome::failed(ShortcutsRunner::tr("Could not prepare the clip for the Shortcut."));
     }
     const QString input = folder + QLatin1Char('/') + ShortcutsRunner::inputFileName(clip);
     QByteArray bytes;
@@ -64,7 +59,7 @@ RuleOutcome runInFolder(const QString &name, const RuleClip &clip, const Shortcu
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(bytes) != bytes.size() || !file.flush()) {
-        return RuleOutcome::failed(tr("Could not prepare the clip for the Shortcut."));
+        return RuleOutcome::failed(ShortcutsRunner::tr("Could not prepare the clip for the Shortcut."));
     }
     file.close();
 
@@ -87,14 +82,14 @@ RuleOutcome runInFolder(const QString &name, const RuleClip &clip, const Shortcu
     }
     const bool ok = !stopped && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (ok)
-        return RuleOutcome::succeeded(tr("Ran “%1”").arg(name));
+        return RuleOutcome::succeeded(ShortcutsRunner::tr("Ran “%1”").arg(name));
     const QByteArray err = process.readAllStandardError();
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = QString(decoder.decode(err)).trimmed();
     if (!decoder.hasError() && !text.isEmpty())
         return RuleOutcome::failed(Graphemes::prefix(text, ShortcutsRunner::kErrorTextLimit));
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 15;
-    return RuleOutcome::failed(tr("Shortcut stopped (exit %1).").arg(code));
+    return RuleOutcome::failed(ShortcutsRunner::tr("Shortcut stopped (exit %1).").arg(code));
 }
 
 } // namespace

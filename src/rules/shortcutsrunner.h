@@ -2,6 +2,7 @@
 
 #include "rules/runnerrecords.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 // tool's path is injectable; where it does not exist, runs fail with "not available" and listing is empty.
 class ShortcutsRunner
 {
+    Q_DECLARE_TR_FUNCTIONS(ShortcutsRunner)
 public:
     static inline const QString kDefaultTool = QStringLiteral("/usr/bin/shortcuts");
     static constexpr qint64 kTimeLimitMs = 60'000;

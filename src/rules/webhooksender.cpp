@@ -300,7 +300,7 @@ QFuture<RuleOutcome> WebhookSender::send(const RuleAction &action, const QString
         return future;
     }
     if (const auto problem = WebhookText::validateURL(action.url)) {
-        finish(RuleOutcome::failed(tr("Not sent: ") + *problem));
+        finish(RuleOutcome::failed(tr("Not sent: %1").arg(*problem)));
         return future;
     }
     QString method = action.method.toUpper();
@@ -426,16 +426,19 @@ void WebhookSender::transmit(std::shared_ptr<Call> call)
             outcome = RuleOutcome::failed(reply->errorString());
         } else {
             const int code = status.isValid() ? status.toInt() : 0;
-            QString note;
-            if (!call->missing.isEmpty())
-                note = QLatin1Char(' ') +
-                    tr("(header %1 is not set on this device)").arg(call->missing.join(QStringLiteral(", ")));
+            const auto withNote = [call](const QString &result) {
+                if (call->missing.isEmpty())
+                    return result;
+                return tr("%1 (header %2 is not set on this device)", "result, missing header names")
+                    .arg(result, call->missing.join(QStringLiteral(", ")));
+            };
+            const QString httpStatus = QStringLiteral("HTTP ") + QString::number(code);
             if (code >= 200 && code <= 299)
-                outcome = RuleOutcome::succeeded(QStringLiteral("HTTP ") + QString::number(code) + note);
+                outcome = RuleOutcome::succeeded(withNote(httpStatus));
             else if (code >= 300 && code <= 399)
-                outcome = RuleOutcome::failed(tr("HTTP %1: redirects are not followed.").arg(code) + note);
+                outcome = RuleOutcome::failed(withNote(tr("HTTP %1: redirects are not followed.").arg(code)));
             else
-                outcome = RuleOutcome::failed(QStringLiteral("HTTP ") + QString::number(code) + note);
+                outcome = RuleOutcome::failed(withNote(httpStatus));
         }
         reply->deleteLater();
         manager->deleteLater();

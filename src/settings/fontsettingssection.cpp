@@ -238,13 +238,13 @@ QString FontSettingsSection::percentText(double scale, const QLocale &locale)
     if (U_FAILURE(status) || !format) {
         if (format)
             unum_close(format);
-        return QString::number(std::lround(value * 100)) + u'%';
+        return locale.toString(qint64(std::lround(value * 100))) + locale.percent();
     }
     UChar buffer[64];
     const int32_t length = unum_formatDouble(format, value, buffer, 64, nullptr, &status);
     unum_close(format);
     if (U_FAILURE(status) || length <= 0)
-        return QString::number(std::lround(value * 100)) + u'%';
+        return locale.toString(qint64(std::lround(value * 100))) + locale.percent();
     return QString(reinterpret_cast<const QChar *>(buffer), length);
 }
 

@@ -36,9 +36,8 @@ PrivacySettingsSection::PrivacySettingsSection(SettingsStore *settings, QWidget 
 
     setFooter(
         tr("Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing "
-           "tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link.") +
-        QLatin1Char(' ') +
-        tr("Sensitive clips sync between your computers like other clips: encrypted in transit by "
+           "tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. "
+           "Sensitive clips sync between your computers like other clips: encrypted in transit by "
            "Syncthing, and stored as private files, readable only by you, on each computer. You can switch "
            "sync off on the Sync & Backup page."));
 }

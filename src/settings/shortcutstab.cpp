@@ -6,10 +6,21 @@
 #include "settings/boardshortcutssection.h"
 #include "settings/keychip.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 
 namespace {
+
+// Key names as the desktop writes them in the chosen language (Qt's catalogue names "Ctrl", "Shift",
+// "Return"), each held left to right so that a right-to-left text keeps "+" between the keys it joins.
+QString nativeKeys(const char *portable)
+{
+    const QString keys = QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText)
+                             .toString(QKeySequence::NativeText);
+    return QGuiApplication::isRightToLeft() ? QChar(0x2066) + keys + QChar(0x2069) : keys;
+}
 
 FormSection *globalSection(const QString &header, HotKeySettings *hotKeys,
                            const QList<std::pair<QString, quint32>> &rows, QWidget *parent)
@@ -85,16 +96,19 @@ QList<ShortcutsTab::KeyHelp> ShortcutsTab::panelKeys()
 {
     return {
         {QStringLiteral("← → ↑ ↓"), tr("Move between clips")},
-        {QStringLiteral("Return"), tr("Paste the selected clip")},
-        {QStringLiteral("Shift+Return"), tr("Paste as plain text (or rich, if plain is your default)")},
-        {QStringLiteral("Ctrl+1 – Ctrl+9"), tr("Paste the numbered clip instantly")},
-        {QStringLiteral("Space  /  Ctrl+Y"), tr("Preview the selected clip")},
-        {QStringLiteral("Tab / Shift+Tab"), tr("Next / previous type filter")},
-        {QStringLiteral("Ctrl+F"), tr("Jump to search")},
-        {QStringLiteral("Ctrl+P"), tr("Pin or unpin")},
-        {QStringLiteral("Ctrl+Backspace"), tr("Delete the selected clip")},
-        {QStringLiteral("Ctrl+L"), tr("Open the full Library")},
-        {QStringLiteral("Esc"), tr("Clear search, then close")},
+        {nativeKeys("Return"), tr("Paste the selected clip")},
+        {nativeKeys("Shift+Return"), tr("Paste as plain text (or rich, if plain is your default)")},
+        {nativeKeys("Ctrl+1") + QStringLiteral(" – ") + nativeKeys("Ctrl+9"),
+         tr("Paste the numbered clip instantly")},
+        {nativeKeys("Space") + QStringLiteral("  /  ") + nativeKeys("Ctrl+Y"),
+         tr("Preview the selected clip")},
+        {nativeKeys("Tab") + QStringLiteral(" / ") + nativeKeys("Shift+Tab"),
+         tr("Next / previous type filter")},
+        {nativeKeys("Ctrl+F"), tr("Jump to search")},
+        {nativeKeys("Ctrl+P"), tr("Pin or unpin")},
+        {nativeKeys("Ctrl+Backspace"), tr("Delete the selected clip")},
+        {nativeKeys("Ctrl+L"), tr("Open the full Library")},
+        {nativeKeys("Esc"), tr("Clear search, then close")},
     };
 }
 

@@ -25,7 +25,7 @@ public:
 
     struct KeyHelp
     {
-        QString keys; // as printed, never translated
+        QString keys; // as the desktop names the keys in the chosen language; search tokens as typed
         QString description;
     };
     static QList<KeyHelp> panelKeys();

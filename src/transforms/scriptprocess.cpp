@@ -571,7 +571,7 @@ QString defaultScriptsFolder()
 QString timeLimitMessage(double seconds)
 {
     return QCoreApplication::translate(
-        "ScriptRunner", "The script took longer than %n seconds and was stopped.", nullptr, int(seconds));
+        "ScriptRunner", "The script took longer than %Ln seconds and was stopped.", nullptr, int(seconds));
 }
 
 QString tooMuchOutputMessage()

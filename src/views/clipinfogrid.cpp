@@ -3,6 +3,7 @@
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
 #include "lock/lockmanager.h"
+#include "model/textutil.h"
 #include "style/appfontmodifier.h"
 #include "views/detailtext.h"
 #include "views/metacache.h"
@@ -67,15 +68,16 @@ QList<QPair<QString, QString>> ClipInfoGrid::facts(const ClipItem &clip)
     QList<QPair<QString, QString>> rows;
     rows << qMakePair(tr("Created"), DetailText::dateTime(clip.createdAt));
     rows << qMakePair(tr("Last used"), DetailText::dateTime(clip.lastUsedAt));
-    rows << qMakePair(tr("Used"), tr("%n times", nullptr, int(clip.useCount)));
+    rows << qMakePair(tr("Used"), tr("%Ln times", nullptr, int(clip.useCount)));
     if (kind == ClipKind::Image) {
         rows << qMakePair(tr("Size"),
-                          QString::number(clip.imageWidth) + QStringLiteral(" × ") +
-                              QString::number(clip.imageHeight) + QStringLiteral(" · ") +
-                              DetailText::fileSize(clip.byteCount));
+                          tr("%1 × %2 · %3", "image width, height, file size")
+                              .arg(TextUtil::plainDigits(clip.imageWidth),
+                                   TextUtil::plainDigits(clip.imageHeight),
+                                   DetailText::fileSize(clip.byteCount)));
     } else if (kind != ClipKind::File) {
         rows << qMakePair(tr("Size"),
-                          tr("%n characters", nullptr, int(MetaCache::shared().entry(clip).chars)));
+                          tr("%Ln characters", nullptr, int(MetaCache::shared().entry(clip).chars)));
     }
     if (!clip.language.isEmpty() && clip.language != QLatin1String("screenshot"))
         rows << qMakePair(tr("Language"), clip.language);

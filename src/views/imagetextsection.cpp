@@ -117,7 +117,7 @@ void ImageTextSection::rebuild()
         auto *block = new QVBoxLayout;
         block->setSpacing(kInnerSpacing);
         block->addWidget(heading(QStringLiteral("qrcode.viewfinder"),
-                                 tr("%n QR codes in image", nullptr, int(m_payloads.size()))));
+                                 tr("%Ln QR codes in image", nullptr, int(m_payloads.size()))));
         for (const QString &payload : std::as_const(m_payloads)) {
             auto *row = new QHBoxLayout;
             row->setSpacing(kInnerSpacing);

@@ -1,6 +1,7 @@
 #include "views/summaryline.h"
 
 #include "clips/linkguard.h"
+#include "model/textutil.h"
 #include "views/cliplabels.h"
 #include "views/metacache.h"
 
@@ -24,15 +25,16 @@ QString summaryLine(const ClipItem &clip)
         return host.isEmpty() ? QCoreApplication::translate("SummaryLine", "Link") : host;
     }
     case ClipKind::Image: {
-        QString line = QString::number(clip.imageWidth) + QStringLiteral(" \u00D7 ") +
-            QString::number(clip.imageHeight);
-        if (!clip.ocrText.isEmpty())
-            line += QStringLiteral(" \u00B7 ") + QCoreApplication::translate("SummaryLine", "text found");
-        return line;
+        const QString size = QCoreApplication::translate("SummaryLine", "%1 × %2", "image width, height")
+                                 .arg(TextUtil::plainDigits(clip.imageWidth),
+                                      TextUtil::plainDigits(clip.imageHeight));
+        if (clip.ocrText.isEmpty())
+            return size;
+        return QCoreApplication::translate("SummaryLine", "%1 · text found", "image size").arg(size);
     }
     case ClipKind::File: {
         const int files = int(std::clamp<qint64>(clip.fileCount, 1, std::numeric_limits<int>::max()));
-        return QCoreApplication::translate("SummaryLine", "%n files", nullptr, files);
+        return QCoreApplication::translate("SummaryLine", "%Ln files", nullptr, files);
     }
     case ClipKind::Color:
         return QCoreApplication::translate("SummaryLine", "Color");
@@ -41,8 +43,8 @@ QString summaryLine(const ClipItem &clip)
     }
     const MetaCache::Entry counts = MetaCache::shared().entry(clip);
     if (counts.lines < 2)
-        return QCoreApplication::translate("SummaryLine", "%n characters", nullptr, int(counts.chars));
-    return QCoreApplication::translate("SummaryLine", "%n chars", nullptr, int(counts.chars)) +
-        QStringLiteral(" \u00B7 ") +
-        QCoreApplication::translate("SummaryLine", "%n lines", nullptr, int(counts.lines));
+        return QCoreApplication::translate("SummaryLine", "%Ln characters", nullptr, int(counts.chars));
+    return QCoreApplication::translate("SummaryLine", "%1 · %2", "characters, lines")
+        .arg(QCoreApplication::translate("SummaryLine", "%Ln chars", nullptr, int(counts.chars)),
+             QCoreApplication::translate("SummaryLine", "%Ln lines", nullptr, int(counts.lines)));
 }

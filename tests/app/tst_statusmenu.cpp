@@ -514,14 +514,17 @@ private Q_SLOTS:
         QTest::newRow("-5") << -5.0 << "0 s ago";
         QTest::newRow("NaN") << double(NAN) << "0 s ago";
         QTest::newRow("-inf") << -double(INFINITY) << "0 s ago";
-        QTest::newRow("inf") << double(INFINITY) << "106751991167300 d ago";
-        QTest::newRow("1e300") << 1e300 << "106751991167300 d ago";
+        QTest::newRow("inf") << double(INFINITY) << "2,147,483,647 d ago";
+        QTest::newRow("1e300") << 1e300 << "2,147,483,647 d ago";
     }
     void relativeAge()
     {
         QFETCH(double, seconds);
         QFETCH(QString, text);
-        QCOMPARE(::relativeAge(seconds), text);
+        QLocale::setDefault(QLocale(QLocale::English));
+        const QString shown = ::relativeAge(seconds);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(shown, text);
     }
 };
 

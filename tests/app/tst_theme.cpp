@@ -202,7 +202,7 @@ private Q_SLOTS:
         // English is the source language; its own catalogue holds the plural forms.
         QTranslator english;
         QVERIFY(english.load(QStringLiteral("snipvale_en"), QStringLiteral(":/i18n")));
-        QCOMPARE(english.translate("ToastCenter", "%1 day ago", nullptr, 3), QStringLiteral("%1 days ago"));
+        QCOMPARE(english.translate("ToastCenter", "%Ln day ago", nullptr, 3), QStringLiteral("%Ln days ago"));
     }
 
     void directionKeysLiveOnlyInTheArgumentDomain()

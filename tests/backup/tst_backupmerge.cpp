@@ -399,7 +399,7 @@ private Q_SLOTS:
         result.skipped = 5678;
         result.other = 1234;
         QCOMPARE(BackupService::resultText(result),
-                 QStringLiteral("Imported 1,234 clips (5,678 already here) and 1234 other items."));
+                 QStringLiteral("Imported 1,234 clips (5,678 already here) and 1,234 other items."));
     }
 };
 

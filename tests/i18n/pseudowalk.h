@@ -6,6 +6,7 @@
 
 #include "settings/languagesettingssection.h"
 #include "style/theme.h"
+#include "views/viewpaint.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,9 +19,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSysInfo>
 #include <QTabBar>
@@ -96,6 +99,103 @@ inline bool staysAsItIs(const QString &text)
     return false;
 }
 
+// Records the strings a widget paints itself (delegates' rows and cards, chips, badges): rendered onto this
+// device, every run of text drawn lands here with its place, and the runs of one line that touch are joined
+// again, since a font fallback splits a string into several runs.
+class PaintedTexts : public QPaintDevice
+{
+public:
+    explicit PaintedTexts(QSize size)
+        : m_size(size)
+    { }
+    ~PaintedTexts() override = default;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        const Run *previous = nullptr;
+        for (const Run &run : m_engine.runs) {
+            if (previous && std::abs(previous->baseline - run.baseline) < 0.5 &&
+                std::abs(previous->end - run.start) < 2.0)
+                out.last() += run.text;
+            else
+                out << run.text;
+            previous = &run;
+        }
+        return out;
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    struct Run
+    {
+        qreal baseline;
+        qreal start;
+        qreal end;
+        QString text;
+    };
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine()
+            : QPaintEngine(QPaintEngine::AllFeatures)
+        { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        // The base class draws polygons and points through each other; nothing but text is wanted here.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint *, int, PolygonDrawMode) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QPointF at = transform.map(p);
+            runs.append({at.y(), at.x(), at.x() + item.width(), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+        QTransform transform;
+        QList<Run> runs;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
 inline QString plain(const QString &text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
@@ -151,6 +251,62 @@ struct Report
             text(w, "item", index.data(Qt::DisplayRole).toString());
             text(w, "item tooltip", index.data(Qt::ToolTipRole).toString());
         }
+    }
+
+    // What the widgets this walk cannot read paint themselves (views' delegates, painted chips and badges):
+    // each is rendered alone, without its children, and every line of text it draws is looked at. Labels,
+    // buttons, fields and tabs are read above, and what a text field holds is the user's.
+    void painted(QWidget *window)
+    {
+        // Cards and rows are drawn through kept pictures; straight, their texts reach the device.
+        ViewPaint::setLayersKept(false);
+        const auto keepAgain = qScopeGuard([] { ViewPaint::setLayersKept(true); });
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *w : std::as_const(widgets)) {
+            if ((!w->isVisibleTo(window) && w != window) || (w->isWindow() && w != window) || isRead(w))
+                continue;
+            PaintedTexts device(w->size());
+            w->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+            for (const QString &line : device.texts())
+                paintedLine(w, line.trimmed());
+        }
+    }
+
+    static bool isRead(const QWidget *w)
+    {
+        for (const QWidget *p = w; p; p = p->parentWidget()) {
+            if (qobject_cast<const QLabel *>(p) || qobject_cast<const QAbstractButton *>(p) ||
+                qobject_cast<const QLineEdit *>(p) || qobject_cast<const QPlainTextEdit *>(p) ||
+                qobject_cast<const QTextEdit *>(p) || qobject_cast<const QComboBox *>(p) ||
+                qobject_cast<const QTabBar *>(p))
+                return true;
+            if (p->isWindow())
+                break;
+        }
+        return false;
+    }
+
+    void paintedLine(const QWidget *w, const QString &t)
+    {
+        // Every letter of a text from the catalogue is accented: a line with no plain letter, or with
+        // accented ones beside an inserted name or path, is (part of) a translated text.
+        static const QString accented = QStringLiteral(
+            "àƀçđéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋýžÀƁÇĐÉƑĜĤÎĴĶĻṀÑÖÞǪŔŠŢÛṼŴẊÝŽ");
+        if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 128; }) ||
+            std::any_of(t.cbegin(), t.cend(), [](QChar c) { return accented.contains(c); }))
+            return;
+        // The user's own texts may be drawn cut off.
+        QString shortened = t;
+        if (shortened.endsWith(u'…'))
+            shortened.chop(1);
+        const auto holds = [&shortened](const QString &data) {
+            return data.contains(shortened);
+        };
+        if (std::any_of(userData.cbegin(), userData.cend(), holds) ||
+            std::any_of(ids.cbegin(), ids.cend(), holds))
+            return;
+        text(w, "painted", t);
     }
 
     // Everything visible in window.
@@ -255,6 +411,7 @@ inline void expectAllTranslated(QWidget *window, const QStringList &userData = {
     Report report;
     report.userData = QSet<QString>(userData.cbegin(), userData.cend());
     report.walk(window);
+    report.painted(window);
     // QtTest cuts a long failure message short; the whole list goes to the log.
     if (!report.escaped.isEmpty() || !report.cut.isEmpty())
         qWarning().noquote() << report.failures();

@@ -24,10 +24,11 @@ private Q_SLOTS:
     void panel()
     {
         PanelFixture f;
-        f.seed({QStringLiteral("a clip the user copied")});
+        const QString copied = QStringLiteral("a clip the user copied");
+        f.seed({copied});
         f.show();
         f.settleStore();
-        Pseudo::expectAllTranslated(f.root()->window());
+        Pseudo::expectAllTranslated(f.root()->window(), {copied});
     }
 
     void trayMenu()

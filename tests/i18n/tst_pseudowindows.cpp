@@ -36,11 +36,11 @@ private Q_SLOTS:
         QWidget *window = w.open();
         QVERIFY(window);
         f.pass();
-        Pseudo::expectAllTranslated(window);
+        Pseudo::expectAllTranslated(window, {clip.text});
         // With the clip's detail open.
         w.content()->inspect(clip);
         QVERIFY(w.content()->detailView());
-        Pseudo::expectAllTranslated(window);
+        Pseudo::expectAllTranslated(window, {clip.text});
         // A sidebar row's menu.
         std::unique_ptr<QMenu> menu(w.screen()->sidebar()->menuFor(LibraryFilter::all(), window));
         QVERIFY(menu);
@@ -89,11 +89,11 @@ private Q_SLOTS:
         page.resize(760, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        Pseudo::expectAllTranslated(&page);
+        Pseudo::expectAllTranslated(&page, {rule.name});
         page.openEditor(rule);
         QVERIFY(page.editor());
         // The webhook's header name is the user's.
-        Pseudo::expectAllTranslated(page.editor()->window(), {QStringLiteral("X-Key")});
+        Pseudo::expectAllTranslated(page.editor()->window(), {QStringLiteral("X-Key"), rule.name});
         page.editor()->reject();
         // Every example rule in the editor: between them they hold every kind of condition and action.
         for (const RuleTemplates::Template &example : RuleTemplates::all()) {

@@ -80,16 +80,19 @@ private Q_SLOTS:
         const QList<AppShortcut> shortcuts = desktop->shortcuts();
         QCOMPARE(shortcuts.size(), 4);
         const QStringList order{"LatestClipIntent", "SearchClipsIntent", "CopyClipIntent", "AddTextIntent"};
-        const QList<QStringList> phrases{{"Get latest clip from "},
-                                         {"Search ", "Find a clip in "},
-                                         {"Copy a clip from "},
-                                         {"Add text to "}};
+        const QList<QStringList> phrases{{"Get latest clip from Snipvale"},
+                                         {"Search Snipvale", "Find a clip in Snipvale"},
+                                         {"Copy a clip from Snipvale"},
+                                         {"Add text to Snipvale"}};
         const QStringList titles{"Latest Clip", "Search Clips", "Copy a Clip", "Add Text"};
         const QStringList symbols{"clock.arrow.circlepath", "magnifyingglass", "doc.on.doc",
                                   "text.badge.plus"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(shortcuts[i].intentId, order[i]);
-            QCOMPARE(shortcuts[i].phrases, phrases[i]);
+            QStringList spoken;
+            for (const QString &phrase : shortcuts[i].phrases)
+                spoken.append(phrase.arg(QStringLiteral("Snipvale")));
+            QCOMPARE(spoken, phrases[i]);
             QCOMPARE(shortcuts[i].shortTitle, titles[i]);
             QCOMPARE(shortcuts[i].symbol, symbols[i]);
         }

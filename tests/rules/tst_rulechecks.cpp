@@ -141,6 +141,39 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(RuleChecks::durationText(minutes), text);
     }
+
+    // Mid-sentence labels are lower-cased by the app's language, whatever the desktop's is: German keeps its
+    // capitals, and the casing rules are the language's own.
+    void sentenceCase_data()
+    {
+        QTest::addColumn<QLocale>("appLocale");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << QLocale(QLocale::English) << "Text"
+                                 << "text";
+        QTest::newRow("German") << QLocale(QLocale::German) << "Bild"
+                                << "Bild";
+        QTest::newRow("Turkish") << QLocale(QLocale::Turkish) << "Image" << QString::fromUtf8("ımage");
+        // The app follows the desktop's locale (C here) while the desktop's own languages list German first.
+        QTest::newRow("desktop lists German") << QLocale::system() << "Text"
+                                              << "text";
+    }
+    void sentenceCase()
+    {
+        QFETCH(QLocale, appLocale);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        if (QLocale::system().language() == QLocale::German &&
+            QTest::currentDataTag() == QByteArray("desktop lists German"))
+            QSKIP("the desktop's locale is German itself");
+        const QByteArray languages = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", "de");
+        QLocale::setDefault(appLocale);
+        const QString shown = RuleChecks::lowercasedForSentence(label);
+        QLocale::setDefault(QLocale(QLocale::English));
+        qputenv("LANGUAGE", languages);
+        QCOMPARE(shown, expected);
+    }
 };
 
 SNIPVALE_TEST_MAIN(TestRuleChecks)

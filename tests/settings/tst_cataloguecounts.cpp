@@ -34,6 +34,8 @@ QString worded(const QString &what, int a, int b, int c)
     }
     if (what == QLatin1String("clear"))
         return ClearConfirmation::titleFor(ClearRequest::make(LibraryFilter::all(), "Work", false, a));
+    if (what == QLatin1String("clear button"))
+        return ClearConfirmation::buttonFor(ClearRequest::make(LibraryFilter::all(), "Work", false, a));
     if (what == QLatin1String("AI apps"))
         return AIAccessTab::statusText(true, a);
     if (what == QLatin1String("import")) {
@@ -43,10 +45,11 @@ QString worded(const QString &what, int a, int b, int c)
         imported.other = c;
         return BackupService::resultText(imported);
     }
-    if (what == QLatin1String("days ago")) {
-        const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+    const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
+    if (what == QLatin1String("days ago"))
         return relativeDateText(now.addDays(-a), now);
-    }
+    if (what == QLatin1String("years ago"))
+        return relativeDateText(now.addDays(-365 * a - 1), now);
     return {};
 }
 
@@ -84,6 +87,7 @@ private Q_SLOTS:
         QTest::newRow("fr: one and zero") << "fr" << "import" << 1 << 0 << 0
                                           << QString("Importé" + nbsp + ": 1 élément (0 déjà présents) et 0 autre objet.");
         QTest::newRow("fr: AI apps") << "fr" << "AI apps" << 2 << 0 << 0 << "Activé. 2 applications d’IA connectées";
+        QTest::newRow("fr: clear button, zero") << "fr" << "clear button" << 0 << 0 << 0 << "Supprimer 0 élément";
         QTest::newRow("fr: a minute") << "fr" << "delete after" << 1 << 0 << 0 << "supprimer après 1 minute";
 
         QTest::newRow("it: a minute") << "it" << "delete after" << 1 << 0 << 0 << "elimina dopo 1 minuto";
@@ -123,6 +127,11 @@ private Q_SLOTS:
         QTest::newRow("ru: eleven is many") << "ru" << "AI apps" << 11 << 0 << 0 << "Включено. Подключено 11 приложений ИИ";
         QTest::newRow("ru: twenty-one is one") << "ru" << "clear" << 21 << 0 << 0 << "Удалить 21 запись из «Work»?";
         QTest::newRow("ru: few days ago") << "ru" << "days ago" << 3 << 0 << 0 << "3 дня назад";
+        QTest::newRow("ru: clear button, twenty-one") << "ru" << "clear button" << 21 << 0 << 0 << "Удалить 21 запись";
+        QTest::newRow("ru: clear button, few") << "ru" << "clear button" << 3 << 0 << 0 << "Удалить 3 записи";
+        QTest::newRow("ru: clear button, many") << "ru" << "clear button" << 5 << 0 << 0 << "Удалить 5 записей";
+        QTest::newRow("ru: few years ago") << "ru" << "years ago" << 2 << 0 << 0 << "2 г. назад";
+        QTest::newRow("ru: many years ago") << "ru" << "years ago" << 5 << 0 << 0 << "5 л. назад";
         QTest::newRow("ru: import") << "ru" << "import" << 1 << 2 << 3
                                     << "Импортировано: 1 запись (2 уже были здесь) и 3 других элемента.";
 
@@ -154,6 +163,7 @@ private Q_SLOTS:
         QTest::newRow("nl: a minute") << "nl" << "delete after" << 1 << 0 << 0 << "verwijderen na 1 minuut";
         QTest::newRow("nl: import") << "nl" << "import" << 1 << 0 << 2
                                     << "Geïmporteerd: 1 knipsel (0 al aanwezig) en 2 andere items.";
+        QTest::newRow("nl: clear button, one") << "nl" << "clear button" << 1 << 0 << 0 << "1 knipsel verwijderen";
         QTest::newRow("nl: days ago") << "nl" << "days ago" << 1 << 0 << 0 << "1 dag geleden";
     }
     void counts()

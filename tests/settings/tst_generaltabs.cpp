@@ -17,10 +17,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -438,6 +440,32 @@ private Q_SLOTS:
         QVERIFY(keys.contains(QStringLiteral("← → ↑ ↓")));
         QVERIFY(keys.contains(QStringLiteral("Space  /  Ctrl+Y")));
         QVERIFY(keys.contains(QStringLiteral("is:pinned  is:sensitive")));
+    }
+
+    // The panel's keys are named as the desktop names them in the chosen language (Qt's own catalogue), and
+    // in a right-to-left language each key combination is held left to right; search tokens are typed as
+    // they are, in every language.
+    void keyChipsNameTheKeysInTheChosenLanguage()
+    {
+        QTranslator qt;
+        QVERIFY(qt.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qt);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        SettingsFixture f;
+        auto tab = std::make_unique<ShortcutsTab>(f.services);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCoreApplication::removeTranslator(&qt);
+        QStringList keys;
+        for (KeyChip *chip : tab->findChildren<KeyChip *>())
+            keys << chip->text();
+        const QChar lri(0x2066);
+        const QChar pdi(0x2069);
+        QVERIFY2(keys.contains(lri + QStringLiteral("Umschalt+Return") + pdi), qPrintable(keys.join(u'|')));
+        QVERIFY(keys.contains(lri + QStringLiteral("Leertaste") + pdi + QStringLiteral("  /  ") + lri +
+                              QStringLiteral("Strg+Y") + pdi));
+        QVERIFY(keys.contains(lri + QStringLiteral("Strg+Rücktaste") + pdi));
+        QVERIFY(keys.contains(QStringLiteral("kind:link")));
     }
 };
 

@@ -72,12 +72,13 @@ ClipService *ClearConfirmation::service() const
 
 QString ClearConfirmation::titleFor(const ClearRequest &request)
 {
-    return tr("Delete %n clips from “%1”?", nullptr, int(request.count)).arg(request.name);
+    return tr("Delete %Ln clips from “%1”?", nullptr, int(qMin<qint64>(request.count, INT_MAX)))
+        .arg(request.name);
 }
 
 QString ClearConfirmation::buttonFor(const ClearRequest &request)
 {
-    return tr("Delete %1 Clips").arg(request.count);
+    return tr("Delete %Ln Clips", nullptr, int(qMin<qint64>(request.count, INT_MAX)));
 }
 
 bool ClearConfirmation::raise(const LibraryFilter &filter, const QString &name, bool includePinned)

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHoverEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -389,7 +390,7 @@ void ClipGridView::paintHeader(QPainter *painter, const QRect &rect, int row) co
                    : textRect.adjusted(used.width() + 8, 0, 0, 0);
     painter->setFont(countFont);
     painter->setPen(palette().color(QPalette::PlaceholderText));
-    painter->drawText(textRect, side, QString::number(m_sectionCount.value(row)));
+    painter->drawText(textRect, side, QLocale().toString(m_sectionCount.value(row)));
     painter->restore();
 }
 

@@ -63,8 +63,9 @@ bool isPictureOrFile(const ClipItem &clip)
 
 QString cutShortText()
 {
-    return LibraryContent::tr("The search took longer than %n seconds and was stopped. More clips may match.",
-                              nullptr, int(SearchBudget::kScanMs / 1000));
+    return LibraryContent::tr(
+        "The search took longer than %Ln seconds and was stopped. More clips may match.", nullptr,
+        int(SearchBudget::kScanMs / 1000));
 }
 
 } // namespace
@@ -390,7 +391,7 @@ QString LibraryContent::windowTitleText() const
 {
     if (isSnippetsView())
         return viewTitle();
-    return tr("%1 — %n clips", nullptr, m_store ? int(m_store->total()) : 0).arg(viewTitle());
+    return tr("%1 — %Ln clips", nullptr, m_store ? int(m_store->total()) : 0).arg(viewTitle());
 }
 
 void LibraryContent::setFilter(const LibraryFilter &filter)
@@ -498,7 +499,7 @@ void LibraryContent::refreshToolbar()
     m_dateButton->setVisible(!snippets);
     m_viewButton->setVisible(!snippets);
     m_selectionButton->setVisible(!m_selection.isEmpty());
-    m_selectionButton->setText(tr("%1 selected").arg(m_selection.size()));
+    m_selectionButton->setText(tr("%Ln selected", nullptr, int(m_selection.size())));
     m_dateChip->setVisible(m_dateRange.has_value() && !snippets);
     const PagingMode mode = m_store->mode();
     m_pager->setVisible(mode == PagingMode::Pages && m_store->total() > 0 && !snippets);
@@ -790,7 +791,7 @@ void LibraryContent::selectAll()
         if (!self || ids.isEmpty())
             return;
         self->setSelection(QSet<QUuid>(ids.cbegin(), ids.cend()));
-        ToastCenter::shared()->showToast(tr("%n clips selected", nullptr, int(ids.size())), kCheck, false);
+        ToastCenter::shared()->showToast(tr("%Ln clips selected", nullptr, int(ids.size())), kCheck, false);
     };
     if (const std::optional<QList<QUuid>> matches = m_store->matchIDs()) {
         apply(*matches);
@@ -816,7 +817,7 @@ void LibraryContent::copyAllCombined()
                                          true);
         return;
     }
-    const QString message = tr("%n clips copied as one", nullptr, int(m_selection.size()));
+    const QString message = tr("%Ln clips copied as one", nullptr, int(m_selection.size()));
     if (!sensitive) {
         ClipActions::copyTextWithToast(text, message, false);
         return;
@@ -841,7 +842,7 @@ void LibraryContent::merge(const QString &separator)
         const std::optional<ClipItem> fresh = self->m_service->item(result->item.id);
         if (!fresh)
             return;
-        ToastCenter::shared()->showToast(tr("Merged %n clips", nullptr, int(self->m_selection.size())),
+        ToastCenter::shared()->showToast(tr("Merged %Ln clips", nullptr, int(self->m_selection.size())),
                                          kCheck, false);
         self->setSelection({});
         self->inspect(*fresh);
@@ -868,9 +869,9 @@ void LibraryContent::requestSelectionDelete()
         m_selectionConfirmation->close();
     QPointer<LibraryContent> self(this);
     m_selectionConfirmation = openDestructiveQuestion(
-        this, tr("Delete %n clips?", nullptr, int(count)),
+        this, tr("Delete %Ln clips?", nullptr, int(count)),
         tr("This also removes them from your other devices and can't be undone."),
-        tr("Delete %1").arg(QLocale().toString(qint64(count))),
+        tr("Delete %Ln", nullptr, int(count)),
         [self] {
             if (self)
                 self->performSelectionDelete();
@@ -926,7 +927,7 @@ void LibraryContent::fillViewMenu()
     const QColor tint = palette().color(QPalette::WindowText);
     Defaults *d = defaults();
     m_viewMenu->addAction(Symbols::icon(QStringLiteral("checkmark.circle"), tint),
-                          tr("Select All (%1)").arg(QLocale().toString(m_store->total())), this,
+                          tr("Select All (%Ln)", nullptr, int(qMin<qint64>(m_store->total(), INT_MAX))), this,
                           &LibraryContent::selectAll);
     m_viewMenu->addSeparator();
     const auto storeText = [d](const QString &key) {
@@ -963,7 +964,7 @@ void LibraryContent::fillViewMenu()
               storeText(kPagingMode));
     QList<PickerEntry> perPage;
     for (qint64 n : {25, 50, 60, 100, 200, 500})
-        perPage << PickerEntry{QString::number(n), QString(), QVariant(n)};
+        perPage << PickerEntry{QLocale().toString(n), QString(), QVariant(n)};
     addPicker(m_viewMenu, tr("Clips per page"), perPage, QVariant(d->integer(kPageSize).value_or(60)),
               [d](const QVariant &value) { d->setValue(kPageSize, value.toLongLong()); });
     m_viewMenu->addSeparator();
@@ -983,18 +984,20 @@ void LibraryContent::fillSelectionMenu()
                                    this, &LibraryContent::copyAllCombined);
         QMenu *merge = m_selectionMenu->addMenu(Symbols::icon(QStringLiteral("arrow.triangle.merge"), tint),
                                                 tr("Merge into One Clip"));
-        const QList<std::pair<QString, QString>> separators = {{tr("New line"), QStringLiteral("\n")},
-                                                               {tr("Blank line"), QStringLiteral("\n\n")},
-                                                               {tr("Space"), QStringLiteral(" ")},
-                                                               {tr("Comma"), QStringLiteral(", ")},
-                                                               {tr("Tab"), QStringLiteral("\t")}};
+        const QList<std::pair<QString, QString>> separators = {
+            {tr("New line"), QStringLiteral("\n")},
+            {tr("Blank line"), QStringLiteral("\n\n")},
+            {tr("Space", "separator"), QStringLiteral(" ")},
+            {tr("Comma"), QStringLiteral(", ")},
+            {tr("Tab", "separator"), QStringLiteral("\t")}};
         for (const auto &[text, separator] : separators)
             merge->addAction(text, this, [this, separator] { this->merge(separator); });
         m_selectionMenu->addAction(Symbols::icon(QStringLiteral("square.stack.3d.up.fill"), tint),
                                    tr("Paste One by One (Clip Queue)"), this, &LibraryContent::pasteOneByOne);
     }
     m_selectionMenu->addAction(Symbols::icon(QStringLiteral("trash"), QColor(0xD7, 0x2C, 0x2C)),
-                               tr("Delete %1").arg(count), this, &LibraryContent::requestSelectionDelete);
+                               tr("Delete %Ln", nullptr, int(count)), this,
+                               &LibraryContent::requestSelectionDelete);
     m_selectionMenu->addAction(Symbols::icon(QStringLiteral("xmark"), tint), tr("Clear Selection"), this,
                                &LibraryContent::clearSelection);
 }

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -156,7 +157,7 @@ QStandardItem *LibrarySidebar::addRow(QStandardItem *parent, const Row &row, con
     m_rows << row;
     auto *item = new QStandardItem(icon, row.text);
     item->setData(int(m_rows.size()), kRowRole);
-    auto *count = new QStandardItem(row.count > 0 ? QString::number(row.count) : QString());
+    auto *count = new QStandardItem(row.count > 0 ? QLocale().toString(row.count) : QString());
     count->setData(int(m_rows.size()), kRowRole);
     count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count->setForeground(palette().color(QPalette::PlaceholderText));

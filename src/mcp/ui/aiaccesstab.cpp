@@ -128,7 +128,7 @@ QString AIAccessTab::statusText(bool running, int connections)
         return tr("Off. No AI app can see your clips");
     if (connections < 1)
         return tr("On. Waiting for an AI app");
-    return tr("On. %n AI apps connected", nullptr, connections);
+    return tr("On. %Ln AI apps connected", nullptr, connections);
 }
 
 FormSection *AIAccessTab::buildAccess()

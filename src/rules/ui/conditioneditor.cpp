@@ -289,10 +289,12 @@ QString ConditionEditor::menuSummary(const QStringList &names, const QString &pl
 {
     if (names.isEmpty())
         return placeholder;
-    if (names.size() <= 2)
-        return names.join(QStringLiteral(", "));
-    return names.at(0) + QStringLiteral(", ") + names.at(1) + QStringLiteral(" +") +
-        QString::number(names.size() - 2);
+    if (names.size() == 1)
+        return names.first();
+    if (names.size() == 2)
+        return tr("%1, %2", "two chosen names").arg(names.at(0), names.at(1));
+    return tr("%1, %2 +%Ln", "two chosen names and how many more", int(names.size() - 2))
+        .arg(names.at(0), names.at(1));
 }
 
 QString ConditionEditor::typeSummary(const QStringList &values)

@@ -171,12 +171,10 @@ void RuleTesterSection::showResult()
     }
 
     const std::optional<ClipKind> kind = ClipKinds::fromRaw(m_analysis.kindRaw);
-    QString seen = tr("Seen as: %1")
-                       .arg(RuleChecks::lowercasedForSentence(
-                           ClipKinds::title(kind.value_or(ClipKind::Text))));
-    if (m_analysis.sensitive)
-        seen += tr(", looks like a secret");
-    m_classification->setText(seen);
+    const QString kindText = RuleChecks::lowercasedForSentence(
+        ClipKinds::title(kind.value_or(ClipKind::Text)));
+    m_classification->setText(m_analysis.sensitive ? tr("Seen as: %1, looks like a secret").arg(kindText)
+                                                   : tr("Seen as: %1").arg(kindText));
 
     QStringList lines;
     QStringList symbols;

@@ -76,7 +76,7 @@ QFont SnippetRowDelegate::badgeFont() const
 QString SnippetRowDelegate::fieldsText(int count)
 {
     // English has its singular here; other languages bring their plural forms with their catalogue.
-    return count == 1 ? tr("1 field") : tr("%n fields", nullptr, count);
+    return count == 1 ? tr("1 field") : tr("%Ln fields", nullptr, count);
 }
 
 QString SnippetRowDelegate::useText() const
