@@ -608,11 +608,11 @@
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 م.بايت</translation>
     </message>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 ج.بايت</translation>
     </message>
 </context>
 <context>
@@ -683,13 +683,13 @@
     </message>
     <message numerus="yes">
         <source>Delete %Ln Clips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حذف %Ln قصاصة</numerusform>
+            <numerusform>حذف قصاصة واحدة</numerusform>
+            <numerusform>حذف قصاصتين</numerusform>
+            <numerusform>حذف %Ln قصاصات</numerusform>
+            <numerusform>حذف %Ln قصاصة</numerusform>
+            <numerusform>حذف %Ln قصاصة</numerusform>
         </translation>
     </message>
 </context>
@@ -697,11 +697,11 @@
     <name>ClearRequest</name>
     <message>
         <source>Pinned clips in this view are deleted too. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحذف القصاصات المثبتة في هذا العرض أيضًا. وسيؤدي هذا إلى إزالتها من أجهزتك الأخرى كذلك، ولا يمكن التراجع عنه.</translation>
     </message>
     <message>
         <source>Pinned clips are kept. This also removes them from your other devices and can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى القصاصات المثبتة. وسيؤدي هذا أيضًا إلى إزالة القصاصات المحذوفة من أجهزتك الأخرى، ولا يمكن التراجع عنه.</translation>
     </message>
 </context>
 <context>
@@ -736,15 +736,15 @@
     </message>
     <message>
         <source>Pinned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ثُبّتت في %1</translation>
     </message>
     <message>
         <source>%1 copied</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ ناتج «%1»</translation>
     </message>
     <message>
         <source>%1 is now ignored. Undo it in Settings › Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُتجاهَل %1 الآن. تراجع عن ذلك من الإعدادات › الخصوصية.</translation>
     </message>
 </context>
 <context>
@@ -938,7 +938,7 @@
     <message>
         <source>%1 × %2 · %3</source>
         <comment>image width, height, file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1175,7 @@
     <name>ClipboardMonitor</name>
     <message>
         <source>Not saved: files over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ: ملفات تتجاوز %1</translation>
     </message>
 </context>
 <context>
@@ -1255,18 +1255,18 @@
     <message>
         <source>%1, %2</source>
         <comment>two chosen names</comment>
-        <translation type="unfinished">%1، %2</translation>
+        <translation>%1، %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 +%Ln</source>
         <comment>two chosen names and how many more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، %2 +%Ln</numerusform>
+            <numerusform>%1، %2 +%Ln</numerusform>
+            <numerusform>%1، %2 +%Ln</numerusform>
+            <numerusform>%1، %2 +%Ln</numerusform>
+            <numerusform>%1، %2 +%Ln</numerusform>
+            <numerusform>%1، %2 +%Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1658,13 +1658,13 @@
     </message>
     <message numerus="yes">
         <source>%1 and %Ln more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 و%Ln ملف آخر</numerusform>
+            <numerusform>%1 وملف آخر</numerusform>
+            <numerusform>%1 وملفان آخران</numerusform>
+            <numerusform>%1 و%Ln ملفات أخرى</numerusform>
+            <numerusform>%1 و%Ln ملفًا آخر</numerusform>
+            <numerusform>%1 و%Ln ملف آخر</numerusform>
         </translation>
     </message>
 </context>
@@ -2464,46 +2464,46 @@
     </message>
     <message numerus="yes">
         <source>%Ln selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم تُحدد أي قصاصة</numerusform>
+            <numerusform>حُددت قصاصة واحدة</numerusform>
+            <numerusform>حُددت قصاصتان</numerusform>
+            <numerusform>حُددت %Ln قصاصات</numerusform>
+            <numerusform>حُددت %Ln قصاصة</numerusform>
+            <numerusform>حُددت %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حذف %Ln قصاصة</numerusform>
+            <numerusform>حذف قصاصة واحدة</numerusform>
+            <numerusform>حذف قصاصتين</numerusform>
+            <numerusform>حذف %Ln قصاصات</numerusform>
+            <numerusform>حذف %Ln قصاصة</numerusform>
+            <numerusform>حذف %Ln قصاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Select All (%Ln)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
+            <numerusform>تحديد الكل (%Ln)</numerusform>
         </translation>
     </message>
     <message>
         <source>Space</source>
         <comment>separator</comment>
-        <translation type="unfinished">مسافة</translation>
+        <translation>مسافة</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>separator</comment>
-        <translation type="unfinished">Tab</translation>
+        <translation>جدولة</translation>
     </message>
 </context>
 <context>
@@ -3276,13 +3276,13 @@
     </message>
     <message numerus="yes">
         <source>Stack %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الطابور %Ln</numerusform>
+            <numerusform>الطابور %Ln</numerusform>
+            <numerusform>الطابور %Ln</numerusform>
+            <numerusform>الطابور %Ln</numerusform>
+            <numerusform>الطابور %Ln</numerusform>
+            <numerusform>الطابور %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -3475,24 +3475,24 @@
     </message>
     <message numerus="yes">
         <source>Stacked %Ln</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>في الطابور: %Ln</numerusform>
+            <numerusform>في الطابور: %Ln</numerusform>
+            <numerusform>في الطابور: %Ln</numerusform>
+            <numerusform>في الطابور: %Ln</numerusform>
+            <numerusform>في الطابور: %Ln</numerusform>
+            <numerusform>في الطابور: %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clip Queue loaded (%Ln). Press %1 to paste each.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
+            <numerusform>حُمّل طابور القصاصات (%Ln). اضغط %1 للصق كل واحدة.</numerusform>
         </translation>
     </message>
 </context>
@@ -3587,7 +3587,7 @@
     </message>
     <message>
         <source>Snipvale recognises private keys, API tokens, JWTs and credit-card numbers. Removing tracking strips utm_*, fbclid, gclid and similar parameters the moment you copy a link. Sensitive clips sync between your computers like other clips: encrypted in transit by Syncthing, and stored as private files, readable only by you, on each computer. You can switch sync off on the Sync &amp; Backup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعرف Snipvale على المفاتيح الخاصة ورموز API المميزة ورموز JWT وأرقام بطاقات الائتمان. وتزيل إزالة التتبع معاملات utm_* وfbclid وgclid وما يشبهها لحظة نسخك رابطًا. تتزامن القصاصات الحساسة بين حواسيبك كسائر القصاصات: يشفرها Syncthing أثناء النقل، وتُخزن ملفاتٍ خاصة لا يقرؤها غيرك على كل حاسوب. يمكنك إيقاف المزامنة من صفحة «المزامنة والنسخ الاحتياطي».</translation>
     </message>
 </context>
 <context>
@@ -3616,46 +3616,46 @@
     <name>RelativeAge</name>
     <message numerus="yes">
         <source>%Ln s ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln ث</numerusform>
+            <numerusform>منذ %Ln ث</numerusform>
+            <numerusform>منذ %Ln ث</numerusform>
+            <numerusform>منذ %Ln ث</numerusform>
+            <numerusform>منذ %Ln ث</numerusform>
+            <numerusform>منذ %Ln ث</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln د</numerusform>
+            <numerusform>منذ %Ln د</numerusform>
+            <numerusform>منذ %Ln د</numerusform>
+            <numerusform>منذ %Ln د</numerusform>
+            <numerusform>منذ %Ln د</numerusform>
+            <numerusform>منذ %Ln د</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln h ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln س</numerusform>
+            <numerusform>منذ %Ln س</numerusform>
+            <numerusform>منذ %Ln س</numerusform>
+            <numerusform>منذ %Ln س</numerusform>
+            <numerusform>منذ %Ln س</numerusform>
+            <numerusform>منذ %Ln س</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln d ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln ي</numerusform>
+            <numerusform>منذ %Ln ي</numerusform>
+            <numerusform>منذ %Ln ي</numerusform>
+            <numerusform>منذ %Ln ي</numerusform>
+            <numerusform>منذ %Ln ي</numerusform>
+            <numerusform>منذ %Ln ي</numerusform>
         </translation>
     </message>
 </context>
@@ -3846,60 +3846,60 @@
     </message>
     <message>
         <source>Webhook: %1</source>
-        <translation type="unfinished">خطاف الويب: %1</translation>
+        <translation>خطاف الويب: %1</translation>
     </message>
     <message>
         <source>%1: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: اختر واحدًا على الأقل.</translation>
     </message>
     <message>
         <source>%1 %2: enter a value.</source>
         <comment>field, comparison</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: أدخل قيمة.</translation>
     </message>
     <message>
         <source>%1: enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: أدخل رقمًا.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>condition: field, comparison</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of chosen values</comment>
-        <translation type="unfinished">%1، %2</translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>condition: field, comparison, chosen values</comment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>%1 %2 “%3”</source>
         <comment>condition: field, comparison, typed value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 «%3»</translation>
     </message>
     <message>
         <source>change the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير النص: %1</translation>
     </message>
     <message>
         <source>set type to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين النوع إلى %1</translation>
     </message>
     <message>
         <source>delete after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحذف بعد %1</translation>
     </message>
     <message>
         <source>call webhook %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استدعاء خطاف الويب %1</translation>
     </message>
     <message>
         <source>If %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4236,7 +4236,7 @@
     </message>
     <message>
         <source>Seen as: %1, looks like a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرى كـ: %1، وتبدو سرًا</translation>
     </message>
 </context>
 <context>
@@ -4631,11 +4631,11 @@
     </message>
     <message>
         <source>Ran “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>شُغّل «%1»</translation>
     </message>
     <message>
         <source>Shortcut stopped (exit %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الاختصار (رمز الخروج %1).</translation>
     </message>
 </context>
 <context>
@@ -4890,23 +4890,23 @@
     </message>
     <message>
         <source>Get latest clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جلب أحدث قصاصة من %1</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1</translation>
     </message>
     <message>
         <source>Find a clip in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>العثور على قصاصة في %1</translation>
     </message>
     <message>
         <source>Copy a clip from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ قصاصة من %1</translation>
     </message>
     <message>
         <source>Add text to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نص إلى %1</translation>
     </message>
 </context>
 <context>
@@ -4917,7 +4917,7 @@
     </message>
     <message>
         <source>Image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة: %1</translation>
     </message>
 </context>
 <context>
@@ -5090,17 +5090,17 @@
     <message>
         <source>%1 × %2</source>
         <comment>image width, height</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 · text found</source>
         <comment>image size</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · عُثر على نص</translation>
     </message>
     <message>
         <source>%1 · %2</source>
         <comment>characters, lines</comment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -5916,68 +5916,68 @@
     </message>
     <message numerus="yes">
         <source>%Ln min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln دقيقة</numerusform>
+            <numerusform>منذ دقيقة</numerusform>
+            <numerusform>منذ دقيقتين</numerusform>
+            <numerusform>منذ %Ln دقائق</numerusform>
+            <numerusform>منذ %Ln دقيقة</numerusform>
+            <numerusform>منذ %Ln دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln hr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln ساعة</numerusform>
+            <numerusform>منذ ساعة</numerusform>
+            <numerusform>منذ ساعتين</numerusform>
+            <numerusform>منذ %Ln ساعات</numerusform>
+            <numerusform>منذ %Ln ساعة</numerusform>
+            <numerusform>منذ %Ln ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln day ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln يوم</numerusform>
+            <numerusform>منذ يوم</numerusform>
+            <numerusform>منذ يومين</numerusform>
+            <numerusform>منذ %Ln أيام</numerusform>
+            <numerusform>منذ %Ln يومًا</numerusform>
+            <numerusform>منذ %Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln wk ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln أسبوع</numerusform>
+            <numerusform>منذ أسبوع</numerusform>
+            <numerusform>منذ أسبوعين</numerusform>
+            <numerusform>منذ %Ln أسابيع</numerusform>
+            <numerusform>منذ %Ln أسبوعًا</numerusform>
+            <numerusform>منذ %Ln أسبوع</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln mo ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln شهر</numerusform>
+            <numerusform>منذ شهر</numerusform>
+            <numerusform>منذ شهرين</numerusform>
+            <numerusform>منذ %Ln أشهر</numerusform>
+            <numerusform>منذ %Ln شهرًا</numerusform>
+            <numerusform>منذ %Ln شهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln yr ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %Ln سنة</numerusform>
+            <numerusform>منذ سنة</numerusform>
+            <numerusform>منذ سنتين</numerusform>
+            <numerusform>منذ %Ln سنوات</numerusform>
+            <numerusform>منذ %Ln سنة</numerusform>
+            <numerusform>منذ %Ln سنة</numerusform>
         </translation>
     </message>
 </context>
@@ -6366,12 +6366,12 @@
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرسل: %1</translation>
     </message>
     <message>
         <source>%1 (header %2 is not set on this device)</source>
         <comment>result, missing header names</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (الترويسة %2 غير معيّنة على هذا الجهاز)</translation>
     </message>
 </context>
 <context>
