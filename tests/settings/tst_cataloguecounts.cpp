@@ -115,7 +115,7 @@ private Q_SLOTS:
 
         // Chinese has a single form, so the one form must carry the count and read for one and for many.
         QTest::newRow("zh_Hans: clear several") << "zh_Hans" << "clear" << 3 << 0 << 0 << "从“Work”中删除 3 个条目？";
-        QTest::newRow("zh_Hans: hours") << "zh_Hans" << "delete after" << 180 << 0 << 0 << "定时删除：3 小时";
+        QTest::newRow("zh_Hans: hours") << "zh_Hans" << "delete after" << 180 << 0 << 0 << "3 小时后删除";
         QTest::newRow("zh_Hans: script size") << "zh_Hans" << "script size" << 1 << 2 << 0 << "1 行，2 个字符";
         QTest::newRow("zh_Hans: AI apps") << "zh_Hans" << "AI apps" << 1 << 0 << 0 << "已开启。已连接 1 个 AI 应用";
         QTest::newRow("zh_Hans: import") << "zh_Hans" << "import" << 1 << 2 << 3
@@ -149,11 +149,11 @@ private Q_SLOTS:
         QTest::newRow("ur: clear one") << "ur" << "clear" << 1 << 0 << 0 << "“Work” سے 1 کلپ حذف کریں؟";
         QTest::newRow("ur: clear several") << "ur" << "clear" << 3 << 0 << 0 << "“Work” سے 3 کلپس حذف کریں؟";
         QTest::newRow("ur: zero is plural") << "ur" << "script size" << 0 << 1 << 0 << "0 سطریں، 1 حرف";
-        QTest::newRow("ur: hours") << "ur" << "delete after" << 120 << 0 << 0 << "اس کے بعد حذف کریں: 2 گھنٹے";
+        QTest::newRow("ur: hours") << "ur" << "delete after" << 120 << 0 << 0 << "2 گھنٹے بعد حذف کریں";
 
         QTest::newRow("hi: AI apps one") << "hi" << "AI apps" << 1 << 0 << 0 << "चालू। 1 AI ऐप जुड़ा है";
         QTest::newRow("hi: AI apps several") << "hi" << "AI apps" << 2 << 0 << 0 << "चालू। 2 AI ऐप जुड़े हैं";
-        QTest::newRow("hi: an hour") << "hi" << "delete after" << 60 << 0 << 0 << "इसके बाद मिटाएँ: 1 घंटा";
+        QTest::newRow("hi: an hour") << "hi" << "delete after" << 60 << 0 << 0 << "1 घंटा बाद मिटाएँ";
         QTest::newRow("hi: script size") << "hi" << "script size" << 3 << 1 << 0 << "3 पंक्तियाँ, 1 वर्ण";
         QTest::newRow("hi: import") << "hi" << "import" << 1 << 2 << 3
                                     << "आयात किए गए: 1 क्लिप (2 पहले से मौजूद) और 3 अन्य आइटम।";
