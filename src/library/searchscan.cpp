@@ -509,8 +509,10 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     if (!seq)
         return std::nullopt;
     plan.changeSeq = *seq;
-    StoreConnection::Statement bounds(connection,
-                                      "SELECT ifnull(min(rowid), 0), ifnull(max(rowid), -1) FROM clips");
+    // Each end on its own: the engine finds a lone min() or max() of the row number at once, but both in
+    // one query make it read through a whole index of the table.
+    StoreConnection::Statement bounds(connection, "SELECT ifnull((SELECT min(rowid) FROM clips), 0), "
+                                                  "ifnull((SELECT max(rowid) FROM clips), -1)");
     if (!bounds.next())
         return std::nullopt;
     plan.firstRow = bounds.integer(0);
