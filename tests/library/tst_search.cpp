@@ -485,7 +485,7 @@ private Q_SLOTS:
         QVERIFY(!result->cutShort);
         QList<QUuid> found;
         for (const SearchHit &hit : result->hits)
-            found << hit.id;
+            found << hit.id();
         QCOMPARE(found, expected);
     }
 
@@ -523,9 +523,9 @@ private Q_SLOTS:
         // The hits that were kept are real matches, in list order.
         QSet<QUuid> all;
         for (const SearchHit &hit : whole->hits)
-            all.insert(hit.id);
+            all.insert(hit.id());
         for (const SearchHit &hit : result->hits)
-            QVERIFY(all.contains(hit.id));
+            QVERIFY(all.contains(hit.id()));
         QVERIFY(std::is_sorted(result->hits.begin(), result->hits.end(), hitListedBefore));
     }
 };
