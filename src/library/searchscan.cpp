@@ -180,14 +180,10 @@ public:
     bool readRows(qint64 first, qint64 last, Hits &hits, const qint64 *only = nullptr,
                   qsizetype onlyCount = 0)
     {
-        if (!m_open)
+        StoreConnection::Statement *statement = prepared(m_range, " AND clips.rowid BETWEEN ? AND ?");
+        if (!statement)
             return false;
-        if (!m_range) {
-            m_range.emplace(m_connection, selectOfPass(m_pass, " AND clips.rowid BETWEEN ? AND ?"));
-            if (!m_range->bind(m_pass.descriptor.bindings))
-                return false;
-        }
-        StoreConnection::Statement &q = *m_range;
+        StoreConnection::Statement &q = *statement;
         q.rewind();
         if (!q.bindInt(int(m_pass.descriptor.bindings.size()) + 1, first) ||
             !q.bindInt(int(m_pass.descriptor.bindings.size()) + 2, last))
@@ -211,14 +207,10 @@ public:
     // The given rows (those of them that are still in the filter), one lookup each; as readRows.
     bool readListedRows(const qint64 *rows, qsizetype count, Hits &hits)
     {
-        if (!m_open)
+        StoreConnection::Statement *statement = prepared(m_listed, " AND clips.rowid = ?");
+        if (!statement)
             return false;
-        if (!m_listed) {
-            m_listed.emplace(m_connection, selectOfPass(m_pass, " AND clips.rowid = ?"));
-            if (!m_listed->bind(m_pass.descriptor.bindings))
-                return false;
-        }
-        StoreConnection::Statement &q = *m_listed;
+        StoreConnection::Statement &q = *statement;
         const int rowParameter = int(m_pass.descriptor.bindings.size()) + 1;
         for (qsizetype i = 0; i < count; ++i) {
             if (m_pass.flag->isCancelled())
@@ -240,6 +232,23 @@ public:
     }
 
 private:
+    // The pass's query narrowed by the condition, made on first use and kept in slot with the filter's
+    // values bound; nothing when it cannot be made.
+    StoreConnection::Statement *prepared(std::optional<StoreConnection::Statement> &slot,
+                                         const char *condition)
+    {
+        if (!m_open)
+            return nullptr;
+        if (!slot) {
+            slot.emplace(m_connection, selectOfPass(m_pass, condition));
+            if (!slot->bind(m_pass.descriptor.bindings)) {
+                slot.reset();
+                return nullptr;
+            }
+        }
+        return &*slot;
+    }
+
     const Pass &m_pass;
     StoreConnection m_connection;
     bool m_open = false;
