@@ -46,11 +46,9 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip, all but the text and the title.
-void fillOtherFields(const StoreConnection::Statement &q, ClipItem &clip)
+// Reads the matcher's fields of the current row into a clip, all but the four searched texts.
+void fillFlags(const StoreConnection::Statement &q, ClipItem &clip)
 {
-    clip.ocrText = q.text(5);
-    clip.sourceApp = q.text(6);
     clip.pinboardID = q.text(7);
     clip.isSensitive = q.integer(8) != 0;
     clip.language = q.text(9);
@@ -62,7 +60,9 @@ void fill(const StoreConnection::Statement &q, ClipItem &clip)
 {
     clip.text = q.text(3);
     clip.title = q.text(4);
-    fillOtherFields(q, clip);
+    clip.ocrText = q.text(5);
+    clip.sourceApp = q.text(6);
+    fillFlags(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
@@ -102,51 +102,35 @@ struct Pass
 
 using Hits = QList<SearchHit>;
 
-// The searched fields of the current row lower-cased and joined as the matcher joins them, when all four
-// are ASCII (most clips): then the texts need not be widened and folded one by one.
-bool foldAscii(const StoreConnection::Statement &q, QByteArray &folded)
+// The searched fields of the current row, when all four are ASCII (most clips): then the texts need not be
+// widened and folded one by one. The views last until the row's columns are read again in another form.
+bool asciiFields(const StoreConnection::Statement &q, QByteArrayView (&fields)[4])
 {
-    std::optional<QByteArrayView> parts[4];
-    qsizetype size = 3;
     for (int i = 0; i < 4; ++i) {
-        parts[i] = q.asciiText(3 + i);
-        if (!parts[i])
+        const auto field = q.asciiText(3 + i);
+        if (!field)
             return false;
-        size += parts[i]->size();
-    }
-    folded.resize(size);
-    char *at = folded.data();
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            *at++ = '\n';
-        // Eight bytes at a time: in each byte below 0x80, adding 0x3F sets bit 7 from 'A' on and adding
-        // 0x25 sets it from '[' on, so their difference marks the capitals.
-        const char *from = parts[i]->data();
-        qsizetype left = parts[i]->size();
-        for (; left >= 8; left -= 8, from += 8, at += 8) {
-            quint64 x;
-            std::memcpy(&x, from, 8);
-            const quint64 upper = ((x + 0x3F3F3F3F3F3F3F3FULL) & ~(x + 0x2525252525252525ULL)) &
-                0x8080808080808080ULL;
-            x |= upper >> 2;
-            std::memcpy(at, &x, 8);
-        }
-        for (; left > 0; --left, ++from)
-            *at++ = char(*from | ((unsigned char)(*from - 'A') < 26 ? 0x20 : 0));
+        fields[i] = *field;
     }
     return true;
 }
 
 // One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
 // record draws a random id. folded is room the caller keeps from row to row.
-bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, QByteArray &folded)
+bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, AsciiFoldedText &folded)
 {
-    if (!pass.fuzzy && pass.parsed->takesAscii() && foldAscii(q, folded)) {
-        // The texts are given folded; the other fields are read when the search looks at any (the
-        // record's own texts, and else its other fields, are left as they are, unread).
-        if (pass.parsed->readsOtherFields())
-            fillOtherFields(q, clip);
-        return pass.parsed->matchesAscii(clip, QByteArrayView(folded));
+    QByteArrayView fields[4];
+    if (!pass.fuzzy && pass.parsed->takesAscii() && asciiFields(q, fields)) {
+        // The texts are folded as the terms are looked for; the other fields are read when the search looks
+        // at any (the record's own text and title are left as they are, unread). Text of ASCII reads
+        // without the engine's conversion, which would move the bytes that fields points to.
+        if (pass.parsed->readsOtherFields()) {
+            clip.ocrText = q.text(5);
+            clip.sourceApp = q.text(6);
+            fillFlags(q, clip);
+        }
+        folded.reset(fields, 4);
+        return pass.parsed->matchesAscii(clip, folded);
     }
     fill(q, clip);
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
@@ -256,7 +240,7 @@ private:
     std::optional<StoreConnection::Statement> m_listed;
     // A copy of a blank record reused from row to row, since a new record draws a random id.
     ClipItem m_clip;
-    QByteArray m_folded;
+    AsciiFoldedText m_folded;
 };
 
 // The rows written past the index's mark (not indexed yet, so always candidates), ascending; read in the
@@ -380,7 +364,7 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     }
     Hits hits;
     ClipItem clip;
-    QByteArray folded;
+    AsciiFoldedText folded;
     qint64 read = 0;
     while (order.next()) {
         if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed))
