@@ -106,19 +106,27 @@ public:
     }
     void arm() { m_painted = false; }
     bool painted() const { return m_painted; }
+    // When the first paint with cards since arm() came, on the given clock (-1: not yet).
+    void timeWith(const QElapsedTimer *clock) { m_clock = clock; }
+    qint64 paintedAtNs() const { return m_paintedAtNs; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && m_list && watched == m_list->view()->viewport() &&
-            m_list->listModel()->rowCount() > 0)
+            m_list->listModel()->rowCount() > 0) {
+            if (!m_painted)
+                m_paintedAtNs = m_clock ? m_clock->nsecsElapsed() : -1;
             m_painted = true;
+        }
         return false;
     }
 
 private:
     PanelClipList *m_list = nullptr;
     bool m_painted = false;
+    const QElapsedTimer *m_clock = nullptr;
+    qint64 m_paintedAtNs = -1;
 };
 
 QByteArray smallPicture(int i)
@@ -271,16 +279,36 @@ void bench(int count)
             QCoreApplication::sendEvent(f.root()->searchField()->lineEdit(), &press);
             pump.forMs(100);
         }
+        // The first page of matching cards on screen: the first paint after the store first lists matches
+        // (the first page a search shows while it runs on, or its whole result).
+        qint64 firstMatchesNs = -1;
+        const QMetaObject::Connection firstPage = QObject::connect(
+            f.root()->store(), &LibraryStore::itemsChanged, f.root(), [&] {
+                if (firstMatchesNs < 0 && f.root()->store()->matchIDs()) {
+                    firstMatchesNs = lastKey.nsecsElapsed();
+                    watch.timeWith(&lastKey);
+                    watch.arm();
+                }
+            });
         const bool found = pump.until([&] { return ready && !f.root()->store()->searching(); });
         const double toResults = lastKey.nsecsElapsed() / 1e6;
+        if (firstMatchesNs >= 0)
+            pump.until([&] { return watch.painted(); });
+        QObject::disconnect(firstPage);
         meter.stopMs();
+        const double toFirstPage = firstMatchesNs >= 0 ? watch.paintedAtNs() / 1e6 : -1;
+        watch.timeWith(nullptr);
         out() << QString::asprintf(
             "  typing \"%s\": longest stall %.1f ms (target 16 ms), %d turns over 16 ms; last keystroke to "
-            "results %.1f ms%s (the store's search, with its 180 ms pause)\n",
-            qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults, found ? "" : " (never arrived)");
+            "results %.1f ms%s, to the first page of cards on screen %.1f ms (matches listed at %.1f ms) "
+            "(the store's search, with its 180 ms pause)\n",
+            qPrintable(typed), meter.longestMs(), meter.overFrame(), toResults,
+            found ? "" : " (never arrived)", toFirstPage, firstMatchesNs / 1e6);
         // The summary's search row: the wait beyond the store's pause after the last keystroke.
         row(QStringLiteral("last keystroke → results beyond the pause (panel)"), count,
-            found ? QString::asprintf("%.1f ms", toResults - LibraryStore::kSearchDelayMs)
+            found ? QString::asprintf("%.1f ms (first page of cards on screen %.1f ms)",
+                                      toResults - LibraryStore::kSearchDelayMs,
+                                      toFirstPage - LibraryStore::kSearchDelayMs)
                   : QStringLiteral("never arrived"),
             QStringLiteral("60 ms"));
         f.model()->setQuery(QString());

@@ -64,7 +64,7 @@ QList<QUuid> idsOf(const QList<SearchHit> &hits)
     QList<QUuid> ids;
     ids.reserve(hits.size());
     for (const SearchHit &hit : hits)
-        ids.append(hit.id);
+        ids.append(hit.id());
     return ids;
 }
 
@@ -887,7 +887,7 @@ void LibraryStore::startScan(quint64 generation, std::shared_ptr<CancelFlag> fla
                 if (ids) {
                     result.emplace();
                     for (const QUuid &id : *ids)
-                        result->hits.append(SearchHit{ListKey{}, id, {}});
+                        result->hits.append(SearchHit::ofId(id));
                 }
                 return std::make_pair(result, false);
             },
@@ -949,7 +949,7 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
         result.tolerant = scan->tolerant;
         result.cutShort = scan->cutShort;
         const bool allKeyed = std::all_of(scan->hits.begin(), scan->hits.end(),
-                                          [](const SearchHit &h) { return h.oddId.isEmpty(); });
+                                          [](const SearchHit &h) { return !h.oddId; });
         if (keyed && allKeyed)
             result.hits = scan->hits;
     }

@@ -497,16 +497,15 @@ bool ParsedSearch::readsOtherFields() const
     return pinned || sensitive || image || screenshot || !kinds.isEmpty() || !apps.isEmpty();
 }
 
-bool ParsedSearch::matchesAscii(const ClipItem &clip, QByteArrayView folded) const
+bool ParsedSearch::matchesAscii(const ClipItem &clip, AsciiFoldedText &folded) const
 {
     if (!matchesFields(clip))
         return false;
-    // A term that folds to nothing is found in every text, as contains() finds it.
     if (m_anyTermNonAscii)
         return false;
+    // A term that folds to nothing is found in every text, as contains() finds it.
     for (const QByteArray &term : m_asciiTerms) {
-        if (!term.isEmpty() &&
-            !memmem(folded.data(), size_t(folded.size()), term.constData(), size_t(term.size())))
+        if (!folded.contains(term))
             return false;
     }
     return true;

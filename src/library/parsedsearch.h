@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/asciifoldedtext.h"
 #include "library/searchregex.h"
 #include "model/clipitem.h"
 
@@ -44,9 +45,9 @@ struct ParsedSearch
     // still the terms that parse() read.
     bool takesAscii() const;
     // The answer of matches(clip, false) for a clip whose text, title, OCR text and app name are ASCII,
-    // given those four lower-cased and joined by line breaks, in that order, as folded; clip gives the
-    // other fields (its text and title are not read). Saves a scan widening and folding every text.
-    bool matchesAscii(const ClipItem &clip, QByteArrayView folded) const;
+    // given those four, in that order, as folded; clip gives the other fields (its text and title are not
+    // read). Saves a scan widening and folding every text.
+    bool matchesAscii(const ClipItem &clip, AsciiFoldedText &folded) const;
     // Whether matching reads any field of a clip beyond its texts (flags, kind, app).
     bool readsOtherFields() const;
 

@@ -33,6 +33,8 @@ constexpr qsizetype kFewCandidates = 2'000;
 constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 // Reading the index for a span of rows is quicker than reading the rows: its spans are longer.
 constexpr qint64 kMinIndexSpanRows = 10'000;
+// A pass's threads take its rows in this many pieces each.
+constexpr qsizetype kPiecesPerThread = 4;
 
 // What the matcher reads, and the keys of the list order.
 const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
@@ -44,11 +46,9 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip, all but the text and the title.
-void fillOtherFields(const StoreConnection::Statement &q, ClipItem &clip)
+// Reads the matcher's fields of the current row into a clip, all but the four searched texts.
+void fillFlags(const StoreConnection::Statement &q, ClipItem &clip)
 {
-    clip.ocrText = q.text(5);
-    clip.sourceApp = q.text(6);
     clip.pinboardID = q.text(7);
     clip.isSensitive = q.integer(8) != 0;
     clip.language = q.text(9);
@@ -60,32 +60,27 @@ void fill(const StoreConnection::Statement &q, ClipItem &clip)
 {
     clip.text = q.text(3);
     clip.title = q.text(4);
-    fillOtherFields(q, clip);
+    clip.ocrText = q.text(5);
+    clip.sourceApp = q.text(6);
+    fillFlags(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
 {
     const QByteArrayView idText = q.utf8(2);
-    SearchHit hit;
     const qint64 row = q.integer(0);
     const qint64 lastUsedAt = q.integer(1);
-    if (const auto key = ListKey::make(lastUsedAt, idText, row)) {
-        hit.key = *key;
-        hit.id = key->id();
-    } else {
-        hit.key = ListKey{lastUsedAt, 0, 0, row};
-        hit.oddId = idText.toByteArray();
-        hit.id = QUuid::fromString(QString::fromUtf8(hit.oddId));
-        // An empty text still sorts by its bytes; it must not look like a standard id.
-        hit.oddId.prepend('\0');
-    }
-    return hit;
+    if (const auto key = ListKey::make(lastUsedAt, idText, row))
+        return {*key, {}};
+    auto odd = new SearchHitOddId;
+    odd->text = idText.toByteArray();
+    return {ListKey{lastUsedAt, 0, 0, row}, QExplicitlySharedDataPointer<const SearchHitOddId>(odd)};
 }
 
 QByteArray idBytes(const SearchHit &hit)
 {
-    if (!hit.oddId.isEmpty())
-        return hit.oddId.mid(1);
+    if (hit.oddId)
+        return hit.oddId->text;
     return uuidText(hit.key.id()).toLatin1();
 }
 
@@ -107,51 +102,35 @@ struct Pass
 
 using Hits = QList<SearchHit>;
 
-// The searched fields of the current row lower-cased and joined as the matcher joins them, when all four
-// are ASCII (most clips): then the texts need not be widened and folded one by one.
-bool foldAscii(const StoreConnection::Statement &q, QByteArray &folded)
+// The searched fields of the current row, when all four are ASCII (most clips): then the texts need not be
+// widened and folded one by one. The views last until the row's columns are read again in another form.
+bool asciiFields(const StoreConnection::Statement &q, QByteArrayView (&fields)[4])
 {
-    std::optional<QByteArrayView> parts[4];
-    qsizetype size = 3;
     for (int i = 0; i < 4; ++i) {
-        parts[i] = q.asciiText(3 + i);
-        if (!parts[i])
+        const auto field = q.asciiText(3 + i);
+        if (!field)
             return false;
-        size += parts[i]->size();
-    }
-    folded.resize(size);
-    char *at = folded.data();
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            *at++ = '\n';
-        // Eight bytes at a time: in each byte below 0x80, adding 0x3F sets bit 7 from 'A' on and adding
-        // 0x25 sets it from '[' on, so their difference marks the capitals.
-        const char *from = parts[i]->data();
-        qsizetype left = parts[i]->size();
-        for (; left >= 8; left -= 8, from += 8, at += 8) {
-            quint64 x;
-            std::memcpy(&x, from, 8);
-            const quint64 upper = ((x + 0x3F3F3F3F3F3F3F3FULL) & ~(x + 0x2525252525252525ULL)) &
-                0x8080808080808080ULL;
-            x |= upper >> 2;
-            std::memcpy(at, &x, 8);
-        }
-        for (; left > 0; --left, ++from)
-            *at++ = char(*from | ((unsigned char)(*from - 'A') < 26 ? 0x20 : 0));
+        fields[i] = *field;
     }
     return true;
 }
 
 // One clip from the current row when the search takes it; a copy of a blank record is reused, since a new
 // record draws a random id. folded is room the caller keeps from row to row.
-bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, QByteArray &folded)
+bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip, AsciiFoldedText &folded)
 {
-    if (!pass.fuzzy && pass.parsed->takesAscii() && foldAscii(q, folded)) {
-        // The texts are given folded; the other fields are read when the search looks at any (the
-        // record's own texts, and else its other fields, are left as they are, unread).
-        if (pass.parsed->readsOtherFields())
-            fillOtherFields(q, clip);
-        return pass.parsed->matchesAscii(clip, QByteArrayView(folded));
+    QByteArrayView fields[4];
+    if (!pass.fuzzy && pass.parsed->takesAscii() && asciiFields(q, fields)) {
+        // The texts are folded as the terms are looked for; the other fields are read when the search looks
+        // at any (the record's own text and title are left as they are, unread). Text of ASCII reads
+        // without the engine's conversion, which would move the bytes that fields points to.
+        if (pass.parsed->readsOtherFields()) {
+            clip.ocrText = q.text(5);
+            clip.sourceApp = q.text(6);
+            fillFlags(q, clip);
+        }
+        folded.reset(fields, 4);
+        return pass.parsed->matchesAscii(clip, folded);
     }
     fill(q, clip);
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
@@ -167,69 +146,102 @@ QByteArray selectOfPass(const Pass &pass, const char *condition)
         .append(condition);
 }
 
-// Every clip of the filter in a run of rows (both ends included), read with one cursor so that no row
-// can be passed over; only those of the ascending list only, when it is given.
-std::optional<Hits> scanRows(const Pass &pass, qint64 first, qint64 last, const qint64 *only = nullptr,
-                             qsizetype onlyCount = 0)
+// Reads the matcher's fields of a pass's rows on one connection, in one snapshot, for as many runs of rows
+// as it is given; used on the thread that made it.
+class PassReader
 {
-    StoreConnection connection(pass.path);
-    if (!connection.begin())
-        return std::nullopt;
-    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid BETWEEN ? AND ?"));
-    if (!q.bind(pass.descriptor.bindings) || !q.bindInt(int(pass.descriptor.bindings.size()) + 1, first) ||
-        !q.bindInt(int(pass.descriptor.bindings.size()) + 2, last))
-        return std::nullopt;
-    Hits hits;
-    ClipItem clip;
-    QByteArray folded;
-    bool failed = false;
-    while (q.next(&failed)) {
-        if (pass.flag->isCancelled())
-            return std::nullopt;
-        if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
-            continue;
-        if (takes(pass, q, clip, folded))
-            hits.append(hitOf(q));
-        // The scan's time is spent: what was found stands, and the rest would count as no match anyway.
-        if (pass.budget->ranOut())
-            return hits;
+public:
+    explicit PassReader(const Pass &pass)
+        : m_pass(pass)
+        , m_connection(pass.path)
+    {
+        m_open = m_connection.begin();
     }
-    if (failed)
-        return std::nullopt;
-    return hits;
-}
 
-// The given rows (those of them that are still in the filter), one lookup each.
-std::optional<Hits> scanListedRows(const Pass &pass, const qint64 *rows, qsizetype count)
-{
-    StoreConnection connection(pass.path);
-    if (!connection.begin())
-        return std::nullopt;
-    StoreConnection::Statement q(connection, selectOfPass(pass, " AND clips.rowid = ?"));
-    const int rowParameter = int(pass.descriptor.bindings.size()) + 1;
-    if (!q.bind(pass.descriptor.bindings))
-        return std::nullopt;
-    Hits hits;
-    ClipItem clip;
-    QByteArray folded;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (pass.flag->isCancelled())
-            return std::nullopt;
+    // Every clip of the filter in a run of rows (both ends included), read with one cursor so that no
+    // row can be passed over; only those of the ascending list only, when it is given. The hits are
+    // appended to hits; false when cancelled or failed.
+    bool readRows(qint64 first, qint64 last, Hits &hits, const qint64 *only = nullptr,
+                  qsizetype onlyCount = 0)
+    {
+        StoreConnection::Statement *statement = prepared(m_range, " AND clips.rowid BETWEEN ? AND ?");
+        if (!statement)
+            return false;
+        StoreConnection::Statement &q = *statement;
         q.rewind();
-        if (!q.bindInt(rowParameter, rows[i]))
-            return std::nullopt;
+        if (!q.bindInt(int(m_pass.descriptor.bindings.size()) + 1, first) ||
+            !q.bindInt(int(m_pass.descriptor.bindings.size()) + 2, last))
+            return false;
         bool failed = false;
-        if (q.next(&failed)) {
-            if (takes(pass, q, clip, folded))
+        while (q.next(&failed)) {
+            if (m_pass.flag->isCancelled())
+                return false;
+            if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
+                continue;
+            if (takes(m_pass, q, m_clip, m_folded))
                 hits.append(hitOf(q));
-        } else if (failed) {
-            return std::nullopt;
+            // The scan's time is spent: what was found stands, and the rest would count as no match
+            // anyway.
+            if (m_pass.budget->ranOut())
+                return true;
         }
-        if (pass.budget->ranOut())
-            return hits;
+        return !failed;
     }
-    return hits;
-}
+
+    // The given rows (those of them that are still in the filter), one lookup each; as readRows.
+    bool readListedRows(const qint64 *rows, qsizetype count, Hits &hits)
+    {
+        StoreConnection::Statement *statement = prepared(m_listed, " AND clips.rowid = ?");
+        if (!statement)
+            return false;
+        StoreConnection::Statement &q = *statement;
+        const int rowParameter = int(m_pass.descriptor.bindings.size()) + 1;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (m_pass.flag->isCancelled())
+                return false;
+            q.rewind();
+            if (!q.bindInt(rowParameter, rows[i]))
+                return false;
+            bool failed = false;
+            if (q.next(&failed)) {
+                if (takes(m_pass, q, m_clip, m_folded))
+                    hits.append(hitOf(q));
+            } else if (failed) {
+                return false;
+            }
+            if (m_pass.budget->ranOut())
+                return true;
+        }
+        return true;
+    }
+
+private:
+    // The pass's query narrowed by the condition, made on first use and kept in slot with the filter's
+    // values bound; nothing when it cannot be made.
+    StoreConnection::Statement *prepared(std::optional<StoreConnection::Statement> &slot,
+                                         const char *condition)
+    {
+        if (!m_open)
+            return nullptr;
+        if (!slot) {
+            slot.emplace(m_connection, selectOfPass(m_pass, condition));
+            if (!slot->bind(m_pass.descriptor.bindings)) {
+                slot.reset();
+                return nullptr;
+            }
+        }
+        return &*slot;
+    }
+
+    const Pass &m_pass;
+    StoreConnection m_connection;
+    bool m_open = false;
+    std::optional<StoreConnection::Statement> m_range;
+    std::optional<StoreConnection::Statement> m_listed;
+    // A copy of a blank record reused from row to row, since a new record draws a random id.
+    ClipItem m_clip;
+    AsciiFoldedText m_folded;
+};
 
 // The rows written past the index's mark (not indexed yet, so always candidates), ascending; read in the
 // connection's snapshot. Nothing when the index cannot be used: it failed (then it is checked again), or
@@ -352,7 +364,7 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
     }
     Hits hits;
     ClipItem clip;
-    QByteArray folded;
+    AsciiFoldedText folded;
     qint64 read = 0;
     while (order.next()) {
         if (pass.flag->isCancelled() || stop.load(std::memory_order_relaxed))
@@ -509,8 +521,11 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     if (!seq)
         return std::nullopt;
     plan.changeSeq = *seq;
+    // Each end on its own: the engine finds a lone min() or max() of the row number at once, but both in
+    // one query make it read through a whole index of the table.
     StoreConnection::Statement bounds(connection,
-                                      "SELECT ifnull(min(rowid), 0), ifnull(max(rowid), -1) FROM clips");
+                                      "SELECT ifnull((SELECT min(rowid) FROM clips), 0), "
+                                      "ifnull((SELECT max(rowid) FROM clips), -1)");
     if (!bounds.next())
         return std::nullopt;
     plan.firstRow = bounds.integer(0);
@@ -523,11 +538,66 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     return plan;
 }
 
-// A part's hits in list order.
-std::optional<Hits> sortedHits(std::optional<Hits> hits)
+// A run of a pass's rows that one of its threads reads at a time: every row from first to last, or only
+// the count candidates from listed on.
+struct Piece
 {
-    if (hits)
-        std::sort(hits->begin(), hits->end(), hitListedBefore);
+    qint64 first = 0;
+    qint64 last = -1;
+    const qint64 *listed = nullptr;
+    qsizetype count = 0;
+};
+
+// The pieces a pass is cut into for the given number of threads. A thread that the busy machine holds back
+// must not hold up the end of the pass: with several pieces a thread, the others take over what it has
+// not begun.
+std::vector<Piece> piecesOf(const Plan &plan, qsizetype threads)
+{
+    const qsizetype wanted = threads > 1 ? threads * kPiecesPerThread : 1;
+    std::vector<Piece> pieces;
+    if (plan.candidates) {
+        const std::vector<qint64> &rows = *plan.candidates;
+        const qsizetype total = qsizetype(rows.size());
+        const qsizetype step = std::max<qsizetype>(1, (total + wanted - 1) / wanted);
+        for (qsizetype from = 0; from < total; from += step) {
+            const qsizetype count = std::min(step, total - from);
+            const qint64 *listed = rows.data() + from;
+            pieces.push_back({listed[0], listed[count - 1], listed, count});
+        }
+    } else if (plan.lastRow >= plan.firstRow) {
+        const qint64 total = plan.lastRow - plan.firstRow + 1;
+        const qint64 step = std::max<qint64>(1, (total + wanted - 1) / wanted);
+        for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step)
+            pieces.push_back({from, std::min(plan.lastRow, from + step - 1), nullptr, 0});
+    }
+    return pieces;
+}
+
+// One thread of a pass: takes the next piece not yet taken until none is left, and gives its hits in list
+// order.
+std::optional<Hits> readPieces(const Pass &pass, const std::vector<Piece> &pieces,
+                               std::atomic<std::size_t> &next)
+{
+    PassReader reader(pass);
+    Hits hits;
+    for (std::size_t i = next++; i < pieces.size(); i = next++) {
+        const Piece &piece = pieces[i];
+        bool read;
+        if (!piece.listed) {
+            read = reader.readRows(piece.first, piece.last, hits);
+        } else if (piece.count * 2 > piece.last - piece.first + 1) {
+            // Where the candidates are most of their rows, reading on along the rows costs less than
+            // looking each of them up.
+            read = reader.readRows(piece.first, piece.last, hits, piece.listed, piece.count);
+        } else {
+            read = reader.readListedRows(piece.listed, piece.count, hits);
+        }
+        if (!read)
+            return std::nullopt;
+        if (pass.budget->ranOut())
+            break;
+    }
+    std::sort(hits.begin(), hits.end(), hitListedBefore);
     return hits;
 }
 
@@ -536,32 +606,16 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
     QThreadPool *pool = g_spanPool();
     pool->setMaxThreadCount(kMaxSpans + 1);
 
+    const qint64 total = plan.candidates ? qint64(plan.candidates->size())
+                                         : std::max<qint64>(0, plan.lastRow - plan.firstRow + 1);
+    const qsizetype threads = std::clamp<qsizetype>(qsizetype(total / pass.spanRows), 1, kMaxSpans);
+    const std::vector<Piece> pieces = piecesOf(plan, threads);
+    std::atomic<std::size_t> next{0};
     QList<QFuture<std::optional<Hits>>> parts;
-    if (plan.candidates) {
-        const std::vector<qint64> &rows = *plan.candidates;
-        const qsizetype total = qsizetype(rows.size());
-        const qsizetype chunks = std::clamp<qsizetype>(total / pass.spanRows, 1, kMaxSpans);
-        const qsizetype step = (total + chunks - 1) / std::max<qsizetype>(1, chunks);
-        for (qsizetype from = 0; from < total; from += step) {
-            const qsizetype count = std::min(step, total - from);
-            const qint64 *listed = rows.data() + from;
-            // Where the candidates are most of their rows, reading on along the rows costs less than
-            // looking each of them up.
-            const bool dense = count * 2 > listed[count - 1] - listed[0] + 1;
-            parts << QtConcurrent::run(pool, [&pass, listed, count, dense] {
-                return sortedHits(dense ? scanRows(pass, listed[0], listed[count - 1], listed, count)
-                                        : scanListedRows(pass, listed, count));
-            });
-        }
-    } else if (plan.lastRow >= plan.firstRow) {
-        const qint64 total = plan.lastRow - plan.firstRow + 1;
-        const qint64 spans = std::clamp<qint64>(total / pass.spanRows, 1, kMaxSpans);
-        const qint64 step = (total + spans - 1) / spans;
-        for (qint64 from = plan.firstRow; from <= plan.lastRow; from += step) {
-            const qint64 to = std::min(plan.lastRow, from + step - 1);
+    if (!pieces.empty()) {
+        for (qsizetype k = 0; k < std::min<qsizetype>(threads, qsizetype(pieces.size())); ++k)
             parts << QtConcurrent::run(pool,
-                                       [&pass, from, to] { return sortedHits(scanRows(pass, from, to)); });
-        }
+                                       [&pass, &pieces, &next] { return readPieces(pass, pieces, next); });
     }
 
     Hits hits;
@@ -602,7 +656,7 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
 
 bool hitListedBefore(const SearchHit &a, const SearchHit &b)
 {
-    if (a.oddId.isEmpty() && b.oddId.isEmpty())
+    if (!a.oddId && !b.oddId)
         return listedBefore(a.key, b.key);
     if (a.key.lastUsedAt != b.key.lastUsedAt)
         return a.key.lastUsedAt > b.key.lastUsedAt;
@@ -700,7 +754,7 @@ std::optional<QList<QUuid>> scanMatches(const std::shared_ptr<ModelStore> &store
     QList<QUuid> ids;
     ids.reserve(result->hits.size());
     for (const SearchHit &hit : result->hits)
-        ids.append(hit.id);
+        ids.append(hit.id());
     return ids;
 }
 
@@ -719,10 +773,12 @@ std::optional<QList<SearchHit>> matchRows(const std::shared_ptr<ModelStore> &sto
     std::vector<qint64> sorted(rows.begin(), rows.end());
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    auto hits = scanListedRows(pass, sorted.data(), qsizetype(sorted.size()));
+    PassReader reader(pass);
+    Hits hits;
     // Rows left unmatched cannot be told from rows that left the result.
-    if (!hits || flag.isCancelled() || budget.ranOut())
+    if (!reader.readListedRows(sorted.data(), qsizetype(sorted.size()), hits) || flag.isCancelled() ||
+        budget.ranOut())
         return std::nullopt;
-    std::sort(hits->begin(), hits->end(), hitListedBefore);
+    std::sort(hits.begin(), hits.end(), hitListedBefore);
     return hits;
 }

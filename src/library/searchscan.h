@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSharedData>
 #include <QUuid>
 
 #include <functional>
@@ -21,13 +22,24 @@ class ModelStore;
 bool searchScanStep(const ClipItem &clip, const CancelFlag &flag, const ParsedSearch &parsed,
                     QList<QUuid> &matches, bool fuzzy);
 
-// One clip a scan found, with where it stands in the list.
+// The stored id text of a row whose id is not in the standard form.
+struct SearchHitOddId : QSharedData
+{
+    QByteArray text;
+};
+
+// One clip a scan found, with where it stands in the list. Kept by the thousand for a common term, so it
+// holds the id once, in its key, as 128 bits.
 struct SearchHit
 {
     ListKey key;
-    QUuid id;
-    // The stored id text when it is not in the standard form (then key holds no id and the text orders).
-    QByteArray oddId;
+    // Set only when the stored id is not in the standard form: then key holds no id and the text orders.
+    QExplicitlySharedDataPointer<const SearchHitOddId> oddId;
+
+    // A hit known only by its clip's id (key holds that id and nothing else of its place).
+    static SearchHit ofId(const QUuid &id) { return {ListKey::of(0, id, 0), {}}; }
+
+    QUuid id() const { return oddId ? QUuid::fromString(QString::fromUtf8(oddId->text)) : key.id(); }
 };
 
 // SearchHit a is listed before b, exactly as the store orders the rows.

@@ -273,6 +273,76 @@ private Q_SLOTS:
         QCOMPARE(p.matches(clipWith(text), true), fuzzy);
     }
 
+    // The scan's matching of ASCII clips, which folds only as far as it must look: a term is found
+    // wherever it lies, across the stretches folded at a time and across the breaks between fields, and
+    // nothing is found in what a longer clip before it left in the room.
+    void asciiMatchingAgreesWithThePlainMatcher_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<bool>("expected");
+        const QString pad(250, QLatin1Char('x'));
+        QTest::newRow("at the start") << "Budget"
+                                      << "BUDGET"
+                                      << ""
+                                      << "" << true;
+        QTest::newRow("across the first stretch") << "budget" << pad + QStringLiteral("xxxBudGet") << ""
+                                                  << "" << true;
+        QTest::newRow("across the second stretch")
+            << "budget" << pad + pad + QStringLiteral("........budget") << ""
+            << "" << true;
+        QTest::newRow("the very end") << "end" << pad + pad + pad + QStringLiteral("END") << ""
+                                      << "" << true;
+        QTest::newRow("in the app") << "mail" << pad + pad << ""
+                                    << "Mail" << true;
+        QTest::newRow("across text and title") << "beta\ngamma" << pad + QStringLiteral("beta") << "Gamma"
+                                               << "" << true;
+        QTest::newRow("across the empty title and OCR text") << "beta\n\n\nmail"
+                                                             << "beta"
+                                                             << ""
+                                                             << "Mail" << true;
+        QTest::newRow("one term missing") << "budget review" << pad + QStringLiteral("budget") << ""
+                                          << "" << false;
+        QTest::newRow("only in the clip before") << "leftover"
+                                                 << "short"
+                                                 << ""
+                                                 << "" << false;
+        QTest::newRow("cut by a break") << "betagamma"
+                                        << "beta"
+                                        << "gamma"
+                                        << "" << false;
+        QTest::newRow("with a flag") << "from:mail budget" << pad + QStringLiteral("budget") << ""
+                                     << "Mail" << true;
+    }
+    void asciiMatchingAgreesWithThePlainMatcher()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, app);
+        QFETCH(bool, expected);
+        const ParsedSearch p = ParsedSearch::parse(query);
+        QVERIFY(p.takesAscii());
+        ClipItem clip = clipWith(text);
+        clip.title = title;
+        clip.sourceApp = app;
+        QCOMPARE(p.matches(clip, false), expected);
+
+        AsciiFoldedText folded;
+        // A longer clip first, read to its end, whose folded bytes stay in the room.
+        const QByteArray before = QByteArray(1'000, 'y') + " leftover budget review mail gamma";
+        const QByteArrayView longer[4] = {before, {}, {}, {}};
+        folded.reset(longer, 4);
+        QVERIFY(!folded.contains("absent"));
+
+        const QByteArray bytes[4] = {text.toLatin1(), title.toLatin1(), QByteArray(), app.toLatin1()};
+        const QByteArrayView fields[4] = {bytes[0], bytes[1], bytes[2], bytes[3]};
+        folded.reset(fields, 4);
+        QCOMPARE(p.matchesAscii(clip, folded), expected);
+    }
+
     void fuzzyWindows()
     {
         const ParsedSearch distance = ParsedSearch::parse(QStringLiteral("recieve"));
@@ -485,7 +555,7 @@ private Q_SLOTS:
         QVERIFY(!result->cutShort);
         QList<QUuid> found;
         for (const SearchHit &hit : result->hits)
-            found << hit.id;
+            found << hit.id();
         QCOMPARE(found, expected);
     }
 
@@ -523,9 +593,9 @@ private Q_SLOTS:
         // The hits that were kept are real matches, in list order.
         QSet<QUuid> all;
         for (const SearchHit &hit : whole->hits)
-            all.insert(hit.id);
+            all.insert(hit.id());
         for (const SearchHit &hit : result->hits)
-            QVERIFY(all.contains(hit.id));
+            QVERIFY(all.contains(hit.id()));
         QVERIFY(std::is_sorted(result->hits.begin(), result->hits.end(), hitListedBefore));
     }
 };

@@ -133,7 +133,7 @@ QList<QUuid> idsOf(const SearchScanResult &result)
 {
     QList<QUuid> ids;
     for (const SearchHit &hit : result.hits)
-        ids << hit.id;
+        ids << hit.id();
     return ids;
 }
 
@@ -199,6 +199,14 @@ private Q_SLOTS:
         });
         s.seed.add(QStringLiteral("cafe"), tied, [](ClipItem &c) { c.isSensitive = true; });
         QVERIFY(s.seed.save());
+        // Ids stored in other forms than the standard one (written by other versions or by hand), among
+        // clips of equal dates: they order by their text, which the scan keeps beside the hit.
+        onRawConnection(s.seed.store->path(), [](QSqlQuery &q) {
+            QVERIFY(q.exec(
+                QStringLiteral("UPDATE clips SET id = lower(id) WHERE rowid % 37 = 0 OR text = 'cafe'")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE clips SET id = '{' || id || '}' WHERE rowid % 53 = 0")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE clips SET id = '' WHERE rowid = 5")));
+        });
         QVERIFY(s.indexReady());
 
         QRandomGenerator rng(11);
