@@ -134,9 +134,6 @@ qsizetype blobSize(const std::optional<QByteArray> &blob)
     return blob ? blob->size() : -1;
 }
 
-// At each rest of the user the kept pictures shrink to what the windows show.
-[[maybe_unused]] const bool kFollowsRests = (MemoryTrim::addRelease([] { keepOnlyShown(); }), true);
-
 bool &layersKept()
 {
     static bool kept = true;
@@ -155,6 +152,20 @@ LruCache<QString, LaidOut> &textCache()
     static LruCache<QString, LaidOut> cache(500, 600'000);
     return cache;
 }
+
+// The pieces a cell is drawn from: shadows, borders, layers, scaled pictures and laid-out texts.
+void emptyPieceCaches()
+{
+    layerCache().clear();
+    shadowCache().clear();
+    borderCache().clear();
+    scaledCache().clear();
+    textCache().clear();
+    elidedCache().clear();
+}
+
+// At each rest of the user the kept pictures shrink to what the windows show.
+[[maybe_unused]] const bool kFollowsRests = (MemoryTrim::addRelease([] { keepOnlyShown(); }), true);
 
 // QFont::key() spells the whole description out at each call; the caches below name fonts by it often.
 const QString &fontKey(const QFont &font)
@@ -741,12 +752,7 @@ void keepOnlyShown()
     }
     cellCache().removeIf([&](const QByteArray &key, const KeptCell &) { return !kept.contains(key); });
     // Everything else is made again from the clips when a cell is next drawn anew.
-    layerCache().clear();
-    shadowCache().clear();
-    borderCache().clear();
-    scaledCache().clear();
-    textCache().clear();
-    elidedCache().clear();
+    emptyPieceCaches();
 }
 
 qint64 keptCellBytes()
@@ -886,12 +892,7 @@ qreal lineHeight(const QFont &font)
 void emptyCaches()
 {
     symbolCache().clear();
-    shadowCache().clear();
-    scaledCache().clear();
-    textCache().clear();
-    borderCache().clear();
-    elidedCache().clear();
-    layerCache().clear();
+    emptyPieceCaches();
     cellCache().clear();
 }
 
