@@ -687,24 +687,24 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     QByteArray fullKey = pictureKey(painter, bounds, key);
     fullKey.append(clip.id.toRfc4122());
     QWidget *widget = shownOn(painter);
+    const auto markShown = [widget](KeptCell &cell) {
+        if (widget) {
+            cell.shownOn = widget;
+            cell.shownAt = ++showings();
+        }
+    };
     if (KeptCell *hit = cellCache().find(fullKey)) {
         KeptCell &kept = *hit;
         if (blobSize(clip.richData) == kept.richSize && blobSize(clip.imageData) == kept.imageSize &&
             blobSize(clip.thumbData) == kept.thumbSize && kept.record.sameSmallFieldsAs(clip) &&
             kept.record.sameBookkeepingAs(clip)) {
-            if (widget) {
-                kept.shownOn = widget;
-                kept.shownAt = ++showings();
-            }
+            markShown(kept);
             blitWhole(painter, bounds.topLeft(), kept.picture);
             return;
         }
     }
     KeptCell kept;
-    if (widget) {
-        kept.shownOn = widget;
-        kept.shownAt = ++showings();
-    }
+    markShown(kept);
     kept.picture = pictureOf(painter, bounds, paint, true);
     kept.record = clip;
     // The cell's picture stands for them; a kept copy would only hold their memory.
