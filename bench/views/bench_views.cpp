@@ -24,6 +24,7 @@
 #include "views/cliplistmodel.h"
 #include "views/cliprow.h"
 #include "views/previewdecoding.h"
+#include "views/viewpaint.h"
 
 #include "../support/busymeter.h"
 #include "../support/procstatus.h"
@@ -236,6 +237,32 @@ ScrollFigures scrollThrough(QAbstractItemView *view, int rows)
     return figures;
 }
 
+// What a rest of the user costs the next scroll: a page's worth of steps down from where the view stands,
+// with the cells drawn ahead kept, against the same steps once the kept pictures were let go of but the shown
+// ones. The longest step of each, in milliseconds.
+std::pair<double, double> stepsAfterRest(QAbstractItemView *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    const int start = bar->value();
+    const int frame = std::max(1, view->viewport()->height() / 6);
+    const auto steps = [&] {
+        double longest = 0;
+        for (int i = 1; i <= 6; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bar->setValue(start + i * frame);
+            QCoreApplication::processEvents();
+            longest = std::max(longest, t.nsecsElapsed() / 1e6);
+        }
+        bar->setValue(start);
+        drain(1500);
+        return longest;
+    };
+    const double kept = steps();
+    ViewPaint::keepOnlyShown();
+    return {kept, steps()};
+}
+
 void report(const char *what, double value, double target, const char *unit)
 {
     out << QString::asprintf("  %-58s %9.1f %s  (target %.0f %s: %s)\n", what, value, unit, target, unit,
@@ -330,6 +357,9 @@ void runCase(const std::shared_ptr<ModelStore> &store, ClipService *service, Hos
                              figures.stepsOverFrame, figures.steps, figures.cpuSeconds);
     report(figure("longest stall while pictures arrive").constData(), figures.longestArrivalStallMs, 16,
            "ms");
+    const auto [kept, rested] = stepsAfterRest(view.get());
+    out << QString::asprintf("    (a page of steps down: longest %.1f ms with the cells kept, %.1f ms after a rest)\n",
+                             kept, rested);
     if (!shots.isEmpty()) {
         view->verticalScrollBar()->setValue(0);
         drain(1500);

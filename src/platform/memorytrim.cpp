@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kDelayMs = 5000;
@@ -21,6 +23,12 @@ constexpr int kArenas = 8;
 constexpr int kOwnMappingBytes = 128 * 1024;
 // Free memory at the top of a pool beyond this goes back at once.
 constexpr int kTrimBytes = 1024 * 1024;
+
+std::vector<std::function<void()>> &releases()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
 
 QTimer *timer()
 {
@@ -89,6 +97,11 @@ void followInput(QCoreApplication *app)
         app->installEventFilter(new InputWatch(app));
 }
 
+void addRelease(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
+
 bool pending()
 {
     QTimer *t = QCoreApplication::instance() ? timer() : nullptr;
@@ -97,6 +110,8 @@ bool pending()
 
 void now()
 {
+    for (const std::function<void()> &release : releases())
+        release();
     malloc_trim(0);
 }
 

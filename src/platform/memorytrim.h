@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
 
 // Hands memory that the program freed back to the system. The allocator keeps freed memory for reuse, one
@@ -18,9 +20,12 @@ void requestSoon();
 // Requests a trim after each key press, click or wheel turn that app receives: once the user pauses, the
 // memory that the work they set going freed goes back.
 void followInput(QCoreApplication *app);
+// Calls release on the main thread at every trim, before the memory goes back: what is kept for the work
+// of the moment (pictures of what was scrolled past, laid-out texts) can let go of what is no longer shown.
+void addRelease(std::function<void()> release);
 // Whether a trim waits for its moment.
 bool pending();
-// Trims at once.
+// Releases and trims at once.
 void now();
 
 } // namespace MemoryTrim

@@ -45,6 +45,37 @@ public:
         return (*found)->value;
     }
 
+    // The entry in place, now the most recently used; null on a miss. Valid until the cache next changes.
+    Value *find(const Key &key)
+    {
+        const auto found = m_index.constFind(key);
+        if (found == m_index.constEnd())
+            return nullptr;
+        m_entries.splice(m_entries.begin(), m_entries, *found);
+        return &(*found)->value;
+    }
+
+    // Calls visit(key, value, cost) for each entry, the most recently used first.
+    template<typename Visit> void forEach(Visit visit) const
+    {
+        for (const Entry &entry : m_entries)
+            visit(entry.key, entry.value, entry.cost);
+    }
+
+    // Removes the entries for which drop(key, value) holds.
+    template<typename Drop> void removeIf(Drop drop)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (drop(it->key, it->value)) {
+                m_totalCost -= it->cost;
+                m_index.remove(it->key);
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     void insert(const Key &key, const Value &value, qint64 cost)
     {
         remove(key);

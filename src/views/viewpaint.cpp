@@ -1,5 +1,6 @@
 #include "views/viewpaint.h"
 
+#include "platform/memorytrim.h"
 #include "style/symbols.h"
 #include "style/theme.h"
 #include "views/lrucache.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace ViewPaint {
 
@@ -74,7 +77,8 @@ LruCache<QByteArray, QPixmap> &layerCache()
     return cache;
 }
 
-// A whole cell and the record it was drawn from, without the record's large fields.
+// A whole cell and the record it was drawn from, without the record's large fields; the widget it last
+// showed on and when (drawings ahead of a scroll into pictures show nowhere).
 struct KeptCell
 {
     QPixmap picture;
@@ -82,6 +86,8 @@ struct KeptCell
     qsizetype richSize = -1;
     qsizetype imageSize = -1;
     qsizetype thumbSize = -1;
+    QPointer<QWidget> shownOn;
+    quint64 shownAt = 0;
 };
 
 // The cells of a few screens of the panel: every cell scrolled in is drawn in strips, and the later strips
@@ -93,6 +99,20 @@ LruCache<QByteArray, KeptCell> &cellCache()
 {
     static LruCache<QByteArray, KeptCell> cache(240, kCellRoom);
     return cache;
+}
+
+// Counts the cells copied onto widgets, so that the last ones shown are known at rest.
+quint64 &showings()
+{
+    static quint64 count = 0;
+    return count;
+}
+
+// The widget a cell is being drawn onto, when it is one.
+QWidget *shownOn(const QPainter *painter)
+{
+    QPaintDevice *device = painter->device();
+    return device && device->devType() == QInternal::Widget ? static_cast<QWidget *>(device) : nullptr;
 }
 
 QHash<const QObject *, qint64> &cellRoomAsked()
@@ -132,6 +152,20 @@ LruCache<QString, LaidOut> &textCache()
     static LruCache<QString, LaidOut> cache(500, 600'000);
     return cache;
 }
+
+// The pieces a cell is drawn from: shadows, borders, layers, scaled pictures and laid-out texts.
+void emptyPieceCaches()
+{
+    layerCache().clear();
+    shadowCache().clear();
+    borderCache().clear();
+    scaledCache().clear();
+    textCache().clear();
+    elidedCache().clear();
+}
+
+// At each rest of the user the kept pictures shrink to what the windows show.
+[[maybe_unused]] const bool kFollowsRests = (MemoryTrim::addRelease([] { keepOnlyShown(); }), true);
 
 // QFont::key() spells the whole description out at each call; the caches below name fonts by it often.
 const QString &fontKey(const QFont &font)
@@ -652,16 +686,25 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     }
     QByteArray fullKey = pictureKey(painter, bounds, key);
     fullKey.append(clip.id.toRfc4122());
-    if (auto hit = cellCache().object(fullKey)) {
-        const KeptCell &kept = *hit;
+    QWidget *widget = shownOn(painter);
+    const auto markShown = [widget](KeptCell &cell) {
+        if (widget) {
+            cell.shownOn = widget;
+            cell.shownAt = ++showings();
+        }
+    };
+    if (KeptCell *hit = cellCache().find(fullKey)) {
+        KeptCell &kept = *hit;
         if (blobSize(clip.richData) == kept.richSize && blobSize(clip.imageData) == kept.imageSize &&
             blobSize(clip.thumbData) == kept.thumbSize && kept.record.sameSmallFieldsAs(clip) &&
             kept.record.sameBookkeepingAs(clip)) {
+            markShown(kept);
             blitWhole(painter, bounds.topLeft(), kept.picture);
             return;
         }
     }
     KeptCell kept;
+    markShown(kept);
     kept.picture = pictureOf(painter, bounds, paint, true);
     kept.record = clip;
     // The cell's picture stands for them; a kept copy would only hold their memory.
@@ -673,6 +716,48 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
     kept.thumbSize = blobSize(clip.thumbData);
     blitWhole(painter, bounds.topLeft(), kept.picture);
     cellCache().insert(fullKey, kept, pixmapCost(kept.picture));
+}
+
+void keepOnlyShown()
+{
+    // The cells each widget showed last, newest first, as many as its area holds, with room for the
+    // shadows of cells cut by its edges.
+    struct Shown
+    {
+        quint64 at;
+        QWidget *widget;
+        qint64 cost;
+        QByteArray key;
+    };
+    std::vector<Shown> shown;
+    cellCache().forEach([&](const QByteArray &key, const KeptCell &cell, qint64 cost) {
+        if (cell.shownOn)
+            shown.push_back({cell.shownAt, cell.shownOn.data(), cost, key});
+    });
+    std::sort(shown.begin(), shown.end(), [](const Shown &a, const Shown &b) { return a.at > b.at; });
+    QHash<const QWidget *, qint64> room;
+    QSet<QByteArray> kept;
+    for (const Shown &cell : shown) {
+        auto left = room.find(cell.widget);
+        if (left == room.end()) {
+            const qreal dpr = cell.widget->devicePixelRatioF();
+            const qint64 area = qint64(std::ceil(cell.widget->width() * dpr)) *
+                qint64(std::ceil(cell.widget->height() * dpr)) * 4;
+            left = room.insert(cell.widget, area + area / 2);
+        }
+        if (cell.cost > *left)
+            continue;
+        *left -= cell.cost;
+        kept.insert(cell.key);
+    }
+    cellCache().removeIf([&](const QByteArray &key, const KeptCell &) { return !kept.contains(key); });
+    // Everything else is made again from the clips when a cell is next drawn anew.
+    emptyPieceCaches();
+}
+
+qint64 keptCellBytes()
+{
+    return cellCache().totalCost();
 }
 
 void appendText(QByteArray &key, const QString &text)
@@ -807,12 +892,7 @@ qreal lineHeight(const QFont &font)
 void emptyCaches()
 {
     symbolCache().clear();
-    shadowCache().clear();
-    scaledCache().clear();
-    textCache().clear();
-    borderCache().clear();
-    elidedCache().clear();
-    layerCache().clear();
+    emptyPieceCaches();
     cellCache().clear();
 }
 

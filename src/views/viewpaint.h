@@ -109,6 +109,12 @@ void drawCell(QPainter *painter, const QRect &bounds, const QByteArray &key, con
 // draws cells ahead of its scroll asks here for the room they need (bytes of pixels), until it asks for 0
 // or is gone.
 void keepRoomForCells(const QObject *host, qint64 bytes);
+// Lets go of every kept picture and laid-out text but the cells each widget showed last, as many as its
+// area holds: what was scrolled past, drawn ahead or shown in a window since closed is drawn again when it
+// shows again, pixel for pixel as before. Called at each rest of the user (MemoryTrim).
+void keepOnlyShown();
+// The bytes of pixels the kept cells hold.
+qint64 keptCellBytes();
 // What the app's fonts are now, as part of a key: cells kept across a change of font must not be used again.
 const QByteArray &fontsKey();
 // Off: every layer and cell is painted straight away (tests compare the two).

@@ -8,6 +8,7 @@
 #include "views/cliplabels.h"
 #include "views/cliplistmodel.h"
 #include "views/cliprow.h"
+#include "views/viewpaint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+
+#include <memory>
 
 namespace {
 
@@ -667,6 +670,54 @@ private Q_SLOTS:
         const int last = cells.model.rowOf(picture.id);
         QVERIFY(waitUntil([&] { return !cells.model.pictures(last).picture.isNull(); }));
         QVERIFY(keptMatchesStraight());
+    }
+
+    // At rest the kept cells shrink to those a view shows: scrolled past ones go, the shown ones stay (the
+    // view drawn again makes no new picture) and look as the same cells drawn straight; a closed view's go.
+    void restKeepsWhatShows()
+    {
+        ViewFixture fixture;
+        QList<ClipItem> clips;
+        for (int i = 0; i < 60; ++i)
+            clips << fixture.add(QStringLiteral("Note %1 with a few words on its card").arg(i), {}, i * 1000);
+        auto cells = std::make_unique<CardView>(fixture, clips);
+        QListView &view = cells->view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        hover(view, QPoint(-10, -10), QEvent::HoverLeave);
+        const auto showRow = [&](int row) {
+            view.scrollTo(cells->model.index(row), QAbstractItemView::PositionAtTop);
+            view.viewport()->repaint();
+        };
+        for (int row = 0; row < clips.size(); row += 4)
+            showRow(row);
+        showRow(0);
+        const qint64 scrolled = ViewPaint::keptCellBytes();
+        const QSize pixels = view.viewport()->size() * view.devicePixelRatio();
+        const qint64 area = qint64(pixels.width()) * pixels.height() * 4;
+        QVERIFY2(scrolled > area * 3 / 2, qPrintable(QString::number(scrolled)));
+
+        ViewPaint::keepOnlyShown();
+        const qint64 rested = ViewPaint::keptCellBytes();
+        QVERIFY2(rested > 0 && rested <= area * 3 / 2, qPrintable(QString::number(rested)));
+        const QRect whole = view.viewport()->rect();
+        const auto render = [&] {
+            QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            view.viewport()->render(&image);
+            return image;
+        };
+        const QImage kept = render();
+        QCOMPARE(ViewPaint::keptCellBytes(), rested);
+        ViewPaint::setLayersKept(false);
+        const QImage straight = render();
+        ViewPaint::setLayersKept(true);
+        QVERIFY(largestDifference(kept, straight, whole) <= 2);
+
+        render();
+        QVERIFY(ViewPaint::keptCellBytes() > 0);
+        cells.reset();
+        ViewPaint::keepOnlyShown();
+        QCOMPARE(ViewPaint::keptCellBytes(), 0);
     }
 
     // Where the desktop asks for sub-pixel text, a kept cell shows it as the same cell drawn straight does (a
