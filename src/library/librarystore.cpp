@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -105,7 +106,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     // The connection to the change log closes with the application, so that a clean quit leaves no
     // journal behind even while a view is still open.
     if (auto *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_log.reset(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_changesQuery.reset();
+            m_log.reset();
+        });
     reload();
     startListBuild();
 }
@@ -267,8 +271,12 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     StoreConnection *connection = logConnection();
     if (!connection)
         return std::nullopt;
-    StoreConnection::Statement q(*connection,
-                                 "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    if (!m_changesQuery || !m_changesQuery->isValid())
+        m_changesQuery = std::make_unique<StoreConnection::Statement>(
+            *connection, "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    StoreConnection::Statement &q = *m_changesQuery;
+    // A statement left part-way holds its read snapshot, and the log could no longer be folded into the file.
+    const auto rewind = qScopeGuard([&q] { q.rewind(); });
     if (!q.bindInt(1, seq))
         return std::nullopt;
     Changes changes;
