@@ -366,7 +366,7 @@ void ClipService::storeOnWriter(const CapturedClip &clip, const QString &languag
             Written w{fresh};
             if (!writer->context || !writer->context->isOpen()) {
                 writer->context = container->newContext();
-                // Folded by the main thread's background checkpoint after each capture, one fold at a time.
+                // Folded by the task queued after each write below, once the capture has been answered.
                 writer->context->leaveCheckpointsToOthers();
             }
             ModelContext *context = writer->context.get();
@@ -389,6 +389,11 @@ void ClipService::storeOnWriter(const CapturedClip &clip, const QString &languag
             // What failed is written again through the main context; kept here, a later save would replay it.
             if (!w.saved)
                 context->rollback();
+            else
+                writer->pool.start([writer] {
+                    if (writer->context)
+                        writer->context->checkpoint();
+                });
             return w;
         },
         [this, clip, large, rewrittenText, rulesResult, done](Written w) {
@@ -400,8 +405,6 @@ void ClipService::storeOnWriter(const CapturedClip &clip, const QString &languag
                 } else {
                     m_main->update(w.record);
                 }
-            } else {
-                checkpointSoon();
             }
             if (w.isNew) {
                 noteInsert(w.record);

@@ -667,6 +667,19 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
+    // The same holds for the captures' own connection: it folds the log in after its writes.
+    void capturesFoldTheLogIn()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        for (int i = 0; i < 300; ++i)
+            f.add(text(QStringLiteral("capture %1 ").arg(i) + QString(20 * 1024, QChar(u'a' + i % 26))));
+        settle();
+        QCOMPARE(f.count(), 300);
+        // About 6 MB of texts went through the log.
+        QVERIFY2(QFileInfo(wal).size() < 3 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
     // A large clear rewrites a page for every deleted picture (deleted data is overwritten); its connection
     // folds the log back as it goes, so the log does not grow to the size of what was deleted.
     void largeClearKeepsTheLogSmall()
