@@ -217,16 +217,13 @@ private:
     void continueTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
                          const CaptureRulesResult &rules, const SyncedPrefs &prefs, bool changed,
                          IngestDone done);
+    // Hashes, looks up and writes a captured text on the capture writer's connection, then finishes the
+    // capture on the main thread.
     void storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
                       const std::optional<QString> &rewrittenText, const CaptureRulesResult &rules,
                       IngestDone done);
     std::optional<IngestResult> store(const CapturedClip &clip, const QString &language, bool sensitive,
                                       const std::optional<QString> &rewrittenText);
-    // Hashes, looks up and writes a captured text on the capture writer's connection, then finishes the
-    // capture on the main thread.
-    void storeOnWriter(const CapturedClip &clip, const QString &language, bool sensitive,
-                       const std::optional<QString> &rewrittenText, const CaptureRulesResult &rules,
-                       IngestDone done);
     // Ends the writer's connection on its own thread, after the writes queued for it.
     void closeWriter(int timeoutMs);
     ClipItem newRecord(const CapturedClip &clip, const QString &hash, const QString &language, bool sensitive,

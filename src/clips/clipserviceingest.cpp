@@ -220,13 +220,6 @@ void ClipService::continueTextual(CapturedClip clip, const QString &kindRaw, con
     storeTextual(clip, language, sensitive, std::nullopt, rulesResult, done);
 }
 
-void ClipService::storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
-                               const std::optional<QString> &rewrittenText,
-                               const CaptureRulesResult &rulesResult, IngestDone done)
-{
-    storeOnWriter(clip, language, sensitive, rewrittenText, rulesResult, done);
-}
-
 void ClipService::finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rulesResult,
                               const CapturedClip &clip, IngestDone done)
 {
@@ -336,9 +329,9 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
     return IngestResult{record, rewrittenText, true};
 }
 
-void ClipService::storeOnWriter(const CapturedClip &clip, const QString &language, bool sensitive,
-                                const std::optional<QString> &rewrittenText,
-                                const CaptureRulesResult &rulesResult, IngestDone done)
+void ClipService::storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
+                               const std::optional<QString> &rewrittenText,
+                               const CaptureRulesResult &rulesResult, IngestDone done)
 {
     ClipItem fresh = newRecord(clip, QString(), language, sensitive, m_clock->now());
     struct Written
