@@ -384,7 +384,8 @@ bool LibraryStore::syncList()
         return false;
     }
     if (!changes->rows.isEmpty()) {
-        const QSet<qint64> changed(changes->rows.begin(), changes->rows.end());
+        // Sorted, each row once.
+        const QList<qint64> &changedRows = changes->rows;
         const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
         std::vector<ListKey> entering;
         QSet<QUuid> changedIds;
@@ -417,8 +418,12 @@ bool LibraryStore::syncList()
             }
         }
         std::vector<ListKey> &keys = m_list->keys;
+        // Every key is looked at, mostly for one or two changed rows: the sorted rows beat a hash per key.
+        const auto changed = [&changedRows](qint64 row) {
+            return std::binary_search(changedRows.cbegin(), changedRows.cend(), row);
+        };
         keys.erase(std::remove_if(keys.begin(), keys.end(),
-                                  [&](const ListKey &k) { return changed.contains(k.row); }),
+                                  [&](const ListKey &k) { return changed(k.row); }),
                    keys.end());
         std::sort(entering.begin(), entering.end(), listedBefore);
         if (entering.size() <= 16) {
@@ -435,7 +440,7 @@ bool LibraryStore::syncList()
         for (qint64 row : changes->rows)
             m_staleRows.insert(row);
         for (auto it = m_idCache.begin(); it != m_idCache.end();) {
-            if (changed.contains(it->rowId) || changedIds.contains(it.key()))
+            if (changed(it->rowId) || changedIds.contains(it.key()))
                 it = m_idCache.erase(it);
             else
                 ++it;
