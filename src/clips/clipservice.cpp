@@ -38,7 +38,10 @@ ClipService::ClipService(const Options &options, QObject *parent)
     , m_lastDedupe(SyncedPrefs::distantPast())
     , m_deletions(std::make_shared<BulkDeletions>())
     , m_leaving(new LeavingClips(this))
+    , m_writer(std::make_unique<CaptureWriter>())
 {
+    m_writer->pool.setMaxThreadCount(1);
+    m_writer->pool.setExpiryTimeout(-1);
     if (!m_recognition) {
         m_ownRecognition = std::make_unique<ImageRecognition>();
         m_recognition = m_ownRecognition.get();
@@ -61,6 +64,7 @@ ClipService::~ClipService()
     deletionPool()->waitForDone();
     utilityPool()->waitForDone();
     QThreadPool::globalInstance()->waitForDone();
+    closeWriter(-1);
 }
 
 ClipService *ClipService::shared()
@@ -143,6 +147,7 @@ void ClipService::shutDown(int timeoutMs)
     utilityPool()->clear();
     utilityPool()->waitForDone(timeoutMs);
     QThreadPool::globalInstance()->waitForDone(timeoutMs);
+    closeWriter(timeoutMs);
     saveNow();
     m_main->close();
     m_store->close(timeoutMs);

@@ -217,14 +217,15 @@ private:
     void continueTextual(CapturedClip clip, const QString &kindRaw, const QString &language, bool sensitive,
                          const CaptureRulesResult &rules, const SyncedPrefs &prefs, bool changed,
                          IngestDone done);
+    // Hashes, looks up and writes a captured text on the capture writer's connection, then finishes the
+    // capture on the main thread.
     void storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
                       const std::optional<QString> &rewrittenText, const CaptureRulesResult &rules,
                       IngestDone done);
     std::optional<IngestResult> store(const CapturedClip &clip, const QString &language, bool sensitive,
                                       const std::optional<QString> &rewrittenText);
-    void storeLargeText(const CapturedClip &clip, const QString &hash, qint64 utf8Bytes,
-                        const QString &language, bool sensitive, const std::optional<QString> &rewrittenText,
-                        const CaptureRulesResult &rules, IngestDone done);
+    // Ends the writer's connection on its own thread, after the writes queued for it.
+    void closeWriter(int timeoutMs);
     ClipItem newRecord(const CapturedClip &clip, const QString &hash, const QString &language, bool sensitive,
                        const QDateTime &now) const;
     void noteInsert(const ClipItem &record);
@@ -290,4 +291,13 @@ private:
     struct BulkDeletions;
     std::shared_ptr<BulkDeletions> m_deletions;
     LeavingClips *m_leaving;
+    // The connection captured texts are looked up and written through. It lives on the pool's one thread,
+    // which never expires, so the context is opened, used and closed on that thread alone; a capture then
+    // pays neither the open of a connection nor a cold page cache.
+    struct CaptureWriter
+    {
+        QThreadPool pool;
+        std::unique_ptr<ModelContext> context;
+    };
+    std::unique_ptr<CaptureWriter> m_writer;
 };

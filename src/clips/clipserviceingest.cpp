@@ -220,30 +220,6 @@ void ClipService::continueTextual(CapturedClip clip, const QString &kindRaw, con
     storeTextual(clip, language, sensitive, std::nullopt, rulesResult, done);
 }
 
-void ClipService::storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
-                               const std::optional<QString> &rewrittenText,
-                               const CaptureRulesResult &rulesResult, IngestDone done)
-{
-    if (!isLargeText(clip.text)) {
-        finishStore(store(clip, language, sensitive, rewrittenText), rulesResult, clip, done);
-        return;
-    }
-    // A long text is hashed and measured off the main thread, then looked up and written there too.
-    CapturedClip measured = clip;
-    runInBackground(
-        nullptr, this,
-        [measured] {
-            qint64 bytes = 0;
-            const QString computed = computeContentHash(measured, &bytes);
-            return std::pair<QString, qint64>(measured.contentHash.value_or(computed), bytes);
-        },
-        [this, clip, language, sensitive, rewrittenText, rulesResult,
-         done](std::pair<QString, qint64> digest) {
-            storeLargeText(clip, digest.first, digest.second, language, sensitive, rewrittenText, rulesResult,
-                           done);
-        });
-}
-
 void ClipService::finishStore(std::optional<IngestResult> result, const CaptureRulesResult &rulesResult,
                               const CapturedClip &clip, IngestDone done)
 {
@@ -353,50 +329,67 @@ std::optional<IngestResult> ClipService::store(const CapturedClip &clip, const Q
     return IngestResult{record, rewrittenText, true};
 }
 
-void ClipService::storeLargeText(const CapturedClip &clip, const QString &hash, qint64 utf8Bytes,
-                                 const QString &language, bool sensitive,
-                                 const std::optional<QString> &rewrittenText,
-                                 const CaptureRulesResult &rulesResult, IngestDone done)
+void ClipService::storeTextual(const CapturedClip &clip, const QString &language, bool sensitive,
+                               const std::optional<QString> &rewrittenText,
+                               const CaptureRulesResult &rulesResult, IngestDone done)
 {
-    const QDateTime now = m_clock->now();
-    ClipItem fresh = newRecord(clip, hash, language, sensitive, now);
-    fresh.byteCount = utf8Bytes;
+    ClipItem fresh = newRecord(clip, QString(), language, sensitive, m_clock->now());
     struct Written
     {
         ClipItem record;
         bool isNew = true;
         bool saved = false;
     };
-    // Reading a row whose text is long means walking all of it, even for the columns after the text, and
-    // writing it rewrites all of it: the look-up and the write go through a connection of their own. The
-    // main context saves first, so the write does not wait for its lock and the look-up sees every clip.
+    // The main context saves first, so the write does not wait for its lock and the look-up sees every clip.
+    // Ingest runs one clip at a time: no other capture can store the same hash between look-up and write.
     saveNow();
     const auto container = m_store;
-    const QString sourceApp = clip.sourceApp;
-    const QString sourceBundleID = clip.sourceBundleID;
+    // Reading a row whose text is long means walking all of it, even for the columns after the text; the
+    // stored text equals the captured one when the hashes do, so it is left unread.
+    const bool large = isLargeText(clip.text);
+    CaptureWriter *writer = m_writer.get();
     runInBackground(
-        nullptr, this,
-        [container, fresh, hash, now, sourceApp, sourceBundleID, deletions = m_deletions] {
+        &writer->pool, this,
+        [writer, container, clip, fresh, large, deletions = m_deletions]() mutable {
+            qint64 bytes = 0;
+            const QString computed = computeContentHash(clip, &bytes);
+            const QString hash = clip.contentHash.value_or(computed);
+            fresh.contentHash = hash;
+            fresh.byteCount = bytes;
             Written w{fresh};
-            auto context = container->newContext();
+            if (!writer->context || !writer->context->isOpen()) {
+                writer->context = container->newContext();
+                // Folded by the task queued after each write below, once the capture has been answered.
+                writer->context->leaveCheckpointsToOthers();
+            }
+            ModelContext *context = writer->context.get();
             context->beginWrite();
-            const auto existing = context->fetchClips(
-                ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1).leavingOutText());
+            ClipQuery query = ClipQuery().andWhere(QStringLiteral("contentHash = ?"), {hash}).limited(1);
+            if (large)
+                query.leavingOutText();
+            const auto existing = context->fetchClips(query);
             if (existing && !existing->isEmpty()) {
                 deletions->noteRecaptured(existing->first().id);
-                // The stored text equals the captured one when the hashes do; it stays as it is.
                 w.isNew = false;
                 w.record = existing->first();
-                w.record.lastUsedAt = now;
-                if (!sourceApp.isEmpty()) {
-                    w.record.sourceApp = sourceApp;
-                    w.record.sourceBundleID = sourceBundleID;
+                w.record.lastUsedAt = fresh.lastUsedAt;
+                if (!clip.sourceApp.isEmpty()) {
+                    w.record.sourceApp = clip.sourceApp;
+                    w.record.sourceBundleID = clip.sourceBundleID;
                 }
             }
             w.saved = (w.isNew ? context->insert(w.record) : context->update(w.record)) && context->save();
+            // What failed is written again through the main context; kept here, a later save would replay it.
+            if (!w.saved)
+                context->rollback();
+            else
+                writer->pool.start([writer] {
+                    if (writer->context)
+                        writer->context->checkpoint();
+                });
             return w;
         },
-        [this, clip, rewrittenText, rulesResult, done](Written w) {
+        [this, clip, large, rewrittenText, rulesResult, done](Written w) {
             if (!w.saved) {
                 // The main context keeps the change and saves it with its retries: slower, never lost.
                 if (w.isNew) {
@@ -409,13 +402,22 @@ void ClipService::storeLargeText(const CapturedClip &clip, const QString &hash, 
             if (w.isNew) {
                 noteInsert(w.record);
             } else {
-                w.record.text = clip.text;
-                w.record.textLoaded = true;
+                if (large) {
+                    w.record.text = clip.text;
+                    w.record.textLoaded = true;
+                }
                 markChanged(true);
                 noteCapture();
             }
             finishStore(IngestResult{w.record, rewrittenText, w.isNew}, rulesResult, clip, done);
         });
+}
+
+void ClipService::closeWriter(int timeoutMs)
+{
+    CaptureWriter *writer = m_writer.get();
+    writer->pool.start([writer] { writer->context.reset(); });
+    writer->pool.waitForDone(timeoutMs);
 }
 
 void ClipService::noteCapture()

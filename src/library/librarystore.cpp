@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -105,7 +106,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     // The connection to the change log closes with the application, so that a clean quit leaves no
     // journal behind even while a view is still open.
     if (auto *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_log.reset(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_changesQuery.reset();
+            m_log.reset();
+        });
     reload();
     startListBuild();
 }
@@ -267,8 +271,12 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     StoreConnection *connection = logConnection();
     if (!connection)
         return std::nullopt;
-    StoreConnection::Statement q(*connection,
-                                 "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    if (!m_changesQuery || !m_changesQuery->isValid())
+        m_changesQuery = std::make_unique<StoreConnection::Statement>(
+            *connection, "SELECT seq, clip_row FROM clip_changes WHERE seq > ? ORDER BY seq");
+    StoreConnection::Statement &q = *m_changesQuery;
+    // A statement left part-way holds its read snapshot, and the log could no longer be folded into the file.
+    const auto rewind = qScopeGuard([&q] { q.rewind(); });
     if (!q.bindInt(1, seq))
         return std::nullopt;
     Changes changes;
@@ -376,7 +384,8 @@ bool LibraryStore::syncList()
         return false;
     }
     if (!changes->rows.isEmpty()) {
-        const QSet<qint64> changed(changes->rows.begin(), changes->rows.end());
+        // Sorted, each row once.
+        const QList<qint64> &changedRows = changes->rows;
         const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
         std::vector<ListKey> entering;
         QSet<QUuid> changedIds;
@@ -409,8 +418,12 @@ bool LibraryStore::syncList()
             }
         }
         std::vector<ListKey> &keys = m_list->keys;
+        // Every key is looked at, mostly for one or two changed rows: the sorted rows beat a hash per key.
+        const auto changed = [&changedRows](qint64 row) {
+            return std::binary_search(changedRows.cbegin(), changedRows.cend(), row);
+        };
         keys.erase(std::remove_if(keys.begin(), keys.end(),
-                                  [&](const ListKey &k) { return changed.contains(k.row); }),
+                                  [&](const ListKey &k) { return changed(k.row); }),
                    keys.end());
         std::sort(entering.begin(), entering.end(), listedBefore);
         if (entering.size() <= 16) {
@@ -427,7 +440,7 @@ bool LibraryStore::syncList()
         for (qint64 row : changes->rows)
             m_staleRows.insert(row);
         for (auto it = m_idCache.begin(); it != m_idCache.end();) {
-            if (changed.contains(it->rowId) || changedIds.contains(it.key()))
+            if (changed(it->rowId) || changedIds.contains(it.key()))
                 it = m_idCache.erase(it);
             else
                 ++it;

@@ -7,6 +7,7 @@
 #include "library/listkey.h"
 #include "library/pagingmode.h"
 #include "library/searchscan.h"
+#include "library/storeconnection.h"
 
 #include <QHash>
 #include <QList>
@@ -20,7 +21,6 @@
 #include <vector>
 
 class ClockTimer;
-class StoreConnection;
 
 // The live clip list behind one clip view: the clips of a filter within an optional date range, narrowed by
 // a search-box text, most recently used first, as numbered pages or as a list that grows at its end. Every
@@ -232,6 +232,8 @@ private:
     std::optional<Counted> m_counted;
 
     std::unique_ptr<StoreConnection> m_log;
+    // The change log's query, prepared once on m_log: it runs after every change of the store.
+    std::unique_ptr<StoreConnection::Statement> m_changesQuery;
     bool m_following = false;
     bool m_followAgain = false;
     std::shared_ptr<CancelFlag> m_followFlag;

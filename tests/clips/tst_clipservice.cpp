@@ -186,6 +186,28 @@ private Q_SLOTS:
         QCOMPARE(f.service->captureCount(), 3);
     }
 
+    // A captured text is looked up and written on a connection of its own, off the main thread: when the
+    // service tells of the capture, it is in the file already, for every other connection to read.
+    void capturesAreSavedWhenAnnounced()
+    {
+        Fixture f;
+        auto reader = f.store->newContext();
+        QList<QDateTime> seen;
+        connect(f.service.get(), &ClipService::revisionChanged, this, [&] {
+            const auto clips = reader->fetchClips(ClipQuery::all(ClipQuery::Sort::RecentFirst));
+            seen << (clips && clips->size() == 1 ? clips->first().lastUsedAt : QDateTime());
+        });
+        const IngestResult first = f.add(text(QStringLiteral("announced once saved")));
+        QVERIFY(first.isNew);
+        QCOMPARE(seen, QList<QDateTime>{f.clock.now()});
+        f.clock.advance(60'000);
+        QVERIFY(!f.add(text(QStringLiteral("announced once saved"))).isNew);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen.last(), f.clock.now());
+        QVERIFY(!f.service->mainContext()->hasChanges());
+        disconnect(f.service.get(), nullptr, this, nullptr);
+    }
+
     void ingestsRunInOrder()
     {
         Fixture f;
@@ -539,12 +561,16 @@ private Q_SLOTS:
         QCOMPARE(f.service->revision(), revision + 1);
     }
 
-    // Texts too long to test, clean, hash and write on the main thread take a road of their own; what it
-    // stores is what the short road would: the whole text, its UTF-8 length and its hash.
+    // Texts too long to test, clean and hash on the main thread take a road of their own; what it stores is
+    // what the short road does: the whole text, its UTF-8 length and its hash.
     void largeTextsAreStoredWhole_data()
     {
         QTest::addColumn<QString>("captured");
         QTest::addColumn<QString>("stored");
+        QTest::newRow("short, for comparison") << QStringLiteral("short text ü ✓") << QStringLiteral("short text ü ✓");
+        QTest::newRow("short link with tracking")
+            << QStringLiteral("see https://example.org/p?utm_source=mail&id=7 end")
+            << QStringLiteral("see https://example.org/p?id=7 end");
         const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(12'000);
         QTest::newRow("plain") << words << words;
         QTest::newRow("link with tracking")
@@ -561,7 +587,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, captured);
         QFETCH(QString, stored);
-        QVERIFY(ClipService::isLargeText(captured));
         Fixture f([](SyncedPrefs &p) { p.stripTracking = true; });
         const QByteArray utf8 = stored.toUtf8();
         const QString hash = sha256Hex(
@@ -640,6 +665,19 @@ private Q_SLOTS:
         QCOMPARE(f.count(), 1000);
         // About 20 MB went through the log.
         QVERIFY2(QFileInfo(wal).size() < 8 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
+    // The same holds for the captures' own connection: it folds the log in after its writes.
+    void capturesFoldTheLogIn()
+    {
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        for (int i = 0; i < 300; ++i)
+            f.add(text(QStringLiteral("capture %1 ").arg(i) + QString(20 * 1024, QChar(u'a' + i % 26))));
+        settle();
+        QCOMPARE(f.count(), 300);
+        // About 6 MB of texts went through the log.
+        QVERIFY2(QFileInfo(wal).size() < 3 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
     // A large clear rewrites a page for every deleted picture (deleted data is overwritten); its connection
