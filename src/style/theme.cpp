@@ -16,6 +16,13 @@ namespace Theme {
 
 namespace {
 
+QString isolated(const QString &text, char16_t opener, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return text;
+    return QChar(opener) + text + QChar(0x2069);
+}
+
 struct Stops
 {
     double rgb[4][3];
@@ -262,6 +269,16 @@ bool isRightToLeft()
 {
     static const bool rtl = QLocale(appLanguage()).textDirection() == Qt::RightToLeft;
     return rtl;
+}
+
+QString keysText(const QString &keys, bool rightToLeft)
+{
+    return isolated(keys, 0x2066, rightToLeft);
+}
+
+QString ownDirectionText(const QString &text, bool rightToLeft)
+{
+    return isolated(text, 0x2068, rightToLeft);
 }
 
 QLocale appLocale()

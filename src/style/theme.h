@@ -57,6 +57,12 @@ QStringList preferredLanguages(const Defaults *defaults);
 // Computed once per process, on first use; a language chosen in the settings applies at the next start.
 QString appLanguage();
 bool isRightToLeft();
+// Right to left a text is laid out in that direction, so a text of the other one loses the order of its marks
+// ("Alt+Super+," shows its comma first, "#ff0000" its "#" last) unless it is isolated from what is around it.
+// Key names as a left-to-right run; a text of its own (a clip's title) in the direction of its first letter.
+// Both unchanged when rightToLeft is false.
+QString keysText(const QString &keys, bool rightToLeft);
+QString ownDirectionText(const QString &text, bool rightToLeft);
 // The user's locale when its language is the application's (or neither has one), else the application
 // language's own locale.
 QLocale appLocale();
