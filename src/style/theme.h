@@ -15,6 +15,7 @@
 
 class Defaults;
 class QCoreApplication;
+class QStyle;
 
 // The look-and-language glue of the whole interface: the accent colours, the application palette that
 // carries them, and the language, direction and locale the interface is shown in. Main thread.
@@ -41,6 +42,9 @@ QPalette palette(AppearanceMode mode, AccentPalette accent);
 // Applies the appearance and the current accent to every window in place; the settings store calls it when
 // it starts and whenever the appearance or the accent changes.
 void applyAppearance(AppearanceMode mode);
+// The application's style for the push buttons with an icon and a title that share a row's width: right to
+// left the title stands beside its icon. Kept up to date by applyAppearance; one for all such buttons.
+QStyle *buttonStyle();
 // Makes the settings store call applyAppearance. Installed before the store is first created.
 void installAppearanceApplier();
 
