@@ -10,6 +10,7 @@
 #include "library/libraryfilter.h"
 #include "library/ui/librarynotifications.h"
 #include "panel/shellpanel.h"
+#include "style/theme.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -22,10 +23,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -47,6 +50,25 @@ std::optional<QString> textOf(QWidget *widget)
         return combo->currentText();
     return std::nullopt;
 }
+
+// A menu of the menu bar. Its shortcut column is laid out in the menu's direction: right to left
+// "Ctrl+," would show its comma first unless the keys are held together as a left-to-right run.
+class CommandMenu : public QMenu
+{
+public:
+    using QMenu::QMenu;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override
+    {
+        QMenu::initStyleOption(option, action);
+        const qsizetype tab = option->text.indexOf(u'\t');
+        if (tab < 0)
+            return;
+        option->text = option->text.left(tab + 1)
+            + Theme::keysText(option->text.mid(tab + 1), option->direction == Qt::RightToLeft);
+    }
+};
 
 QWidget *focusWidget()
 {
@@ -142,7 +164,8 @@ void AppCommands::buildMenuBar(QMainWindow *window)
     QMenuBar *bar = window->menuBar();
     bar->clear();
     const auto menu = [bar](const QString &title, const QList<QAction *> &items) {
-        QMenu *m = bar->addMenu(title);
+        auto *m = new CommandMenu(title, bar);
+        bar->addMenu(m);
         for (QAction *a : items) {
             if (a)
                 m->addAction(a);

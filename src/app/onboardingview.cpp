@@ -31,12 +31,6 @@ namespace {
 
 const QString kOnboarded = QStringLiteral("onboarded");
 
-// Key names inside a sentence of a right-to-left language still read left to right ("Alt+Super+,"), held
-// apart from the text around them so that a trailing "," or "+" key stays where it is pressed.
-QString keysLeftToRight(const QString &keys, bool rightToLeft)
-{
-    return rightToLeft ? QChar(0x2066) + keys + QChar(0x2069) : keys;
-}
 const QString kShowMenuBar = QStringLiteral("showMenuBar");
 
 // The welcome band: the accent gradient behind the icon and the greeting.
@@ -521,7 +515,7 @@ void OnboardingView::refreshShortcuts()
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const auto shown = [rightToLeft](const std::optional<HotKeyCombo> &combo) {
-        return combo ? keysLeftToRight(combo->display(), rightToLeft) : tr("your shortcut");
+        return combo ? Theme::keysText(combo->display(), rightToLeft) : tr("your shortcut");
     };
     // One sentence, so that a translation can put the shortcuts where its language wants them.
     m_handyShortcuts->setText(
@@ -530,7 +524,7 @@ void OnboardingView::refreshShortcuts()
     m_defaultShortcut->setText(
         tr("Default: %1")
             .arg(
-                keysLeftToRight(HotKeySettings::defaultCombo(HotKeySettings::Panel).display(), rightToLeft)));
+                Theme::keysText(HotKeySettings::defaultCombo(HotKeySettings::Panel).display(), rightToLeft)));
 }
 
 void OnboardingView::refreshPlacement()

@@ -69,19 +69,9 @@ QString menuText(QString text)
 // shortcuts they would clash with the same keys of the Library's menu bar.
 const char *const kMenuKey = "snipvaleMenuKey";
 
-// Right to left the menu lays out each text in that direction, so a text of the other one loses the order
-// of its marks ("Alt+Super+," shows its comma first, "#ff0000" its "#" last) unless it is isolated: key
-// combinations as left to right (LRI), clip titles each in the direction of their first letter (FSI).
-QString isolated(const QString &text, char16_t opener)
-{
-    if (!QGuiApplication::isRightToLeft())
-        return text;
-    return QChar(opener) + text + QChar(0x2069);
-}
-
 QString keyColumn(const QString &keys)
 {
-    return isolated(keys, 0x2066);
+    return Theme::keysText(keys, QGuiApplication::isRightToLeft());
 }
 
 void setMenuKey(QAction *action, const QKeySequence &key)
@@ -409,7 +399,7 @@ QIcon StatusMenuController::clipIcon(const ClipEntry &entry)
 void StatusMenuController::fillClipItem(QAction *action, const ClipEntry &entry)
 {
     // Each setter tells the menu (and a tray host reading it) only of a real change.
-    action->setText(isolated(entry.text, 0x2068));
+    action->setText(Theme::ownDirectionText(entry.text, QGuiApplication::isRightToLeft()));
     action->setData(entry.id);
     const QIcon icon = clipIcon(entry);
     if (action->icon().cacheKey() != icon.cacheKey())

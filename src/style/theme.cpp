@@ -6,15 +6,71 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
+#include <QWidget>
 
 #include <memory>
 
 namespace Theme {
 
 namespace {
+
+QString isolated(const QString &text, char16_t opener, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return text;
+    return QChar(opener) + text + QChar(0x2069);
+}
+
+// The application's style, but right to left a push button's text stands beside its icon. The label is laid
+// out for right to left already (the icon on the right, the text's box up to it) and asks for the text on
+// the right of that box in words a painter of a right-to-left application mirrors back: the text of a wide
+// button went to its far side.
+class ButtonLabelStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const bool label = element == CE_PushButtonLabel && option->direction == Qt::RightToLeft;
+        if (label)
+            m_sideChosen = true;
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (label)
+            m_sideChosen = false;
+    }
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole role) const override
+    {
+        if (m_sideChosen)
+            flags |= Qt::AlignAbsolute;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+
+private:
+    // Drawing is on the main thread only, one control at a time.
+    mutable bool m_sideChosen = false;
+};
+
+struct ButtonStyle
+{
+    QPointer<QStyle> app;
+    QPointer<QStyle> made;
+};
+
+ButtonStyle &buttonStyleMade()
+{
+    static ButtonStyle made;
+    return made;
+}
 
 struct Stops
 {
@@ -185,11 +241,37 @@ void applyAppearance(AppearanceMode mode)
     // Dark is drawn with Fusion, whose every colour comes from the palette; the other appearances keep the
     // desktop's style.
     const QString wanted = mode == AppearanceMode::Dark ? QStringLiteral("fusion") : desktopStyleName();
-    if (app->style() && app->style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
+    if (app->style() && app->style()->name().compare(wanted, Qt::CaseInsensitive) != 0) {
+        const QPointer<QStyle> buttons = buttonStyleMade().made;
         QApplication::setStyle(wanted);
+        // A widget drawing through a style of its own is not told of the new one.
+        if (buttons) {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (widget->style() == buttons)
+                    widget->setStyle(buttonStyle());
+            }
+        }
+    }
     // Setting the application palette changes every widget in place: nothing is rebuilt, so what a user is
     // typing in an open window stays.
     QApplication::setPalette(palette(mode, AccentPalettes::current()));
+}
+
+QStyle *buttonStyle()
+{
+    QStyle *app = QApplication::style();
+    ButtonStyle &made = buttonStyleMade();
+    if (!app)
+        return nullptr;
+    if (made.app != app || !made.made) {
+        QStyle *base = QStyleFactory::create(app->name());
+        if (!base)
+            return app;
+        made.app = app;
+        made.made = new ButtonLabelStyle(base);
+        made.made->setParent(QCoreApplication::instance());
+    }
+    return made.made;
 }
 
 void installAppearanceApplier()
@@ -262,6 +344,16 @@ bool isRightToLeft()
 {
     static const bool rtl = QLocale(appLanguage()).textDirection() == Qt::RightToLeft;
     return rtl;
+}
+
+QString keysText(const QString &keys, bool rightToLeft)
+{
+    return isolated(keys, 0x2066, rightToLeft);
+}
+
+QString ownDirectionText(const QString &text, bool rightToLeft)
+{
+    return isolated(text, 0x2068, rightToLeft);
 }
 
 QLocale appLocale()

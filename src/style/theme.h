@@ -15,6 +15,7 @@
 
 class Defaults;
 class QCoreApplication;
+class QStyle;
 
 // The look-and-language glue of the whole interface: the accent colours, the application palette that
 // carries them, and the language, direction and locale the interface is shown in. Main thread.
@@ -41,6 +42,9 @@ QPalette palette(AppearanceMode mode, AccentPalette accent);
 // Applies the appearance and the current accent to every window in place; the settings store calls it when
 // it starts and whenever the appearance or the accent changes.
 void applyAppearance(AppearanceMode mode);
+// The application's style for the push buttons with an icon and a title that share a row's width: right to
+// left the title stands beside its icon. Kept up to date by applyAppearance; one for all such buttons.
+QStyle *buttonStyle();
 // Makes the settings store call applyAppearance. Installed before the store is first created.
 void installAppearanceApplier();
 
@@ -57,6 +61,12 @@ QStringList preferredLanguages(const Defaults *defaults);
 // Computed once per process, on first use; a language chosen in the settings applies at the next start.
 QString appLanguage();
 bool isRightToLeft();
+// Right to left a text is laid out in that direction, so a text of the other one loses the order of its marks
+// ("Alt+Super+," shows its comma first, "#ff0000" its "#" last) unless it is isolated from what is around it.
+// Key names as a left-to-right run; a text of its own (a clip's title) in the direction of its first letter.
+// Both unchanged when rightToLeft is false.
+QString keysText(const QString &keys, bool rightToLeft);
+QString ownDirectionText(const QString &text, bool rightToLeft);
 // The user's locale when its language is the application's (or neither has one), else the application
 // language's own locale.
 QLocale appLocale();

@@ -4,15 +4,21 @@
 
 #include "shellfixture.h"
 
+#include "app/appcommands.h"
 #include "app/statusmenucontroller.h"
 #include "model/relativeage.h"
 #include "platform/hotkeys.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QSystemTrayIcon>
 
 #include <cmath>
@@ -91,6 +97,27 @@ const QStringList kTail{QStringLiteral("—"),         QStringLiteral("Open Libr
 class TestStatusMenu : public QObject
 {
     Q_OBJECT
+
+    // The ink of a text drawn as a menu draws it, trimmed to what is drawn.
+    static QImage drawnInk(const QString &text, const QFont &font, Qt::LayoutDirection direction)
+    {
+        QImage image(400, 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return image.copy(ink);
+    }
 
 private Q_SLOTS:
     void itemsByState_data()
@@ -322,24 +349,8 @@ private Q_SLOTS:
         MenuFixture f;
         f.items();
         const QFont font = f.menu.menu()->font();
-        // The ink of a text drawn as the menu draws it, trimmed to what is drawn.
         const auto drawn = [&font](const QString &text, Qt::LayoutDirection direction) {
-            QImage image(400, 40, QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setLayoutDirection(direction);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(image.rect(), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter, text);
-            painter.end();
-            QRect ink;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    if (image.pixel(x, y) != qRgb(255, 255, 255))
-                        ink |= QRect(x, y, 1, 1);
-                }
-            }
-            return image.copy(ink);
+            return drawnInk(text, font, direction);
         };
         for (const auto &[id, keys] : {std::make_pair(QStringLiteral("openSettings"), QStringLiteral("Alt+Super+,")),
                                        std::make_pair(QStringLiteral("openLibrary"), QStringLiteral("Alt+Super+L")),
@@ -356,6 +367,54 @@ private Q_SLOTS:
             const Qt::LayoutDirection own = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
             QVERIFY2(drawn(action->text(), Qt::RightToLeft) == drawn(text, own), qPrintable(text));
         }
+    }
+
+    // The Library's and Settings' menu bar right to left: each shortcut as the menu hands it to the style
+    // still reads as it does left to right ("Ctrl+,", not ",+Ctrl"), and the shortcut itself is unchanged.
+    void menuBarKeysKeepTheirOrderRightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        // What each item is drawn as, its label before the tab.
+        class Noting : public QProxyStyle
+        {
+        public:
+            using QProxyStyle::QProxyStyle;
+            mutable QHash<QString, QString> columns;
+            void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const override
+            {
+                if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+                    item && element == CE_MenuItem && item->text.contains(u'\t'))
+                    columns.insert(item->text.section(u'\t', 0, 0), item->text.section(u'\t', 1));
+                QProxyStyle::drawControl(element, option, painter, widget);
+            }
+        };
+        Noting style(QStyleFactory::create(QStringLiteral("Fusion")));
+        QMainWindow window;
+        AppCommands::shared()->buildMenuBar(&window);
+        int checked = 0;
+        for (QAction *entry : window.menuBar()->actions()) {
+            QMenu *menu = entry->menu();
+            QVERIFY(menu);
+            QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+            menu->setStyle(&style);
+            menu->grab();
+            for (QAction *item : menu->actions()) {
+                if (item->shortcut().isEmpty())
+                    continue;
+                const QString keys = item->shortcut().toString(QKeySequence::NativeText);
+                QVERIFY2(style.columns.contains(item->text()), qPrintable(item->objectName()));
+                QVERIFY2(drawnInk(style.columns.value(item->text()), menu->font(), Qt::RightToLeft)
+                             == drawnInk(keys, menu->font(), Qt::LeftToRight),
+                         qPrintable(item->objectName()));
+                ++checked;
+            }
+            menu->setStyle(nullptr);
+        }
+        QVERIFY(checked >= 4);
+        QCOMPARE(AppCommands::shared()->action(QStringLiteral("settings"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Comma));
     }
 
     void keysActWhileTheMenuIsOpen()

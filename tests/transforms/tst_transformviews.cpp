@@ -1,3 +1,4 @@
+#include "mirrorbands.h"
 #include "snipvalewidgettest.h"
 #include "viewfixture.h"
 
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -365,6 +367,34 @@ private Q_SLOTS:
         auto *editor = qobject_cast<UserTransformEditor *>(view.currentSheet());
         QVERIFY(editor);
         QCOMPARE(editor->name(), QStringLiteral("Later"));
+    }
+
+    // Right to left (the application so, as an Arabic start makes it) a transform's row is its left-to-right
+    // self mirrored: the name and the language stand beside the symbol, not at the far side by the chevron.
+    void aRowRightToLeftIsItsMirror()
+    {
+        ViewFixture f;
+        f.storeTransform(QStringLiteral("Shout"), ScriptLanguage::Ruby, QStringLiteral("x"));
+        const auto drawn = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            TransformsManagerView view(f.service.get(), f.runner.get());
+            view.setLayoutDirection(direction);
+            view.resize(560, 700);
+            view.show();
+            if (!QTest::qWaitForWindowExposed(&view))
+                return QImage();
+            QListView *list = view.userList();
+            const QRect row = list->visualRect(list->model()->index(0, 0));
+            // Inside the row's frame, whose lines would ink every column.
+            const QRect inside(4, row.top() + 4, list->viewport()->width() - 8, row.height() - 8);
+            return list->viewport()->grab(inside).toImage();
+        };
+        const QImage leftToRight = drawn(Qt::LeftToRight);
+        const QImage rightToLeft = drawn(Qt::RightToLeft);
+        const QRgb ground = leftToRight.pixel(leftToRight.width() / 2, leftToRight.height() / 2);
+        const QString difference = mirrorDifference(leftToRight, rightToLeft, ground);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void deletingFromThePage_data()

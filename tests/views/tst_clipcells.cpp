@@ -1,6 +1,7 @@
 // The card and row delegates in a list view: what they draw for the marks a row carries, the hover bar and
 // its buttons, the classic band's text colour, a hidden sensitive row, and the ages' minute refresh.
 
+#include "mirrorbands.h"
 #include "snipvaletest.h"
 #include "viewfixture.h"
 
@@ -473,67 +474,9 @@ private Q_SLOTS:
         };
         const QImage leftToRight = drawn(Qt::LeftToRight);
         const QImage rightToLeft = drawn(Qt::RightToLeft);
-        QCOMPARE(rightToLeft.size(), leftToRight.size());
         const QRgb ground = leftToRight.pixel(leftToRight.width() - 2, leftToRight.height() - 2);
-        const auto inked = [ground](const QImage &image, int x, int y) {
-            return std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 40;
-        };
-        // Each band of pixel rows with ink (a row's badge, texts and pill) as the runs of its inked columns,
-        // letters and words run together: where its parts stand across.
-        const auto parts = [&](const QImage &image, bool mirror) {
-            QList<QList<std::pair<int, int>>> bands;
-            QList<bool> columns;
-            const auto close = [&] {
-                QList<std::pair<int, int>> runs;
-                for (int x = 0; x < columns.size(); ++x) {
-                    if (!columns.at(x))
-                        continue;
-                    const int at = mirror ? image.width() - 1 - x : x;
-                    if (!runs.isEmpty() && std::abs(at - runs.last().second) <= 6)
-                        runs.last().second = at;
-                    else
-                        runs.append({at, at});
-                }
-                for (auto &run : runs) {
-                    if (run.first > run.second)
-                        std::swap(run.first, run.second);
-                }
-                std::sort(runs.begin(), runs.end());
-                if (!runs.isEmpty())
-                    bands << runs;
-                columns.clear();
-            };
-            for (int y = 0; y < image.height(); ++y) {
-                QList<bool> line(image.width(), false);
-                bool any = false;
-                for (int x = 0; x < image.width(); ++x)
-                    any |= (line[x] = inked(image, x, y));
-                if (!any) {
-                    close();
-                    continue;
-                }
-                if (columns.isEmpty())
-                    columns = line;
-                for (int x = 0; x < image.width(); ++x)
-                    columns[x] = columns[x] || line[x];
-            }
-            close();
-            return bands;
-        };
-        const auto mirrored = parts(leftToRight, true);
-        const auto shown = parts(rightToLeft, false);
-        QCOMPARE(shown.size(), mirrored.size());
-        QVERIFY(shown.size() >= 2);
-        for (qsizetype band = 0; band < shown.size(); ++band) {
-            QCOMPARE(shown.at(band).size(), mirrored.at(band).size());
-            for (qsizetype run = 0; run < shown.at(band).size(); ++run) {
-                const auto [from, to] = shown.at(band).at(run);
-                const auto [mirrorFrom, mirrorTo] = mirrored.at(band).at(run);
-                QVERIFY2(std::abs(from - mirrorFrom) <= 3 && std::abs(to - mirrorTo) <= 3,
-                         qPrintable(QStringLiteral("band %1, part %2: %3..%4 against %5..%6")
-                                        .arg(band).arg(run).arg(from).arg(to).arg(mirrorFrom).arg(mirrorTo)));
-            }
-        }
+        const QString difference = mirrorDifference(leftToRight, rightToLeft, ground, 2);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void keptLayers_data()

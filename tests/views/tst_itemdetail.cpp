@@ -1,3 +1,4 @@
+#include "mirrorbands.h"
 #include "snipvalewidgettest.h"
 
 #include "detailfixture.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -482,6 +484,37 @@ private Q_SLOTS:
         view->resize(600, 700);
         QTRY_VERIFY(view->secondaryRowShowsTitles());
         QCOMPARE(view->transformButton()->text(), QStringLiteral("Transform"));
+    }
+
+    // Right to left (the application so, as an Arabic start makes it) a wide action button is its
+    // left-to-right self mirrored: the title beside its symbol, not at the far side of the button.
+    void actionButtonsRightToLeftAreTheirMirror()
+    {
+        DetailFixture f;
+        const ClipItem clip = f.add(QStringLiteral("hello"));
+        const auto drawn = [&](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+            Shown shown(clip, true, false, 600);
+            shown.window.setLayoutDirection(direction);
+            if (!QTest::qWaitFor([&] { return shown.view->secondaryRowShowsTitles(); }))
+                return QList<QImage>();
+            QList<QImage> pictures;
+            for (QPushButton *button : {shown.view->copyButton(), shown.view->editButton(),
+                                        shown.view->transformButton(), shown.view->boardsButton()})
+                pictures << button->grab(button->rect().adjusted(4, 4, -4, -4)).toImage();
+            return pictures;
+        };
+        const QList<QImage> leftToRight = drawn(Qt::LeftToRight);
+        const QList<QImage> rightToLeft = drawn(Qt::RightToLeft);
+        QCOMPARE(rightToLeft.size(), leftToRight.size());
+        for (qsizetype i = 0; i < leftToRight.size(); ++i) {
+            const QImage &picture = leftToRight.at(i);
+            QVERIFY(picture.width() > 100);
+            const QString difference =
+                mirrorDifference(picture, rightToLeft.at(i), picture.pixel(1, picture.height() / 2));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("button %1: %2").arg(i).arg(difference)));
+        }
     }
 
     void onePictureScanPerClip()

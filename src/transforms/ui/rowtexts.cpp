@@ -1,5 +1,7 @@
 #include "transforms/ui/rowtexts.h"
 
+#include "views/viewpaint.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -37,8 +39,7 @@ void drawBlock(QPainter *painter, const QRect &band, const QStyleOptionViewItem 
     const QFontMetrics detailMetrics(detailFont);
     const int height = titleMetrics.height() + spacing + int(details.size()) * detailMetrics.lineSpacing();
     int y = band.top() + (band.height() - height) / 2;
-    const Qt::Alignment align = (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
-        Qt::AlignVCenter;
+    const Qt::Alignment align = ViewPaint::side(option.direction == Qt::RightToLeft) | Qt::AlignVCenter;
     const int width = band.width();
     painter->save();
     painter->setFont(titleFont);
