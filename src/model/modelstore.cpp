@@ -16,7 +16,8 @@
 
 #include <sqlite3.h>
 
-#include <optional>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -368,31 +369,66 @@ int cancelled(void *flag)
     return static_cast<std::atomic<bool> *>(flag)->load() ? 1 : 0;
 }
 
-// What the consistency check finds: nothing when the file is sound.
-std::optional<QString> readEveryPage(const QString &path, std::atomic<bool> *cancel)
+// Another connection may hold the file for a moment (one that opens first rebuilds the log's index, the
+// last one to close folds the log into the file); the check waits that long for it.
+constexpr int kCheckLockWaitMs = 1000;
+// A file still held after that is checked again this much later, for as long as it stays held.
+constexpr int kCheckRetryMs = 250;
+
+struct CheckResult
+{
+    enum Outcome { Sound, Held, Damaged } outcome;
+    QString problem;
+};
+
+bool isHeld(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What the consistency check finds. A file another connection holds is not checked yet, never damaged.
+CheckResult readEveryPage(const QString &path, std::atomic<bool> *cancel)
 {
     // Opened as the store's own connections are: a read-only one can't make the shared-memory file that a
     // store in WAL needs while no other connection is open. The check itself writes nothing.
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
-        return reason;
+        return {isHeld(rc) ? CheckResult::Held : CheckResult::Damaged, reason};
     }
+    sqlite3_busy_timeout(db, kCheckLockWaitMs);
     sqlite3_progress_handler(db, 1000, &cancelled, cancel);
     QStringList problems;
     sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW)
         problems << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    const bool held = isHeld(rc);
     if (rc != SQLITE_DONE && problems.isEmpty())
         problems << QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     sqlite3_close(db);
+    if (held)
+        return {CheckResult::Held, problems.value(0)};
     if (problems == QStringList{QStringLiteral("ok")})
-        return std::nullopt;
-    return problems.value(0);
+        return {CheckResult::Sound, {}};
+    return {CheckResult::Damaged, problems.value(0)};
+}
+
+// False when the wait was cut short because nobody waits for the check any more.
+bool waitUnlessCancelled(int ms, const std::atomic<bool> &cancel)
+{
+    using namespace std::chrono_literals;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cancel.load()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 } // namespace
@@ -404,11 +440,14 @@ void ModelStore::startBackgroundCheck(const QString &fallbackFolder,
     std::shared_ptr<std::atomic<bool>> cancel = m_cancelCheck;
     const QString path = m_path;
     QThreadPool::globalInstance()->start([weak, cancel, path, fallbackFolder, onDamaged] {
-        const std::optional<QString> problem = readEveryPage(path, cancel.get());
+        CheckResult result = readEveryPage(path, cancel.get());
+        while (result.outcome == CheckResult::Held && waitUnlessCancelled(kCheckRetryMs, *cancel))
+            result = readEveryPage(path, cancel.get());
         if (cancel->load())
             return;
         if (auto store = weak.lock())
-            store->checkFinished(problem.value_or(QString()), fallbackFolder, onDamaged);
+            store->checkFinished(result.outcome == CheckResult::Sound ? QString() : result.problem,
+                                 fallbackFolder, onDamaged);
     });
 }
 

@@ -159,10 +159,15 @@ void SyncMonitor::relaunchApp()
     // The executable reaches the script as its $0, never as part of the script text.
     const QStringList arguments{QStringLiteral("-c"), QStringLiteral("sleep 1; exec \"$0\""),
                                 QCoreApplication::applicationFilePath()};
-    if (m_launcher)
-        m_launcher(program, arguments);
-    else
-        QProcess::startDetached(program, arguments);
+    const bool started = m_launcher ? m_launcher(program, arguments)
+                                    : QProcess::startDetached(program, arguments);
+    if (!started) {
+        // Quitting now would leave no Snipvale running at all.
+        m_relaunchProblem = tr("Snipvale couldn't restart itself and is still running. Quit it and open it "
+                               "again.");
+        Q_EMIT changed();
+        return;
+    }
     if (m_quitter)
         m_quitter();
     else

@@ -54,8 +54,11 @@ public:
     void applyAccountStatus(CloudAccountStatus status, const std::optional<CloudError> &error);
     static QString errorText(const CloudError &error);
 
-    // Restarts the application: a shell waits one second and starts it again while this one quits.
+    // Restarts the application: a shell waits one second and starts it again while this one quits. When
+    // the shell can't be started this one keeps running and relaunchProblem() says so.
     void relaunchApp();
+    // Why the last relaunch did not happen; empty when none failed.
+    QString relaunchProblem() const { return m_relaunchProblem; }
 
     // Run after each successful import from the cloud (the clip service reloads and clears duplicates).
     void setImportHandler(std::function<void()> handler) { m_importHandler = std::move(handler); }
@@ -81,6 +84,7 @@ private:
     QString m_activity;
     bool m_syncing = false;
     QString m_settingsProblem;
+    QString m_relaunchProblem;
     std::function<void()> m_importHandler;
     Launcher m_launcher;
     std::function<void()> m_quitter;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 const QList<LanguageSettingsSection::Language> &LanguageSettingsSection::languages()
@@ -59,8 +60,18 @@ LanguageSettingsSection::LanguageSettingsSection(Defaults *defaults, SyncMonitor
     row->addWidget(m_restart);
     m_restartIndex = addRow(m_restartRow);
     setRowVisible(m_restartIndex, false);
-    if (restart)
+    m_restartError = colouredLabel(QString(), SystemColors::red(), TextStyle::Caption, this);
+    m_restartError->setObjectName(QStringLiteral("restartError"));
+    m_restartError->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_restartErrorIndex = addRow(m_restartError);
+    setRowVisible(m_restartErrorIndex, false);
+    if (restart) {
         connect(m_restart, &QPushButton::clicked, restart, &SyncMonitor::relaunchApp);
+        connect(restart, &SyncMonitor::changed, this, [this, restart] {
+            m_restartError->setText(restart->relaunchProblem());
+            setRowVisible(m_restartErrorIndex, !restart->relaunchProblem().isEmpty());
+        });
+    }
 
     setFooter(tr("Snipvale follows your computer's language unless you choose one here."));
 }

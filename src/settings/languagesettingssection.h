@@ -8,6 +8,7 @@
 
 class Defaults;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class SyncMonitor;
 
@@ -40,6 +41,8 @@ public:
     QComboBox *picker() const { return m_picker; }
     QPushButton *restartButton() const { return m_restart; }
     QWidget *restartRow() const { return m_restartRow; }
+    // Why the restart did not happen, under the button.
+    QLabel *restartError() const { return m_restartError; }
 
     // After the user picked another entry.
     void applySelection(const QString &code);
@@ -52,4 +55,6 @@ private:
     QWidget *m_restartRow;
     QPushButton *m_restart;
     int m_restartIndex;
+    QLabel *m_restartError;
+    int m_restartErrorIndex;
 };

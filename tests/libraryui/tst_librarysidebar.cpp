@@ -8,11 +8,15 @@
 #include "views/pinboardeditor.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace {
@@ -56,6 +60,66 @@ QIcon rowIcon(const LibrarySidebar &sidebar, const QString &title)
 QString idText(const Pinboard &board)
 {
     return board.id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+using Texts = QHash<QString, QString>;
+
+// The sidebar's own texts in another script.
+class ScriptTranslator : public QTranslator
+{
+public:
+    explicit ScriptTranslator(const Texts &texts)
+        : m_texts(texts)
+    { }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("LibrarySidebar"))
+            return {};
+        return m_texts.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    Texts m_texts;
+};
+
+// The sidebar with All Clips chosen, as its list draws it.
+struct SidebarPicture
+{
+    QImage image;
+    QRect firstRow; // All Clips, in the image
+    int rowHeight = 0;
+};
+
+SidebarPicture drawSidebar(LibrarySidebar &sidebar)
+{
+    sidebar.resize(240, 300);
+    sidebar.show();
+    QTest::qWait(0);
+    QTreeView *list = sidebar.list();
+    SidebarPicture picture;
+    picture.image = list->viewport()->grab().toImage();
+    picture.firstRow = list->visualRect(list->model()->index(0, 0));
+    picture.rowHeight = picture.firstRow.height();
+    return picture;
+}
+
+// The first and last lines of a row that hold ink right of textLeft: pixels far from the row's background.
+std::pair<int, int> inkRows(const QImage &image, const QRect &row, int textLeft)
+{
+    const QRgb background = image.pixel(row.right() - 2, row.center().y());
+    int top = -1, bottom = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = textLeft; x < row.right() - 4; ++x) {
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 60) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
 }
 
 } // namespace
@@ -399,6 +463,54 @@ private Q_SLOTS:
         QTRY_COMPARE(sidebar.row(LibraryFilter::pinboard(idText(board)))->text, QStringLiteral("Dinners"));
         QCOMPARE(f.service->boards().size(), 1);
         delete menu;
+    }
+
+    // A row of text in a script the interface font lacks is as tall as a Latin row at least, and the marks
+    // above and below its letters stay clear of the row's edges; Latin rows are drawn exactly as the style
+    // draws them.
+    void rowsFitTheirScript_data()
+    {
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<int>("script");
+        QTest::newRow("Latin") << Texts() << int(QFontDatabase::Latin);
+        QTest::newRow("Devanagari") << Texts{{"All Clips", "सभी क्लिप"}, {"Today", "आज"},
+                                             {"Pinned", "पिन की गई"}, {"Snippets", "स्निपेट"},
+                                             {"Boards", "बोर्ड"}, {"Types", "प्रकार"}}
+                                    << int(QFontDatabase::Devanagari);
+        QTest::newRow("Arabic") << Texts{{"All Clips", "كل القصاصات"}, {"Today", "اليوم"}}
+                                << int(QFontDatabase::Arabic);
+    }
+
+    void rowsFitTheirScript()
+    {
+        QFETCH(Texts, texts);
+        QFETCH(int, script);
+        if (QFontDatabase::families(QFontDatabase::WritingSystem(script)).isEmpty())
+            QSKIP("no font for the script");
+        LibraryFixture f;
+        f.refreshStats();
+        int latinHeight = 0;
+        {
+            LibrarySidebar latin(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+            latinHeight = drawSidebar(latin).rowHeight;
+        }
+        ScriptTranslator translator(texts);
+        QCoreApplication::installTranslator(&translator);
+        auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        LibrarySidebar sidebar(LibraryFilter::all(), nullptr, f.stats.get(), f.service.get());
+        const SidebarPicture drawn = drawSidebar(sidebar);
+        QVERIFY2(drawn.rowHeight >= latinHeight,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawn.rowHeight).arg(latinHeight)));
+        // The chosen row, right of its symbol.
+        const auto [top, bottom] = inkRows(drawn.image, drawn.firstRow, drawn.firstRow.left() + 28);
+        QVERIFY(top >= 0);
+        QVERIFY2(top - drawn.firstRow.top() >= 2, qPrintable(QString::number(top - drawn.firstRow.top())));
+        QVERIFY2(drawn.firstRow.bottom() - bottom >= 2,
+                 qPrintable(QString::number(drawn.firstRow.bottom() - bottom)));
+        if (texts.isEmpty()) {
+            sidebar.list()->setItemDelegate(new QStyledItemDelegate(sidebar.list()));
+            QCOMPARE(drawSidebar(sidebar).image, drawn.image);
+        }
     }
 
     void boardDeletionKeepsItsClips()

@@ -10,10 +10,13 @@
 
 #include <QFileInfo>
 #include <QSemaphore>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -486,6 +489,64 @@ private Q_SLOTS:
             QVERIFY(told.isEmpty());
             QVERIFY(readAll(path) != bytes);
         }
+    }
+
+    // Another connection that holds the whole file for a while is no damage: the check waits, tries again
+    // once the file is let go, and the run stays on the file.
+    void checkMeetingALockedFileWaitsForIt()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("locked-check"));
+        const QString path = folder + QStringLiteral("/SnipvaleData.sqlite");
+        {
+            auto store = ModelStore::openFile(path, nullptr);
+            QVERIFY(store && store->close(5000));
+        }
+        // The check runs on the shared pool; held back there until the file is locked, so that the open
+        // itself, which waits for locks, does not meet the lock.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        auto restorePool = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+        auto blocking = std::make_shared<QSemaphore>();
+        auto letGo = std::make_shared<QSemaphore>();
+        pool->start([blocking, letGo] {
+            blocking->release();
+            letGo->acquire();
+        });
+        blocking->acquire();
+        auto letPoolGo = qScopeGuard([letGo] { letGo->release(); });
+
+        QStringList told;
+        auto store = ModelStore::openFile(path, nullptr, ModelStore::Check::InBackground,
+                                          folder + QStringLiteral("-tmp"),
+                                          [&told](const QString &reason) { told << reason; });
+        QVERIFY(store);
+        QCOMPARE(store->integrity(), ModelStore::Integrity::Checking);
+
+        const QString writerName = QStringLiteral("locked-check-writer");
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), writerName);
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery q(writer);
+            // Held from the first write until the connection closes; no reader gets in meanwhile.
+            QVERIFY(q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY2(q.exec(QStringLiteral("CREATE TABLE held (x)")), qPrintable(q.lastError().text()));
+            letPoolGo.dismiss();
+            letGo->release();
+            // Longer than the check waits for a lock at one go, so it meets the lock more than once.
+            QTest::qWait(2500);
+            QCOMPARE(store->integrity(), ModelStore::Integrity::Checking);
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(writerName);
+
+        QCOMPARE(store->awaitVerdict(), ModelStore::Integrity::Sound);
+        QCoreApplication::processEvents();
+        QVERIFY(told.isEmpty());
+        QVERIFY(store->isKept());
+        QCOMPARE(store->path(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(store->close(5000));
     }
 
     // The store that is not kept goes when it is closed at quit, and one left by a run that ended without

@@ -233,8 +233,18 @@ private Q_SLOTS:
         QTRY_COMPARE(text(&section, "clipCount"), QLocale().toString(3));
     }
 
+    // The application quits only once the shell that starts it again is running; otherwise it stays, and
+    // the section says why nothing happened.
+    void relaunchStartsAShellAndQuits_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("shell started") << true;
+        QTest::newRow("shell not started") << false;
+    }
+
     void relaunchStartsAShellAndQuits()
     {
+        QFETCH(bool, started);
         FakeCloudMirror mirror;
         SyncMonitor monitor(&mirror, {});
         QString program;
@@ -243,18 +253,30 @@ private Q_SLOTS:
         monitor.setLauncher([&](const QString &p, const QStringList &a) {
             program = p;
             arguments = a;
-            return false;
+            return started;
         });
         monitor.setQuitter([&] { quit = true; });
         SyncStatusSection section(&monitor);
+        section.show();
         monitor.applyEvent(CloudMirrorEvent::Type::Export, QDateTime::currentDateTimeUtc(), false,
                            std::nullopt);
-        section.findChild<QPushButton *>(QStringLiteral("restart"))->click();
+        const QString syncError = text(&section, "lastError");
+        auto *restart = section.findChild<QPushButton *>(QStringLiteral("restart"));
+        restart->click();
         QCOMPARE(program, QStringLiteral("/bin/sh"));
         QCOMPARE(arguments.value(0), QStringLiteral("-c"));
         QCOMPARE(arguments.value(1), QStringLiteral("sleep 1; exec \"$0\""));
         QCOMPARE(arguments.value(2), QCoreApplication::applicationFilePath());
-        QVERIFY(quit);
+        QCOMPARE(quit, started);
+        QCOMPARE(monitor.relaunchProblem().isEmpty(), started);
+        if (started) {
+            QCOMPARE(text(&section, "lastError"), syncError);
+            return;
+        }
+        QVERIFY(text(&section, "lastError").startsWith(syncError + QLatin1Char('\n')));
+        QVERIFY(text(&section, "lastError").endsWith(monitor.relaunchProblem()));
+        // The sync problem stays, and so does the way to try again.
+        QVERIFY(restart->isVisible());
     }
 };
 

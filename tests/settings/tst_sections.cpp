@@ -156,6 +156,17 @@ private Q_SLOTS:
         QVERIFY(f.launched.isEmpty());
         section.restartButton()->click();
         QCOMPARE(f.launched.value(0), QStringLiteral("/bin/sh"));
+        QVERIFY(!section.restartError()->isVisible());
+
+        // A shell that can't be started: the application stays and says so under the button.
+        bool quit = false;
+        f.sync->setLauncher([](const QString &, const QStringList &) { return false; });
+        f.sync->setQuitter([&quit] { quit = true; });
+        section.restartButton()->click();
+        QVERIFY(!quit);
+        QVERIFY(section.restartError()->isVisible());
+        QCOMPARE(section.restartError()->text(), f.sync->relaunchProblem());
+        QVERIFY(!section.restartError()->text().isEmpty());
     }
 
     void unknownLanguageStays()

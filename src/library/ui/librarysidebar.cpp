@@ -13,14 +13,19 @@
 #include "style/theme.h"
 #include "views/pinboardeditor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +60,117 @@ QString boardIdText(const Pinboard &board)
 
 const QColor kDestructive(0xD7, 0x2C, 0x2C);
 
+// Text in a script the interface font lacks is drawn in a fallback font, and a line of that text alone
+// takes the fallback's own ascent and descent, which can be smaller than the interface font's: Devanagari
+// fonts hang their vowel signs above their ascent, so such a row would be shorter than a Latin one, with
+// the signs at its very top. A row of such text gets the line a text mixing both scripts would have: the
+// interface font's and the fallback's on one baseline. Rows whose text the interface font draws itself are
+// left to the style untouched.
+class ScriptRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const Line line = measure(opt);
+        if (!line.shorterThanShared())
+            return size;
+        // As tall as the style makes a row of the interface font's own letters, and taller by what the
+        // fallback's line reaches beyond the interface font's.
+        opt.text = QStringLiteral("X");
+        const int latinRow =
+            style(opt)->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), opt.widget).height();
+        const Line latin = measure(opt);
+        size.setHeight(std::max(size.height(), latinRow - latin.ownHeight() + line.sharedHeight()));
+        return size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const Line line = measure(opt);
+        if (!line.shorterThanShared()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QStyle *style = ScriptRowDelegate::style(opt);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+        // As the style lays out and colours an item's text, with the baseline moved to the shared line's.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect box = textRect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(QFontMetrics(opt.font).elidedText(text, opt.textElideMode, box.width()), opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        if (!textLine.isValid())
+            return;
+        textLine.setLineWidth(box.width());
+        const int sharedTop = box.top() + (box.height() - line.sharedHeight()) / 2;
+        const qreal baseline = sharedTop + line.sharedAscent;
+        QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal
+                                                                       : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setPen(opt.palette.color(
+            group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(opt.rect);
+        textLine.draw(painter, QPointF(box.left(), baseline - textLine.ascent()));
+        painter->restore();
+    }
+
+private:
+    struct Line
+    {
+        qreal ownAscent = 0;
+        qreal ownDescent = 0;
+        qreal sharedAscent = 0;
+        qreal sharedDescent = 0;
+
+        bool shorterThanShared() const { return ownAscent < sharedAscent || ownDescent < sharedDescent; }
+        int ownHeight() const { return qCeil(ownAscent + ownDescent); }
+        int sharedHeight() const { return qCeil(sharedAscent + sharedDescent); }
+    };
+
+    static const QStyle *style(const QStyleOptionViewItem &opt)
+    {
+        return opt.widget ? opt.widget->style() : QApplication::style();
+    }
+
+    static Line measure(const QStyleOptionViewItem &opt)
+    {
+        Line line;
+        if (opt.text.isEmpty() || !(opt.features & QStyleOptionViewItem::HasDisplay))
+            return line;
+        QTextLayout layout(opt.text, opt.font);
+        layout.beginLayout();
+        const QTextLine own = layout.createLine();
+        layout.endLayout();
+        if (!own.isValid())
+            return line;
+        const QFontMetricsF metrics(opt.font);
+        line.ownAscent = own.ascent();
+        line.ownDescent = own.descent();
+        line.sharedAscent = std::max(own.ascent(), metrics.ascent());
+        line.sharedDescent = std::max(own.descent(), metrics.descent());
+        return line;
+    }
+};
+
 } // namespace
 
 LibrarySidebar::LibrarySidebar(const std::optional<LibraryFilter> &selection, QWidget *parent,
@@ -79,6 +195,7 @@ LibrarySidebar::LibrarySidebar(const std::optional<LibraryFilter> &selection, QW
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setIconSize(QSize(18, 18));
+    m_list->setItemDelegate(new ScriptRowDelegate(m_list));
     m_model = new QStandardItemModel(this);
     m_list->setModel(m_model);
     layout->addWidget(m_list);

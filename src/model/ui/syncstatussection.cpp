@@ -217,10 +217,14 @@ void SyncStatusSection::refresh()
         m_lastSuccess->setText(timeWithSeconds(*lastSuccess));
     m_clips->setText(QLocale().toString(m_clipCount));
     const auto error = m_monitor->lastError();
-    m_error->setVisible(error.has_value());
-    m_restart->setVisible(error.has_value());
+    QStringList problems;
     if (error)
-        m_error->setText(*error);
+        problems << *error;
+    if (!m_monitor->relaunchProblem().isEmpty())
+        problems << m_monitor->relaunchProblem();
+    m_error->setVisible(!problems.isEmpty());
+    m_restart->setVisible(error.has_value());
+    m_error->setText(problems.join(QLatin1Char('\n')));
     const QString settingsProblem = m_monitor->settingsProblem();
     m_settingsProblem->setVisible(!settingsProblem.isEmpty());
     m_settingsProblem->setText(tr("Settings aren't syncing: %1").arg(settingsProblem));
