@@ -5280,6 +5280,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (الرمز %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>تعذّر على Snipvale إعادة تشغيل نفسه وما زال يعمل. أنهِه ثم افتحه من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (Code %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale konnte sich nicht selbst neu starten und läuft weiter. Beenden Sie Snipvale und öffnen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

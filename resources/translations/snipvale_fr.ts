@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (code %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale n’a pas pu redémarrer et est toujours en cours d’exécution. Quittez-le et rouvrez-le.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

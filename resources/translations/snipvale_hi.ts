@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (कोड %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale ख़ुद को फिर से शुरू नहीं कर सका और अभी चल रहा है। इसे बंद करें और फिर से खोलें।</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

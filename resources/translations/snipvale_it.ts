@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (codice %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale non è riuscito a riavviarsi ed è ancora in esecuzione. Chiudilo e aprilo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

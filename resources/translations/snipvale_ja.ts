@@ -5045,6 +5045,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (コード %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale を再起動できませんでした。Snipvale は実行中のままです。終了してから、もう一度開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

@@ -5045,6 +5045,10 @@
         <source>%1 (code %2)</source>
         <translation>%1(코드 %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale을(를) 다시 시작하지 못해 계속 실행 중입니다. 종료한 다음 다시 여세요.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

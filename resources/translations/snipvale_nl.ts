@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (code %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale kon zichzelf niet opnieuw starten en draait nog. Sluit het af en open het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

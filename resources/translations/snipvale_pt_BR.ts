@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (código %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>O Snipvale não conseguiu se reiniciar e continua em execução. Feche-o e abra-o novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

@@ -5139,6 +5139,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (код %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale не удалось перезапуститься, и он продолжает работать. Закройте его и откройте снова.</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

@@ -5092,6 +5092,10 @@
         <source>%1 (code %2)</source>
         <translation>%1 (کوڈ %2)</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale خود کو دوبارہ شروع نہیں کر سکا اور ابھی چل رہا ہے۔ اسے بند کریں اور دوبارہ کھولیں۔</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>

@@ -5045,6 +5045,10 @@
         <source>%1 (code %2)</source>
         <translation>%1（代码 %2）</translation>
     </message>
+    <message>
+        <source>Snipvale couldn&apos;t restart itself and is still running. Quit it and open it again.</source>
+        <translation>Snipvale 无法自行重新启动，仍在运行。请退出后重新打开。</translation>
+    </message>
 </context>
 <context>
     <name>SyncStatusSection</name>
