@@ -338,10 +338,14 @@ void ClipboardMonitor::snapshotRead(std::optional<CapturedClip> clip)
     if (job.clip.sizeCheckURLs && limit) {
         const QList<QUrl> urls = *job.clip.sizeCheckURLs;
         const qint64 bytes = *limit;
-        futureInBackground(sizeCheckPool(), [urls, bytes] {
-            return CaptureLimits::filesExceedSizeLimit(urls, bytes);
-        }).then(this, [this, bytes](bool tooLarge) {
-            if (tooLarge) {
+        const QFuture<bool> check = futureInBackground(
+            sizeCheckPool(), [urls, bytes] { return CaptureLimits::filesExceedSizeLimit(urls, bytes); });
+        whenFinished(this, check, [this, bytes](const QFuture<bool> &checked) {
+            if (checked.resultCount() == 0) {
+                endJob(std::nullopt);
+                return;
+            }
+            if (checked.result()) {
                 showFilesTooLarge(bytes);
                 endJob(std::nullopt);
                 return;
@@ -380,7 +384,9 @@ void ClipboardMonitor::ingestJob()
     QFuture<std::optional<IngestResult>> future = m_options.ingest ? m_options.ingest(job.clip)
                                                                    : ClipService::shared()->ingest(job.clip);
     const qint64 count = job.changeCount;
-    future.then(this, [this, count](std::optional<IngestResult> result) {
+    // The write can finish after this monitor is gone (a capture still being written as the app quits).
+    whenFinished(this, future, [this, count](const QFuture<std::optional<IngestResult>> &done) {
+        const std::optional<IngestResult> result = done.resultCount() > 0 ? done.result() : std::nullopt;
         if (!result) {
             endJob(std::nullopt);
             return;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
@@ -89,4 +90,19 @@ auto futureInBackground(QThreadPool *pool, Work work) -> QFuture<std::invoke_res
         });
     }
     return future;
+}
+
+// done(future) runs on the main thread once future has finished (with a result, or cancelled because its
+// promise was dropped), unless context is gone by then. For futures that may outlive their receiver: Qt 6.4's
+// then(context, …) still runs when context was destroyed first, and asserts on it in a debug build.
+template<typename T, typename Done>
+void whenFinished(QObject *context, const QFuture<T> &future, Done done)
+{
+    auto *watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, done = std::move(done)]() mutable {
+                         watcher->deleteLater();
+                         done(watcher->future());
+                     });
+    watcher->setFuture(future);
 }
