@@ -12,6 +12,8 @@
 #include "model/defaults.h"
 #include "model/graphemes.h"
 #include "model/modelcontext.h"
+#include "model/modelstore.h"
+#include "platform/background.h"
 #include "model/settingsstore.h"
 #include "platform/hotkeys.h"
 #include "style/symbols.h"
@@ -147,8 +149,9 @@ StatusMenuController::StatusMenuController(QObject *parent)
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
         // An open menu is left alone; it is built again the next time it opens.
         if (!m_menu->isVisible())
-            refreshMenu();
+            refreshInBackground();
     });
+    m_readPool.setMaxThreadCount(1);
 }
 
 StatusMenuController::~StatusMenuController()
@@ -293,7 +296,7 @@ void StatusMenuController::refreshIcon()
         m_tray->setIcon(m_icon);
 }
 
-StatusMenuController::ClipEntry StatusMenuController::entryFor(const ClipItem &clip) const
+StatusMenuController::ClipEntry StatusMenuController::entryFor(const ClipItem &clip)
 {
     QString title;
     if (clip.isSensitive) {
@@ -307,7 +310,8 @@ StatusMenuController::ClipEntry StatusMenuController::entryFor(const ClipItem &c
 }
 
 // Only what a title and an icon are made of: the rest of a row is never read for the menu.
-QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(const QString &where, int limit) const
+QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(ModelContext *context,
+                                                                      const QString &where, int limit)
 {
     static const QStringList columns{QStringLiteral("id"),          QStringLiteral("kindRaw"),
                                      QStringLiteral("text"),        QStringLiteral("title"),
@@ -317,7 +321,7 @@ QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(const QSt
     ClipQuery query = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(limit);
     if (!where.isEmpty())
         query.andWhere(where);
-    const auto rows = clips()->mainContext()->fetchClipColumns(columns, query);
+    const auto rows = context->fetchClipColumns(columns, query);
     QList<ClipEntry> entries;
     if (!rows)
         return entries;
@@ -340,17 +344,30 @@ QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(const QSt
     return entries;
 }
 
+StatusMenuController::ClipLists StatusMenuController::readClipLists(ModelContext *context)
+{
+    return {readClips(context, {}, kRecentCount),
+            readClips(context, QStringLiteral("pinboardID != ''"), kPinnedCount)};
+}
+
 StatusMenuController::Content StatusMenuController::readContent() const
+{
+    Content content = readState();
+    if (content.clipsShown) {
+        ClipLists lists = readClipLists(clips()->mainContext());
+        content.recent = std::move(lists.recent);
+        content.pinned = std::move(lists.pinned);
+    }
+    return content;
+}
+
+StatusMenuController::Content StatusMenuController::readState() const
 {
     ShellLock *lock = ShellLock::shared();
     Content content;
     content.clipsShown = !lock->isHistoryLockOn() || lock->isUnlocked();
-    if (content.clipsShown) {
-        content.recent = readClips({}, kRecentCount);
-        content.pinned = readClips(QStringLiteral("pinboardID != ''"), kPinnedCount);
-    } else {
+    if (!content.clipsShown)
         content.authenticationName = lock->authenticationName();
-    }
     content.paused = monitor()->isPaused();
     content.queueActive = stack()->isActive();
     content.queued = stack()->queue().size();
@@ -422,6 +439,8 @@ QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *paren
 
 void StatusMenuController::rebuildMenu()
 {
+    // A read still on its way is older than this one.
+    ++m_readGeneration;
     // Icons of applications are looked up again: one may have been installed since.
     m_icons.clear();
     buildMenu(readContent());
@@ -429,7 +448,60 @@ void StatusMenuController::rebuildMenu()
 
 void StatusMenuController::refreshMenu()
 {
-    Content content = readContent();
+    ++m_readGeneration;
+    applyContent(readContent());
+}
+
+void StatusMenuController::refreshInBackground()
+{
+    const std::shared_ptr<ModelStore> store = clips()->container();
+    // What the main connection has not saved yet only it can see.
+    if (!store || clips()->mainContext()->hasChanges() || !readState().clipsShown) {
+        refreshMenu();
+        return;
+    }
+    if (m_readRunning) {
+        m_readAgain = true;
+        return;
+    }
+    m_readRunning = true;
+    const quint64 generation = ++m_readGeneration;
+    runInBackground(
+        &m_readPool, this,
+        [store]() -> std::optional<ClipLists> {
+            // A connection for each read: a lasting one would hold the store open when it is closed.
+            const std::unique_ptr<ModelContext> context = store->newContext();
+            if (!context || !context->isOpen())
+                return std::nullopt;
+            return readClipLists(context.get());
+        },
+        [this, generation](std::optional<ClipLists> lists) {
+            m_readRunning = false;
+            if (m_readAgain) {
+                m_readAgain = false;
+                if (!m_menu->isVisible())
+                    refreshInBackground();
+                return;
+            }
+            // A build since, or a menu that opened meanwhile, already shows newer clips; a change since
+            // has its own refresh coming.
+            if (generation != m_readGeneration || m_menu->isVisible() || m_refreshTimer->isActive())
+                return;
+            Content content = readState();
+            // The read failed, the lock closed meanwhile, or the main connection holds unsaved changes
+            // the read could not see: read here.
+            if (!lists || !content.clipsShown || clips()->mainContext()->hasChanges()) {
+                refreshMenu();
+                return;
+            }
+            content.recent = std::move(lists->recent);
+            content.pinned = std::move(lists->pinned);
+            applyContent(std::move(content));
+        });
+}
+
+void StatusMenuController::applyContent(Content content)
+{
     if (m_content && *m_content == content)
         return;
     if (!m_content || !content.sameShape(*m_content)) {

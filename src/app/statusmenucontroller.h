@@ -8,14 +8,18 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ClipService;
 class ClipboardMonitor;
 class Defaults;
 class HotKeySettings;
+class ModelContext;
+class ModelStore;
 class PasteStack;
 class QAction;
 class QMenu;
@@ -28,7 +32,9 @@ class ShellLock;
 // Clip Queue, the lock, the windows, updates and Quit. A left click opens the menu too. Main thread.
 //
 // Keeping it up to date is on every capture's road, so a burst of changes is answered once, shortly after
-// the last, and only the clip items that changed are touched when nothing else did.
+// the last, and only the clip items that changed are touched when nothing else did. That refresh reads its
+// clips on a connection of its own thread, since the main connection pays for re-reading what the writer
+// just changed; opening the menu still reads everything at once on the main thread.
 class StatusMenuController : public QObject
 {
     Q_OBJECT
@@ -135,9 +141,19 @@ private:
         // The same items, only other clips in them.
         bool sameShape(const Content &other) const;
     };
+    struct ClipLists
+    {
+        QList<ClipEntry> recent;
+        QList<ClipEntry> pinned;
+    };
     Content readContent() const;
-    QList<ClipEntry> readClips(const QString &where, int limit) const;
-    ClipEntry entryFor(const ClipItem &clip) const;
+    // All of the content but its clip lists.
+    Content readState() const;
+    static ClipLists readClipLists(ModelContext *context);
+    static QList<ClipEntry> readClips(ModelContext *context, const QString &where, int limit);
+    static ClipEntry entryFor(const ClipItem &clip);
+    void refreshInBackground();
+    void applyContent(Content content);
     QIcon clipIcon(const ClipEntry &entry);
     void buildMenu(const Content &content);
     void fillClipItem(QAction *action, const ClipEntry &entry);
@@ -164,4 +180,9 @@ private:
     QHash<QString, QIcon> m_icons;
     QRgb m_iconsAccent = 0;
     bool m_inputsConnected = false;
+    // One read at a time; a read is applied only when no build or later read started after it.
+    QThreadPool m_readPool;
+    quint64 m_readGeneration = 0;
+    bool m_readRunning = false;
+    bool m_readAgain = false;
 };

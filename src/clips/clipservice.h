@@ -155,6 +155,8 @@ public:
 
     // Operations for the views
     QList<UserScript> userScripts() const;
+    // The same through a connection of another thread.
+    static QList<UserScript> userScripts(ModelContext *context);
     qint64 count(const LibraryFilter &filter, bool includePinned) const;
     // The ids of the clips a filter shows, most recently used first, read off the main thread after the
     // pending changes are saved.

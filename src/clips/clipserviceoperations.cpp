@@ -44,8 +44,13 @@ struct DeletionOutcome
 
 QList<UserScript> ClipService::userScripts() const
 {
+    return userScripts(m_main.get());
+}
+
+QList<UserScript> ClipService::userScripts(ModelContext *context)
+{
     QList<UserScript> scripts;
-    for (const UserTransform &t : m_main->fetchTransforms().value_or(QList<UserTransform>()))
+    for (const UserTransform &t : context->fetchTransforms().value_or(QList<UserTransform>()))
         scripts << UserScript{t.id, DefaultNames::display(t.name), t.language(), t.code};
     return scripts;
 }

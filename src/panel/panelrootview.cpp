@@ -12,6 +12,8 @@
 #include "lock/lockmanager.h"
 #include "lock/ui/lockprotected.h"
 #include "model/defaults.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "panel/capturestatusline.h"
 #include "panel/panelchips.h"
@@ -20,6 +22,7 @@
 #include "panel/panelmodel.h"
 #include "panel/panelpreviewcard.h"
 #include "panel/panelsearchfield.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "style/appfontroot.h"
@@ -120,7 +123,8 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
                 Qt::QueuedConnection);
         }
     });
-    connect(m_services.clips, &ClipService::revisionChanged, this, &PanelRootView::readBoardsAndScripts);
+    m_readPool.setMaxThreadCount(1);
+    connect(m_services.clips, &ClipService::revisionChanged, this, &PanelRootView::readBoardsAndScriptsSoon);
     connect(m_services.stats, &LibraryStats::valueChanged, this, &PanelRootView::statsChanged);
     connect(m_services.settings, &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
         // The accent is the content's identity: a new one builds the content anew.
@@ -365,11 +369,61 @@ void PanelRootView::syncVisible(const QList<ClipItem> &items)
 
 void PanelRootView::readBoardsAndScripts()
 {
-    const QList<Pinboard> boards = m_services.clips->boards();
-    m_scripts = m_services.clips->userScripts();
+    ++m_readGeneration;
+    takeBoardsAndScripts(m_services.clips->boards(), m_services.clips->userScripts());
+}
+
+void PanelRootView::readBoardsAndScriptsSoon()
+{
+    const std::shared_ptr<ModelStore> store = m_services.clips->container();
+    // What the main connection has not saved yet only it can see.
+    if (!store || m_services.clips->mainContext()->hasChanges()) {
+        readBoardsAndScripts();
+        return;
+    }
+    if (m_readRunning) {
+        m_readAgain = true;
+        return;
+    }
+    m_readRunning = true;
+    const quint64 generation = ++m_readGeneration;
+    using Read = std::optional<std::pair<QList<Pinboard>, QList<UserScript>>>;
+    runInBackground(
+        &m_readPool, this,
+        [store]() -> Read {
+            // A connection for each read: a lasting one would hold the store open when it is closed.
+            const std::unique_ptr<ModelContext> context = store->newContext();
+            if (!context || !context->isOpen())
+                return std::nullopt;
+            std::optional<QList<Pinboard>> boards = context->fetchBoards();
+            if (!boards)
+                return std::nullopt;
+            return std::pair{std::move(*boards), ClipService::userScripts(context.get())};
+        },
+        [this, generation](Read read) {
+            m_readRunning = false;
+            if (m_readAgain) {
+                m_readAgain = false;
+                readBoardsAndScriptsSoon();
+                return;
+            }
+            if (generation != m_readGeneration)
+                return;
+            // The read failed, or the main connection took changes meanwhile that it could not see.
+            if (!read || m_services.clips->mainContext()->hasChanges()) {
+                readBoardsAndScripts();
+                return;
+            }
+            takeBoardsAndScripts(std::move(read->first), std::move(read->second));
+        });
+}
+
+void PanelRootView::takeBoardsAndScripts(QList<Pinboard> boards, QList<UserScript> scripts)
+{
+    m_scripts = std::move(scripts);
     if (boards == m_boards)
         return;
-    m_boards = boards;
+    m_boards = std::move(boards);
     statsChanged();
 }
 
@@ -500,6 +554,9 @@ void PanelRootView::openContextMenu(const ClipItem &clip, const QPoint &globalPo
         if (self)
             self->requestDelete(item);
     };
+    // The menu lists boards and scripts as they are now, not as a read on its way will find them.
+    if (m_readRunning)
+        readBoardsAndScripts();
     auto *menu = new ClipContextMenu(clip, m_boards, m_scripts, std::move(handlers), m_services.settings,
                                      this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -144,6 +145,10 @@ private:
     void refreshSections();
     void syncVisible(const QList<ClipItem> &items);
     void readBoardsAndScripts();
+    // After a change: on a connection of its own thread when the main one has nothing unsaved, since the
+    // main one pays for re-reading what the capture writer just changed.
+    void readBoardsAndScriptsSoon();
+    void takeBoardsAndScripts(QList<Pinboard> boards, QList<UserScript> scripts);
     void statsChanged();
     void updatePreview();
     void focusSearch();
@@ -159,6 +164,11 @@ private:
     QList<QUuid> m_listedIDs;
     QList<Pinboard> m_boards;
     QList<UserScript> m_scripts;
+    // One read at a time; one started before the latest synchronous read is dropped.
+    QThreadPool m_readPool;
+    quint64 m_readGeneration = 0;
+    bool m_readRunning = false;
+    bool m_readAgain = false;
     std::optional<ClipItem> m_deleteTarget;
     QPointer<QMessageBox> m_deleteDialog;
     QPointer<QDialog> m_newBoardSheet;

@@ -485,15 +485,22 @@ private Q_SLOTS:
     void upToDateAfterABurst_data()
     {
         QTest::addColumn<int>("burst");
-        QTest::newRow("new clips push the oldest out") << 0;
-        QTest::newRow("a shown clip edited") << 1;
-        QTest::newRow("a shown clip deleted") << 2;
-        QTest::newRow("pins taken away") << 3;
-        QTest::newRow("a pinned clip edited, one copied") << 4;
+        // Saved changes are read on a connection of another thread, unsaved ones only the main one sees.
+        QTest::addColumn<bool>("saved");
+        for (const bool saved : {false, true}) {
+            const char *suffix = saved ? ", saved" : ", unsaved";
+            QTest::addRow("new clips push the oldest out%s", suffix) << 0 << saved;
+            QTest::addRow("a shown clip edited%s", suffix) << 1 << saved;
+            QTest::addRow("a shown clip deleted%s", suffix) << 2 << saved;
+            QTest::addRow("pins taken away%s", suffix) << 3 << saved;
+            QTest::addRow("a pinned clip edited, one copied%s", suffix) << 4 << saved;
+        }
+        QTest::newRow("saved clips, then an unsaved edit") << 5 << true;
     }
     void upToDateAfterABurst()
     {
         QFETCH(int, burst);
+        QFETCH(bool, saved);
         MenuFixture f;
         QList<ClipItem> seeded;
         for (int i = 0; i < 12; ++i) {
@@ -508,11 +515,11 @@ private Q_SLOTS:
         QSignalSpy rebuilt(&f.menu, &StatusMenuController::menuRebuilt);
         // A first change brought in, so that the burst meets a menu that was already brought up to date.
         f.clips.seed(QStringLiteral("first change"), 500);
-        f.clips.service->markChanged(false);
+        f.clips.service->markChanged(saved);
         QVERIFY(rebuilt.wait());
         rebuilt.clear();
 
-        auto change = [&f] { f.clips.service->markChanged(false); };
+        auto change = [&f, saved] { f.clips.service->markChanged(saved); };
         switch (burst) {
         case 0:
             for (int i = 0; i < 3; ++i) {
@@ -539,6 +546,16 @@ private Q_SLOTS:
             change();
             f.clips.seed(QStringLiteral("copied"), 0);
             change();
+            break;
+        case 5:
+            f.clips.seed(QStringLiteral("saved"), 50);
+            change();
+            QTRY_VERIFY(!f.clips.service->mainContext()->hasChanges());
+            f.clips.service->updateItem([&] {
+                ClipItem clip = seeded[11];
+                clip.text = QStringLiteral("edited, not saved yet");
+                return clip;
+            }(), false);
             break;
         }
         QVERIFY(rebuilt.wait());

@@ -7,6 +7,8 @@
 #include "clips/capturedclip.h"
 #include "library/ui/clipcontextmenu.h"
 #include "lock/ui/lockprotected.h"
+#include "model/modelcontext.h"
+#include "model/modelstore.h"
 #include "model/relativeage.h"
 #include "panel/capturestatusline.h"
 #include "panel/panelcarddelegate.h"
@@ -173,6 +175,38 @@ private Q_SLOTS:
         // A board colour that is no colour still draws.
         f.model()->setFilter(LibraryFilter::pinboard(two.idText()));
         QVERIFY(!f.root()->grab().isNull());
+    }
+
+    // Boards another connection saved are read on a connection of another thread; an unsaved change on
+    // the main one is seen only there, so it is read there.
+    void boardsFollowSavedAndUnsavedChanges()
+    {
+        PanelFixture f;
+        f.show();
+        auto names = [&f] {
+            QStringList out;
+            for (const Pinboard &board : f.root()->boards())
+                out << board.name;
+            return out;
+        };
+        Pinboard board(QStringLiteral("Elsewhere"), QStringLiteral("pin.fill"), QStringLiteral("#12A37F"), 0);
+        {
+            const std::unique_ptr<ModelContext> other = f.clips.store->newContext();
+            QVERIFY(other->insert(board));
+            QVERIFY(other->save());
+        }
+        QVERIFY(!f.clips.service->mainContext()->hasChanges());
+        f.clips.service->markChanged(false);
+        QTRY_COMPARE(names(), QStringList{QStringLiteral("Elsewhere")});
+        QTRY_COMPARE(f.root()->chipFilters().size(), 3);
+
+        board.name = QStringLiteral("Renamed, not saved");
+        QVERIFY(f.clips.service->mainContext()->update(board));
+        f.clips.service->markChanged(false);
+        QTRY_COMPARE(names(), QStringList{QStringLiteral("Renamed, not saved")});
+        // No read still on its way brings the saved name back.
+        QTest::qWait(200);
+        QCOMPARE(names(), QStringList{QStringLiteral("Renamed, not saved")});
     }
 
     // A strip too long for its place, written right to left: it starts at the right, the arrow that leads
