@@ -387,7 +387,8 @@ Run measure(const QString &executable, const QString &seeded, int settleMs, int 
                           {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
                            QStringLiteral("-ex"), QStringLiteral("call (void)malloc_stats()"),
                            // The part of the heap that the store's engine holds: page caches, statements.
-                           QStringLiteral("-ex"), QStringLiteral("print ((long long (*)(void))sqlite3_memory_used)()"),
+                           QStringLiteral("-ex"),
+                           QStringLiteral("print ((long long (*)(void))sqlite3_memory_used)()"),
                            QStringLiteral("-ex"), QStringLiteral("call (int)malloc_trim(0)")});
         run.trouble += QStringLiteral("trimmed: %1 MiB").arg(residentMiB(pid), 0, 'f', 1);
     }
