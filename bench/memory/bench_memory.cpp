@@ -12,7 +12,7 @@
 // mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP
 // other executables to measure as well (an older build: several, separated by colons, alternately with the
 // built one), BENCH_MEMORY_ROUNDS how many turns (1), BENCH_MEMORY_TRIM=1 the allocator's statistics after
-// use and the figure once it handed back what it could (through gdb).
+// use, the store engine's share of the heap and the figure once it handed back what it could (through gdb).
 #include "../../tests/support/privatehome.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
@@ -386,6 +386,9 @@ Run measure(const QString &executable, const QString &seeded, int settleMs, int 
         QProcess::execute(QStringLiteral("gdb"),
                           {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
                            QStringLiteral("-ex"), QStringLiteral("call (void)malloc_stats()"),
+                           // The part of the heap that the store's engine holds: page caches, statements.
+                           QStringLiteral("-ex"),
+                           QStringLiteral("print ((long long (*)(void))sqlite3_memory_used)()"),
                            QStringLiteral("-ex"), QStringLiteral("call (int)malloc_trim(0)")});
         run.trouble += QStringLiteral("trimmed: %1 MiB").arg(residentMiB(pid), 0, 'f', 1);
     }

@@ -37,6 +37,20 @@ QString placeholders(qsizetype n)
     return marks;
 }
 
+// What tells one list's query from another's: the store, the statement and every value bound, each with
+// its type.
+QByteArray queryIdentity(const QString &path, const QByteArray &sql, const QVariantList &bindings)
+{
+    QByteArray identity = path.toUtf8();
+    identity.append('\0').append(sql);
+    for (const QVariant &value : bindings)
+        identity.append('\0')
+            .append(QByteArray::number(value.typeId()))
+            .append(':')
+            .append(value.toString().toUtf8());
+    return identity;
+}
+
 // The keys of the list order from row values read as rowid, lastUsedAt, id.
 std::optional<ListKey> keyOf(const QVariantList &row)
 {
@@ -327,6 +341,7 @@ void LibraryStore::startListBuild()
         if (!list)
             return;
         m_list = *list;
+        shareList();
         // From now on the clips shown are taken from the kept list (and reused at the next change).
         if (!m_result) {
             adoptShownClips();
@@ -347,19 +362,21 @@ void LibraryStore::startListBuild()
                 return std::nullopt;
             list.changeSeq = *seq;
             const ClipQuery descriptor = fetchDescriptor(filter, range, true, now);
-            StoreConnection::Statement q(
-                connection,
-                QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
-                    .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
-                    .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
+            const QByteArray sql = QByteArray("SELECT clips.rowid, lastUsedAt, id FROM clips WHERE ")
+                                       .append(descriptor.where.isEmpty() ? QByteArray("1")
+                                                                          : descriptor.where.toUtf8())
+                                       .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC");
+            StoreConnection::Statement q(connection, sql);
             if (!q.bind(descriptor.bindings))
                 return std::nullopt;
+            list.query = queryIdentity(store->path(), sql, descriptor.bindings);
+            list.keys = std::make_shared<std::vector<ListKey>>();
             bool failed = false;
             while (q.next(&failed)) {
                 const auto key = ListKey::make(q.integer(1), q.utf8(2), q.integer(0));
                 if (!key)
                     return std::nullopt; // an id not in the standard form: the store is read afresh instead
-                list.keys.push_back(*key);
+                list.keys->push_back(*key);
             }
             if (failed)
                 return std::nullopt;
@@ -417,7 +434,9 @@ bool LibraryStore::syncList()
                 entering.push_back(*key);
             }
         }
-        std::vector<ListKey> &keys = m_list->keys;
+        if (m_list->keys.use_count() > 1)
+            m_list->keys = std::make_shared<std::vector<ListKey>>(*m_list->keys);
+        std::vector<ListKey> &keys = *m_list->keys;
         // Every key is looked at, mostly for one or two changed rows: the sorted rows beat a hash per key.
         const auto changed = [&changedRows](qint64 row) {
             return std::binary_search(changedRows.cbegin(), changedRows.cend(), row);
@@ -446,8 +465,29 @@ bool LibraryStore::syncList()
                 ++it;
         }
     }
-    m_list->changeSeq = changes->newest;
+    if (m_list->changeSeq != changes->newest) {
+        m_list->changeSeq = changes->newest;
+        shareList();
+    }
     return true;
+}
+
+void LibraryStore::shareList()
+{
+    // On the main thread only, as the stores themselves.
+    static QHash<std::pair<QByteArray, qint64>, std::weak_ptr<std::vector<ListKey>>> kept;
+    for (auto it = kept.begin(); it != kept.end();)
+        it = it->expired() ? kept.erase(it) : std::next(it);
+    if (!m_list || m_list->query.isEmpty())
+        return;
+    const std::pair<QByteArray, qint64> identity{m_list->query, m_list->changeSeq};
+    const auto found = kept.constFind(identity);
+    if (found == kept.cend()) {
+        kept.insert(identity, m_list->keys);
+        return;
+    }
+    if (auto other = found->lock(); other && other != m_list->keys && other->size() == m_list->keys->size())
+        m_list->keys = std::move(other);
 }
 
 QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
@@ -673,13 +713,13 @@ void LibraryStore::reload()
     } else if (syncList()) {
         std::vector<ListKey> staying;
         if (anyLeaving()) {
-            staying.reserve(m_list->keys.size());
-            for (const ListKey &key : m_list->keys) {
+            staying.reserve(m_list->keys->size());
+            for (const ListKey &key : *m_list->keys) {
                 if (!m_sources.leaving->contains(key.id()))
                     staying.push_back(key);
             }
         }
-        const std::vector<ListKey> &keys = anyLeaving() ? staying : m_list->keys;
+        const std::vector<ListKey> &keys = anyLeaving() ? staying : *m_list->keys;
         total = qint64(keys.size());
         qint64 from = 0;
         qint64 to = 0;

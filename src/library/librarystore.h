@@ -147,10 +147,16 @@ private:
     };
     struct KeyList
     {
-        std::vector<ListKey> keys;
+        // Shared with every other list of the same store, query and change number (the panel and the
+        // Library mostly show the same one); copied before it changes while another holds it.
+        std::shared_ptr<std::vector<ListKey>> keys;
+        // The list's query: what makes two lists in step with the same change equal.
+        QByteArray query;
         qint64 changeSeq = 0;
         qint64 dayStart = 0;
     };
+    // Takes up an equal list another store keeps in place of this one's, or offers this one to the others.
+    void shareList();
 
     bool anyLeaving() const;
     void setTotal(qint64 total);

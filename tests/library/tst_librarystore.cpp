@@ -469,6 +469,61 @@ private Q_SLOTS:
         sameAsFresh("a prune");
     }
 
+    // Views of one store keep one list between them where they list the same clips, and each follows the
+    // store on its own: a change one of them takes in never shows in the other's list, nor does one view's
+    // list stand in for another filter's.
+    void viewsOfOneStoreFollowItApart()
+    {
+        Fixture f;
+        const QDateTime base = f.clock.now();
+        for (int i = 0; i < 300; ++i) {
+            f.seed.add(QStringLiteral("clip %1").arg(i), base.addSecs(-i),
+                       [&](ClipItem &c) { c.pinboardID = i % 4 ? QString() : QStringLiteral("B"); });
+        }
+        QVERIFY(f.seed.save());
+        LibraryStore panel(f.sources(), LibraryFilter::all(), 40, PagingMode::Scroll);
+        LibraryStore library(f.sources(), LibraryFilter::all(), 40, PagingMode::Pages);
+        LibraryStore pinned(f.sources(), LibraryFilter::pinned(), 40, PagingMode::Scroll);
+        for (LibraryStore *s : {&panel, &library, &pinned})
+            QTRY_VERIFY_WITH_TIMEOUT(s->followsChanges(), kWaitMs);
+        auto sameAsFresh = [&](LibraryStore &store, const LibraryFilter &filter, const char *change) {
+            LibraryStore fresh(f.sources(), filter, store.loaded(), PagingMode::Scroll);
+            QVERIFY2(store.followsChanges(), change);
+            QCOMPARE(store.total(), fresh.total());
+            const qsizetype n = std::min(store.items().size(), fresh.items().size());
+            QVERIFY2(n > 0, change);
+            for (qsizetype i = 0; i < n; ++i)
+                QVERIFY2(store.items().at(i).rowId == fresh.items().at(i).rowId, change);
+        };
+        auto settle = [&] {
+            QVERIFY(f.seed.save());
+            f.saver.bumpRevision();
+            f.clock.advance(LibraryStore::kReloadDelayMs);
+        };
+
+        f.seed.add(QStringLiteral("new clip"), base.addSecs(30));
+        settle();
+        sameAsFresh(panel, LibraryFilter::all(), "panel after a new clip");
+        sameAsFresh(library, LibraryFilter::all(), "library after a new clip");
+        sameAsFresh(pinned, LibraryFilter::pinned(), "pinned after a new clip");
+
+        // One view goes its own way; the others keep following.
+        library.setFilter(LibraryFilter::pinned());
+        QTRY_VERIFY_WITH_TIMEOUT(library.followsChanges(), kWaitMs);
+        const QList<ClipItem> all = *f.seed.context->fetchClips(
+            LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, f.clock.now()));
+        ClipItem used = all.at(200);
+        used.lastUsedAt = base.addSecs(60);
+        used.pinboardID = QStringLiteral("B");
+        f.seed.context->update(used);
+        f.seed.context->remove(all.at(3));
+        settle();
+        sameAsFresh(panel, LibraryFilter::all(), "panel after an edit");
+        sameAsFresh(library, LibraryFilter::pinned(), "library after an edit");
+        sameAsFresh(pinned, LibraryFilter::pinned(), "pinned after an edit");
+        QCOMPARE(panel.items().first().rowId, used.rowId);
+    }
+
     // A search result in force follows changes of the store by matching only the rows that changed; the
     // search runs again only when the change can turn the result over.
     void searchResultFollowsChanges()
