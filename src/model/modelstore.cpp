@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -273,88 +274,112 @@ std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QSt
     return store;
 }
 
+namespace {
+// How long an open waits, in all, for a file another process holds, and how often it tries again.
+constexpr qint64 kOpenLockWaitMs = 20000;
+constexpr int kOpenRetryMs = 250;
+} // namespace
+
 bool ModelStore::initialise(QString *error, Check check)
 {
     const QString name = QStringLiteral("snipvale-setup-") + QUuid::createUuid().toString();
     bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_path);
-        auto fail = [&](const QString &message) {
-            if (error)
-                *error = message;
-            return false;
+    // Another process can hold the file past SQLite's own wait (one quitting folds its log into the file,
+    // the first to open rebuilds the log's index), and a change of journal mode is refused at once while
+    // another connection reads. Held is not damaged: the open is tried again for a while before it fails.
+    QElapsedTimer held;
+    held.start();
+    for (;;) {
+        QSqlError failure;
+        auto noted = [&failure](const QSqlError &e) {
+            failure = e;
+            return e.text();
         };
-        auto damaged = [&](const QString &reason) {
-            return fail(tr("The store %1 is damaged: %2").arg(m_path, reason));
-        };
-        auto run = [&]() -> bool {
-            if (!db.open())
-                return fail(tr("Couldn't open the store %1: %2").arg(m_path, db.lastError().text()));
-            QSqlQuery q(db);
-            // Every read up to the consistency check is one the open needs; a failed one means the file
-            // can't be trusted with new clips. Nothing has been written to it up to there.
-            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-                return fail(tr("The store %1 is damaged or is not a Snipvale store: %2")
-                                .arg(m_path, q.lastError().text()));
-            QStringList tables;
-            while (q.next())
-                tables << q.value(0).toString();
-            if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-                return damaged(q.lastError().text());
-            const int version = q.value(0).toInt();
-            if (version > kSchemaVersion)
-                return fail(tr("The store %1 was written by a newer version of Snipvale.").arg(m_path));
-            if (version == 0 && !tables.isEmpty() && !tables.contains(QStringLiteral("clips")))
-                return fail(tr("The file %1 is not a Snipvale store.").arg(m_path));
-            if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
-                return damaged(q.lastError().text());
-            const bool inWal = q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-            q.finish();
-            // A store of this version already in WAL is not written by the steps below, so a damaged one
-            // found later is still as it was; any other is checked first.
-            if (check == Check::InBackground && version == kSchemaVersion && inWal) {
-                m_integrity = Integrity::Checking;
-            } else if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-                // A table damaged past its first page still lists and counts; only reading every page
-                // shows it.
-                return damaged(q.lastError().text());
-            } else {
-                QStringList problems;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_path);
+            auto fail = [&](const QString &message) {
+                if (error)
+                    *error = message;
+                return false;
+            };
+            auto damaged = [&](const QString &reason) {
+                return fail(tr("The store %1 is damaged: %2").arg(m_path, reason));
+            };
+            auto run = [&]() -> bool {
+                if (!db.open())
+                    return fail(tr("Couldn't open the store %1: %2").arg(m_path, noted(db.lastError())));
+                QSqlQuery q(db);
+                // Every read up to the consistency check is one the open needs; a failed one means the file
+                // can't be trusted with new clips. Nothing has been written to it up to there.
+                if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+                    return fail(tr("The store %1 is damaged or is not a Snipvale store: %2")
+                                    .arg(m_path, noted(q.lastError())));
+                QStringList tables;
                 while (q.next())
-                    problems << q.value(0).toString();
-                if (problems != QStringList{QStringLiteral("ok")})
-                    return damaged(problems.isEmpty() ? q.lastError().text() : problems.first());
+                    tables << q.value(0).toString();
+                if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+                    return damaged(noted(q.lastError()));
+                const int version = q.value(0).toInt();
+                if (version > kSchemaVersion)
+                    return fail(tr("The store %1 was written by a newer version of Snipvale.").arg(m_path));
+                if (version == 0 && !tables.isEmpty() && !tables.contains(QStringLiteral("clips")))
+                    return fail(tr("The file %1 is not a Snipvale store.").arg(m_path));
+                if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+                    return damaged(noted(q.lastError()));
+                const bool inWal = q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) ==
+                    0;
                 q.finish();
-            }
-            if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-                return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, q.lastError().text()));
-            for (int step = 1; step <= kSchemaVersion; ++step) {
-                const MigrationStep &migration = kSteps[step - 1];
-                if (!migration.atEveryOpen && step <= version)
-                    continue;
-                bool stepOk = db.transaction();
-                for (std::size_t i = 0; stepOk && i < migration.count; ++i)
-                    stepOk = q.exec(QString::fromLatin1(migration.statements[i]));
-                QString prepareError;
-                if (stepOk && migration.prepare)
-                    stepOk = migration.prepare(db, &prepareError);
-                if (stepOk && step > version)
-                    stepOk = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step));
-                if (!stepOk) {
-                    const QString reason = prepareError.isEmpty() ? q.lastError().text() : prepareError;
-                    db.rollback();
-                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, reason));
+                // A store of this version already in WAL is not written by the steps below, so a damaged one
+                // found later is still as it was; any other is checked first.
+                if (check == Check::InBackground && version == kSchemaVersion && inWal) {
+                    m_integrity = Integrity::Checking;
+                } else if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+                    // A table damaged past its first page still lists and counts; only reading every page
+                    // shows it.
+                    return damaged(noted(q.lastError()));
+                } else {
+                    QStringList problems;
+                    while (q.next())
+                        problems << q.value(0).toString();
+                    if (problems != QStringList{QStringLiteral("ok")})
+                        return damaged(problems.isEmpty() ? noted(q.lastError()) : problems.first());
+                    q.finish();
                 }
-                if (!db.commit())
-                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, db.lastError().text()));
-            }
-            return true;
-        };
-        ok = run();
-        db.close();
+                if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                    return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, noted(q.lastError())));
+                for (int step = 1; step <= kSchemaVersion; ++step) {
+                    const MigrationStep &migration = kSteps[step - 1];
+                    if (!migration.atEveryOpen && step <= version)
+                        continue;
+                    bool stepOk = db.transaction();
+                    for (std::size_t i = 0; stepOk && i < migration.count; ++i)
+                        stepOk = q.exec(QString::fromLatin1(migration.statements[i]));
+                    QString prepareError;
+                    if (stepOk && migration.prepare)
+                        stepOk = migration.prepare(db, &prepareError);
+                    if (stepOk && step > version)
+                        stepOk = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step));
+                    if (!stepOk) {
+                        const QString reason = prepareError.isEmpty() ? noted(q.lastError()) : prepareError;
+                        db.rollback();
+                        return fail(tr("Couldn't prepare the store %1: %2").arg(m_path, reason));
+                    }
+                    if (!db.commit())
+                        return fail(
+                            tr("Couldn't prepare the store %1: %2").arg(m_path, noted(db.lastError())));
+                }
+                return true;
+            };
+            ok = run();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        const int code = failure.nativeErrorCode().toInt() & 0xff;
+        if (ok || (code != SQLITE_BUSY && code != SQLITE_LOCKED) || held.elapsed() > kOpenLockWaitMs)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
     }
-    QSqlDatabase::removeDatabase(name);
     if (ok) {
         for (const char *suffix : {"", "-wal", "-shm"})
             restrictFile(m_path + QLatin1String(suffix));
@@ -464,9 +489,8 @@ void ModelStore::checkFinished(const QString &problem, const QString &fallbackFo
     // The run goes on where it would have gone had the damage been seen at the open; nothing of this run
     // was committed to the damaged file, and what the contexts hold is replayed in the new one.
     QString error;
-    std::shared_ptr<ModelStore> fallback = fallbackFolder.isEmpty()
-        ? nullptr
-        : openTemporary(fallbackFolder, &error);
+    std::shared_ptr<ModelStore> fallback = fallbackFolder.isEmpty() ? nullptr
+                                                                    : openTemporary(fallbackFolder, &error);
     {
         std::lock_guard lock(m_mutex);
         if (fallback) {
@@ -483,7 +507,8 @@ void ModelStore::checkFinished(const QString &problem, const QString &fallbackFo
     }
     if (onDamaged) {
         if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [onDamaged, reason] { onDamaged(reason); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [onDamaged, reason] { onDamaged(reason); }, Qt::QueuedConnection);
     }
 }
 

@@ -9,14 +9,17 @@
 #include "platform/fake/fakecloudmirror.h"
 
 #include <QFileInfo>
-#include <QSemaphore>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -443,7 +446,9 @@ private Q_SLOTS:
         QDir().mkpath(options.temporaryFolder);
         options.checkInBackground = true;
         QStringList told;
-        options.onDamaged = [&told](const QString &reason) { told << reason; };
+        options.onDamaged = [&told](const QString &reason) {
+            told << reason;
+        };
         auto result = openModelStore(options);
         QVERIFY(result.store && result.kept && result.localStoreError.isEmpty());
 
@@ -546,6 +551,45 @@ private Q_SLOTS:
         QVERIFY(told.isEmpty());
         QVERIFY(store->isKept());
         QCOMPARE(store->path(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(store->close(5000));
+    }
+
+    // A file another process holds for longer than SQLite's own wait is in use, not damaged: the open waits
+    // for it and keeps the store.
+    void openWaitsForAFileAnotherProcessHolds()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("held-open/SnipvaleData.sqlite"));
+        {
+            auto store = ModelStore::openFile(path, nullptr);
+            QVERIFY(store && store->close(5000));
+        }
+        QSemaphore locked;
+        std::atomic<bool> lockedOk{false};
+        std::unique_ptr<QThread> holder(QThread::create([&] {
+            const QString name = QStringLiteral("held-open-writer");
+            {
+                QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                writer.setDatabaseName(path);
+                if (writer.open()) {
+                    QSqlQuery q(writer);
+                    // Held from the first write until the connection closes; no reader gets in meanwhile.
+                    lockedOk = q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                        q.exec(QStringLiteral("CREATE TABLE held (x)"));
+                }
+                locked.release();
+                QThread::msleep(6500);
+                writer.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        holder->start();
+        locked.acquire();
+        QVERIFY(lockedOk);
+        QString error;
+        auto store = ModelStore::openFile(path, &error);
+        holder->wait();
+        QVERIFY2(store, qPrintable(error));
+        QVERIFY(store->isKept());
         QVERIFY(store->close(5000));
     }
 
