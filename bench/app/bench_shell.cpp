@@ -5,8 +5,8 @@
 // Settings windows open until both are drawn again. Then the start to the tray icon alone, a few times
 // each, empty, at 100,000 clips and with a store of 1 GB of pictures, beside its target (at most 1.2 times
 // the empty start's). Last, the start to the tray icon and the resident memory 5 s after the start (the
-// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues, in
-// turns, beside English. The stores are made in temporary folders. Prints figures only.
+// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues (or
+// those SNIPVALE_BENCH_LANGUAGES names), in turns, beside English. The stores are made in temporary folders. Prints figures only.
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "app/statusmenucontroller.h"
@@ -327,6 +327,7 @@ void startToTray(QTextStream &out)
 
 // The start to the tray icon and the memory 5 s in, with each catalogue beside English: one empty store per
 // language, its settings asking for that language on an English desktop, started in turns; medians.
+// SNIPVALE_BENCH_LANGUAGES ("ja,ko,zh_Hans") sets the catalogues to start with; English always comes first.
 void startWithCatalogues(QTextStream &out)
 {
     struct Language
@@ -336,10 +337,15 @@ void startWithCatalogues(QTextStream &out)
         QList<double> toTray;
         QList<double> memory;
     };
+    QStringList codes{QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("ja")};
+    if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGES"))
+        codes = qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGES").split(u',', Qt::SkipEmptyParts);
+    codes.removeAll(QStringLiteral("en"));
+    codes.prepend(QStringLiteral("en"));
     std::vector<Language> languages;
-    for (const char *code : {"en", "de", "ar", "ja"}) {
+    for (const QString &code : std::as_const(codes)) {
         Language language;
-        language.code = QString::fromLatin1(code);
+        language.code = code.trimmed();
         if (!generate(language.home->path(), 0, true)) {
             out << "cannot generate the store\n";
             return;
