@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 #include <vector>
 
@@ -52,6 +53,24 @@ double rssMB()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The resident pages of the font files mapped in, in MB: clean and shared with every other program that
+// draws with the same fonts, but counted in the resident memory above, so a language's own fonts show.
+double fontFilesMB()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return 0;
+    double kB = 0;
+    bool font = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (!line.isEmpty() && std::isxdigit(static_cast<unsigned char>(line.at(0))) && line.contains('-'))
+            font = line.contains("/fonts/");
+        else if (font && line.startsWith("Rss:"))
+            kB += line.mid(4).trimmed().split(' ').value(0).toDouble();
+    }
+    return kB / 1024.0;
 }
 
 // About 1 GB: 1,000 pictures of 1 MiB that do not compress, each with a small thumbnail.
@@ -130,7 +149,8 @@ int runApplication(int argc, char **argv)
             QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [toTray] {
                 QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
                 if (figure.open(QIODevice::WriteOnly))
-                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(rssMB()));
+                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(rssMB()) + ' ' +
+                                 QByteArray::number(fontFilesMB()));
                 QCoreApplication::quit();
             });
             return;
@@ -336,6 +356,7 @@ void startWithCatalogues(QTextStream &out)
         std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
         QList<double> toTray;
         QList<double> memory;
+        QList<double> fontFiles;
     };
     QStringList codes{QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("ja")};
     if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGES"))
@@ -372,9 +393,10 @@ void startWithCatalogues(QTextStream &out)
             env.remove(QStringLiteral("LC_MESSAGES"));
             env.insert(QStringLiteral("SNIPVALE_BENCH_LANGUAGE_FIGURES"), figureFile);
             const QList<QByteArray> values = measuredRun(env, figureFile).split(' ');
-            if (values.size() == 2) {
+            if (values.size() == 3) {
                 language.toTray << values.at(0).toDouble();
                 language.memory << values.at(1).toDouble();
+                language.fontFiles << values.at(2).toDouble();
             }
         }
     }
@@ -390,10 +412,11 @@ void startWithCatalogues(QTextStream &out)
     };
     out << "== with a catalogue beside English (median of " << english.toTray.size() << " starts each)\n";
     for (const Language &language : languages) {
-        out << QString::asprintf("  %-3s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s)\n",
+        out << QString::asprintf("  %-7s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s), "
+                                 "of it font files %.1f MB\n",
                                  qPrintable(language.code), median(language.toTray),
                                  qPrintable(rangeText(language.toTray)), median(language.memory),
-                                 qPrintable(rangeText(language.memory)));
+                                 qPrintable(rangeText(language.memory)), median(language.fontFiles));
     }
     for (const Language &language : languages) {
         if (&language == &english)
