@@ -148,8 +148,10 @@ int runApplication(int argc, char **argv)
             // The memory once the launch's follow-up work (the panel made at idle, the prune) is done.
             QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [toTray] {
                 QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
+                // The resident memory before the font pages: reading the memory map grows the heap.
+                const double resident = rssMB();
                 if (figure.open(QIODevice::WriteOnly))
-                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(rssMB()) + ' ' +
+                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(resident) + ' ' +
                                  QByteArray::number(fontFilesMB()));
                 QCoreApplication::quit();
             });
