@@ -5,8 +5,8 @@
 // Settings windows open until both are drawn again. Then the start to the tray icon alone, a few times
 // each, empty, at 100,000 clips and with a store of 1 GB of pictures, beside its target (at most 1.2 times
 // the empty start's). Last, the start to the tray icon and the resident memory 5 s after the start (the
-// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues, in
-// turns, beside English. The stores are made in temporary folders. Prints figures only.
+// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues (or
+// those SNIPVALE_BENCH_LANGUAGES names), in turns, beside English. The stores are made in temporary folders. Prints figures only.
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "app/statusmenucontroller.h"
@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 #include <vector>
 
@@ -52,6 +53,24 @@ double rssMB()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The resident pages of the font files mapped in, in MB: clean and shared with every other program that
+// draws with the same fonts, but counted in the resident memory above, so a language's own fonts show.
+double fontFilesMB()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return 0;
+    double kB = 0;
+    bool font = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (!line.isEmpty() && std::isxdigit(static_cast<unsigned char>(line.at(0))) && line.contains('-'))
+            font = line.contains("/fonts/");
+        else if (font && line.startsWith("Rss:"))
+            kB += line.mid(4).trimmed().split(' ').value(0).toDouble();
+    }
+    return kB / 1024.0;
 }
 
 // About 1 GB: 1,000 pictures of 1 MiB that do not compress, each with a small thumbnail.
@@ -129,8 +148,11 @@ int runApplication(int argc, char **argv)
             // The memory once the launch's follow-up work (the panel made at idle, the prune) is done.
             QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [toTray] {
                 QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
+                // The resident memory before the font pages: reading the memory map grows the heap.
+                const double resident = rssMB();
                 if (figure.open(QIODevice::WriteOnly))
-                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(rssMB()));
+                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(resident) + ' ' +
+                                 QByteArray::number(fontFilesMB()));
                 QCoreApplication::quit();
             });
             return;
@@ -327,6 +349,7 @@ void startToTray(QTextStream &out)
 
 // The start to the tray icon and the memory 5 s in, with each catalogue beside English: one empty store per
 // language, its settings asking for that language on an English desktop, started in turns; medians.
+// SNIPVALE_BENCH_LANGUAGES ("ja,ko,zh_Hans") sets the catalogues to start with; English always comes first.
 void startWithCatalogues(QTextStream &out)
 {
     struct Language
@@ -335,11 +358,17 @@ void startWithCatalogues(QTextStream &out)
         std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
         QList<double> toTray;
         QList<double> memory;
+        QList<double> fontFiles;
     };
+    QStringList codes{QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("ja")};
+    if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGES"))
+        codes = qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGES").split(u',', Qt::SkipEmptyParts);
+    codes.removeAll(QStringLiteral("en"));
+    codes.prepend(QStringLiteral("en"));
     std::vector<Language> languages;
-    for (const char *code : {"en", "de", "ar", "ja"}) {
+    for (const QString &code : std::as_const(codes)) {
         Language language;
-        language.code = QString::fromLatin1(code);
+        language.code = code.trimmed();
         if (!generate(language.home->path(), 0, true)) {
             out << "cannot generate the store\n";
             return;
@@ -366,9 +395,10 @@ void startWithCatalogues(QTextStream &out)
             env.remove(QStringLiteral("LC_MESSAGES"));
             env.insert(QStringLiteral("SNIPVALE_BENCH_LANGUAGE_FIGURES"), figureFile);
             const QList<QByteArray> values = measuredRun(env, figureFile).split(' ');
-            if (values.size() == 2) {
+            if (values.size() == 3) {
                 language.toTray << values.at(0).toDouble();
                 language.memory << values.at(1).toDouble();
+                language.fontFiles << values.at(2).toDouble();
             }
         }
     }
@@ -384,10 +414,11 @@ void startWithCatalogues(QTextStream &out)
     };
     out << "== with a catalogue beside English (median of " << english.toTray.size() << " starts each)\n";
     for (const Language &language : languages) {
-        out << QString::asprintf("  %-3s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s)\n",
+        out << QString::asprintf("  %-7s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s), "
+                                 "of it font files %.1f MB\n",
                                  qPrintable(language.code), median(language.toTray),
                                  qPrintable(rangeText(language.toTray)), median(language.memory),
-                                 qPrintable(rangeText(language.memory)));
+                                 qPrintable(rangeText(language.memory)), median(language.fontFiles));
     }
     for (const Language &language : languages) {
         if (&language == &english)
