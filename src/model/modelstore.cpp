@@ -275,6 +275,13 @@ std::shared_ptr<ModelStore> ModelStore::openTemporary(const QString &folder, QSt
 }
 
 namespace {
+// Another connection holds the file: not checked or opened yet, never damaged.
+bool isHeld(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // How long an open waits, in all, for a file another process holds, and how often it tries again.
 constexpr qint64 kOpenLockWaitMs = 20000;
 constexpr int kOpenRetryMs = 250;
@@ -375,8 +382,7 @@ bool ModelStore::initialise(QString *error, Check check)
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-        const int code = failure.nativeErrorCode().toInt() & 0xff;
-        if (ok || (code != SQLITE_BUSY && code != SQLITE_LOCKED) || held.elapsed() > kOpenLockWaitMs)
+        if (ok || !isHeld(failure.nativeErrorCode().toInt()) || held.elapsed() > kOpenLockWaitMs)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
     }
@@ -405,12 +411,6 @@ struct CheckResult
     enum Outcome { Sound, Held, Damaged } outcome;
     QString problem;
 };
-
-bool isHeld(int rc)
-{
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
 
 // What the consistency check finds. A file another connection holds is not checked yet, never damaged.
 CheckResult readEveryPage(const QString &path, std::atomic<bool> *cancel)
