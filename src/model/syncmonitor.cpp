@@ -150,7 +150,8 @@ void SyncMonitor::applyAccountStatus(CloudAccountStatus status, const std::optio
 
 QString SyncMonitor::errorText(const CloudError &error)
 {
-    return tr("%1 (code %2)").arg(error.description).arg(error.code);
+    // One arg() call: a description holding "%1" of its own must reach the user as it stands.
+    return tr("%1 (code %2)").arg(error.description, QString::number(error.code));
 }
 
 void SyncMonitor::relaunchApp()

@@ -150,6 +150,10 @@ private Q_SLOTS:
             mirrorEvent(CloudMirrorEvent::Type::Export, true, false, CloudError{QStringLiteral("Quota"), 2}));
         QCoreApplication::processEvents();
         QCOMPARE(text(&section, "lastError"), QStringLiteral("Uploading changes failed: Quota (code 2)"));
+        mirror.emitEvent(mirrorEvent(CloudMirrorEvent::Type::Export, true, false,
+                                     CloudError{QStringLiteral("Folder %1 is full"), 28}));
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&section, "lastError"), QStringLiteral("Uploading changes failed: Folder %1 is full (code 28)"));
         QCOMPARE(text(&section, "activity"), QStringLiteral("Sync problem"));
         QVERIFY(shown(&section, "restart"));
         QCOMPARE(section.statusDotColor(), kOrange);
