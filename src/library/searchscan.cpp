@@ -36,9 +36,15 @@ constexpr qint64 kMinIndexSpanRows = 10'000;
 // A pass's threads take its rows in this many pieces each.
 constexpr qsizetype kPiecesPerThread = 4;
 
-// What the matcher reads, and the keys of the list order.
-const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
-                            "isSensitive, language, kindRaw";
+// What the matcher reads, and the keys of the list order. The engine works out every column a statement
+// names for each row it steps, so the board, flags and kind are named only when the search looks at them.
+const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp";
+const QByteArray kFlagColumns = ", pinboardID, isSensitive, language, kindRaw";
+
+QByteArray columnsOf(const ParsedSearch &parsed)
+{
+    return parsed.readsOtherFields() ? kColumns + kFlagColumns : kColumns;
+}
 
 QByteArray whereOf(const ClipQuery &descriptor)
 {
@@ -46,7 +52,8 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip, all but the four searched texts.
+// Reads the matcher's fields of the current row into a clip, all but the four searched texts (named by
+// columnsOf() only when the search reads them).
 void fillFlags(const StoreConnection::Statement &q, ClipItem &clip)
 {
     clip.pinboardID = q.text(7);
@@ -62,7 +69,6 @@ void fill(const StoreConnection::Statement &q, ClipItem &clip)
     clip.title = q.text(4);
     clip.ocrText = q.text(5);
     clip.sourceApp = q.text(6);
-    fillFlags(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
@@ -133,6 +139,8 @@ bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip
         return pass.parsed->matchesAscii(clip, folded);
     }
     fill(q, clip);
+    if (pass.parsed->readsOtherFields())
+        fillFlags(q, clip);
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
 }
 
@@ -140,7 +148,7 @@ bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip
 QByteArray selectOfPass(const Pass &pass, const char *condition)
 {
     return QByteArray("SELECT ")
-        .append(kColumns)
+        .append(columnsOf(*pass.parsed))
         .append(" FROM clips WHERE ")
         .append(pass.where)
         .append(condition);
@@ -341,7 +349,8 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
                                          .append(pass.where)
                                          .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
     StoreConnection::Statement row(
-        connection, QByteArray("SELECT ").append(kColumns).append(" FROM clips WHERE clips.rowid = ?"));
+        connection,
+        QByteArray("SELECT ").append(columnsOf(*pass.parsed)).append(" FROM clips WHERE clips.rowid = ?"));
     if (!order.bind(pass.descriptor.bindings))
         return std::nullopt;
     // A phrase's piece across a word's edge is rare: until the index names the candidates, the clips that
