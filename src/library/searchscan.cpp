@@ -35,6 +35,8 @@ constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 constexpr qint64 kMinIndexSpanRows = 10'000;
 // A pass's threads take its rows in this many pieces each.
 constexpr qsizetype kPiecesPerThread = 4;
+// A pass's reader asks the cancel flag at every this many rows.
+constexpr quint32 kRowsPerCancelCheck = 16;
 
 // What the matcher reads, and the keys of the list order. The engine works out every column a statement
 // names for each row it steps, so the board, flags and kind are named only when the search looks at them.
@@ -182,7 +184,7 @@ public:
             return false;
         bool failed = false;
         while (q.next(&failed)) {
-            if (m_pass.flag->isCancelled())
+            if (cancelled())
                 return false;
             if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
                 continue;
@@ -205,7 +207,7 @@ public:
         StoreConnection::Statement &q = *statement;
         const int rowParameter = int(m_pass.descriptor.bindings.size()) + 1;
         for (qsizetype i = 0; i < count; ++i) {
-            if (m_pass.flag->isCancelled())
+            if (cancelled())
                 return false;
             q.rewind();
             if (!q.bindInt(rowParameter, rows[i]))
@@ -224,6 +226,14 @@ public:
     }
 
 private:
+    // The flag is a lock that every thread of the pass shares: asked at every row, the threads spend more
+    // on passing it between them than on a short clip. Asked at every few rows, a cancelled scan still
+    // stops within microseconds, and its result is never shown anyway.
+    bool cancelled()
+    {
+        return m_sinceAsked++ % kRowsPerCancelCheck == 0 && m_pass.flag->isCancelled();
+    }
+
     // The pass's query narrowed by the condition, made on first use and kept in slot with the filter's
     // values bound; nothing when it cannot be made.
     StoreConnection::Statement *prepared(std::optional<StoreConnection::Statement> &slot,
@@ -249,6 +259,7 @@ private:
     // A copy of a blank record reused from row to row, since a new record draws a random id.
     ClipItem m_clip;
     AsciiFoldedText m_folded;
+    quint32 m_sinceAsked = 0;
 };
 
 // The rows written past the index's mark (not indexed yet, so always candidates), ascending; read in the
