@@ -6,7 +6,8 @@
 // SNIPVALE_BENCH_DIR keeps the generated stores in a folder of one's choice and reuses them next time.
 // SNIPVALE_BENCH_LIBRARY_SIZES (e.g. "100000") picks the store sizes; SNIPVALE_BENCH_LIBRARY_SEARCHES
 // (e.g. "budget,unicorn") runs only the searches of those texts and nothing else, each
-// SNIPVALE_BENCH_LIBRARY_RUNS times (default 3), for comparing two builds run in turn.
+// SNIPVALE_BENCH_LIBRARY_RUNS times (default 3), for comparing two builds run in turn;
+// SNIPVALE_BENCH_LIBRARY_SCAN (a search text) times only the scan itself, as often, for a profile of it.
 #include "library/librarystore.h"
 #include "library/searchindexstatus.h"
 #include "library/searchscan.h"
@@ -150,10 +151,13 @@ void benchSize(int clips, const QString &folder)
                .arg(t.elapsed() / 1000.0, 0, 'f', 1)
                .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1);
 
+    const int runs = qEnvironmentVariableIsSet("SNIPVALE_BENCH_LIBRARY_RUNS")
+        ? std::max(1, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LIBRARY_RUNS"))
+        : 3;
     // The scan alone, again and again, for a profile of it: wall and processor time of each.
     const QString scanOnly = qEnvironmentVariable("SNIPVALE_BENCH_LIBRARY_SCAN");
     if (!scanOnly.isEmpty()) {
-        const int scans = std::max(1, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LIBRARY_RUNS"));
+        const int scans = runs;
         QList<double> walls;
         QList<double> cpus;
         qsizetype found = 0;
@@ -212,9 +216,6 @@ void benchSize(int clips, const QString &folder)
         {"tolerant search, many hits (\"budgte\")", "budgte", "<= 300 ms, first page <= 100 ms"}};
     const QStringList onlySearches =
         qEnvironmentVariable("SNIPVALE_BENCH_LIBRARY_SEARCHES").split(u',', Qt::SkipEmptyParts);
-    const int runs = qEnvironmentVariableIsSet("SNIPVALE_BENCH_LIBRARY_RUNS")
-        ? std::max(1, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LIBRARY_RUNS"))
-        : 3;
     for (const Query &q : queries) {
         if (!onlySearches.isEmpty() && !onlySearches.contains(q.text))
             continue;
