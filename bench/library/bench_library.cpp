@@ -4,6 +4,10 @@
 // again on a copy. Each figure is printed with its target; nothing is asserted.
 //
 // SNIPVALE_BENCH_DIR keeps the generated stores in a folder of one's choice and reuses them next time.
+// SNIPVALE_BENCH_LIBRARY_SIZES (e.g. "100000") picks the store sizes; SNIPVALE_BENCH_LIBRARY_SEARCHES
+// (e.g. "budget,unicorn") runs only the searches of those texts and nothing else, each
+// SNIPVALE_BENCH_LIBRARY_RUNS times (default 3), for comparing two builds run in turn;
+// SNIPVALE_BENCH_LIBRARY_SCAN (a search text) times only the scan itself, as often, for a profile of it.
 #include "library/librarystore.h"
 #include "library/searchindexstatus.h"
 #include "library/searchscan.h"
@@ -147,6 +151,41 @@ void benchSize(int clips, const QString &folder)
                .arg(t.elapsed() / 1000.0, 0, 'f', 1)
                .arg(QFileInfo(path).size() / 1e6, 0, 'f', 1);
 
+    const int runs = qEnvironmentVariableIsSet("SNIPVALE_BENCH_LIBRARY_RUNS")
+        ? std::max(1, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LIBRARY_RUNS"))
+        : 3;
+    // The scan alone, again and again, for a profile of it: wall and processor time of each.
+    const QString scanOnly = qEnvironmentVariable("SNIPVALE_BENCH_LIBRARY_SCAN");
+    if (!scanOnly.isEmpty()) {
+        const int scans = runs;
+        QList<double> walls;
+        QList<double> cpus;
+        qsizetype found = 0;
+        for (int i = 0; i < scans; ++i) {
+            CancelFlag flag;
+            const double cpuBefore = processCpuMs();
+            t.restart();
+            const auto result = scanSearch(store, LibraryFilter::all(), std::nullopt, scanOnly, flag, now);
+            walls << ms(t.nsecsElapsed());
+            cpus << processCpuMs() - cpuBefore;
+            found = result ? result->hits.size() : -1;
+        }
+        std::sort(walls.begin(), walls.end());
+        std::sort(cpus.begin(), cpus.end());
+        out << QStringLiteral("  scan \"%1\" x%2: %3 hits, wall median %4 ms (%5 .. %6), processor median %7 ms "
+                              "(%8 .. %9)\n")
+                   .arg(scanOnly)
+                   .arg(scans)
+                   .arg(found)
+                   .arg(walls.at(walls.size() / 2), 0, 'f', 1)
+                   .arg(walls.first(), 0, 'f', 1)
+                   .arg(walls.last(), 0, 'f', 1)
+                   .arg(cpus.at(cpus.size() / 2), 0, 'f', 1)
+                   .arg(cpus.first(), 0, 'f', 1)
+                   .arg(cpus.last(), 0, 'f', 1);
+        return;
+    }
+
     StoreSaver saver(main.get(), &clock);
     const LibrarySources sources{store, main.get(), &saver, &clock, nullptr};
     BusyMeter meter;
@@ -175,14 +214,18 @@ void benchSize(int clips, const QString &folder)
          "<= 50 ms"},
         {"tolerant search, no plain match (\"unicron\")", "unicron", "<= 250 ms"},
         {"tolerant search, many hits (\"budgte\")", "budgte", "<= 300 ms, first page <= 100 ms"}};
+    const QStringList onlySearches =
+        qEnvironmentVariable("SNIPVALE_BENCH_LIBRARY_SEARCHES").split(u',', Qt::SkipEmptyParts);
     for (const Query &q : queries) {
-        // The median of three runs, each on a store of its own.
+        if (!onlySearches.isEmpty() && !onlySearches.contains(q.text))
+            continue;
+        // The median of the runs (three unless asked), each on a store of its own.
         QList<double> firstPages;
         QList<double> ends;
         QList<double> cpus;
         double busy = 0;
         qint64 matches = 0;
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < runs; ++run) {
             LibraryStore library(sources, LibraryFilter::all(), 60, PagingMode::Pages);
             // The user types into a list that is on the screen: its own reading is done.
             waitFor([&] { return library.followsChanges(); });
@@ -206,13 +249,19 @@ void benchSize(int clips, const QString &folder)
         std::sort(firstPages.begin(), firstPages.end());
         std::sort(ends.begin(), ends.end());
         std::sort(cpus.begin(), cpus.end());
+        const qsizetype mid = ends.size() / 2;
         row(QString::fromUtf8(q.name),
-            fmt(firstPages.at(1)) + QStringLiteral(" (end %1)").arg(ends.at(1), 0, 'f', 1),
+            fmt(firstPages.at(mid)) + QStringLiteral(" (end %1)").arg(ends.at(mid), 0, 'f', 1),
             QString::fromLatin1(q.target) +
                 QStringLiteral("   [%1 matches, main thread busy at most %2 ms, processor %3 ms]")
                     .arg(matches)
                     .arg(busy, 0, 'f', 1)
-                    .arg(cpus.at(1), 0, 'f', 1));
+                    .arg(cpus.at(mid), 0, 'f', 1));
+        if (ends.size() > 3)
+            out << QStringLiteral("    (ends %1 .. %2 ms over %3 runs)\n")
+                       .arg(ends.first(), 0, 'f', 1)
+                       .arg(ends.last(), 0, 'f', 1)
+                       .arg(ends.size());
         // The search starts as the pause after the last keystroke ends: its end, with the count, is the
         // time the user waits beyond the pause.
         if (clips == 0) {
@@ -220,15 +269,17 @@ void benchSize(int clips, const QString &folder)
         } else if (q.text == QLatin1String("budget")) {
             summaryRow(QStringLiteral("last keystroke -> results beyond the pause (Library store, a common "
                                       "term)"),
-                       clips, QStringLiteral("%1 ms").arg(ends.at(1), 0, 'f', 1), QStringLiteral("<= 60 ms"));
+                       clips, QStringLiteral("%1 ms").arg(ends.at(mid), 0, 'f', 1), QStringLiteral("<= 60 ms"));
         } else if (q.text == QLatin1String("budgte")) {
             summaryRow(QStringLiteral("tolerant search with many hits"), clips,
                        QStringLiteral("%1 ms, first page %2 ms")
-                           .arg(ends.at(1), 0, 'f', 1)
-                           .arg(firstPages.at(1), 0, 'f', 1),
+                           .arg(ends.at(mid), 0, 'f', 1)
+                           .arg(firstPages.at(mid), 0, 'f', 1),
                        QStringLiteral("<= 300 ms, first page <= 100 ms"));
         }
     }
+    if (!onlySearches.isEmpty())
+        return;
 
     // A list following a change of the store: the time the main thread spends when the reload is due.
     auto onChange = [&]() {
@@ -327,7 +378,14 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     const QString folder = LibraryBench::storeFolder(temporary);
     out << "Library store and search (figure, measured, target)\n";
-    for (int clips : {0, 10'000, 100'000})
+    QList<int> sizes{0, 10'000, 100'000};
+    const QString asked = qEnvironmentVariable("SNIPVALE_BENCH_LIBRARY_SIZES");
+    if (!asked.isEmpty()) {
+        sizes.clear();
+        for (const QString &size : asked.split(u',', Qt::SkipEmptyParts))
+            sizes << size.toInt();
+    }
+    for (int clips : sizes)
         benchSize(clips, folder);
     out.flush();
     return 0;

@@ -26,6 +26,28 @@ void foldInto(char *at, const char *from, qsizetype size)
         *at++ = char(*from | ((unsigned char)(*from - 'A') < 26 ? 0x20 : 0));
 }
 
+// Up to this needle length, a match is looked for at each place its first byte occurs: at most this many
+// bytes compared per place, and no table to set up for every text, as the library's search sets one up.
+constexpr qsizetype kShortNeedle = 16;
+
+// Where needle first occurs in the size bytes from text on, or null.
+const char *find(const char *text, qsizetype size, QByteArrayView needle)
+{
+    const qsizetype n = needle.size();
+    if (n > kShortNeedle)
+        return static_cast<const char *>(memmem(text, size_t(size), needle.data(), size_t(n)));
+    const char first = needle.front();
+    const char *end = text + size - n + 1;
+    for (const char *at = text; at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, first, size_t(end - at)));
+        if (!at)
+            return nullptr;
+        if (std::memcmp(at + 1, needle.data() + 1, size_t(n - 1)) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void AsciiFoldedText::reset(const QByteArrayView *fields, int count)
@@ -68,12 +90,11 @@ bool AsciiFoldedText::contains(QByteArrayView needle)
 {
     if (needle.isEmpty())
         return true;
-    const size_t size = size_t(needle.size());
     // The earliest place a match may start that the folded text has not been looked through from.
     qsizetype from = 0;
     for (;;) {
         if (m_done - from >= needle.size()) {
-            if (memmem(m_folded.constData() + from, size_t(m_done - from), needle.data(), size))
+            if (find(m_folded.constData() + from, m_done - from, needle))
                 return true;
             from = m_done - needle.size() + 1;
         }

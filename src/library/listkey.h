@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QUuid>
 
+#include <array>
 #include <compare>
 #include <optional>
 
@@ -11,36 +12,46 @@
 // text; a row whose stored id is not in that form has no key (the lists then fall back to the store).
 struct ListKey
 {
+private:
+    // The value of each upper-case hexadecimal digit; 0x80 for every other byte.
+    static constexpr auto kHexValue = [] {
+        std::array<unsigned char, 256> table{};
+        for (auto &value : table)
+            value = 0x80;
+        for (int c = '0'; c <= '9'; ++c)
+            table[c] = static_cast<unsigned char>(c - '0');
+        for (int c = 'A'; c <= 'F'; ++c)
+            table[c] = static_cast<unsigned char>(c - 'A' + 10);
+        return table;
+    }();
+
+public:
     qint64 lastUsedAt = 0;
     quint64 idHigh = 0;
     quint64 idLow = 0;
     qint64 row = 0;
 
     // The key of a row from its stored id text (UTF-8); nothing when the text is not the standard form.
+    // Read without a branch on each digit: a search makes one key per hit, by the ten thousand.
     static std::optional<ListKey> make(qint64 lastUsedAt, QByteArrayView idText, qint64 row)
     {
-        if (idText.size() != 36)
+        if (idText.size() != 36 || idText[8] != '-' || idText[13] != '-' || idText[18] != '-' ||
+            idText[23] != '-')
             return std::nullopt;
         quint64 parts[2] = {0, 0};
+        unsigned char bad = 0;
         int digits = 0;
         for (qsizetype i = 0; i < 36; ++i) {
-            const char c = idText[i];
-            if (i == 8 || i == 13 || i == 18 || i == 23) {
-                if (c != '-')
-                    return std::nullopt;
+            if (i == 8 || i == 13 || i == 18 || i == 23)
                 continue;
-            }
-            int v;
-            if (c >= '0' && c <= '9')
-                v = c - '0';
-            else if (c >= 'A' && c <= 'F')
-                v = c - 'A' + 10;
-            else
-                return std::nullopt;
-            quint64 &part = parts[digits / 16];
-            part = (part << 4) | quint64(v);
+            const unsigned char v = kHexValue[static_cast<unsigned char>(idText[i])];
+            bad |= v;
+            quint64 &part = parts[digits >> 4];
+            part = (part << 4) | (v & 0x0F);
             ++digits;
         }
+        if (bad & 0x80)
+            return std::nullopt;
         return ListKey{lastUsedAt, parts[0], parts[1], row};
     }
 

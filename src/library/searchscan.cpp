@@ -35,10 +35,18 @@ constexpr qint64 kMinSpanRows = SearchScan::kBatch * 4;
 constexpr qint64 kMinIndexSpanRows = 10'000;
 // A pass's threads take its rows in this many pieces each.
 constexpr qsizetype kPiecesPerThread = 4;
+// A pass's reader asks the cancel flag at every this many rows.
+constexpr quint32 kRowsPerCancelCheck = 16;
 
-// What the matcher reads, and the keys of the list order.
-const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp, pinboardID, "
-                            "isSensitive, language, kindRaw";
+// What the matcher reads, and the keys of the list order. The engine works out every column a statement
+// names for each row it steps, so the board, flags and kind are named only when the search looks at them.
+const QByteArray kColumns = "clips.rowid, lastUsedAt, id, text, title, ocrText, sourceApp";
+const QByteArray kFlagColumns = ", pinboardID, isSensitive, language, kindRaw";
+
+QByteArray columnsOf(const ParsedSearch &parsed)
+{
+    return parsed.readsOtherFields() ? kColumns + kFlagColumns : kColumns;
+}
 
 QByteArray whereOf(const ClipQuery &descriptor)
 {
@@ -46,7 +54,8 @@ QByteArray whereOf(const ClipQuery &descriptor)
                                       : QByteArray("(").append(descriptor.where.toUtf8()).append(')');
 }
 
-// Reads the matcher's fields of the current row into a clip, all but the four searched texts.
+// Reads the matcher's fields of the current row into a clip, all but the four searched texts (named by
+// columnsOf() only when the search reads them).
 void fillFlags(const StoreConnection::Statement &q, ClipItem &clip)
 {
     clip.pinboardID = q.text(7);
@@ -62,7 +71,6 @@ void fill(const StoreConnection::Statement &q, ClipItem &clip)
     clip.title = q.text(4);
     clip.ocrText = q.text(5);
     clip.sourceApp = q.text(6);
-    fillFlags(q, clip);
 }
 
 SearchHit hitOf(const StoreConnection::Statement &q)
@@ -133,6 +141,8 @@ bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip
         return pass.parsed->matchesAscii(clip, folded);
     }
     fill(q, clip);
+    if (pass.parsed->readsOtherFields())
+        fillFlags(q, clip);
     return pass.parsed->matches(clip, pass.fuzzy, pass.budget);
 }
 
@@ -140,7 +150,7 @@ bool takes(const Pass &pass, const StoreConnection::Statement &q, ClipItem &clip
 QByteArray selectOfPass(const Pass &pass, const char *condition)
 {
     return QByteArray("SELECT ")
-        .append(kColumns)
+        .append(columnsOf(*pass.parsed))
         .append(" FROM clips WHERE ")
         .append(pass.where)
         .append(condition);
@@ -174,7 +184,7 @@ public:
             return false;
         bool failed = false;
         while (q.next(&failed)) {
-            if (m_pass.flag->isCancelled())
+            if (cancelled())
                 return false;
             if (only && !std::binary_search(only, only + onlyCount, q.integer(0)))
                 continue;
@@ -197,7 +207,7 @@ public:
         StoreConnection::Statement &q = *statement;
         const int rowParameter = int(m_pass.descriptor.bindings.size()) + 1;
         for (qsizetype i = 0; i < count; ++i) {
-            if (m_pass.flag->isCancelled())
+            if (cancelled())
                 return false;
             q.rewind();
             if (!q.bindInt(rowParameter, rows[i]))
@@ -216,6 +226,14 @@ public:
     }
 
 private:
+    // The flag is a lock that every thread of the pass shares: asked at every row, the threads spend more
+    // on passing it between them than on a short clip. Asked at every few rows, a cancelled scan still
+    // stops within microseconds, and its result is never shown anyway.
+    bool cancelled()
+    {
+        return m_sinceAsked++ % kRowsPerCancelCheck == 0 && m_pass.flag->isCancelled();
+    }
+
     // The pass's query narrowed by the condition, made on first use and kept in slot with the filter's
     // values bound; nothing when it cannot be made.
     StoreConnection::Statement *prepared(std::optional<StoreConnection::Statement> &slot,
@@ -241,6 +259,7 @@ private:
     // A copy of a blank record reused from row to row, since a new record draws a random id.
     ClipItem m_clip;
     AsciiFoldedText m_folded;
+    quint32 m_sinceAsked = 0;
 };
 
 // The rows written past the index's mark (not indexed yet, so always candidates), ascending; read in the
@@ -341,7 +360,8 @@ std::optional<Hits> walkHead(const Pass &pass, qsizetype want, const std::atomic
                                          .append(pass.where)
                                          .append(" ORDER BY lastUsedAt DESC, id DESC, clips.rowid DESC"));
     StoreConnection::Statement row(
-        connection, QByteArray("SELECT ").append(kColumns).append(" FROM clips WHERE clips.rowid = ?"));
+        connection,
+        QByteArray("SELECT ").append(columnsOf(*pass.parsed)).append(" FROM clips WHERE clips.rowid = ?"));
     if (!order.bind(pass.descriptor.bindings))
         return std::nullopt;
     // A phrase's piece across a word's edge is rare: until the index names the candidates, the clips that

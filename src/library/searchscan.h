@@ -89,7 +89,7 @@ constexpr qint64 kBatch = 400;
 // clips it names are matched (unless it names most clips: then every clip is read along the table); the
 // matcher decides every clip, so the answer is the same either way.
 // Blocks until done: call it off the main thread. It reads on a few threads at once, each on a connection
-// of its own, and stops at the next clip (or inside a long match) once the flag is set. A regular
+// of its own, and stops within a few clips (or inside a long match) once the flag is set. A regular
 // expression that runs out of the scan's time ends the scan with what it found, marked as cut short.
 // Nothing when cancelled or when the store failed.
 std::optional<SearchScanResult> scanSearch(const std::shared_ptr<ModelStore> &store,

@@ -315,6 +315,19 @@ private Q_SLOTS:
                                         << "" << false;
         QTest::newRow("with a flag") << "from:mail budget" << pad + QStringLiteral("budget") << ""
                                      << "Mail" << true;
+        // The term's first letter many times over before it, in part and in full.
+        QTest::newRow("first letter before the term") << "budget" << QStringLiteral("bbb bu bud budge budget")
+                                                      << ""
+                                                      << "" << true;
+        QTest::newRow("a start of the term at the end") << "budget" << pad + QStringLiteral("bbb budge") << ""
+                                                        << "" << false;
+        // Longer terms are looked for another way.
+        QTest::newRow("a long phrase") << "\"quarterly budget review\""
+                                       << pad + QStringLiteral("Quarterly Budget quarterly budget Review") << ""
+                                       << "" << true;
+        QTest::newRow("a long phrase cut short") << "\"quarterly budget review\""
+                                                 << pad + QStringLiteral("quarterly budget revie") << ""
+                                                 << "" << false;
     }
     void asciiMatchingAgreesWithThePlainMatcher()
     {
