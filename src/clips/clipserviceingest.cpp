@@ -13,6 +13,7 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
+#include "model/writeaheadlog.h"
 #include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/memorytrim.h"
@@ -359,7 +360,7 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
             Written w{fresh};
             if (!writer->context || !writer->context->isOpen()) {
                 writer->context = container->newContext();
-                // Folded by the task queued after each write below, once the capture has been answered.
+                // Folded by a task queued after a write below, once the capture has been answered.
                 writer->context->leaveCheckpointsToOthers();
             }
             ModelContext *context = writer->context.get();
@@ -380,13 +381,17 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
             }
             w.saved = (w.isNew ? context->insert(w.record) : context->update(w.record)) && context->save();
             // What failed is written again through the main context; kept here, a later save would replay it.
-            if (!w.saved)
+            if (!w.saved) {
                 context->rollback();
-            else
+            } else if (context->logBytes() >= WriteAheadLog::kFoldBytes) {
+                // Folded once the log is long, not after every write: a fold syncs both files, which costs
+                // more than the write. A fold kept from finishing by a reader's older view leaves the log as
+                // long, so the next write folds again, until the log can start over and be cut back.
                 writer->pool.start([writer] {
                     if (writer->context)
                         writer->context->checkpoint();
                 });
+            }
             return w;
         },
         [this, clip, large, rewrittenText, rulesResult, done](Written w) {
