@@ -24,6 +24,10 @@
 
 namespace {
 
+// Captures that come one by one are each folded in soon after: a fold syncs the log, and only what reached
+// the disk outlives a power cut.
+constexpr int kIdleFoldMs = 1000;
+
 const QStringList kPictureExtensions{QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                      QStringLiteral("heic"), QStringLiteral("gif"),  QStringLiteral("tiff"),
                                      QStringLiteral("tif"),  QStringLiteral("webp"), QStringLiteral("bmp")};
@@ -387,15 +391,14 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
                 // Folded once the log is long, not after every write: a fold syncs both files, which costs
                 // more than the write. A fold kept from finishing by a reader's older view leaves the log as
                 // long, so the next write folds again, until the log can start over and be cut back.
-                writer->pool.start([writer] {
-                    if (writer->context)
-                        writer->context->checkpoint();
-                });
+                writer->fold();
             }
             return w;
         },
         [this, clip, large, rewrittenText, rulesResult, done](Written w) {
-            if (!w.saved) {
+            if (w.saved) {
+                m_writer->idle.start();
+            } else {
                 // The main context keeps the change and saves it with its retries: slower, never lost.
                 if (w.isNew) {
                     w.record.rowId = 0;
@@ -418,9 +421,25 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
         });
 }
 
+ClipService::CaptureWriter::CaptureWriter()
+{
+    idle.setSingleShot(true);
+    idle.setInterval(kIdleFoldMs);
+    QObject::connect(&idle, &QTimer::timeout, &idle, [this] { fold(); });
+}
+
+void ClipService::CaptureWriter::fold()
+{
+    pool.start([this] {
+        if (context)
+            context->checkpoint();
+    });
+}
+
 void ClipService::closeWriter(int timeoutMs)
 {
     CaptureWriter *writer = m_writer.get();
+    writer->idle.stop();
     writer->pool.start([writer] { writer->context.reset(); });
     writer->pool.waitForDone(timeoutMs);
 }

@@ -683,6 +683,18 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(wal).size() < 3 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
+    // A capture that comes on its own is folded into the file soon after, long before the log is long: only
+    // the fold syncs the log to the disk.
+    void aLoneCaptureIsFoldedIn()
+    {
+        Fixture f;
+        f.add(text(QStringLiteral("first")));
+        settle();
+        const qint64 before = QFileInfo(f.store->path()).size();
+        f.add(text(QStringLiteral("alone ") + QString(200 * 1024, u'x')));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.store->path()).size() > before + 100 * 1024, 20000);
+    }
+
     // A reader holding an older view keeps the log from being folded in, so a burst of captures meanwhile
     // grows it; once the reader lets go, the next fold and write cut the file back, on the captures'
     // connection as on the main thread's.
