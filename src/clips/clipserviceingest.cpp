@@ -364,7 +364,8 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
             Written w{fresh};
             if (!writer->context || !writer->context->isOpen()) {
                 writer->context = container->newContext();
-                // Folded by a task queued after a write below, once the capture has been answered.
+                // Folded by a task queued once the log is long or the captures pause (below), after the
+                // capture has been answered.
                 writer->context->leaveCheckpointsToOthers();
             }
             ModelContext *context = writer->context.get();
