@@ -1,5 +1,7 @@
 // Ingest of 20,000 generated text clips (a tenth of them repeats) into a file store: clips per second, the
-// median and 99th-percentile time per ingest, the longest main-thread stall, and the store's size.
+// median and 99th-percentile time per ingest, the longest main-thread stall, the store's size and the
+// write-ahead log's: its largest size during the run (the file only shrinks when the log is cut back) and
+// its size at the end.
 #include "../support/benchsettings.h"
 #include "clips/clipservice.h"
 #include "clips/spotlightindex.h"
@@ -68,6 +70,8 @@ int main(int argc, char *argv[])
     QStringList made;
     QList<double> times;
     times.reserve(kClips);
+    const QString wal = path + QStringLiteral("-wal");
+    qint64 largestLog = 0;
     QElapsedTimer total;
     total.start();
     for (int i = 0; i < kClips; ++i) {
@@ -90,9 +94,13 @@ int main(int argc, char *argv[])
         while (!future.isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         times << one.nsecsElapsed() / 1e6;
+        if (i % 50 == 0)
+            largestLog = std::max(largestLog, QFileInfo(wal).size());
     }
     const double seconds = total.nsecsElapsed() / 1e9;
     service.saveNow();
+    const qint64 logAtEnd = QFileInfo(wal).size();
+    largestLog = std::max(largestLog, logAtEnd);
     std::sort(times.begin(), times.end());
     qint64 storeBytes = 0;
     QDirIterator files(QFileInfo(path).absolutePath(), QDir::Files);
@@ -106,6 +114,8 @@ int main(int argc, char *argv[])
         times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.last());
     out << QString::asprintf("longest main-thread stall: %lld ms\n", longestStall);
     out << QString::asprintf("store size: %.1f MB\n", storeBytes / 1e6);
+    out << QString::asprintf("write-ahead log: largest %.1f MB, at the end %.1f MB\n", largestLog / 1e6,
+                             logAtEnd / 1e6);
     out.flush();
     Spotlight::setIndex(nullptr);
     Defaults::setStandard(nullptr);

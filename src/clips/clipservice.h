@@ -18,6 +18,7 @@
 #include <QQueue>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 
@@ -298,8 +299,13 @@ private:
     // pays neither the open of a connection nor a cold page cache.
     struct CaptureWriter
     {
+        CaptureWriter();
+        // Queues a fold of the log into the file behind what the thread has to do.
+        void fold();
         QThreadPool pool;
         std::unique_ptr<ModelContext> context;
+        // On the main thread: runs out once captures have stopped for a moment, and the log is folded in.
+        QTimer idle;
     };
     std::unique_ptr<CaptureWriter> m_writer;
 };

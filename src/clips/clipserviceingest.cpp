@@ -13,6 +13,7 @@
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
+#include "model/writeaheadlog.h"
 #include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/memorytrim.h"
@@ -22,6 +23,10 @@
 #include <QRegularExpression>
 
 namespace {
+
+// Captures that come one by one are each folded in soon after: a fold syncs the log, and only what reached
+// the disk outlives a power cut.
+constexpr int kIdleFoldMs = 1000;
 
 const QStringList kPictureExtensions{QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                      QStringLiteral("heic"), QStringLiteral("gif"),  QStringLiteral("tiff"),
@@ -359,7 +364,8 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
             Written w{fresh};
             if (!writer->context || !writer->context->isOpen()) {
                 writer->context = container->newContext();
-                // Folded by the task queued after each write below, once the capture has been answered.
+                // Folded by a task queued once the log is long or the captures pause (below), after the
+                // capture has been answered.
                 writer->context->leaveCheckpointsToOthers();
             }
             ModelContext *context = writer->context.get();
@@ -380,17 +386,20 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
             }
             w.saved = (w.isNew ? context->insert(w.record) : context->update(w.record)) && context->save();
             // What failed is written again through the main context; kept here, a later save would replay it.
-            if (!w.saved)
+            if (!w.saved) {
                 context->rollback();
-            else
-                writer->pool.start([writer] {
-                    if (writer->context)
-                        writer->context->checkpoint();
-                });
+            } else if (context->logBytes() >= WriteAheadLog::kFoldBytes) {
+                // Folded once the log is long, not after every write: a fold syncs both files, which costs
+                // more than the write. A fold kept from finishing by a reader's older view leaves the log as
+                // long, so the next write folds again, until the log can start over and be cut back.
+                writer->fold();
+            }
             return w;
         },
         [this, clip, large, rewrittenText, rulesResult, done](Written w) {
-            if (!w.saved) {
+            if (w.saved) {
+                m_writer->idle.start();
+            } else {
                 // The main context keeps the change and saves it with its retries: slower, never lost.
                 if (w.isNew) {
                     w.record.rowId = 0;
@@ -413,9 +422,25 @@ void ClipService::storeTextual(const CapturedClip &clip, const QString &language
         });
 }
 
+ClipService::CaptureWriter::CaptureWriter()
+{
+    idle.setSingleShot(true);
+    idle.setInterval(kIdleFoldMs);
+    QObject::connect(&idle, &QTimer::timeout, &idle, [this] { fold(); });
+}
+
+void ClipService::CaptureWriter::fold()
+{
+    pool.start([this] {
+        if (context)
+            context->checkpoint();
+    });
+}
+
 void ClipService::closeWriter(int timeoutMs)
 {
     CaptureWriter *writer = m_writer.get();
+    writer->idle.stop();
     writer->pool.start([writer] { writer->context.reset(); });
     writer->pool.waitForDone(timeoutMs);
 }

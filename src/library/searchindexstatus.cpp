@@ -3,6 +3,8 @@
 #include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
+#include "model/sqlitehandle.h"
+#include "model/writeaheadlog.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -130,6 +132,7 @@ bool openConnection(QSqlDatabase &db)
 {
     if (!db.open())
         return false;
+    WriteAheadLog::limitSize(sqliteHandle(db));
     ModelContext::waitForLocksInShortPolls(db);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "model/modelstore.h"
 #include "model/sqlitehandle.h"
 #include "model/uuidtext.h"
+#include "model/writeaheadlog.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -49,6 +50,13 @@ int pollForLock(void *, int attempt)
     using namespace std::chrono_literals;
     std::this_thread::sleep_for(waited.elapsed() < 200 ? 500us : 5ms);
     return 1;
+}
+
+// The hook leaves the log as it is, unlike SQLite's own, which folds it in on the committing thread.
+int noteLogLength(void *frames, sqlite3 *, const char *, int count)
+{
+    *static_cast<qint64 *>(frames) = count;
+    return SQLITE_OK;
 }
 
 enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
@@ -234,7 +242,22 @@ void ModelContext::connectTo(const QString &path)
     // Every connection keeps a page cache of its own; most contexts live for one task, and the long-lived
     // one on the main thread reads little at a time. The default 2 MiB each adds up with the store's size.
     q.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
+    WriteAheadLog::limitSize(sqliteHandle(m_db));
+    if (m_foldsLater)
+        watchLogLength();
     waitForLocksInShortPolls(m_db);
+}
+
+void ModelContext::watchLogLength()
+{
+    sqlite3 *connection = sqliteHandle(m_db);
+    if (!connection)
+        return;
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+        m_pageSize = q.value(0).toLongLong();
+    // The engine's own folding at commits is a hook like this one, which takes its place.
+    sqlite3_wal_hook(connection, &noteLogLength, &m_logFrames);
 }
 
 void ModelContext::disconnect()
@@ -284,7 +307,16 @@ ModelContext::~ModelContext()
 
 void ModelContext::leaveCheckpointsToOthers()
 {
-    exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), {});
+    m_foldsLater = true;
+    if (m_open)
+        watchLogLength();
+}
+
+qint64 ModelContext::logBytes() const
+{
+    // Each frame is a page behind a header of its own.
+    constexpr qint64 kFrameHeader = 24;
+    return m_logFrames * (m_pageSize + kFrameHeader);
 }
 
 bool ModelContext::checkpoint()

@@ -43,8 +43,12 @@ public:
     // Ends the connection (what was not saved is dropped); every later call fails.
     void close();
     // A commit may fold the write-ahead log back into the file, which takes a while. A context on a thread
-    // that must not wait leaves that to checkpoint() on another connection.
+    // that must not wait leaves that to checkpoint() on another connection, or to its owner, who learns
+    // from logBytes() when a fold is due.
     void leaveCheckpointsToOthers();
+    // How long the write-ahead log was after this context's last commit (other connections' writes
+    // included); zero before the first one, and for a context that folds at its commits.
+    qint64 logBytes() const;
     // Makes a connection wait for another's write lock in short polls (for up to five seconds): the
     // writers of this process hold it for a few milliseconds at a time, and the engine's own wait sleeps
     // in steps up to 100 ms, far past the moment the lock is free.
@@ -148,6 +152,8 @@ private:
     // A prepared statement for this text, bound to the values; nothing when it cannot be prepared.
     QSqlQuery *prepare(const QString &sql, const QVariantList &bindings);
     void connectTo(const QString &path);
+    // Commits stop folding the log in and note its length instead.
+    void watchLogLength();
     // Drops what was not committed from the connection (the replay log keeps it) and ends it.
     void disconnect();
     // Reconnects when the store moved to another file; true when it did.
@@ -161,6 +167,10 @@ private:
     bool m_counted = false;
     bool m_inTransaction = false;
     bool m_needsReplay = false;
+    bool m_foldsLater = false;
+    // Set by the engine at each commit while this context folds later.
+    qint64 m_logFrames = 0;
+    qint64 m_pageSize = 0;
     QList<Statement> m_pending;
     // Rows of records inserted here that now live elsewhere, by table and former row.
     QHash<QString, QHash<qint64, MovedRow>> m_moved;

@@ -2,7 +2,9 @@
 
 #include "model/clipsearchindex.h"
 #include "model/modelcontext.h"
+#include "model/sqlitehandle.h"
 #include "model/syncstate.h"
+#include "model/writeaheadlog.h"
 #include "platform/privatetemp.h"
 
 #include <QCoreApplication>
@@ -316,6 +318,7 @@ bool ModelStore::initialise(QString *error, Check check)
             auto run = [&]() -> bool {
                 if (!db.open())
                     return fail(tr("Couldn't open the store %1: %2").arg(m_path, noted(db.lastError())));
+                WriteAheadLog::limitSize(sqliteHandle(db));
                 QSqlQuery q(db);
                 // Every read up to the consistency check is one the open needs; a failed one means the file
                 // can't be trusted with new clips. Nothing has been written to it up to there.
@@ -425,6 +428,7 @@ CheckResult readEveryPage(const QString &path, std::atomic<bool> *cancel)
         return {isHeld(rc) ? CheckResult::Held : CheckResult::Damaged, reason};
     }
     sqlite3_busy_timeout(db, kCheckLockWaitMs);
+    WriteAheadLog::limitSize(db);
     sqlite3_progress_handler(db, 1000, &cancelled, cancel);
     QStringList problems;
     sqlite3_stmt *statement = nullptr;

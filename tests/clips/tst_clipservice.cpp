@@ -10,6 +10,7 @@
 #include "model/modelstore.h"
 #include "model/settingsstore.h"
 #include "model/uuidtext.h"
+#include "model/writeaheadlog.h"
 #include "platform/fake/fakebarcodereader.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeyvaluestore.h"
@@ -22,6 +23,8 @@
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -678,6 +681,72 @@ private Q_SLOTS:
         QCOMPARE(f.count(), 300);
         // About 6 MB of texts went through the log.
         QVERIFY2(QFileInfo(wal).size() < 3 * 1024 * 1024, qPrintable(QString::number(QFileInfo(wal).size())));
+    }
+
+    // A capture that comes on its own is folded into the file soon after, long before the log is long: only
+    // the fold syncs the log to the disk.
+    void aLoneCaptureIsFoldedIn()
+    {
+        Fixture f;
+        f.add(text(QStringLiteral("first")));
+        settle();
+        const qint64 before = QFileInfo(f.store->path()).size();
+        f.add(text(QStringLiteral("alone ") + QString(200 * 1024, u'x')));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.store->path()).size() > before + 100 * 1024, 20000);
+    }
+
+    // A reader holding an older view keeps the log from being folded in, so a burst of captures meanwhile
+    // grows it; once the reader lets go, the next fold and write cut the file back, on the captures'
+    // connection as on the main thread's.
+    void logIsCutBackOnceAReaderLetsGo_data()
+    {
+        QTest::addColumn<bool>("mainWritesFirst");
+        QTest::newRow("captures write next") << false;
+        QTest::newRow("the main context writes next") << true;
+    }
+    void logIsCutBackOnceAReaderLetsGo()
+    {
+        QFETCH(bool, mainWritesFirst);
+        Fixture f;
+        const QString wal = f.store->path() + QStringLiteral("-wal");
+        auto capture = [&](const QString &name) {
+            f.add(text(name + QLatin1Char(' ') + QString(20 * 1024, QChar(u'a' + int(name.size() % 26)))));
+        };
+        capture(QStringLiteral("before the reader"));
+        const QString name = QStringLiteral("held-reader");
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            reader.setDatabaseName(f.store->path());
+            QVERIFY(reader.open());
+            QVERIFY(reader.transaction());
+            QSqlQuery view(reader);
+            QVERIFY(view.exec(QStringLiteral("SELECT count(*) FROM clips")) && view.next());
+            for (int i = 0; i < 300; ++i)
+                capture(QStringLiteral("held %1").arg(i));
+            settle();
+            // About 6 MB of texts went through the log; none of it could be folded in.
+            QVERIFY2(QFileInfo(wal).size() > WriteAheadLog::kSizeLimit,
+                     qPrintable(QString::number(QFileInfo(wal).size())));
+            view.finish();
+            QVERIFY(reader.commit());
+            reader.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+
+        // The first write after the reader finds the log long and has it folded in; the second starts the
+        // log over.
+        for (const QString &name : {QStringLiteral("after the reader"), QStringLiteral("the next write")}) {
+            if (mainWritesFirst) {
+                f.seed([&](ClipItem &c) { c.text = name; });
+                f.service->saveNow();
+            } else {
+                capture(name);
+            }
+            settle();
+        }
+        QCOMPARE(f.count(), 303);
+        QVERIFY2(QFileInfo(wal).size() <= WriteAheadLog::kSizeLimit,
+                 qPrintable(QString::number(QFileInfo(wal).size())));
     }
 
     // A large clear rewrites a page for every deleted picture (deleted data is overwritten); its connection
