@@ -424,8 +424,9 @@ void startToTray(QTextStream &out)
     out.flush();
 }
 
-// The start to the tray icon and the memory 5 s in, with each catalogue beside English: one empty store per
-// language, its settings asking for that language on an English desktop, started in turns, each round
+// The start to the tray icon and the memory 5 s in, with each catalogue beside English: one store per
+// language (empty, or of SNIPVALE_BENCH_LANGUAGE_CLIPS clips, where the panel shows cards rather than its
+// empty state), its settings asking for that language on an English desktop, started in turns, each round
 // beginning one language further on, so that a busy moment of the machine or a start right after a
 // language's first falls on all alike; medians and ranges.
 // SNIPVALE_BENCH_LANGUAGES ("ja,ko,zh_Hans") sets the catalogues to start with; English always comes first.
@@ -447,11 +448,14 @@ void startWithCatalogues(QTextStream &out)
         codes = qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGES").split(u',', Qt::SkipEmptyParts);
     codes.removeAll(QStringLiteral("en"));
     codes.prepend(QStringLiteral("en"));
+    const int clips = std::max(0, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LANGUAGE_CLIPS"));
+    const QString storeName =
+        clips ? QLocale(QLocale::English).toString(clips) + QStringLiteral(" clips") : QStringLiteral("empty store");
     std::vector<Language> languages;
     for (const QString &code : std::as_const(codes)) {
         Language language;
         language.code = code.trimmed();
-        if (!generate(language.home->path(), 0, true)) {
+        if (!generate(language.home->path(), clips, true)) {
             out << "cannot generate the store\n";
             return;
         }
@@ -504,8 +508,8 @@ void startWithCatalogues(QTextStream &out)
         const double base = median(english.values(name));
         return base > 0 ? (median(language.values(name)) / base - 1) * 100 : 0.0;
     };
-    out << "== with a catalogue beside English (median and range of " << english.values("tray").size()
-        << " starts each)\n";
+    out << "== with a catalogue beside English, " << storeName << " (median and range of "
+        << english.values("tray").size() << " starts each)\n";
     for (const Language &language : languages) {
         out << QString::asprintf(
             "  %-7s start -> tray: wall %s ms, processor %s ms (user %.1f, system %.1f)\n"
@@ -525,16 +529,17 @@ void startWithCatalogues(QTextStream &out)
             continue;
         const QByteArray code = language.code.toUtf8();
         out << QString::asprintf(
-            "row: start-up with a catalogue (%s) | empty store | wall %.1f ms (%+.1f %% of English, %.1f ms), "
+            "row: start-up with a catalogue (%s) | %s | wall %.1f ms (%+.1f %% of English, %.1f ms), "
             "processor %.1f ms (%+.1f %% of English, %.1f ms) | target within 5 %% of English\n",
-            code.constData(), median(language.values("tray")), percent(language, "tray"),
+            code.constData(), qPrintable(storeName), median(language.values("tray")), percent(language, "tray"),
             median(english.values("tray")), median(language.values("processor")),
             percent(language, "processor"), median(english.values("processor")));
         out << QString::asprintf(
-            "row: resident memory with a catalogue (%s) | empty store, 5 s after the start | %.1f MB "
+            "row: resident memory with a catalogue (%s) | %s, 5 s after the start | %.1f MB "
             "(%+.1f %% of English, %.1f MB): anonymous %.1f MB (%+.1f %%), file-backed %.1f MB (%+.1f %%) | "
             "target within 5 %% of English\n",
-            code.constData(), median(language.values("resident")), percent(language, "resident"),
+            code.constData(), qPrintable(storeName), median(language.values("resident")),
+            percent(language, "resident"),
             median(english.values("resident")), median(language.values("anonymous")),
             percent(language, "anonymous"), median(language.values("file")), percent(language, "file"));
     }
