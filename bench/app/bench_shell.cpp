@@ -32,8 +32,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
-#include <QStackedWidget>
 #include <QRandomGenerator>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
