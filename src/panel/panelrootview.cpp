@@ -128,10 +128,8 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
     connect(m_services.stats, &LibraryStats::valueChanged, this, &PanelRootView::statsChanged);
     connect(m_services.settings, &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
         // The accent is the content's identity: a new one builds the content anew.
-        if (previous.accent != m_services.settings->prefs().accent) {
+        if (previous.accent != m_services.settings->prefs().accent)
             buildContent();
-            showListOrEmptyState();
-        }
     });
     connect(defaults(), &Defaults::changed, this, [this](const QString &key) {
         if (key == kGroupByKey)
@@ -239,7 +237,7 @@ void PanelRootView::buildContent()
 
     m_area = new QStackedWidget(m_body);
     m_area->setObjectName(QStringLiteral("contentArea"));
-    m_empty = nullptr;
+    m_empty = new PanelEmptyState(m_model, m_area);
     PanelClipList::Actions actions;
     actions.activate = m_callbacks.onActivate;
     actions.requestDelete = [this](const ClipItem &clip) {
@@ -254,6 +252,7 @@ void PanelRootView::buildContent()
     };
     m_list = new PanelClipList(m_model, std::move(actions), m_services.clips->container(), m_services.clock,
                                m_services.defaults, m_area);
+    m_area->addWidget(m_empty);
     m_area->addWidget(m_list);
     m_status = new CaptureStatusLine(m_services.monitor, m_services.clips, m_services.clock, m_body);
 
@@ -267,6 +266,7 @@ void PanelRootView::buildContent()
     m_toast = new ToastHost(m_content, m_services.toasts);
     layoutForEdge();
     m_list->setItems(m_store->items(), groupBy());
+    m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     m_content->show();
     updatePreview();
     if (window()->isActiveWindow())
@@ -321,18 +321,6 @@ void PanelRootView::layoutForEdge()
     m_list->setEdge(edge);
 }
 
-void PanelRootView::showListOrEmptyState()
-{
-    // Made once nothing is listed, in the panel made ready too (the first showing then finds it at hand),
-    // but not beside the cards: the stacked area measures every page, and the empty state's wrapped bold
-    // title opens a font face of its own, a large one for CJK. Not before the store's first listing either.
-    if (m_items.isEmpty() && !m_empty) {
-        m_empty = new PanelEmptyState(m_model, m_area);
-        m_area->addWidget(m_empty);
-    }
-    m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
-}
-
 void PanelRootView::storeChanged()
 {
     refreshSections();
@@ -353,7 +341,7 @@ void PanelRootView::refreshSections()
             m_items.append(section.items);
     }
     m_list->setItems(m_store->items(), arrangement);
-    showListOrEmptyState();
+    m_area->setCurrentWidget(m_items.isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
     QList<QUuid> ids;
     ids.reserve(m_items.size());
     for (const ClipItem &clip : std::as_const(m_items))

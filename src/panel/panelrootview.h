@@ -120,7 +120,6 @@ public:
     PanelChipStrip *chipStrip() const { return m_chips; }
     PanelControls *controls() const { return m_controls; }
     PanelClipList *clipList() const { return m_list; }
-    // None until no clip was listed.
     PanelEmptyState *emptyState() const { return m_empty; }
     QStackedWidget *contentArea() const { return m_area; }
     CaptureStatusLine *statusLine() const { return m_status; }
@@ -141,7 +140,6 @@ private:
     Defaults *defaults() const;
     LockManager *lock() const;
     void buildContent();
-    void showListOrEmptyState();
     void layoutForEdge();
     void storeChanged();
     void refreshSections();

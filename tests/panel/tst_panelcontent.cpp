@@ -279,39 +279,6 @@ private Q_SLOTS:
         QCOMPARE(f.root()->emptyState()->symbol(), symbol);
     }
 
-    // The empty state is made only when nothing is listed: beside the cards its bold title would open a
-    // font face of its own (a large one in CJK) for nothing. The panel made ready on an empty history has
-    // it at hand for the first showing, and a content built anew for another accent makes it again.
-    void emptyStateIsMadeOnlyWhenNothingIsListed()
-    {
-        {
-            PanelFixture f;
-            f.seed({QStringLiteral("something")});
-            QVERIFY(prepare(f));
-            QVERIFY(!f.root()->emptyState());
-            f.show();
-            QVERIFY(!f.root()->emptyState());
-            f.model()->setQuery(QStringLiteral("zebra"));
-            f.settleStore();
-            QVERIFY(f.root()->emptyState());
-            QCOMPARE(f.root()->contentArea()->currentWidget(), f.root()->emptyState());
-            f.model()->setQuery(QString());
-            f.settleStore();
-            QCOMPARE(f.root()->contentArea()->currentWidget(), f.root()->clipList());
-        }
-        PanelFixture f;
-        QVERIFY(prepare(f));
-        QVERIFY(f.root()->emptyState());
-        QCOMPARE(f.root()->contentArea()->currentWidget(), f.root()->emptyState());
-        SyncedPrefs prefs = f.clips.settings->prefs();
-        prefs.accent = prefs.accent == AccentPalette::Rose ? AccentPalette::Ocean : AccentPalette::Rose;
-        const int builds = f.root()->contentBuilds();
-        f.clips.settings->setPrefs(prefs);
-        QCOMPARE(f.root()->contentBuilds(), builds + 1);
-        QVERIFY(f.root()->emptyState());
-        QCOMPARE(f.root()->contentArea()->currentWidget(), f.root()->emptyState());
-    }
-
     // --- the list ---
 
     void badgesCountAcrossSections()
