@@ -4,9 +4,11 @@
 // (the prune two seconds in included), opening the tray menu, and an accent switch with the Library and
 // Settings windows open until both are drawn again. Then the start to the tray icon alone, a few times
 // each, empty, at 100,000 clips and with a store of 1 GB of pictures, beside its target (at most 1.2 times
-// the empty start's). Last, the start to the tray icon and the resident memory 5 s after the start (the
-// panel made ready at idle included) in English and with the German, Arabic and Japanese catalogues (or
-// those SNIPVALE_BENCH_LANGUAGES names), in turns, beside English. The stores are made in temporary folders. Prints figures only.
+// the empty start's). Last, in English and with the German, Arabic and Japanese catalogues (or those
+// SNIPVALE_BENCH_LANGUAGES names), in turns, beside English: the start to the tray icon in wall and processor
+// time, the resident memory 5 s after the start (the panel made ready at idle included) split into the
+// process's own pages and the files mapped in, and then the panel's first showing. The stores are made in
+// temporary folders. Prints figures only.
 #include "app/appdelegate.h"
 #include "app/launchapp.h"
 #include "app/statusmenucontroller.h"
@@ -17,7 +19,10 @@
 #include "model/settingsstore.h"
 #include "model/uuidtext.h"
 
+#include "panel/panelcontroller.h"
+
 #include "../support/appfiles.h"
+#include "../support/procstatus.h"
 #include "../support/underx11.h"
 
 #include <QApplication>
@@ -28,14 +33,18 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -43,17 +52,63 @@ namespace {
 
 QElapsedTimer g_sinceStart;
 
+double statusMB(const char *field)
+{
+    return std::max<qint64>(0, procStatusKiB(field)) / 1024.0;
+}
+
 double rssMB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    return statusMB("VmRSS:");
 }
+
+// The processor time of the whole process since its exec, user and system, in ms. The same figures as
+// /proc/self/stat's utime and stime, which count in ticks of 10 ms: too coarse for a start of a few hundred.
+std::pair<double, double> processorMs()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return {0, 0};
+    auto ms = [](const timeval &t) {
+        return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+    };
+    return {ms(usage.ru_utime), ms(usage.ru_stime)};
+}
+
+// Waits for the first paint inside the panel's content area (the cards or the empty state, whichever the
+// showing makes) after the panel was asked to show, and hands the time over.
+class FirstPanelPaint : public QObject
+{
+public:
+    explicit FirstPanelPaint(std::function<void(double)> done)
+        : m_done(std::move(done))
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !m_done)
+            return false;
+        PanelRootView *root = PanelController::shared()->rootView();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QWidget *area = root ? root->contentArea() : nullptr;
+        if (widget && area && area->isAncestorOf(widget) && root->window()->isVisible()) {
+            // After the paint itself, so that the whole frame is in the figure.
+            QTimer::singleShot(0, this, [this, ms = m_clock.nsecsElapsed() / 1e6] {
+                if (auto done = std::exchange(m_done, nullptr))
+                    done(ms);
+            });
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::function<void(double)> m_done;
+};
 
 // The resident pages of the font files mapped in, in MB: clean and shared with every other program that
 // draws with the same fonts, but counted in the resident memory above, so a language's own fonts show.
@@ -145,15 +200,37 @@ int runApplication(int argc, char **argv)
                                  delegate->statusMenu()->isInstalled() ? "installed" : "missing");
         out.flush();
         if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGE_FIGURES")) {
+            const auto [userMs, systemMs] = processorMs();
             // The memory once the launch's follow-up work (the panel made at idle, the prune) is done.
-            QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [toTray] {
-                QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
+            QTimer::singleShot(std::max<qint64>(0, 5'000 - g_sinceStart.elapsed()), delegate, [=] {
+                auto figures = std::make_shared<QByteArray>();
+                auto add = [figures](const char *name, double value) {
+                    *figures += QByteArray(name) + ' ' + QByteArray::number(value) + '\n';
+                };
+                add("tray", toTray);
+                add("user", userMs);
+                add("system", systemMs);
                 // The resident memory before the font pages: reading the memory map grows the heap.
-                const double resident = rssMB();
-                if (figure.open(QIODevice::WriteOnly))
-                    figure.write(QByteArray::number(toTray) + ' ' + QByteArray::number(resident) + ' ' +
-                                 QByteArray::number(fontFilesMB()));
-                QCoreApplication::quit();
+                add("resident", rssMB());
+                add("anonymous", statusMB("RssAnon:"));
+                add("file", statusMB("RssFile:"));
+                add("shared", statusMB("RssShmem:"));
+                add("fonts", fontFilesMB());
+                auto finish = [figures] {
+                    QFile figure(qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGE_FIGURES"));
+                    if (figure.open(QIODevice::WriteOnly))
+                        figure.write(*figures);
+                    QCoreApplication::quit();
+                };
+                new FirstPanelPaint([add, finish](double ms) {
+                    add("panel", ms);
+                    add("residentShown", rssMB());
+                    add("anonymousShown", statusMB("RssAnon:"));
+                    finish();
+                });
+                // A panel that never paints leaves its figure out rather than the run.
+                QTimer::singleShot(5'000, delegate, finish);
+                PanelController::shared()->showPanel();
             });
             return;
         }
@@ -347,8 +424,11 @@ void startToTray(QTextStream &out)
     out.flush();
 }
 
-// The start to the tray icon and the memory 5 s in, with each catalogue beside English: one empty store per
-// language, its settings asking for that language on an English desktop, started in turns; medians.
+// The start to the tray icon and the memory 5 s in, with each catalogue beside English: one store per
+// language (empty, or of SNIPVALE_BENCH_LANGUAGE_CLIPS clips, where the panel shows cards rather than its
+// empty state), its settings asking for that language on an English desktop, started in turns, each round
+// beginning one language further on, so that a busy moment of the machine or a start right after a
+// language's first falls on all alike; medians and ranges.
 // SNIPVALE_BENCH_LANGUAGES ("ja,ko,zh_Hans") sets the catalogues to start with; English always comes first.
 void startWithCatalogues(QTextStream &out)
 {
@@ -356,20 +436,26 @@ void startWithCatalogues(QTextStream &out)
     {
         QString code;
         std::unique_ptr<QTemporaryDir> home = std::make_unique<QTemporaryDir>();
-        QList<double> toTray;
-        QList<double> memory;
-        QList<double> fontFiles;
+        std::map<QByteArray, QList<double>> figures;
+        QList<double> values(const char *name) const
+        {
+            const auto found = figures.find(name);
+            return found == figures.end() ? QList<double>() : found->second;
+        }
     };
     QStringList codes{QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("ja")};
     if (qEnvironmentVariableIsSet("SNIPVALE_BENCH_LANGUAGES"))
         codes = qEnvironmentVariable("SNIPVALE_BENCH_LANGUAGES").split(u',', Qt::SkipEmptyParts);
     codes.removeAll(QStringLiteral("en"));
     codes.prepend(QStringLiteral("en"));
+    const int clips = std::max(0, qEnvironmentVariableIntValue("SNIPVALE_BENCH_LANGUAGE_CLIPS"));
+    const QString storeName =
+        clips ? QLocale(QLocale::English).toString(clips) + QStringLiteral(" clips") : QStringLiteral("empty store");
     std::vector<Language> languages;
     for (const QString &code : std::as_const(codes)) {
         Language language;
         language.code = code.trimmed();
-        if (!generate(language.home->path(), 0, true)) {
+        if (!generate(language.home->path(), clips, true)) {
             out << "cannot generate the store\n";
             return;
         }
@@ -385,8 +471,10 @@ void startWithCatalogues(QTextStream &out)
     }
     bool given = false;
     const int rounds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_ROUNDS", &given);
+    const int count = int(languages.size());
     for (int round = 0; round < (given && rounds > 0 ? rounds : 7); ++round) {
-        for (Language &language : languages) {
+        for (int turn = 0; turn < count; ++turn) {
+            Language &language = languages[(round + turn) % count];
             const QString figureFile = language.home->filePath(QStringLiteral("figures"));
             QProcessEnvironment env = privateEnvironment(language.home->path());
             env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
@@ -394,43 +482,66 @@ void startWithCatalogues(QTextStream &out)
             env.remove(QStringLiteral("LC_ALL"));
             env.remove(QStringLiteral("LC_MESSAGES"));
             env.insert(QStringLiteral("SNIPVALE_BENCH_LANGUAGE_FIGURES"), figureFile);
-            const QList<QByteArray> values = measuredRun(env, figureFile).split(' ');
-            if (values.size() == 3) {
-                language.toTray << values.at(0).toDouble();
-                language.memory << values.at(1).toDouble();
-                language.fontFiles << values.at(2).toDouble();
+            std::map<QByteArray, double> run;
+            for (const QByteArray &line : measuredRun(env, figureFile).split('\n')) {
+                const QList<QByteArray> pair = line.split(' ');
+                if (pair.size() == 2)
+                    run[pair.at(0)] = pair.at(1).toDouble();
             }
+            if (run.count("user") && run.count("system"))
+                run["processor"] = run["user"] + run["system"];
+            for (const auto &[name, value] : run)
+                language.figures[name] << value;
         }
     }
     auto median = [](QList<double> values) {
         std::sort(values.begin(), values.end());
         return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
     };
-    const Language &english = languages.front();
-    const double englishMs = median(english.toTray);
-    const double englishMB = median(english.memory);
-    auto percent = [](double value, double base) {
-        return base > 0 ? (value / base - 1) * 100 : 0.0;
+    // "median (slowest–fastest)".
+    auto figure = [&median](const Language &language, const char *name) {
+        const QList<double> values = language.values(name);
+        return QString::asprintf("%.1f (%s)", median(values), qPrintable(rangeText(values)));
     };
-    out << "== with a catalogue beside English (median of " << english.toTray.size() << " starts each)\n";
+    const Language &english = languages.front();
+    auto percent = [&median, &english](const Language &language, const char *name) {
+        const double base = median(english.values(name));
+        return base > 0 ? (median(language.values(name)) / base - 1) * 100 : 0.0;
+    };
+    out << "== with a catalogue beside English, " << storeName << " (median and range of "
+        << english.values("tray").size() << " starts each)\n";
     for (const Language &language : languages) {
-        out << QString::asprintf("  %-7s start -> tray %7.1f ms (%s)   resident at 5 s %7.1f MB (%s), "
-                                 "of it font files %.1f MB\n",
-                                 qPrintable(language.code), median(language.toTray),
-                                 qPrintable(rangeText(language.toTray)), median(language.memory),
-                                 qPrintable(rangeText(language.memory)), median(language.fontFiles));
+        out << QString::asprintf(
+            "  %-7s start -> tray: wall %s ms, processor %s ms (user %.1f, system %.1f)\n"
+            "          resident at 5 s %s MB = anonymous %s MB + file-backed %s MB (of it font files %.1f MB, "
+            "shared memory %.1f MB)\n"
+            "          first showing of the panel %s ms, then resident %.1f MB, anonymous %.1f MB\n",
+            qPrintable(language.code), qPrintable(figure(language, "tray")),
+            qPrintable(figure(language, "processor")), median(language.values("user")),
+            median(language.values("system")), qPrintable(figure(language, "resident")),
+            qPrintable(figure(language, "anonymous")), qPrintable(figure(language, "file")),
+            median(language.values("fonts")), median(language.values("shared")),
+            qPrintable(figure(language, "panel")), median(language.values("residentShown")),
+            median(language.values("anonymousShown")));
     }
     for (const Language &language : languages) {
         if (&language == &english)
             continue;
+        const QByteArray code = language.code.toUtf8();
         out << QString::asprintf(
-            "row: start-up with a catalogue (%s) | empty store | %.1f ms (%+.1f %% of English, "
-            "%.1f ms) | target within 5 %% of English\n"
-            "row: resident memory with a catalogue (%s) | empty store, 5 s after the start | "
-            "%.1f MB (%+.1f %% of English, %.1f MB) | target within 5 %% of English\n",
-            qPrintable(language.code), median(language.toTray), percent(median(language.toTray), englishMs),
-            englishMs, qPrintable(language.code), median(language.memory),
-            percent(median(language.memory), englishMB), englishMB);
+            "row: start-up with a catalogue (%s) | %s | wall %.1f ms (%+.1f %% of English, %.1f ms), "
+            "processor %.1f ms (%+.1f %% of English, %.1f ms) | target within 5 %% of English\n",
+            code.constData(), qPrintable(storeName), median(language.values("tray")), percent(language, "tray"),
+            median(english.values("tray")), median(language.values("processor")),
+            percent(language, "processor"), median(english.values("processor")));
+        out << QString::asprintf(
+            "row: resident memory with a catalogue (%s) | %s, 5 s after the start | %.1f MB "
+            "(%+.1f %% of English, %.1f MB): anonymous %.1f MB (%+.1f %%), file-backed %.1f MB (%+.1f %%) | "
+            "target within 5 %% of English\n",
+            code.constData(), qPrintable(storeName), median(language.values("resident")),
+            percent(language, "resident"),
+            median(english.values("resident")), median(language.values("anonymous")),
+            percent(language, "anonymous"), median(language.values("file")), percent(language, "file"));
     }
     out.flush();
 }
