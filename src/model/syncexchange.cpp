@@ -52,19 +52,23 @@ void catchUp(const SyncFolder &folder, SyncJournalWriter::State *state)
     const auto manifest = folder.readManifest(folder.device(), &problem);
     if (!manifest)
         return;
-    auto observe = [&](const std::optional<SyncJournalFile> &file) {
-        if (!file)
-            return;
-        for (const SyncChange &change : file->changes)
-            state->lastStamp = std::max(state->lastStamp, change.stamp);
+    // A file is read a change at a time (a snapshot can hold the whole store); one that is not good says
+    // nothing of the stamps.
+    auto observe = [&](SyncJournalFile::Kind kind, qint64 number) {
+        HybridClock::Stamp greatest = state->lastStamp;
+        if (folder.scanJournal(
+                folder.device(), kind, number,
+                [&](const SyncChange &change, qint64, qint64) { greatest = std::max(greatest, change.stamp); },
+                &problem))
+            state->lastStamp = greatest;
     };
     if (manifest->snapshotGeneration > state->snapshotGeneration) {
-        observe(folder.readSnapshot(folder.device(), manifest->snapshotGeneration, &problem));
+        observe(SyncJournalFile::Kind::Snapshot, manifest->snapshotGeneration);
         state->snapshotGeneration = manifest->snapshotGeneration;
         state->snapshotThrough = manifest->snapshotThrough;
     }
     for (qint64 seq = std::max(state->lastSeq, state->snapshotThrough) + 1; seq <= manifest->lastSeq; ++seq)
-        observe(folder.readSegment(folder.device(), seq, &problem));
+        observe(SyncJournalFile::Kind::Segment, seq);
     state->lastSeq = std::max(state->lastSeq, manifest->lastSeq);
 }
 
