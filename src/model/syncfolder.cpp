@@ -141,7 +141,8 @@ SyncFileProblem SyncFolder::prepare(QString *error)
 
 bool SyncFolder::writeWhole(const QString &path, const QByteArray &bytes, QString *error) const
 {
-    return writeWholeFrom(path, [&bytes](const Put &put) { return put(bytes); }, error);
+    return writeWholeFrom(
+        path, [&bytes](const Put &put) { return put(bytes); }, error);
 }
 
 bool SyncFolder::writeWholeFrom(const QString &path, const std::function<bool(const Put &)> &content,
@@ -352,7 +353,8 @@ std::optional<SyncJournalFile> SyncFolder::readSnapshot(const QUuid &device, qin
 
 QString SyncFolder::journalPath(const QUuid &device, SyncJournalFile::Kind kind, qint64 number) const
 {
-    return kind == SyncJournalFile::Kind::Segment ? segmentPath(device, number) : snapshotPath(device, number);
+    return kind == SyncJournalFile::Kind::Segment ? segmentPath(device, number)
+                                                  : snapshotPath(device, number);
 }
 
 bool SyncFolder::scanJournal(const QUuid &device, SyncJournalFile::Kind kind, qint64 number,

@@ -196,7 +196,8 @@ bool SyncJournalFile::checkTrailer(QByteArrayView bytes, qint64 count, const QBy
     if (!trailer)
         return false;
     const auto end = wholeNumber(trailer->value(QStringLiteral("end")));
-    return end && *end == count && trailer->value(QStringLiteral("sha256")).toString().toLatin1() == sha256Hex;
+    return end && *end == count &&
+        trailer->value(QStringLiteral("sha256")).toString().toLatin1() == sha256Hex;
 }
 
 SyncJournalFile SyncJournalFile::decode(const QByteArray &bytes, Kind kind, const QUuid &device,
@@ -214,8 +215,8 @@ SyncJournalFile SyncJournalFile::decode(const QByteArray &bytes, Kind kind, cons
     const qsizetype headerEnd = bytes.indexOf('\n');
     SyncJournalFile file;
     file.kind = kind;
-    const SyncFileProblem header =
-        checkHeader(QByteArrayView(bytes).first(headerEnd), kind, device, number, &file.seq);
+    const SyncFileProblem header = checkHeader(QByteArrayView(bytes).first(headerEnd), kind, device, number,
+                                               &file.seq);
     if (header != SyncFileProblem::None)
         return fail(header);
     file.device = device;

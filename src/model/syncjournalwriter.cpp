@@ -151,7 +151,7 @@ bool SyncJournalWriter::compact(qint64 wallMs, QString *error)
     qsizetype next = 0;
     const auto give = [&](SyncChange *change) -> std::optional<bool> {
         for (; next < order.size(); ++next) {
-            const Latest &entry = latest[order.at(next)];
+            const Latest entry = latest.value(order.at(next));
             if (entry.deleted && wallMs - entry.stamp.wall > kTombstoneKeepMs)
                 continue;
             const Source &source = sources.at(entry.source);

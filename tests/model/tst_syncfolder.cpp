@@ -323,8 +323,8 @@ private Q_SLOTS:
         out.write(bytes);
         out.close();
         found = SyncFileProblem::None;
-        QVERIFY(!a.scanJournal(kA, SyncJournalFile::Kind::Segment, 1, [](const SyncChange &, qint64, qint64) {},
-                               &found));
+        QVERIFY(!a.scanJournal(
+            kA, SyncJournalFile::Kind::Segment, 1, [](const SyncChange &, qint64, qint64) {}, &found));
         QCOMPARE(int(found), problem);
     }
 
@@ -596,8 +596,9 @@ private Q_SLOTS:
             return QJsonObject{{QStringLiteral("imageData"),
                                 QJsonObject{{QStringLiteral("blob"), sum}, {QStringLiteral("size"), 7}}}};
         };
-        SyncJournalFile older = segment(kA, 2, {put(1, {wall, 0}, picture(*gone)), put(2, {wall, 1}),
-                                                tombstone(3, {wall, 2}), put(4, {wall + 5, 0})});
+        SyncJournalFile older = segment(kA, 2,
+                                        {put(1, {wall, 0}, picture(*gone)), put(2, {wall, 1}),
+                                         tombstone(3, {wall, 2}), put(4, {wall + 5, 0})});
         older.kind = SyncJournalFile::Kind::Snapshot;
         older.generation = 1;
         QVERIFY(a.writeJournal(older, nullptr));
