@@ -13,6 +13,10 @@ namespace SyncExchange {
 
 namespace {
 
+// Past this many changes from the peers, reading what the store knows of every record at once is cheaper than
+// a look-up for each.
+constexpr qsizetype kLookUpEach = 1000;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("SyncExchange", text);
@@ -52,19 +56,25 @@ void catchUp(const SyncFolder &folder, SyncJournalWriter::State *state)
     const auto manifest = folder.readManifest(folder.device(), &problem);
     if (!manifest)
         return;
-    auto observe = [&](const std::optional<SyncJournalFile> &file) {
-        if (!file)
-            return;
-        for (const SyncChange &change : file->changes)
-            state->lastStamp = std::max(state->lastStamp, change.stamp);
+    // A file is read a change at a time (a snapshot can hold the whole store); one that is not good says
+    // nothing of the stamps.
+    auto observe = [&](SyncJournalFile::Kind kind, qint64 number) {
+        HybridClock::Stamp greatest = state->lastStamp;
+        if (folder.scanJournal(
+                folder.device(), kind, number,
+                [&](const SyncChange &change, qint64, qint64) {
+                    greatest = std::max(greatest, change.stamp);
+                },
+                &problem))
+            state->lastStamp = greatest;
     };
     if (manifest->snapshotGeneration > state->snapshotGeneration) {
-        observe(folder.readSnapshot(folder.device(), manifest->snapshotGeneration, &problem));
+        observe(SyncJournalFile::Kind::Snapshot, manifest->snapshotGeneration);
         state->snapshotGeneration = manifest->snapshotGeneration;
         state->snapshotThrough = manifest->snapshotThrough;
     }
     for (qint64 seq = std::max(state->lastSeq, state->snapshotThrough) + 1; seq <= manifest->lastSeq; ++seq)
-        observe(folder.readSegment(folder.device(), seq, &problem));
+        observe(SyncJournalFile::Kind::Segment, seq);
     state->lastSeq = std::max(state->lastSeq, manifest->lastSeq);
 }
 
@@ -198,13 +208,41 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
     if (!context)
         return fail(error);
     const auto positions = SyncState::peerPositions(*context);
-    const auto known = positions ? SyncState::winners(*context) : std::nullopt;
-    if (!positions || !known)
+    if (!positions)
         return fail(context->lastError());
     context.reset();
 
     const SyncFolder folder(root, device);
     SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
+    // What this store knows of the records the peers changed. A rescan mostly finds nothing new, and then
+    // the whole table is not read for it; a few changes are looked up one by one. Only the passes write the
+    // table, and they never run at the same time, so it is what it was when the positions were read.
+    qsizetype incoming = 0;
+    for (const SyncPeerBatch &batch : std::as_const(read.batches))
+        incoming += batch.changes.size();
+    QHash<SyncState::Key, SyncState::Winner> known;
+    if (incoming > 0) {
+        context = openPass(store, root, device, &error);
+        if (!context)
+            return fail(error);
+        if (incoming > kLookUpEach) {
+            auto all = SyncState::winners(*context);
+            if (!all)
+                return fail(context->lastError());
+            known = std::move(*all);
+        } else {
+            for (const SyncPeerBatch &batch : std::as_const(read.batches)) {
+                for (const SyncChange &change : batch.changes) {
+                    const SyncState::Key key{int(change.type), change.id};
+                    if (known.contains(key))
+                        continue;
+                    if (const auto w = SyncState::winner(*context, change.type, change.id))
+                        known.insert(key, *w);
+                }
+            }
+        }
+        context.reset();
+    }
     QHash<QUuid, QString> names;
     for (const SyncPeerBatch &batch : read.batches)
         names.insert(batch.device, batch.name.isEmpty() ? uuidText(batch.device) : batch.name);
@@ -237,7 +275,7 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
             std::optional<SyncState::Winner> current;
             if (at != index.constEnd())
                 current = SyncState::Winner{best[*at].change->stamp, best[*at].device, false};
-            else if (const auto it = known->constFind(key); it != known->constEnd())
+            else if (const auto it = known.constFind(key); it != known.constEnd())
                 current = *it;
             if (!SyncState::beats(change.stamp, batch.device, current))
                 continue;

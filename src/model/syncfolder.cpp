@@ -141,6 +141,13 @@ SyncFileProblem SyncFolder::prepare(QString *error)
 
 bool SyncFolder::writeWhole(const QString &path, const QByteArray &bytes, QString *error) const
 {
+    return writeWholeFrom(
+        path, [&bytes](const Put &put) { return put(bytes); }, error);
+}
+
+bool SyncFolder::writeWholeFrom(const QString &path, const std::function<bool(const Put &)> &content,
+                                QString *error) const
+{
     // Written in this device's own tmp/ and renamed: a reader, or the engine, sees the old file or the whole
     // new one, never part of it, also when the process dies halfway.
     const QString tmpDir = deviceDir(m_device) + QStringLiteral("/tmp");
@@ -159,18 +166,26 @@ bool SyncFolder::writeWhole(const QString &path, const QByteArray &bytes, QStrin
     };
     if (fd < 0)
         return failed(errno);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int code = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(tmpl.constData());
-            return failed(code);
+    int writeError = 0;
+    const Put put = [&](QByteArrayView bytes) {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                writeError = n < 0 ? errno : ENOSPC;
+                return false;
+            }
+            done += n;
         }
-        done += n;
+        return true;
+    };
+    if (!content(put)) {
+        ::close(fd);
+        ::unlink(tmpl.constData());
+        // Content that could not be given has said why itself.
+        return writeError ? failed(writeError) : false;
     }
     if (::fchmod(fd, 0600) != 0 || ::fsync(fd) != 0) {
         const int code = errno;
@@ -205,6 +220,44 @@ bool SyncFolder::writeJournal(const SyncJournalFile &file, QString *error)
         ? segmentPath(m_device, file.seq)
         : snapshotPath(m_device, file.generation);
     return writeWhole(path, file.encode(), error);
+}
+
+bool SyncFolder::writeJournalFrom(const SyncJournalFile &header,
+                                  const std::function<std::optional<bool>(SyncChange *)> &next,
+                                  QString *error)
+{
+    const QString path = header.kind == SyncJournalFile::Kind::Segment
+        ? segmentPath(m_device, header.seq)
+        : snapshotPath(m_device, header.generation);
+    return writeWholeFrom(
+        path,
+        [&](const Put &put) {
+            // Written out a piece at a time; the checksum covers what went before the trailer.
+            constexpr qsizetype kPiece = 1 << 20;
+            QCryptographicHash sum(QCryptographicHash::Sha256);
+            QByteArray piece = header.encodeHeader();
+            qint64 count = 0;
+            for (;;) {
+                SyncChange change;
+                const auto more = next(&change);
+                if (!more)
+                    return false;
+                if (!*more)
+                    break;
+                piece += SyncJournalFile::encodeChangeLine(change);
+                ++count;
+                if (piece.size() >= kPiece) {
+                    sum.addData(piece);
+                    if (!put(piece))
+                        return false;
+                    piece.clear();
+                }
+            }
+            sum.addData(piece);
+            piece += SyncJournalFile::encodeTrailer(count, sum.result().toHex());
+            return put(piece);
+        },
+        error);
 }
 
 bool SyncFolder::writeManifest(const SyncManifest &manifest, QString *error)
@@ -296,6 +349,76 @@ std::optional<SyncJournalFile> SyncFolder::readSnapshot(const QUuid &device, qin
     if (why != SyncFileProblem::None)
         return std::nullopt;
     return file;
+}
+
+QString SyncFolder::journalPath(const QUuid &device, SyncJournalFile::Kind kind, qint64 number) const
+{
+    return kind == SyncJournalFile::Kind::Segment ? segmentPath(device, number)
+                                                  : snapshotPath(device, number);
+}
+
+bool SyncFolder::scanJournal(const QUuid &device, SyncJournalFile::Kind kind, qint64 number,
+                             const std::function<void(const SyncChange &, qint64, qint64)> &each,
+                             SyncFileProblem *problem) const
+{
+    auto fail = [problem](SyncFileProblem why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    QFile file(journalPath(device, kind, number));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(SyncFileProblem::Missing);
+    const QByteArray header = file.readLine();
+    if (!header.endsWith('\n'))
+        return fail(SyncFileProblem::Damaged);
+    if (const SyncFileProblem why = SyncJournalFile::checkHeader(QByteArrayView(header).chopped(1), kind,
+                                                                 device, number);
+        why != SyncFileProblem::None)
+        return fail(why);
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    sum.addData(header);
+    qint64 at = header.size();
+    // A line is a change once another follows it: the last one is the trailer.
+    QByteArray held;
+    qint64 heldAt = 0;
+    qint64 count = 0;
+    for (;;) {
+        const QByteArray line = file.readLine();
+        if (line.isEmpty())
+            break;
+        if (!held.isEmpty()) {
+            const auto change = held.endsWith('\n')
+                ? SyncJournalFile::decodeChangeLine(QByteArrayView(held).chopped(1))
+                : std::nullopt;
+            if (!change)
+                return fail(SyncFileProblem::Damaged);
+            each(*change, heldAt, held.size());
+            sum.addData(held);
+            ++count;
+        }
+        held = line;
+        heldAt = at;
+        at += line.size();
+    }
+    if (file.error() != QFileDevice::NoError || !held.endsWith('\n') ||
+        !SyncJournalFile::checkTrailer(QByteArrayView(held).chopped(1), count, sum.result().toHex()))
+        return fail(SyncFileProblem::Damaged);
+    if (problem)
+        *problem = SyncFileProblem::None;
+    return true;
+}
+
+std::optional<SyncChange> SyncFolder::readChangeAt(const QUuid &device, SyncJournalFile::Kind kind,
+                                                   qint64 number, qint64 at, qint64 size) const
+{
+    QFile file(journalPath(device, kind, number));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(at))
+        return std::nullopt;
+    const QByteArray line = file.read(size);
+    if (line.size() != size || !line.endsWith('\n'))
+        return std::nullopt;
+    return SyncJournalFile::decodeChangeLine(QByteArrayView(line).chopped(1));
 }
 
 qint64 SyncFolder::segmentSize(const QUuid &device, qint64 seq) const

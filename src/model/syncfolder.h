@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 // One device's view of the sync folder: it writes below its own directory only (segments, snapshots, blobs,
@@ -30,6 +31,11 @@ public:
     // no-op.
     std::optional<QString> putBlob(const QByteArray &bytes, QString *error);
     bool writeJournal(const SyncJournalFile &file, QString *error);
+    // The same for a file too large to hold at once: header gives its kind and numbers, next each change in
+    // turn (true), then the end (false); a change next cannot give (nullopt, with error set by next) leaves
+    // the file unwritten.
+    bool writeJournalFrom(const SyncJournalFile &header,
+                          const std::function<std::optional<bool>(SyncChange *)> &next, QString *error);
     bool writeManifest(const SyncManifest &manifest, QString *error);
     // Removes this device's segments up to through, its snapshots before generation, and its blobs that
     // keep is not naming.
@@ -43,6 +49,15 @@ public:
                                                SyncFileProblem *problem) const;
     std::optional<SyncJournalFile> readSnapshot(const QUuid &device, qint64 generation,
                                                 SyncFileProblem *problem) const;
+    // A segment or snapshot a change at a time, with where each change's line is (offset and size): the
+    // file is checked as readSegment checks it, and false with the problem when it is not good (what each
+    // was given is then not to be used). For a file too large to hold decoded.
+    bool scanJournal(const QUuid &device, SyncJournalFile::Kind kind, qint64 number,
+                     const std::function<void(const SyncChange &change, qint64 at, qint64 size)> &each,
+                     SyncFileProblem *problem) const;
+    // The change whose line scanJournal gave at that place.
+    std::optional<SyncChange> readChangeAt(const QUuid &device, SyncJournalFile::Kind kind, qint64 number,
+                                           qint64 at, qint64 size) const;
     // A segment's size on disk; 0 when it is not there.
     qint64 segmentSize(const QUuid &device, qint64 seq) const;
     // The bytes only when they are whole: their SHA-256 must be the name.
@@ -63,7 +78,12 @@ private:
     QString segmentPath(const QUuid &device, qint64 seq) const;
     QString snapshotPath(const QUuid &device, qint64 generation) const;
     QString blobPath(const QUuid &device, const QString &sha256) const;
+    QString journalPath(const QUuid &device, SyncJournalFile::Kind kind, qint64 number) const;
+    using Put = std::function<bool(QByteArrayView)>;
     bool writeWhole(const QString &path, const QByteArray &bytes, QString *error) const;
+    // content writes the file through put, a piece at a time; false when it could not.
+    bool writeWholeFrom(const QString &path, const std::function<bool(const Put &)> &content,
+                        QString *error) const;
 
     QString m_root;
     QUuid m_device;

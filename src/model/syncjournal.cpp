@@ -122,7 +122,7 @@ std::optional<SyncChange::Type> SyncChange::typeFromName(const QString &name)
     return std::nullopt;
 }
 
-QByteArray SyncJournalFile::encode() const
+QByteArray SyncJournalFile::encodeHeader() const
 {
     QJsonObject header;
     if (kind == Kind::Segment) {
@@ -137,13 +137,67 @@ QByteArray SyncJournalFile::encode() const
                   {QStringLiteral("generation"), generation},
                   {QStringLiteral("through"), seq}};
     }
-    QByteArray out = line(header);
+    return line(header);
+}
+
+QByteArray SyncJournalFile::encodeChangeLine(const SyncChange &change)
+{
+    return line(encodeChange(change));
+}
+
+QByteArray SyncJournalFile::encodeTrailer(qint64 count, const QByteArray &sha256Hex)
+{
+    return line({{QStringLiteral("end"), count}, {QStringLiteral("sha256"), QString::fromLatin1(sha256Hex)}});
+}
+
+QByteArray SyncJournalFile::encode() const
+{
+    QByteArray out = encodeHeader();
     for (const SyncChange &change : changes)
-        out += line(encodeChange(change));
+        out += encodeChangeLine(change);
     const QByteArray sum = QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex();
-    out += line({{QStringLiteral("end"), qint64(changes.size())},
-                 {QStringLiteral("sha256"), QString::fromLatin1(sum)}});
+    out += encodeTrailer(qint64(changes.size()), sum);
     return out;
+}
+
+SyncFileProblem SyncJournalFile::checkHeader(QByteArrayView bytes, Kind kind, const QUuid &device,
+                                             qint64 number, qint64 *headerSeq)
+{
+    const auto header = objectLine(bytes.toByteArray());
+    if (!header)
+        return SyncFileProblem::Foreign;
+    const bool segment = kind == Kind::Segment;
+    const SyncFileProblem version = versionProblem(
+        *header, segment ? QStringLiteral("segment") : QStringLiteral("snapshot"),
+        segment ? kSegmentFormat : kSnapshotFormat, kVersion);
+    if (version != SyncFileProblem::None)
+        return version;
+    const auto writer = strictUuid(header->value(QStringLiteral("device")));
+    const auto seq = wholeNumber(header->value(segment ? QStringLiteral("seq") : QStringLiteral("through")));
+    const auto generation = segment ? std::optional<qint64>(0)
+                                    : wholeNumber(header->value(QStringLiteral("generation")));
+    if (!writer || *writer != device || !seq || !generation || *seq < (segment ? 1 : 0) ||
+        (segment ? *seq != number : *generation != number))
+        return SyncFileProblem::Damaged;
+    if (headerSeq)
+        *headerSeq = *seq;
+    return SyncFileProblem::None;
+}
+
+std::optional<SyncChange> SyncJournalFile::decodeChangeLine(QByteArrayView bytes)
+{
+    const auto object = objectLine(bytes.toByteArray());
+    return object ? decodeChange(*object) : std::nullopt;
+}
+
+bool SyncJournalFile::checkTrailer(QByteArrayView bytes, qint64 count, const QByteArray &sha256Hex)
+{
+    const auto trailer = objectLine(bytes.toByteArray());
+    if (!trailer)
+        return false;
+    const auto end = wholeNumber(trailer->value(QStringLiteral("end")));
+    return end && *end == count &&
+        trailer->value(QStringLiteral("sha256")).toString().toLatin1() == sha256Hex;
 }
 
 SyncJournalFile SyncJournalFile::decode(const QByteArray &bytes, Kind kind, const QUuid &device,
@@ -159,28 +213,14 @@ SyncJournalFile SyncJournalFile::decode(const QByteArray &bytes, Kind kind, cons
     if (!bytes.endsWith('\n'))
         return fail(SyncFileProblem::Damaged);
     const qsizetype headerEnd = bytes.indexOf('\n');
-    const auto header = objectLine(bytes.left(headerEnd));
-    if (!header)
-        return fail(SyncFileProblem::Foreign);
-    const bool segment = kind == Kind::Segment;
-    const SyncFileProblem version = versionProblem(
-        *header, segment ? QStringLiteral("segment") : QStringLiteral("snapshot"),
-        segment ? kSegmentFormat : kSnapshotFormat, kVersion);
-    if (version != SyncFileProblem::None)
-        return fail(version);
-
     SyncJournalFile file;
     file.kind = kind;
-    const auto writer = strictUuid(header->value(QStringLiteral("device")));
-    const auto seq = wholeNumber(header->value(segment ? QStringLiteral("seq") : QStringLiteral("through")));
-    const auto generation = segment ? std::optional<qint64>(0)
-                                    : wholeNumber(header->value(QStringLiteral("generation")));
-    if (!writer || *writer != device || !seq || !generation || *seq < (segment ? 1 : 0) ||
-        (segment ? *seq != number : *generation != number))
-        return fail(SyncFileProblem::Damaged);
-    file.device = *writer;
-    file.seq = *seq;
-    file.generation = *generation;
+    const SyncFileProblem header = checkHeader(QByteArrayView(bytes).first(headerEnd), kind, device, number,
+                                               &file.seq);
+    if (header != SyncFileProblem::None)
+        return fail(header);
+    file.device = device;
+    file.generation = kind == Kind::Segment ? 0 : number;
 
     // The trailer is the last line; everything before it is what its checksum covers.
     const qsizetype trailerStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;

@@ -63,6 +63,20 @@ struct SyncJournalFile
     // snapshot) that its name gives.
     static SyncJournalFile decode(const QByteArray &bytes, Kind kind, const QUuid &device, qint64 number,
                                   SyncFileProblem *problem);
+
+    // The same file a line at a time, for one too large to hold at once: the header (of this file's kind,
+    // device, seq and generation), each change, and the trailer over the SHA-256 (hex) of the lines before
+    // it. Every line ends with its newline.
+    QByteArray encodeHeader() const;
+    static QByteArray encodeChangeLine(const SyncChange &change);
+    static QByteArray encodeTrailer(qint64 count, const QByteArray &sha256Hex);
+    // A header line (without its newline) of a file of the kind, device and number; None when it is one,
+    // with the seq the header gives.
+    static SyncFileProblem checkHeader(QByteArrayView line, Kind kind, const QUuid &device, qint64 number,
+                                       qint64 *seq = nullptr);
+    static std::optional<SyncChange> decodeChangeLine(QByteArrayView line);
+    // True when the trailer line (without its newline) gives count and sum.
+    static bool checkTrailer(QByteArrayView line, qint64 count, const QByteArray &sha256Hex);
 };
 
 // A device's small state file: how far its journal goes and which snapshot stands for its start.

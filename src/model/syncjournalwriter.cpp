@@ -97,38 +97,50 @@ bool SyncJournalWriter::compact(qint64 wallMs, QString *error)
     if (m_state.lastSeq == m_state.snapshotThrough)
         return true;
     const QUuid own = m_folder->device();
-    QHash<Key, SyncChange> latest;
-    QList<Key> order;
-    auto fold = [&](const SyncJournalFile &file) {
-        for (const SyncChange &change : file.changes) {
-            const Key key{int(change.type), change.id};
-            auto it = latest.find(key);
-            if (it == latest.end()) {
-                order.append(key);
-                latest.insert(key, change);
-            } else if (change.stamp > it->stamp) {
-                *it = change;
-            }
-        }
+    auto failed = [error] {
+        if (error)
+            *error = unreadable();
+        return false;
     };
-    SyncFileProblem problem = SyncFileProblem::None;
-    if (m_state.snapshotGeneration > 0) {
-        const auto snapshot = m_folder->readSnapshot(own, m_state.snapshotGeneration, &problem);
-        if (!snapshot) {
-            if (error)
-                *error = unreadable();
-            return false;
-        }
-        fold(*snapshot);
-    }
-    for (qint64 seq = m_state.snapshotThrough + 1; seq <= m_state.lastSeq; ++seq) {
-        const auto segment = m_folder->readSegment(own, seq, &problem);
-        if (!segment) {
-            if (error)
-                *error = unreadable();
-            return false;
-        }
-        fold(*segment);
+    // The journal can hold the whole store: the first pass keeps only where each record's last change is,
+    // the second reads those changes back one at a time as the snapshot is written.
+    struct Source
+    {
+        SyncJournalFile::Kind kind;
+        qint64 number;
+    };
+    struct Latest
+    {
+        HybridClock::Stamp stamp;
+        bool deleted = false;
+        int source = 0;
+        qint64 at = 0;
+        qint64 size = 0;
+    };
+    QList<Source> sources;
+    if (m_state.snapshotGeneration > 0)
+        sources.append({SyncJournalFile::Kind::Snapshot, m_state.snapshotGeneration});
+    for (qint64 seq = m_state.snapshotThrough + 1; seq <= m_state.lastSeq; ++seq)
+        sources.append({SyncJournalFile::Kind::Segment, seq});
+    QHash<Key, Latest> latest;
+    QList<Key> order;
+    for (int i = 0; i < sources.size(); ++i) {
+        const bool read = m_folder->scanJournal(
+            own, sources[i].kind, sources[i].number,
+            [&](const SyncChange &change, qint64 at, qint64 size) {
+                const Key key{int(change.type), change.id};
+                const Latest here{change.stamp, change.deleted, i, at, size};
+                auto it = latest.find(key);
+                if (it == latest.end()) {
+                    order.append(key);
+                    latest.insert(key, here);
+                } else if (change.stamp > it->stamp) {
+                    *it = here;
+                }
+            },
+            nullptr);
+        if (!read)
+            return failed();
     }
     SyncJournalFile snapshot;
     snapshot.kind = SyncJournalFile::Kind::Snapshot;
@@ -136,19 +148,32 @@ bool SyncJournalWriter::compact(qint64 wallMs, QString *error)
     snapshot.generation = m_state.snapshotGeneration + 1;
     snapshot.seq = m_state.lastSeq;
     QSet<QString> blobs;
-    for (const Key &key : std::as_const(order)) {
-        const SyncChange &change = latest[key];
-        if (change.deleted && wallMs - change.stamp.wall > kTombstoneKeepMs)
-            continue;
-        snapshot.changes.append(change);
-        collectBlobs(change, &blobs);
-    }
-    State next = m_state;
-    next.snapshotGeneration = snapshot.generation;
-    next.snapshotThrough = snapshot.seq;
-    if (!m_folder->writeJournal(snapshot, error) || !writeManifest(next, error))
+    qsizetype next = 0;
+    const auto give = [&](SyncChange *change) -> std::optional<bool> {
+        for (; next < order.size(); ++next) {
+            const Latest entry = latest.value(order.at(next));
+            if (entry.deleted && wallMs - entry.stamp.wall > kTombstoneKeepMs)
+                continue;
+            const Source &source = sources.at(entry.source);
+            auto read = m_folder->readChangeAt(own, source.kind, source.number, entry.at, entry.size);
+            // The files are this device's own; one that changed since the first pass is not compacted.
+            if (!read || read->stamp != entry.stamp || Key{int(read->type), read->id} != order.at(next)) {
+                failed();
+                return std::nullopt;
+            }
+            collectBlobs(*read, &blobs);
+            *change = std::move(*read);
+            ++next;
+            return true;
+        }
         return false;
-    m_state = next;
-    m_folder->removeCompacted(next.snapshotThrough, next.snapshotGeneration, blobs);
+    };
+    State after = m_state;
+    after.snapshotGeneration = snapshot.generation;
+    after.snapshotThrough = snapshot.seq;
+    if (!m_folder->writeJournalFrom(snapshot, give, error) || !writeManifest(after, error))
+        return false;
+    m_state = after;
+    m_folder->removeCompacted(after.snapshotThrough, after.snapshotGeneration, blobs);
     return true;
 }

@@ -313,6 +313,19 @@ private Q_SLOTS:
                                                              &found);
         QCOMPARE(int(found), problem);
         QVERIFY(file.changes.isEmpty());
+
+        // Read a line at a time from the folder, the file is judged the same.
+        QTemporaryDir onA;
+        SyncFolder a(onA.path(), kA);
+        QCOMPARE(a.prepare(nullptr), SyncFileProblem::None);
+        QFile out(onA.filePath(relative(kA, segmentFile(1))));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        found = SyncFileProblem::None;
+        QVERIFY(!a.scanJournal(
+            kA, SyncJournalFile::Kind::Segment, 1, [](const SyncChange &, qint64, qint64) {}, &found));
+        QCOMPARE(int(found), problem);
     }
 
     // The folder and this device's files are private, whatever the umask; a folder of a newer version or of
@@ -565,6 +578,106 @@ private Q_SLOTS:
         QCOMPARE(clipNumbers(SyncPeerReader::read(b, {})), (QList<int>{1, 2}));
         QVERIFY(writer.append({{SyncChange::Type::Clip, two, false, put(2, {}).fields}}, wall, nullptr));
         QCOMPARE(clipNumbers(SyncPeerReader::read(b, positions)), QList<int>{2});
+    }
+
+    // Compacting a journal too large to hold writes, byte for byte, the snapshot of folding every file at
+    // once: an older snapshot, records changed again in later segments (the greater stamp wins, a tie keeps
+    // the first), young and old tombstones, pictures. A file gone bad on the way leaves everything as it was.
+    void compactionWritesWhatTheWholeFoldWould()
+    {
+        QTemporaryDir onA;
+        SyncFolder a(onA.path(), kA);
+        a.prepare(nullptr);
+        const qint64 wall = 1'800'000'000'000;
+        const qint64 later = wall + SyncJournalWriter::kTombstoneKeepMs + 10;
+        const auto blob = a.putBlob(QByteArray("picture"), nullptr);
+        const auto gone = a.putBlob(QByteArray("replaced"), nullptr);
+        auto picture = [](const QString &sum) {
+            return QJsonObject{{QStringLiteral("imageData"),
+                                QJsonObject{{QStringLiteral("blob"), sum}, {QStringLiteral("size"), 7}}}};
+        };
+        SyncJournalFile older = segment(kA, 2,
+                                        {put(1, {wall, 0}, picture(*gone)), put(2, {wall, 1}),
+                                         tombstone(3, {wall, 2}), put(4, {wall + 5, 0})});
+        older.kind = SyncJournalFile::Kind::Snapshot;
+        older.generation = 1;
+        QVERIFY(a.writeJournal(older, nullptr));
+        QList<SyncJournalFile> segments;
+        for (qint64 seq = 3; seq <= 8; ++seq) {
+            QList<SyncChange> changes;
+            for (int n = 0; n < 40; ++n) {
+                const int record = int((seq * 7 + n * 3) % 50);
+                const Stamp stamp{wall + seq * 1000 + (n % 4) * 10, n % 3};
+                changes << (n % 9 == 4 ? tombstone(record, stamp) : put(record, stamp));
+            }
+            changes << put(60, {wall + seq, 0}, picture(*blob)) << put(4, {wall + 5, 0});
+            segments << segment(kA, seq, changes);
+            QVERIFY(a.writeJournal(segments.last(), nullptr));
+        }
+        // A young tombstone stays beside the old ones that leave.
+        segments << segment(kA, 9, {tombstone(7, {later, 0})});
+        QVERIFY(a.writeJournal(segments.last(), nullptr));
+
+        // The whole fold, as every file held at once gives it.
+        QHash<QPair<int, QUuid>, SyncChange> latest;
+        QList<QPair<int, QUuid>> order;
+        QList<SyncJournalFile> all{older};
+        all += segments;
+        for (const SyncJournalFile &file : all) {
+            for (const SyncChange &change : file.changes) {
+                const QPair<int, QUuid> key{int(change.type), change.id};
+                if (!latest.contains(key)) {
+                    order << key;
+                    latest.insert(key, change);
+                } else if (change.stamp > latest[key].stamp) {
+                    latest[key] = change;
+                }
+            }
+        }
+        SyncJournalFile expected = segment(kA, 9, {});
+        expected.kind = SyncJournalFile::Kind::Snapshot;
+        expected.generation = 2;
+        for (const auto &key : order) {
+            const SyncChange &change = latest[key];
+            if (!change.deleted || later - change.stamp.wall <= SyncJournalWriter::kTombstoneKeepMs)
+                expected.changes << change;
+        }
+        // Old tombstones leave, and something is left.
+        QVERIFY(expected.changes.size() > 10 && expected.changes.size() < order.size());
+
+        const SyncJournalWriter::State state{{wall + 9000, 0}, 9, 1, 2};
+        // A segment cut off: no snapshot, no state moved, nothing removed.
+        const QString eight = onA.filePath(relative(kA, segmentFile(8)));
+        const QByteArray whole = segments.at(5).encode();
+        {
+            QFile cut(eight);
+            QVERIFY(cut.open(QIODevice::WriteOnly));
+            cut.write(whole.left(whole.size() / 2));
+        }
+        SyncJournalWriter broken(&a, QStringLiteral("laptop"), state);
+        QString error;
+        QVERIFY(!broken.compact(later, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(broken.state(), state);
+        QVERIFY(!QFile::exists(onA.filePath(QStringLiteral("devices/%1/snapshot/%2.snap")
+                                                .arg(uuidText(kA))
+                                                .arg(2, 16, 16, QLatin1Char('0')))));
+        QVERIFY(QFile::exists(onA.filePath(relative(kA, segmentFile(3)))));
+        QCOMPARE(a.ownBlobs().size(), 2);
+
+        QVERIFY(a.writeJournal(segments.at(5), nullptr));
+        SyncJournalWriter writer(&a, QStringLiteral("laptop"), state);
+        QVERIFY(writer.compact(later, nullptr));
+        QCOMPARE(writer.state().snapshotGeneration, qint64(2));
+        QCOMPARE(writer.state().snapshotThrough, qint64(9));
+        QFile written(onA.filePath(QStringLiteral("devices/%1/snapshot/%2.snap")
+                                       .arg(uuidText(kA))
+                                       .arg(2, 16, 16, QLatin1Char('0'))));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), expected.encode());
+        QCOMPARE(a.ownBlobs(), QSet<QString>{*blob});
+        for (qint64 seq = 3; seq <= 9; ++seq)
+            QVERIFY(!QFile::exists(onA.filePath(relative(kA, segmentFile(seq)))));
     }
 };
 
