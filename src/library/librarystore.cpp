@@ -121,6 +121,7 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     // journal behind even while a view is still open.
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_rowsQuery.reset();
             m_changesQuery.reset();
             m_log.reset();
         });
@@ -311,6 +312,23 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     return changes;
 }
 
+StoreConnection::Statement *LibraryStore::changedRowsQuery(const ClipQuery &descriptor)
+{
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return nullptr;
+    // The filter's condition is a column, so that one lookup of a row tells both its id (which any view of
+    // the clip may show) and whether the list holds it.
+    const QByteArray sql = QByteArray("SELECT clips.rowid, lastUsedAt, id, (")
+                               .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                               .append(") FROM clips WHERE clips.rowid = ?");
+    if (!m_rowsQuery || !m_rowsQuery->isValid() || m_rowsQuerySql != sql) {
+        m_rowsQuery = std::make_unique<StoreConnection::Statement>(*connection, sql);
+        m_rowsQuerySql = sql;
+    }
+    return m_rowsQuery->isValid() ? m_rowsQuery.get() : nullptr;
+}
+
 void LibraryStore::dropList()
 {
     ++m_listGeneration;
@@ -406,33 +424,39 @@ bool LibraryStore::syncList()
         const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
         std::vector<ListKey> entering;
         QSet<QUuid> changedIds;
-        for (qsizetype start = 0; start < changes->rows.size(); start += ClipFetch::kIdBatch) {
-            const QList<qint64> chunk = changes->rows.mid(start, ClipFetch::kIdBatch);
-            QVariantList values(chunk.begin(), chunk.end());
-            const QString inRows = QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) +
-                QLatin1Char(')');
-            ClipQuery all;
-            all.andWhere(inRows, values);
-            const auto ids = m_sources.mainContext->fetchClipColumns({QStringLiteral("id")}, all);
-            ClipQuery listed = descriptor;
-            listed.sort = ClipQuery::Sort::None;
-            listed.andWhere(inRows, values);
-            const auto rows = m_sources.mainContext->fetchClipColumns(
-                {QStringLiteral("rowid"), QStringLiteral("lastUsedAt"), QStringLiteral("id")}, listed);
-            if (!ids || !rows) {
+        StoreConnection::Statement *q = changedRowsQuery(descriptor);
+        if (!q) {
+            startListBuild();
+            return false;
+        }
+        // Row by row on one prepared statement: mostly one or two rows, and every row is one lookup by key.
+        const int rowIndex = int(descriptor.bindings.size()) + 1;
+        for (qint64 row : changedRows) {
+            if (!q->bind(descriptor.bindings) || !q->bindInt(rowIndex, row)) {
                 startListBuild();
                 return false;
             }
-            for (const QVariantList &row : *ids)
-                changedIds.insert(QUuid::fromString(row.value(0).toString()));
-            for (const QVariantList &row : *rows) {
-                const auto key = keyOf(row);
-                if (!key) {
-                    dropList();
-                    return false;
-                }
-                entering.push_back(*key);
+            bool failed = false;
+            const bool found = q->next(&failed);
+            std::optional<ListKey> key;
+            bool listed = false;
+            if (found) {
+                changedIds.insert(QUuid::fromString(q->text(2)));
+                listed = q->integer(3) != 0;
+                if (listed)
+                    key = ListKey::make(q->integer(1), q->utf8(2), q->integer(0));
             }
+            q->rewind();
+            if (failed) {
+                startListBuild();
+                return false;
+            }
+            if (listed && !key) {
+                dropList();
+                return false;
+            }
+            if (key)
+                entering.push_back(*key);
         }
         if (m_list->keys.use_count() > 1)
             m_list->keys = std::make_shared<std::vector<ListKey>>(*m_list->keys);

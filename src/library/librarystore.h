@@ -174,6 +174,9 @@ private:
     StoreConnection *logConnection();
     // The rows changed since seq, or nothing when that cannot be known from the log.
     std::optional<Changes> changesSince(qint64 seq);
+    // The statement that reads a changed row's key, id and whether the list holds it; nothing when the log's
+    // connection is not open.
+    StoreConnection::Statement *changedRowsQuery(const ClipQuery &descriptor);
     // Brings the kept list in step with the store; false when it cannot be used (then it is read anew).
     bool syncList();
     void startListBuild();
@@ -240,6 +243,8 @@ private:
     std::unique_ptr<StoreConnection> m_log;
     // The change log's query, prepared once on m_log: it runs after every change of the store.
     std::unique_ptr<StoreConnection::Statement> m_changesQuery;
+    std::unique_ptr<StoreConnection::Statement> m_rowsQuery;
+    QByteArray m_rowsQuerySql;
     bool m_following = false;
     bool m_followAgain = false;
     std::shared_ptr<CancelFlag> m_followFlag;
