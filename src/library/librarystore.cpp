@@ -121,6 +121,7 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     // journal behind even while a view is still open.
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_clipQuery.reset();
             m_rowsQuery.reset();
             m_changesQuery.reset();
             m_log.reset();
@@ -516,14 +517,21 @@ void LibraryStore::shareList()
 
 QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
 {
-    QHash<qint64, ClipItem> found;
-    for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
-        const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
-        ClipQuery q;
-        q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
-                   QVariantList(chunk.begin(), chunk.end()));
-        for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
-            found.insert(clip.rowId, clip);
+    // With nothing unsaved the log's connection sees what the main one sees; it read the log just now, and
+    // a row or two of a copy costs a lookup each there instead of a query through the main connection.
+    std::optional<QHash<qint64, ClipItem>> read;
+    if (!m_sources.mainContext->hasChanges() && rows.size() <= ClipFetch::kIdBatch)
+        read = readRows(rows);
+    QHash<qint64, ClipItem> found = read.value_or(QHash<qint64, ClipItem>());
+    if (!read) {
+        for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
+            const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
+            ClipQuery q;
+            q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
+                       QVariantList(chunk.begin(), chunk.end()));
+            for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
+                found.insert(clip.rowId, clip);
+        }
     }
     QList<ClipItem> clips;
     clips.reserve(rows.size());
@@ -533,6 +541,63 @@ QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
             clips.append(*it);
     }
     return clips;
+}
+
+std::optional<QHash<qint64, ClipItem>> LibraryStore::readRows(const QList<qint64> &rows)
+{
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return std::nullopt;
+    // The columns a list reads, in the main context's order and meaning (no large fields, the text).
+    if (!m_clipQuery || !m_clipQuery->isValid())
+        m_clipQuery = std::make_unique<StoreConnection::Statement>(
+            *connection, "SELECT clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, richType, "
+                         "imageWidth, imageHeight, ocrText, sourceApp, sourceBundleID, deviceName, pinboardID, "
+                         "useCount, contentHash, isSensitive, language, byteCount, fileCount, dataFlags "
+                         "FROM clips WHERE clips.rowid = ?");
+    StoreConnection::Statement &q = *m_clipQuery;
+    QHash<qint64, ClipItem> found;
+    for (qint64 row : rows) {
+        const auto rewind = qScopeGuard([&q] { q.rewind(); });
+        bool failed = false;
+        if (!q.bindInt(1, row))
+            return std::nullopt;
+        if (!q.next(&failed)) {
+            if (failed)
+                return std::nullopt;
+            continue;
+        }
+        ClipItem c;
+        c.rowId = q.integer(0);
+        c.id = QUuid::fromString(q.text(1));
+        c.createdAt = QDateTime::fromMSecsSinceEpoch(q.integer(2), Qt::UTC);
+        c.lastUsedAt = QDateTime::fromMSecsSinceEpoch(q.integer(3), Qt::UTC);
+        c.kindRaw = q.text(4);
+        c.text = q.text(5);
+        c.title = q.text(6);
+        c.richType = q.text(7);
+        c.imageWidth = q.integer(8);
+        c.imageHeight = q.integer(9);
+        c.ocrText = q.text(10);
+        c.sourceApp = q.text(11);
+        c.sourceBundleID = q.text(12);
+        c.deviceName = q.text(13);
+        c.pinboardID = q.text(14);
+        c.useCount = q.integer(15);
+        c.contentHash = q.text(16);
+        c.isSensitive = q.integer(17) != 0;
+        c.language = q.text(18);
+        c.byteCount = q.integer(19);
+        c.fileCount = q.integer(20);
+        const qint64 flags = q.integer(21);
+        c.storedHasRichData = flags & 1;
+        c.storedHasImageData = flags & 2;
+        c.storedHasThumbData = flags & 4;
+        c.largeDataLoaded = false;
+        c.textLoaded = true;
+        found.insert(c.rowId, c);
+    }
+    return found;
 }
 
 void LibraryStore::adoptShownClips()

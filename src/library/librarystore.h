@@ -184,6 +184,8 @@ private:
     void followResult();
     // The clips of these rows, in this order (rows with no clip left out).
     QList<ClipItem> fetchRows(const QList<qint64> &rows);
+    // The same rows on the log's connection, by row; nothing when it cannot read them.
+    std::optional<QHash<qint64, ClipItem>> readRows(const QList<qint64> &rows);
     // The clips of a run of the kept list, without the later of two clips that share an id; the clips
     // shown already are reused unless their rows changed.
     QList<ClipItem> clipsOfKeys(const ListKey *keys, qsizetype count);
@@ -244,6 +246,7 @@ private:
     // The change log's query, prepared once on m_log: it runs after every change of the store.
     std::unique_ptr<StoreConnection::Statement> m_changesQuery;
     std::unique_ptr<StoreConnection::Statement> m_rowsQuery;
+    std::unique_ptr<StoreConnection::Statement> m_clipQuery;
     QByteArray m_rowsQuerySql;
     bool m_following = false;
     bool m_followAgain = false;

@@ -379,10 +379,28 @@ private Q_SLOTS:
             LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, f.clock.now()));
         auto capture = [&](int n, const QString &board) {
             for (int i = 0; i < n; ++i) {
+                // Every field set, so that a field read wrongly shows.
                 ClipItem clip;
-                clip.text = QStringLiteral("copy %1").arg(i);
-                clip.createdAt = clip.lastUsedAt = base.addSecs(10 + i);
+                clip.text = QStringLiteral("copy %1 é中").arg(i);
+                clip.createdAt = base.addSecs(-5);
+                clip.lastUsedAt = base.addSecs(10 + i);
                 clip.pinboardID = board;
+                clip.kindRaw = QStringLiteral("link");
+                clip.title = QStringLiteral("title");
+                clip.richType = QStringLiteral("public.html");
+                clip.richData = QByteArray("<b>rich</b>");
+                clip.imageWidth = 3;
+                clip.imageHeight = 4;
+                clip.ocrText = QStringLiteral("ocr");
+                clip.sourceApp = QStringLiteral("Editor");
+                clip.sourceBundleID = QStringLiteral("org.editor");
+                clip.deviceName = QStringLiteral("desk");
+                clip.useCount = 2;
+                clip.contentHash = QStringLiteral("hash %1").arg(i);
+                clip.isSensitive = true;
+                clip.language = QStringLiteral("en");
+                clip.byteCount = 17;
+                clip.fileCount = 1;
                 QVERIFY(writer->insert(clip));
             }
         };
@@ -434,9 +452,8 @@ private Q_SLOTS:
             for (qsizetype i = 0; i < fresh.items().size(); ++i) {
                 const ClipItem &a = store.items().at(i);
                 const ClipItem &b = fresh.items().at(i);
-                QVERIFY2(a.rowId == b.rowId && a.text == b.text && a.pinboardID == b.pinboardID &&
-                             a.lastUsedAt == b.lastUsedAt && a.useCount == b.useCount,
-                         qPrintable(QStringLiteral("item %1").arg(i)));
+                // Every field: the rows a change brings in are read apart from a fresh read's.
+                QVERIFY2(a == b, qPrintable(QStringLiteral("item %1: %2 / %3").arg(i).arg(a.text, b.text)));
             }
         };
         sameAsFresh(panel, 40, PagingMode::Scroll);
