@@ -273,6 +273,7 @@ private Q_SLOTS:
                       AppEntry{QStringLiteral("Browser"), QStringLiteral("browser"), 1}};
         strip.setSources({}, stats);
         const QList<PanelChip *> before = strip.chips();
+        QList<QPointer<PanelChip>> guards(before.begin(), before.end());
 
         QList<Pinboard> boards;
         if (change == QLatin1String("counts")) {
@@ -293,8 +294,10 @@ private Q_SLOTS:
             boards << Pinboard(QStringLiteral("Work"), QStringLiteral("star"), QStringLiteral("#FF0000"), 0);
         }
         strip.setSources(boards, stats);
-        if (kept)
+        if (kept) {
+            QVERIFY(std::all_of(guards.begin(), guards.end(), [](const QPointer<PanelChip> &c) { return c; }));
             QCOMPARE(strip.chips(), before);
+        }
         PanelChipStrip fresh(&model);
         fresh.setSources(boards, stats);
         QCOMPARE(strip.chipTargets(), fresh.chipTargets());
