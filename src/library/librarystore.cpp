@@ -51,13 +51,6 @@ QByteArray queryIdentity(const QString &path, const QByteArray &sql, const QVari
     return identity;
 }
 
-// The keys of the list order from row values read as rowid, lastUsedAt, id.
-std::optional<ListKey> keyOf(const QVariantList &row)
-{
-    return ListKey::make(row.value(1).toLongLong(), row.value(2).toString().toUtf8(),
-                         row.value(0).toLongLong());
-}
-
 QList<SearchHit> mergeHits(const QList<SearchHit> &kept, const QSet<qint64> &changed, QList<SearchHit> fresh)
 {
     QList<SearchHit> out;
