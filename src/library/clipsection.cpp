@@ -58,6 +58,10 @@ DateBucket dateSectionTitle(const QDateTime &date, const QDateTime &reference, c
 
 QList<ClipSection> buildSections(const QList<ClipItem> &clips, GroupBy groupBy)
 {
+    // Only the date buckets need the moment and the week: the local time looks the zone up, on every copy
+    // for each list shown.
+    if (groupBy != GroupBy::Date)
+        return buildSections(clips, groupBy, QDateTime(), Qt::Monday);
     return buildSections(clips, groupBy, QDateTime::currentDateTime(), QLocale().firstDayOfWeek());
 }
 

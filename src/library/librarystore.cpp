@@ -51,13 +51,6 @@ QByteArray queryIdentity(const QString &path, const QByteArray &sql, const QVari
     return identity;
 }
 
-// The keys of the list order from row values read as rowid, lastUsedAt, id.
-std::optional<ListKey> keyOf(const QVariantList &row)
-{
-    return ListKey::make(row.value(1).toLongLong(), row.value(2).toString().toUtf8(),
-                         row.value(0).toLongLong());
-}
-
 QList<SearchHit> mergeHits(const QList<SearchHit> &kept, const QSet<qint64> &changed, QList<SearchHit> fresh)
 {
     QList<SearchHit> out;
@@ -121,6 +114,8 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     // journal behind even while a view is still open.
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_clipQuery.reset();
+            m_rowsQuery.reset();
             m_changesQuery.reset();
             m_log.reset();
         });
@@ -311,6 +306,23 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     return changes;
 }
 
+StoreConnection::Statement *LibraryStore::changedRowsQuery(const ClipQuery &descriptor)
+{
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return nullptr;
+    // The filter's condition is a column, so that one lookup of a row tells both its id (which any view of
+    // the clip may show) and whether the list holds it.
+    const QByteArray sql = QByteArray("SELECT clips.rowid, lastUsedAt, id, (")
+                               .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                               .append(") FROM clips WHERE clips.rowid = ?");
+    if (!m_rowsQuery || !m_rowsQuery->isValid() || m_rowsQuerySql != sql) {
+        m_rowsQuery = std::make_unique<StoreConnection::Statement>(*connection, sql);
+        m_rowsQuerySql = sql;
+    }
+    return m_rowsQuery->isValid() ? m_rowsQuery.get() : nullptr;
+}
+
 void LibraryStore::dropList()
 {
     ++m_listGeneration;
@@ -406,33 +418,39 @@ bool LibraryStore::syncList()
         const ClipQuery descriptor = fetchDescriptor(m_filter, m_dateRange, true, m_sources.clock->now());
         std::vector<ListKey> entering;
         QSet<QUuid> changedIds;
-        for (qsizetype start = 0; start < changes->rows.size(); start += ClipFetch::kIdBatch) {
-            const QList<qint64> chunk = changes->rows.mid(start, ClipFetch::kIdBatch);
-            QVariantList values(chunk.begin(), chunk.end());
-            const QString inRows = QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) +
-                QLatin1Char(')');
-            ClipQuery all;
-            all.andWhere(inRows, values);
-            const auto ids = m_sources.mainContext->fetchClipColumns({QStringLiteral("id")}, all);
-            ClipQuery listed = descriptor;
-            listed.sort = ClipQuery::Sort::None;
-            listed.andWhere(inRows, values);
-            const auto rows = m_sources.mainContext->fetchClipColumns(
-                {QStringLiteral("rowid"), QStringLiteral("lastUsedAt"), QStringLiteral("id")}, listed);
-            if (!ids || !rows) {
+        StoreConnection::Statement *q = changedRowsQuery(descriptor);
+        if (!q) {
+            startListBuild();
+            return false;
+        }
+        // Row by row on one prepared statement: mostly one or two rows, and every row is one lookup by key.
+        const int rowIndex = int(descriptor.bindings.size()) + 1;
+        for (qint64 row : changedRows) {
+            if (!q->bind(descriptor.bindings) || !q->bindInt(rowIndex, row)) {
                 startListBuild();
                 return false;
             }
-            for (const QVariantList &row : *ids)
-                changedIds.insert(QUuid::fromString(row.value(0).toString()));
-            for (const QVariantList &row : *rows) {
-                const auto key = keyOf(row);
-                if (!key) {
-                    dropList();
-                    return false;
-                }
-                entering.push_back(*key);
+            bool failed = false;
+            const bool found = q->next(&failed);
+            std::optional<ListKey> key;
+            bool listed = false;
+            if (found) {
+                changedIds.insert(QUuid::fromString(q->text(2)));
+                listed = q->integer(3) != 0;
+                if (listed)
+                    key = ListKey::make(q->integer(1), q->utf8(2), q->integer(0));
             }
+            q->rewind();
+            if (failed) {
+                startListBuild();
+                return false;
+            }
+            if (listed && !key) {
+                dropList();
+                return false;
+            }
+            if (key)
+                entering.push_back(*key);
         }
         if (m_list->keys.use_count() > 1)
             m_list->keys = std::make_shared<std::vector<ListKey>>(*m_list->keys);
@@ -492,14 +510,21 @@ void LibraryStore::shareList()
 
 QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
 {
-    QHash<qint64, ClipItem> found;
-    for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
-        const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
-        ClipQuery q;
-        q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
-                   QVariantList(chunk.begin(), chunk.end()));
-        for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
-            found.insert(clip.rowId, clip);
+    // With nothing unsaved the log's connection sees what the main one sees; it read the log just now, and
+    // a row or two of a copy costs a lookup each there instead of a query through the main connection.
+    std::optional<QHash<qint64, ClipItem>> read;
+    if (!m_sources.mainContext->hasChanges() && rows.size() <= ClipFetch::kIdBatch)
+        read = readRows(rows);
+    QHash<qint64, ClipItem> found = read.value_or(QHash<qint64, ClipItem>());
+    if (!read) {
+        for (qsizetype start = 0; start < rows.size(); start += ClipFetch::kIdBatch) {
+            const QList<qint64> chunk = rows.mid(start, ClipFetch::kIdBatch);
+            ClipQuery q;
+            q.andWhere(QStringLiteral("clips.rowid IN (") + placeholders(chunk.size()) + QLatin1Char(')'),
+                       QVariantList(chunk.begin(), chunk.end()));
+            for (const ClipItem &clip : m_sources.mainContext->fetchClips(q).value_or(QList<ClipItem>()))
+                found.insert(clip.rowId, clip);
+        }
     }
     QList<ClipItem> clips;
     clips.reserve(rows.size());
@@ -509,6 +534,63 @@ QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
             clips.append(*it);
     }
     return clips;
+}
+
+std::optional<QHash<qint64, ClipItem>> LibraryStore::readRows(const QList<qint64> &rows)
+{
+    StoreConnection *connection = logConnection();
+    if (!connection)
+        return std::nullopt;
+    // The columns a list reads, in the main context's order and meaning (no large fields, the text).
+    if (!m_clipQuery || !m_clipQuery->isValid())
+        m_clipQuery = std::make_unique<StoreConnection::Statement>(
+            *connection, "SELECT clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, richType, "
+                         "imageWidth, imageHeight, ocrText, sourceApp, sourceBundleID, deviceName, pinboardID, "
+                         "useCount, contentHash, isSensitive, language, byteCount, fileCount, dataFlags "
+                         "FROM clips WHERE clips.rowid = ?");
+    StoreConnection::Statement &q = *m_clipQuery;
+    QHash<qint64, ClipItem> found;
+    for (qint64 row : rows) {
+        const auto rewind = qScopeGuard([&q] { q.rewind(); });
+        bool failed = false;
+        if (!q.bindInt(1, row))
+            return std::nullopt;
+        if (!q.next(&failed)) {
+            if (failed)
+                return std::nullopt;
+            continue;
+        }
+        ClipItem c;
+        c.rowId = q.integer(0);
+        c.id = QUuid::fromString(q.text(1));
+        c.createdAt = QDateTime::fromMSecsSinceEpoch(q.integer(2), Qt::UTC);
+        c.lastUsedAt = QDateTime::fromMSecsSinceEpoch(q.integer(3), Qt::UTC);
+        c.kindRaw = q.text(4);
+        c.text = q.text(5);
+        c.title = q.text(6);
+        c.richType = q.text(7);
+        c.imageWidth = q.integer(8);
+        c.imageHeight = q.integer(9);
+        c.ocrText = q.text(10);
+        c.sourceApp = q.text(11);
+        c.sourceBundleID = q.text(12);
+        c.deviceName = q.text(13);
+        c.pinboardID = q.text(14);
+        c.useCount = q.integer(15);
+        c.contentHash = q.text(16);
+        c.isSensitive = q.integer(17) != 0;
+        c.language = q.text(18);
+        c.byteCount = q.integer(19);
+        c.fileCount = q.integer(20);
+        const qint64 flags = q.integer(21);
+        c.storedHasRichData = flags & 1;
+        c.storedHasImageData = flags & 2;
+        c.storedHasThumbData = flags & 4;
+        c.largeDataLoaded = false;
+        c.textLoaded = true;
+        found.insert(c.rowId, c);
+    }
+    return found;
 }
 
 void LibraryStore::adoptShownClips()

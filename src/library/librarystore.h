@@ -174,6 +174,9 @@ private:
     StoreConnection *logConnection();
     // The rows changed since seq, or nothing when that cannot be known from the log.
     std::optional<Changes> changesSince(qint64 seq);
+    // The statement that reads a changed row's key, id and whether the list holds it; nothing when the log's
+    // connection is not open.
+    StoreConnection::Statement *changedRowsQuery(const ClipQuery &descriptor);
     // Brings the kept list in step with the store; false when it cannot be used (then it is read anew).
     bool syncList();
     void startListBuild();
@@ -181,6 +184,8 @@ private:
     void followResult();
     // The clips of these rows, in this order (rows with no clip left out).
     QList<ClipItem> fetchRows(const QList<qint64> &rows);
+    // The same rows on the log's connection, by row; nothing when it cannot read them.
+    std::optional<QHash<qint64, ClipItem>> readRows(const QList<qint64> &rows);
     // The clips of a run of the kept list, without the later of two clips that share an id; the clips
     // shown already are reused unless their rows changed.
     QList<ClipItem> clipsOfKeys(const ListKey *keys, qsizetype count);
@@ -240,6 +245,9 @@ private:
     std::unique_ptr<StoreConnection> m_log;
     // The change log's query, prepared once on m_log: it runs after every change of the store.
     std::unique_ptr<StoreConnection::Statement> m_changesQuery;
+    std::unique_ptr<StoreConnection::Statement> m_rowsQuery;
+    std::unique_ptr<StoreConnection::Statement> m_clipQuery;
+    QByteArray m_rowsQuerySql;
     bool m_following = false;
     bool m_followAgain = false;
     std::shared_ptr<CancelFlag> m_followFlag;

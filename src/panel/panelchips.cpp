@@ -95,6 +95,19 @@ private:
     bool m_atLeft;
 };
 
+// The two statistics give the same chips, apart from the boards'.
+bool sameChips(const StatsSnapshot &a, const StatsSnapshot &b)
+{
+    if (PanelChips::chipFilters({}, a) != PanelChips::chipFilters({}, b))
+        return false;
+    const QList<AppEntry> appsA = PanelChips::topApps(a);
+    const QList<AppEntry> appsB = PanelChips::topApps(b);
+    return std::equal(appsA.begin(), appsA.end(), appsB.begin(), appsB.end(),
+                      [](const AppEntry &x, const AppEntry &y) {
+                          return x.name == y.name && x.bundleID == y.bundleID;
+                      });
+}
+
 } // namespace
 
 namespace PanelChips {
@@ -254,11 +267,13 @@ PanelChipStrip::~PanelChipStrip() = default;
 
 void PanelChipStrip::setSources(const QList<Pinboard> &boards, const StatsSnapshot &stats)
 {
-    if (boards == m_boards && stats == m_stats && !m_chips.isEmpty())
-        return;
+    // The chips show no counts: statistics that give the same chips (every copy moves a count) leave the
+    // strip as it stands, rather than building every chip anew.
+    const bool same = !m_chips.isEmpty() && boards == m_boards && sameChips(stats, m_stats);
     m_boards = boards;
     m_stats = stats;
-    rebuild();
+    if (!same)
+        rebuild();
 }
 
 void PanelChipStrip::addItem(QWidget *item)

@@ -341,6 +341,125 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
     }
 
+    // What a copy does to the store, written by a connection other than the views' (as captures are):
+    // after it the views that follow the store from their kept lists show what views made afresh show.
+    void capturesAreFollowedAsAFreshReadShows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<LibraryFilter>("filter");
+        const QStringList changes{QStringLiteral("capture"),       QStringLiteral("capture and prune"),
+                                  QStringLiteral("duplicate"),     QStringLiteral("duplicate at the top"),
+                                  QStringLiteral("delete shown"),  QStringLiteral("delete unseen"),
+                                  QStringLiteral("burst"),         QStringLiteral("pin")};
+        for (const QString &change : changes)
+            QTest::addRow("%s", qPrintable(change)) << change << LibraryFilter::all();
+        for (const QString &change : {QStringLiteral("capture"), QStringLiteral("pin"), QStringLiteral("burst")})
+            QTest::addRow("%s, pinned", qPrintable(change)) << change << LibraryFilter::pinned();
+    }
+    void capturesAreFollowedAsAFreshReadShows()
+    {
+        QFETCH(QString, change);
+        QFETCH(LibraryFilter, filter);
+        Fixture f;
+        const QDateTime base = f.clock.now();
+        constexpr int kCount = 300;
+        for (int i = 0; i < kCount; ++i) {
+            f.seed.add(QStringLiteral("clip %1").arg(i), base.addSecs(-i),
+                       [&](ClipItem &c) { c.pinboardID = i % 3 ? QString() : QStringLiteral("B"); });
+        }
+        QVERIFY(f.seed.save());
+        LibraryStore panel(f.sources(), filter, 40, PagingMode::Scroll);
+        LibraryStore library(f.sources(), filter, 50, PagingMode::Pages);
+        for (LibraryStore *s : {&panel, &library})
+            QTRY_VERIFY_WITH_TIMEOUT(s->followsChanges(), kWaitMs);
+        library.goToPage(1);
+
+        const auto writer = f.seed.store->newContext();
+        const QList<ClipItem> all = *writer->fetchClips(
+            LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, f.clock.now()));
+        auto capture = [&](int n, const QString &board) {
+            for (int i = 0; i < n; ++i) {
+                // Every field set, so that a field read wrongly shows.
+                ClipItem clip;
+                clip.text = QStringLiteral("copy %1 é中").arg(i);
+                clip.createdAt = base.addSecs(-5);
+                clip.lastUsedAt = base.addSecs(10 + i);
+                clip.pinboardID = board;
+                clip.kindRaw = QStringLiteral("link");
+                clip.title = QStringLiteral("title");
+                clip.richType = QStringLiteral("public.html");
+                clip.richData = QByteArray("<b>rich</b>");
+                clip.imageWidth = 3;
+                clip.imageHeight = 4;
+                clip.ocrText = QStringLiteral("ocr");
+                clip.sourceApp = QStringLiteral("Editor");
+                clip.sourceBundleID = QStringLiteral("org.editor");
+                clip.deviceName = QStringLiteral("desk");
+                clip.useCount = 2;
+                clip.contentHash = QStringLiteral("hash %1").arg(i);
+                clip.isSensitive = true;
+                clip.language = QStringLiteral("en");
+                clip.byteCount = 17;
+                clip.fileCount = 1;
+                QVERIFY(writer->insert(clip));
+            }
+        };
+        auto useAgain = [&](ClipItem clip) {
+            clip.lastUsedAt = base.addSecs(100);
+            clip.useCount += 1;
+            QVERIFY(writer->update(clip));
+        };
+        if (change == QLatin1String("capture")) {
+            capture(1, QString());
+            capture(1, QStringLiteral("B"));
+        } else if (change == QLatin1String("capture and prune")) {
+            capture(1, QString());
+            QVERIFY(writer->remove(all.last()));
+        } else if (change == QLatin1String("duplicate")) {
+            useAgain(all.at(120));
+        } else if (change == QLatin1String("duplicate at the top")) {
+            useAgain(all.at(0));
+        } else if (change == QLatin1String("delete shown")) {
+            QVERIFY(writer->remove(all.at(3)));
+        } else if (change == QLatin1String("delete unseen")) {
+            QVERIFY(writer->remove(all.at(250)));
+        } else if (change == QLatin1String("burst")) {
+            capture(40, QString());
+            QList<qint64> oldest;
+            for (int i = 0; i < 40; ++i)
+                oldest << all.at(all.size() - 1 - i).rowId;
+            QVERIFY(writer->removeClipRows(oldest));
+        } else if (change == QLatin1String("pin")) {
+            ClipItem pinned = all.at(4);
+            pinned.pinboardID = QStringLiteral("B");
+            QVERIFY(writer->update(pinned));
+            ClipItem unpinned = all.at(0);
+            unpinned.pinboardID.clear();
+            QVERIFY(writer->update(unpinned));
+        }
+        QVERIFY(writer->save());
+        f.saver.bumpRevision();
+        f.clock.advance(LibraryStore::kReloadDelayMs);
+
+        auto sameAsFresh = [&](LibraryStore &store, qint64 size, PagingMode mode) {
+            LibraryStore fresh(f.sources(), filter, size, mode);
+            if (mode == PagingMode::Pages)
+                fresh.goToPage(store.page());
+            QVERIFY(store.followsChanges());
+            QCOMPARE(store.total(), fresh.total());
+            QCOMPARE(store.page(), fresh.page());
+            QCOMPARE(store.items().size(), fresh.items().size());
+            for (qsizetype i = 0; i < fresh.items().size(); ++i) {
+                const ClipItem &a = store.items().at(i);
+                const ClipItem &b = fresh.items().at(i);
+                // Every field: the rows a change brings in are read apart from a fresh read's.
+                QVERIFY2(a == b, qPrintable(QStringLiteral("item %1: %2 / %3").arg(i).arg(a.text, b.text)));
+            }
+        };
+        sameAsFresh(panel, 40, PagingMode::Scroll);
+        sameAsFresh(library, 50, PagingMode::Pages);
+    }
+
     // After each kind of change the store shows exactly what a store made afresh shows, at the top of the
     // list and deep in it, in both modes, without reading the whole list again.
     void theListTakesOverThePageShownWithoutReadingItAgain()

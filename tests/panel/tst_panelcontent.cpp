@@ -245,6 +245,72 @@ private Q_SLOTS:
         QVERIFY(all->mapTo(strip->viewport(), QPoint(all->width(), 0)).x() > strip->viewport()->width());
     }
 
+    // The chips show no counts: statistics that give the same chips keep the chips themselves (every copy
+    // moves the counts); a change of what the chips are builds them anew, as a strip made afresh shows them.
+    void theStripFollowsItsChipsNotItsCounts_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("counts") << QStringLiteral("counts") << true;
+        QTest::newRow("an app's count") << QStringLiteral("app count") << true;
+        QTest::newRow("a new kind") << QStringLiteral("kind") << false;
+        QTest::newRow("the last of a kind") << QStringLiteral("no links") << false;
+        QTest::newRow("screenshots") << QStringLiteral("screenshots") << false;
+        QTest::newRow("another app first") << QStringLiteral("app order") << false;
+        QTest::newRow("a board") << QStringLiteral("board") << false;
+    }
+    void theStripFollowsItsChipsNotItsCounts()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        PanelModel model;
+        model.setFilter(LibraryFilter::group(ClipGroup::Links));
+        PanelChipStrip strip(&model);
+        StatsSnapshot stats;
+        stats.total = 3;
+        stats.groups = {{QStringLiteral("text"), 2}, {QStringLiteral("links"), 1}};
+        stats.apps = {AppEntry{QStringLiteral("Editor"), QStringLiteral("editor"), 2},
+                      AppEntry{QStringLiteral("Browser"), QStringLiteral("browser"), 1}};
+        strip.setSources({}, stats);
+        const QList<PanelChip *> before = strip.chips();
+        QList<QPointer<PanelChip>> guards(before.begin(), before.end());
+
+        QList<Pinboard> boards;
+        if (change == QLatin1String("counts")) {
+            stats.total = 4;
+            stats.today = 1;
+            stats.groups[QStringLiteral("text")] = 3;
+        } else if (change == QLatin1String("app count")) {
+            stats.apps[0].count = 3;
+        } else if (change == QLatin1String("kind")) {
+            stats.groups.insert(QStringLiteral("code"), 1);
+        } else if (change == QLatin1String("no links")) {
+            stats.groups.remove(QStringLiteral("links"));
+        } else if (change == QLatin1String("screenshots")) {
+            stats.screenshots = 1;
+        } else if (change == QLatin1String("app order")) {
+            std::swap(stats.apps[0], stats.apps[1]);
+        } else if (change == QLatin1String("board")) {
+            boards << Pinboard(QStringLiteral("Work"), QStringLiteral("star"), QStringLiteral("#FF0000"), 0);
+        }
+        strip.setSources(boards, stats);
+        if (kept) {
+            QVERIFY(std::all_of(guards.begin(), guards.end(), [](const QPointer<PanelChip> &c) { return c; }));
+            QCOMPARE(strip.chips(), before);
+        }
+        PanelChipStrip fresh(&model);
+        fresh.setSources(boards, stats);
+        QCOMPARE(strip.chipTargets(), fresh.chipTargets());
+        QCOMPARE(strip.chips().size(), fresh.chips().size());
+        for (qsizetype i = 0; i < fresh.chips().size(); ++i) {
+            const PanelChip *a = strip.chips().at(i);
+            const PanelChip *b = fresh.chips().at(i);
+            QCOMPARE(a->title(), b->title());
+            QCOMPARE(a->toolTip(), b->toolTip());
+            QCOMPARE(a->isSelected(), b->isSelected());
+        }
+    }
+
     void emptyStatesSayWhy_data()
     {
         QTest::addColumn<QString>("query");
