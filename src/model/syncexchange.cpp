@@ -205,6 +205,7 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
 
     const SyncFolder folder(root, device);
     SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
+    plan.waitingForBlobs = read.waitingForBlobs;
     QHash<QUuid, QString> names;
     for (const SyncPeerBatch &batch : read.batches)
         names.insert(batch.device, batch.name.isEmpty() ? uuidText(batch.device) : batch.name);
