@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +25,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include "model/clipitem.h"
-#include "model/modelcontext.h"
 
 #include <unistd.h>
 
@@ -72,26 +68,8 @@ QMap<qint64, ThreadFigures> sample(qint64 pid)
 // window) whose history limit keeps them all.
 bool makeHome(const QString &home, int clips, bool sync)
 {
-    if (clips > 0) {
-        QString error;
-        auto store = openAppStore(home, &error);
-        if (!store)
-            return false;
-        auto context = store->newContext();
-        const QDateTime now = QDateTime::currentDateTime();
-        for (int i = 0; i < clips; ++i) {
-            ClipItem clip;
-            clip.text = QStringLiteral("stored clip %1 with a few words of text in it").arg(i);
-            clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(clips - i) * 60);
-            if (i % 100 == 0)
-                clip.pinboardID = QStringLiteral("board");
-            context->insert(clip);
-        }
-        if (!context->save(&error))
-            return false;
-        context.reset();
-        store->close(60'000);
-    }
+    if (clips > 0 && !fillAppStore(home, clips))
+        return false;
     const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
     const QByteArray json = "{\"onboarded\": true, " + QByteArray(sync ? "" : "\"iCloudSync\": false, ") +
         "\"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}";
