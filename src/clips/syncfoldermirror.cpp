@@ -231,7 +231,7 @@ void SyncFolderMirror::runImport()
         [this](SyncExchange::ImportPlan plan) {
             // The watch tells of every file but a blob, and of nothing on a folder another machine writes
             // in: only then, or after a failed pass, is the folder looked at again by the clock.
-            if (!plan.ok || plan.waitingForBlobs || !SyncFolder::watchSeesEveryWrite(m_root))
+            if (m_started && (!plan.ok || plan.waitingForBlobs || !SyncFolder::watchSeesEveryWrite(m_root)))
                 m_rescanTimer.start();
             else
                 m_rescanTimer.stop();
