@@ -45,26 +45,7 @@ double threadCpuMs(qint64 pid, qint64 tid)
 
 bool makeStore(const QString &home)
 {
-    QString error;
-    auto store = openAppStore(home, &error);
-    if (!store)
-        return false;
-    auto context = store->newContext();
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int i = 0; i < kClips; ++i) {
-        ClipItem clip;
-        clip.text = QStringLiteral("stored clip %1 with a few words of text in it").arg(i);
-        clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(kClips - i) * 60);
-        // Pinned ones too, more than the menu shows.
-        if (i % 100 == 0)
-            clip.pinboardID = QStringLiteral("board");
-        context->insert(clip);
-    }
-    if (!context->save(&error))
-        return false;
-    context.reset();
-    store->close(60'000);
-    return writeAppSettings(home, false);
+    return fillAppStore(home, kClips) && writeAppSettings(home, false);
 }
 
 // One fresh start of the executable; the main thread's milliseconds per copy, or a negative number.

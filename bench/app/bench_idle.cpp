@@ -1,13 +1,18 @@
 // The application left alone: the built snipvale, started in a private home under the tests' private Xvfb
 // with trayer as the tray, is given time to settle after its start and is then watched for a fixed time
-// while nothing is copied and no window is open. Prints its processor time and its wake-ups (the times one
-// of its threads went to sleep and was woken again: voluntary context switches) per minute, each thread
-// that woke on its own line, and then one copy by another application to show that capture still works.
+// while nothing is copied and no window is open; once with an empty store and once with 10,000 clips.
+// Prints its processor time and its wake-ups (the times one of its threads went to sleep and was woken
+// again: voluntary context switches) per minute, each thread that woke on its own line, and then one copy
+// by another application to show that capture still works. Nothing in the app looks at anything by the
+// clock while nothing changes, so every wake-up counted is one too many.
 // SNIPVALE_BENCH_IDLE_SECONDS sets the watched time (60 by default), SNIPVALE_BENCH_IDLE_SETTLE the time
-// given to the start (70 s), SNIPVALE_BENCH_APP another executable to watch (an older build, for a
-// comparison; several, separated by colons, are watched one after another, twice each, alternately).
+// given to the start (70 s), SNIPVALE_BENCH_IDLE_CLIPS the store sizes (comma-separated, "0,10000" by
+// default), SNIPVALE_BENCH_IDLE_SYNC=0 starts the app with sync off (to tell the sync folder's share apart),
+// SNIPVALE_BENCH_APP another executable to watch (an older build, for a comparison; several, separated by
+// colons, are watched one after another, twice each, alternately).
 // Prints figures only.
 #include "../../tests/support/privatehome.h"
+#include "../support/appfiles.h"
 #include "../support/othercopy.h"
 #include "../support/underx11.h"
 
@@ -59,17 +64,27 @@ QMap<qint64, ThreadFigures> sample(qint64 pid)
     return threads;
 }
 
+// The home's store with clips text clips, and the settings of a user past the first run (no onboarding
+// window) whose history limit keeps them all.
+bool makeHome(const QString &home, int clips, bool sync)
+{
+    if (clips > 0 && !fillAppStore(home, clips))
+        return false;
+    const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
+    const QByteArray json = "{\"onboarded\": true, " + QByteArray(sync ? "" : "\"iCloudSync\": false, ") +
+        "\"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}";
+    return writeAppSettings(home, json);
+}
+
 // One fresh start of the executable in a home of its own, watched idle and then given one copy.
-bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream &out)
+bool watchIdle(const QString &executable, int clips, bool sync, int settleMs, int seconds, QTextStream &out)
 {
     QTemporaryDir home;
     const QProcessEnvironment env = privateHomeEnvironment(home.path());
-    // A user who went through the first run before: no onboarding window.
-    QDir().mkpath(home.filePath(QStringLiteral(".config/snipvale")));
-    QFile settings(home.filePath(QStringLiteral(".config/snipvale/com.quillmark.snipvale.json")));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("{\"onboarded\": true}");
-    settings.close();
+    if (!makeHome(home.path(), clips, sync)) {
+        out << "cannot make the home\n";
+        return false;
+    }
 
     QProcess snipvale;
     snipvale.setProcessEnvironment(env);
@@ -86,8 +101,9 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
         return false;
     }
 
-    out << "== " << QFileInfo(executable).absoluteFilePath() << ", idle for " << seconds << " s after "
-        << settleMs / 1000 << " s of start\n";
+    out << "== " << QFileInfo(executable).absoluteFilePath() << ", " << clips << " clips"
+        << (sync ? "" : ", sync off") << ", idle for " << seconds << " s after " << settleMs / 1000
+        << " s of start\n";
     out.flush();
     const QMap<qint64, ThreadFigures> before = sample(pid);
     QElapsedTimer watched;
@@ -117,7 +133,7 @@ bool watchIdle(const QString &executable, int settleMs, int seconds, QTextStream
         << " ms per minute   (target: none while nothing changes)\n";
     out << "  wake-ups:       " << QString::number(wakeups / minutes, 'f', 1)
         << " per minute   (target: no wake-up while nothing changes)\n";
-    out << "row: idle processor time | 0 clips | " << QString::number(cpuMs / minutes, 'f', 2)
+    out << "row: idle processor time | " << clips << " clips | " << QString::number(cpuMs / minutes, 'f', 2)
         << " ms per minute, " << QString::number(wakeups / minutes, 'f', 1)
         << " wake-ups per minute | target no wake-up while nothing changes\n";
     for (const QString &line : std::as_const(lines))
@@ -161,6 +177,11 @@ int main(int argc, char *argv[])
     int settle = qEnvironmentVariableIntValue("SNIPVALE_BENCH_IDLE_SETTLE", &set);
     if (!set || settle < 0)
         settle = 70;
+    QList<int> sizes;
+    const QString sizeList = qEnvironmentVariable("SNIPVALE_BENCH_IDLE_CLIPS", QStringLiteral("0,10000"));
+    for (const QString &size : sizeList.split(u',', Qt::SkipEmptyParts))
+        sizes << std::max(0, size.trimmed().toInt());
+    const bool sync = qEnvironmentVariable("SNIPVALE_BENCH_IDLE_SYNC") != QStringLiteral("0");
     QStringList executables = qEnvironmentVariable("SNIPVALE_BENCH_APP").split(u':', Qt::SkipEmptyParts);
     if (executables.isEmpty())
         executables << QStringLiteral(SNIPVALE_EXECUTABLE);
@@ -169,9 +190,11 @@ int main(int argc, char *argv[])
     QProcess tray;
     startTray(tray);
     bool ok = true;
-    for (int round = 0; round < rounds; ++round) {
-        for (const QString &executable : std::as_const(executables))
-            ok = watchIdle(executable, settle * 1000, seconds, out) && ok;
+    for (int clips : std::as_const(sizes)) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const QString &executable : std::as_const(executables))
+                ok = watchIdle(executable, clips, sync, settle * 1000, seconds, out) && ok;
+        }
     }
     tray.kill();
     tray.waitForFinished();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/clipitem.h"
+#include "model/modelcontext.h"
 #include "model/modelstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -18,6 +21,31 @@ inline std::shared_ptr<ModelStore> openAppStore(const QString &home, QString *er
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return ModelStore::openFile(folder + QStringLiteral("/SnipvaleData.sqlite"), error);
+}
+
+// The app's store in home with clips short text clips a minute apart, the newest now, every hundredth
+// pinned (more than the menu shows).
+inline bool fillAppStore(const QString &home, int clips)
+{
+    QString error;
+    auto store = openAppStore(home, &error);
+    if (!store)
+        return false;
+    auto context = store->newContext();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < clips; ++i) {
+        ClipItem clip;
+        clip.text = QStringLiteral("stored clip %1 with a few words of text in it").arg(i);
+        clip.lastUsedAt = clip.createdAt = now.addSecs(-qint64(clips - i) * 60);
+        if (i % 100 == 0)
+            clip.pinboardID = QStringLiteral("board");
+        context->insert(clip);
+    }
+    if (!context->save(&error))
+        return false;
+    context.reset();
+    store->close(60'000);
+    return true;
 }
 
 // A user past the first run; keepAll: with a history limit above any store's clips, so that no prune runs.

@@ -128,6 +128,13 @@ void ClipService::applySyncChanges(std::shared_ptr<const QList<SyncIncoming>> ch
         std::optional<int> applied;
         bool clipAdded = false;
     };
+    // A pass that found nothing new in the peers' files (most of them) leaves the store as it is: a write
+    // would move the revision, and every view and count would read the store again for nothing.
+    if (changes->isEmpty() && positions.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done(0); }, Qt::QueuedConnection);
+        return;
+    }
     // The import's connection would wait for the lock the main context holds until it saves.
     saveNow();
     const auto store = m_store;

@@ -129,7 +129,6 @@ void SyncFolderMirror::start(ClipService *service)
         if (m_started)
             m_exportTimer.start();
     });
-    m_rescanTimer.start();
     watchFolder();
     importNow();
     exportNow();
@@ -153,8 +152,6 @@ void SyncFolderMirror::setExportDelay(int ms)
 void SyncFolderMirror::setRescanInterval(int ms)
 {
     m_rescanTimer.setInterval(ms);
-    if (m_started)
-        m_rescanTimer.start();
 }
 
 void SyncFolderMirror::exportNow()
@@ -224,12 +221,20 @@ void SyncFolderMirror::runExport()
 void SyncFolderMirror::runImport()
 {
     m_running = Pass::Import;
+    // Watched before the pass reads, so that a file arriving while it reads brings another pass.
+    watchFolder();
     const auto store = m_service->container();
     const QString root = m_root;
     const QUuid device = m_device;
     runInBackground(
         passPool(), this, [store, root, device] { return SyncExchange::planImport(store, root, device); },
         [this](SyncExchange::ImportPlan plan) {
+            // The watch tells of every file but a blob, and of nothing on a folder another machine writes
+            // in: only then, or after a failed pass, is the folder looked at again by the clock.
+            if (m_started && (!plan.ok || plan.waitingForBlobs || !SyncFolder::watchSeesEveryWrite(m_root)))
+                m_rescanTimer.start();
+            else
+                m_rescanTimer.stop();
             if (!plan.ok || !m_service) {
                 emitEvent(CloudMirrorEvent::Type::Import, false, false,
                           plan.ok ? tr("The store is closed.") : plan.error);

@@ -15,8 +15,9 @@ class ClipService;
 
 // The store's mirror in the sync folder that the user's file-synchronising engine keeps in step between
 // their computers. openMirrored prepares the folder when the store opens; start() then writes this
-// device's changes out shortly after each save and reads what the peers wrote, when their files change
-// and at a periodic rescan. Export and import never run at the same time. Every pass is a mirroring event
+// device's changes out shortly after each save and reads what the peers wrote when their files change; a
+// periodic rescan runs only while the watch cannot tell (a blob awaited, a failed pass, a network folder).
+// Export and import never run at the same time. Every pass is a mirroring event
 // (setup, import, export; with its error), which the sync status shows. A folder that is gone, not
 // writable or not ours is reported and left alone; nothing local is deleted for it. Main thread.
 class SyncFolderMirror final : public CloudMirror

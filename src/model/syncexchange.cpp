@@ -214,6 +214,7 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
 
     const SyncFolder folder(root, device);
     SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
+    plan.waitingForBlobs = read.waitingForBlobs;
     // What this store knows of the records the peers changed. A rescan mostly finds nothing new, and then
     // the whole table is not read for it; a few changes are looked up one by one. Only the passes write the
     // table, and they never run at the same time, so it is what it was when the positions were read.

@@ -68,6 +68,8 @@ struct ImportPlan
     QHash<QUuid, SyncPeerPosition> positions;
     HybridClock::Stamp greatest;
     QList<SyncSkipped> skipped;
+    // A peer's change waits for a blob that has not arrived (see SyncPeerReader::Result).
+    bool waitingForBlobs = false;
 };
 
 // Reads what is new in the peers' journals and decodes the changes that would win, without writing.

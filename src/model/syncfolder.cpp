@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -100,6 +101,29 @@ QUuid SyncFolder::deviceIdFor(const QString &storePath)
 QString SyncFolder::sha256(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+bool SyncFolder::watchSeesEveryWrite(const QString &root)
+{
+    // The folder may not be there yet: the file system it will be made on is the nearest existing parent's.
+    QString path = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    while (!QFileInfo::exists(path) && path != QFileInfo(path).path())
+        path = QFileInfo(path).path();
+    const QStorageInfo storage(path);
+    return storage.isValid() && watchSeesEveryWrite(storage.fileSystemType());
+}
+
+bool SyncFolder::watchSeesEveryWrite(const QByteArray &fileSystemType)
+{
+    static const QByteArray kUnseen[] = {"nfs", "cifs", "smb", "9p", "fuse", "afs", "ceph", "gluster",
+                                         "lustre", "gpfs", "davfs", "ncp", "vboxsf", "virtiofs", "vmhgfs"};
+    if (fileSystemType.isEmpty())
+        return false;
+    for (const QByteArray &prefix : kUnseen) {
+        if (fileSystemType.startsWith(prefix))
+            return false;
+    }
+    return true;
 }
 
 bool SyncFolder::isBlobName(const QString &name)

@@ -73,6 +73,13 @@ public:
     static bool isBlobName(const QString &name);
     static QString sha256(const QByteArray &bytes);
 
+    // Whether a watch on the folder hears of every file written into it. On a network or FUSE file system
+    // the files another machine or a user-space daemon writes change nothing the kernel sees here, so the
+    // folder must be looked at now and then instead.
+    static bool watchSeesEveryWrite(const QString &root);
+    // The same for a file system type as the mount table names it ("ext4", "nfs4", "fuse.sshfs" …).
+    static bool watchSeesEveryWrite(const QByteArray &fileSystemType);
+
 private:
     QString deviceDir(const QUuid &device) const;
     QString segmentPath(const QUuid &device, qint64 seq) const;

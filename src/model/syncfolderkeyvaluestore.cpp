@@ -89,6 +89,7 @@ SyncFolderKeyValueStore::SyncFolderKeyValueStore(const QString &root, const QUui
     , m_device(device)
     , m_clock(clock)
     , m_rescanTimer(clock->createTimer(this))
+    , m_watchSeesEveryWrite(SyncFolder::watchSeesEveryWrite(m_root))
 {
     // What a write cut short by the end of the process left behind; only this device writes there.
     const QDir tmp(QFileInfo(settingsPath(m_device)).absolutePath() + QStringLiteral("/tmp"));
@@ -125,7 +126,6 @@ SyncFolderKeyValueStore::SyncFolderKeyValueStore(const QString &root, const QUui
     m_rescanTimer->setSingleShot(false);
     m_rescanTimer->setInterval(kRescanIntervalMs);
     connect(m_rescanTimer, &ClockTimer::timeout, this, &SyncFolderKeyValueStore::rescan);
-    m_rescanTimer->start();
     rescan();
 }
 
@@ -367,6 +367,15 @@ bool SyncFolderKeyValueStore::writeOwn()
 
 void SyncFolderKeyValueStore::updateStatus()
 {
+    // While the watch tells of every peer's file and nothing waits to be written, the store sleeps until a
+    // file changes; a folder gone or unwritable comes back without a file event, so it is looked at again.
+    const bool rescan = !m_folderProblem.isEmpty() || (m_owed && !m_ownFileProtected) || m_watchFailed ||
+        !m_watchSeesEveryWrite;
+    if (!rescan)
+        m_rescanTimer->stop();
+    else if (!m_rescanTimer->isActive())
+        m_rescanTimer->start();
+
     const QString text = statusText();
     if (text == m_shownStatus)
         return;
@@ -393,6 +402,12 @@ void SyncFolderKeyValueStore::watch()
         if (!watched.contains(path) && QFileInfo::exists(path))
             missing << path;
     }
-    if (!missing.isEmpty())
-        m_watcher.addPaths(missing);
+    // A path the watch refused (out of watches) is found by the clock instead.
+    m_watchFailed = !missing.isEmpty() && !m_watcher.addPaths(missing).isEmpty();
+}
+
+void SyncFolderKeyValueStore::setWatchSeesEveryWrite(bool sees)
+{
+    m_watchSeesEveryWrite = sees;
+    updateStatus();
 }

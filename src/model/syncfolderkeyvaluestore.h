@@ -21,8 +21,9 @@ class ClockTimer;
 // when it is strictly newer. A device's stamps come after every stamp it has read, so a clock hours ahead
 // wins only until the others have seen it.
 //
-// Peers' files are read when the folder tells of a change (a watch on the devices and their files) and
-// once a minute for engines whose writes a watch misses; one read of all of them is one changedExternally.
+// Peers' files are read when the folder tells of a change (a watch on the devices and their files), and
+// once a minute only where a watch cannot tell: a network or FUSE folder, a path the watch refused, a
+// folder gone or a write still owed. One read of all of them is one changedExternally.
 // A peer file that does not read whole (damaged, cut off, another program's, a newer format's) is skipped
 // whole. When the folder is gone or cannot be written the values stay here, and statusText says why.
 // Main thread.
@@ -51,6 +52,8 @@ public:
     // for the sync status.
     QString statusText() const;
     QString filePath() const;
+    // Tests: a folder whose writes by others the watch does not hear of, as on a network file system.
+    void setWatchSeesEveryWrite(bool sees);
 
     struct Entry
     {
@@ -102,4 +105,6 @@ private:
     QTimer m_settle;
     QTimer m_announceWrite;
     ClockTimer *m_rescanTimer;
+    bool m_watchSeesEveryWrite;
+    bool m_watchFailed = false;
 };

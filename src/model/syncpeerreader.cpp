@@ -50,8 +50,10 @@ SyncPeerReader::Result SyncPeerReader::read(const SyncFolder &folder,
         batch.position = positions.value(peer);
         auto complete = [&](const SyncJournalFile &file) {
             for (const SyncChange &change : file.changes) {
-                if (!blobsArrived(folder, peer, change))
+                if (!blobsArrived(folder, peer, change)) {
+                    result.waitingForBlobs = true;
                     return false;
+                }
             }
             return true;
         };

@@ -45,6 +45,9 @@ public:
     {
         QList<SyncPeerBatch> batches;
         QList<SyncPeerProblem> problems;
+        // Some peer's journal stops at a change whose blob has not arrived yet. Blobs fill hundreds of
+        // directories that nobody watches, so only a later look finds it.
+        bool waitingForBlobs = false;
     };
 
     static Result read(const SyncFolder &folder, const QHash<QUuid, SyncPeerPosition> &positions);

@@ -452,6 +452,45 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(b.root() + QLatin1Char('/') + segmentPath(b, 1)));
     }
 
+    // A pass that finds nothing new writes nothing and moves no revision, so the views stay as they are;
+    // the folder is looked at again by the clock only while a change waits for a blob that nobody
+    // watches, and the pass that finds it brings the change in.
+    void passesWithNothingNewLeaveTheStoreAndTheClockAlone()
+    {
+        Device a(QStringLiteral("a"));
+        Device b(QStringLiteral("b"));
+        exchange(a, b);
+        QSignalSpy revision(b.service.get(), &ClipService::revisionChanged);
+        QCOMPARE(b.importNow(), 0);
+        QCOMPARE(revision.count(), 0);
+
+        b.mirror->setRescanInterval(20);
+        QSignalSpy passes(b.mirror.get(), &SyncFolderMirror::importFinished);
+        QTest::qWait(300);
+        QCOMPARE(passes.count(), 0);
+
+        // Long enough a text to travel as a blob; its first bytes arrive before the rest.
+        const ClipItem clip = a.addText(QString(70'000, QChar(0x263A)));
+        QVERIFY(a.exportNow());
+        const QStringList files = filesBelow(a.root(), a.ownDir());
+        QString blob;
+        for (const QString &path : files) {
+            if (path.contains(QStringLiteral("/blobs/")))
+                blob = path;
+        }
+        QVERIFY(!blob.isEmpty());
+        carry(a, b);
+        carryFile(a.root(), b.root(), blob, 1000);
+        QCOMPARE(b.importNow(), 0);
+        // The whole blob lands where no watch looks, written in place.
+        carryFile(a.root(), b.root(), blob);
+        QTRY_VERIFY_WITH_TIMEOUT(b.service->item(clip.id).has_value(), 20000);
+        b.waitIdle();
+        passes.clear();
+        QTest::qWait(300);
+        QCOMPARE(passes.count(), 0);
+    }
+
     void aChangeGoesOutShortlyAfterItsSave()
     {
         Device a(QStringLiteral("a"));

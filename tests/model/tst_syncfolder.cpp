@@ -446,10 +446,15 @@ private Q_SLOTS:
         carryFile(onA.path(), onB.path(), relative(kA, segmentFile(1)));
         const QString blob = QStringLiteral("blobs/%1/%2").arg(sum->left(2), *sum);
         carryFile(onA.path(), onB.path(), relative(kA, blob), 1000);
-        QVERIFY(clipNumbers(SyncPeerReader::read(b, {})).isEmpty());
+        const auto waiting = SyncPeerReader::read(b, {});
+        QVERIFY(clipNumbers(waiting).isEmpty());
+        // Nothing tells of the blob's arrival: the reader says that a later look is needed.
+        QVERIFY(waiting.waitingForBlobs);
         QCOMPARE(b.readBlob(kA, *sum), std::nullopt);
         carryFile(onA.path(), onB.path(), relative(kA, blob));
-        QCOMPARE(clipNumbers(SyncPeerReader::read(b, {})), QList<int>{1});
+        const auto arrived = SyncPeerReader::read(b, {});
+        QCOMPARE(clipNumbers(arrived), QList<int>{1});
+        QVERIFY(!arrived.waitingForBlobs);
         QCOMPARE(b.readBlob(kA, *sum), std::optional<QByteArray>(picture));
     }
 

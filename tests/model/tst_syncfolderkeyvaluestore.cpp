@@ -221,19 +221,32 @@ private Q_SLOTS:
         QCOMPARE(changedA.count(), 1);
     }
 
-    void rescanFindsWhatTheWatchMissed()
+    // Where the watch hears of every write, nothing but a file's change wakes the store; where it does not
+    // (a network folder), the minute's rescan finds what it missed.
+    void rescanOnlyWhereTheWatchMissesWrites()
     {
         const QString root = fresh();
         FakeClock clockA(kBase);
         auto a = open(root, kA, &clockA);
         QSignalSpy changed(a.get(), &CloudKeyValueStore::changedExternally);
+        QCOMPARE(clockA.activeTimerCount(), 0);
         writeFile(deviceDir(root, kB) + QStringLiteral("/settings.json"), peerFile());
-        // Before the event loop has passed on any watch event, the minute's rescan has read it.
-        clockA.advance(SyncFolderKeyValueStore::kRescanIntervalMs);
-        QCOMPARE(changed.count(), 1);
+        QVERIFY(changed.wait(5000));
         QCOMPARE(a->data(kKey), QByteArray("theirs"));
+        QCOMPARE(clockA.activeTimerCount(), 0);
+
+        const QString network = fresh();
+        FakeClock clockN(kBase);
+        auto n = open(network, kA, &clockN);
+        n->setWatchSeesEveryWrite(false);
+        QSignalSpy changedN(n.get(), &CloudKeyValueStore::changedExternally);
+        writeFile(deviceDir(network, kB) + QStringLiteral("/settings.json"), peerFile());
+        // Before the event loop has passed on any watch event, the minute's rescan has read it.
+        clockN.advance(SyncFolderKeyValueStore::kRescanIntervalMs);
+        QCOMPARE(changedN.count(), 1);
+        QCOMPARE(n->data(kKey), QByteArray("theirs"));
         QTest::qWait(3 * SyncFolderKeyValueStore::kSettleMs);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changedN.count(), 1);
     }
 
     void unreadablePeerFilesAreSkippedWhole_data()
