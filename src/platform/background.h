@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/memorytrim.h"
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QPointer>
@@ -24,10 +21,6 @@
 // future while the main thread attaches it; the second run finds its promise moved away and crashes in
 // QFutureInterfaceBase::reportStarted(). Work started here never finishes a future on another thread.
 
-// Work that ran this long is a burst (an export, a prune, a backfill) whose freed memory stays with the
-// allocator's pools until a trim; with no input or store change after it, none would come.
-constexpr qint64 kBackgroundBurstMs = 100;
-
 // Runs work on the pool (the global one when null); done(result) runs on the main thread afterwards, unless
 // context is gone by then.
 template<typename Work, typename Done>
@@ -39,16 +32,8 @@ void runInBackground(QThreadPool *pool, QObject *context, Work work, Done done)
     QPointer<QObject> guard(context);
     pool->start([guard, work = std::move(work), done = std::move(done)]() mutable {
         QCoreApplication *app = QCoreApplication::instance();
-        QElapsedTimer ran;
-        ran.start();
-        // Asked for once the work is over; the trim waits its delay, by when done() has let go of the result.
-        auto trimAfterBurst = [&ran] {
-            if (ran.elapsed() >= kBackgroundBurstMs)
-                MemoryTrim::requestSoon();
-        };
         if constexpr (std::is_void_v<Result>) {
             work();
-            trimAfterBurst();
             if (app)
                 QMetaObject::invokeMethod(
                     app,
@@ -59,7 +44,6 @@ void runInBackground(QThreadPool *pool, QObject *context, Work work, Done done)
                     Qt::QueuedConnection);
         } else {
             auto result = std::make_shared<std::optional<Result>>(work());
-            trimAfterBurst();
             if (app)
                 QMetaObject::invokeMethod(
                     app,

@@ -103,31 +103,6 @@ private Q_SLOTS:
         QTRY_VERIFY(voidReported);
     }
 
-    // A long burst of work is followed by a trim even when nothing else happens after it; void work and
-    // work with a result alike.
-    void aLongBurstAsksForATrim()
-    {
-        QObject context;
-        QTRY_VERIFY_WITH_TIMEOUT(!MemoryTrim::pending(), 20'000);
-        bool done = false;
-        runInBackground(
-            nullptr, &context, [] { QThread::msleep(2 * kBackgroundBurstMs); }, [&] { done = true; });
-        QTRY_VERIFY(done);
-        QVERIFY(MemoryTrim::pending());
-
-        QTRY_VERIFY_WITH_TIMEOUT(!MemoryTrim::pending(), 20'000);
-        int result = 0;
-        runInBackground(
-            nullptr, &context,
-            [] {
-                QThread::msleep(2 * kBackgroundBurstMs);
-                return 7;
-            },
-            [&](int value) { result = value; });
-        QTRY_COMPARE(result, 7);
-        QVERIFY(MemoryTrim::pending());
-    }
-
     void droppedAnswersAtExitRunNoContinuation()
     {
         QProcess child;
