@@ -12,7 +12,8 @@
 // mappings after use, BENCH_MEMORY_SHOTS a folder for pictures of the screen at each step, BENCH_MEMORY_APP
 // other executables to measure as well (an older build: several, separated by colons, alternately with the
 // built one), BENCH_MEMORY_ROUNDS how many turns (1), BENCH_MEMORY_TRIM=1 the allocator's statistics after
-// use, the store engine's share of the heap and the figure once it handed back what it could (through gdb).
+// use, the store engine's share of the heap and the figure once it handed back what it could (through gdb),
+// BENCH_MEMORY_SYNC=0 the sync mirror turned off in the seeded settings.
 #include "../../tests/support/privatehome.h"
 #include "../support/procstatus.h"
 #include "../support/underx11.h"
@@ -136,6 +137,10 @@ void prepareHome(const QString &home, int clips, bool pictures)
     settings.setPrefs(prefs);
     settings.flushPendingPersist();
     defaults.setValue(QStringLiteral("onboarded"), true);
+    // The mirror's first export of a large store lasts minutes and dwarfs what the rest of the app holds:
+    // BENCH_MEMORY_SYNC=0 measures the app without it.
+    if (qEnvironmentVariable("BENCH_MEMORY_SYNC") == QLatin1String("0"))
+        defaults.setValue(QStringLiteral("iCloudSync"), false);
     defaults.sync();
     seed(home + QStringLiteral("/.local/share/snipvale/SnipvaleData.sqlite"), clips, pictures);
 }
