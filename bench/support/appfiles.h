@@ -49,6 +49,7 @@ inline bool fillAppStore(const QString &home, int clips)
 }
 
 // A user past the first run; keepAll: with a history limit above any store's clips, so that no prune runs.
+// SNIPVALE_BENCH_SYNC=0: with sync switched off, to tell the sync folder's share apart.
 inline bool writeAppSettings(const QString &home, bool keepAll)
 {
     QDir().mkpath(home + QStringLiteral("/.config/snipvale"));
@@ -56,7 +57,11 @@ inline bool writeAppSettings(const QString &home, bool keepAll)
     if (!settings.open(QIODevice::WriteOnly))
         return false;
     const QByteArray prefs = QByteArray("{\"historyLimit\": 1000000}").toBase64();
-    return settings.write(keepAll ? "{\"onboarded\": true, \"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}"
-                                  : QByteArray("{\"onboarded\": true}"))
-        > 0;
+    const QByteArray sync = qEnvironmentVariable("SNIPVALE_BENCH_SYNC") == QLatin1String("0")
+        ? QByteArray("\"iCloudSync\": false, ")
+        : QByteArray();
+    const QByteArray json = keepAll
+        ? QByteArray("{" + sync + "\"onboarded\": true, \"snipvale.syncedPrefs\": {\"data\": \"" + prefs + "\"}}")
+        : QByteArray("{" + sync + "\"onboarded\": true}");
+    return settings.write(json) > 0;
 }
