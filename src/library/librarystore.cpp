@@ -314,7 +314,8 @@ StoreConnection::Statement *LibraryStore::changedRowsQuery(const ClipQuery &desc
     // The filter's condition is a column, so that one lookup of a row tells both its id (which any view of
     // the clip may show) and whether the list holds it.
     const QByteArray sql = QByteArray("SELECT clips.rowid, lastUsedAt, id, (")
-                               .append(descriptor.where.isEmpty() ? QByteArray("1") : descriptor.where.toUtf8())
+                               .append(descriptor.where.isEmpty() ? QByteArray("1")
+                                                                  : descriptor.where.toUtf8())
                                .append(") FROM clips WHERE clips.rowid = ?");
     if (!m_rowsQuery || !m_rowsQuery->isValid() || m_rowsQuerySql != sql) {
         m_rowsQuery = std::make_unique<StoreConnection::Statement>(*connection, sql);
@@ -459,8 +460,7 @@ bool LibraryStore::syncList()
         const auto changed = [&changedRows](qint64 row) {
             return std::binary_search(changedRows.cbegin(), changedRows.cend(), row);
         };
-        keys.erase(std::remove_if(keys.begin(), keys.end(),
-                                  [&](const ListKey &k) { return changed(k.row); }),
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [&](const ListKey &k) { return changed(k.row); }),
                    keys.end());
         std::sort(entering.begin(), entering.end(), listedBefore);
         if (entering.size() <= 16) {
@@ -541,13 +541,12 @@ std::optional<QHash<qint64, ClipItem>> LibraryStore::readRows(const QList<qint64
     StoreConnection *connection = logConnection();
     if (!connection)
         return std::nullopt;
-    // The columns a list reads, in the main context's order and meaning (no large fields, the text).
     if (!m_clipQuery || !m_clipQuery->isValid())
         m_clipQuery = std::make_unique<StoreConnection::Statement>(
-            *connection, "SELECT clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, richType, "
-                         "imageWidth, imageHeight, ocrText, sourceApp, sourceBundleID, deviceName, pinboardID, "
-                         "useCount, contentHash, isSensitive, language, byteCount, fileCount, dataFlags "
-                         "FROM clips WHERE clips.rowid = ?");
+            *connection,
+            (QStringLiteral("SELECT ") + ModelContext::clipColumns() +
+             QStringLiteral(" FROM clips WHERE clips.rowid = ?"))
+                .toUtf8());
     StoreConnection::Statement &q = *m_clipQuery;
     QHash<qint64, ClipItem> found;
     for (qint64 row : rows) {
@@ -560,34 +559,7 @@ std::optional<QHash<qint64, ClipItem>> LibraryStore::readRows(const QList<qint64
                 return std::nullopt;
             continue;
         }
-        ClipItem c;
-        c.rowId = q.integer(0);
-        c.id = QUuid::fromString(q.text(1));
-        c.createdAt = QDateTime::fromMSecsSinceEpoch(q.integer(2), Qt::UTC);
-        c.lastUsedAt = QDateTime::fromMSecsSinceEpoch(q.integer(3), Qt::UTC);
-        c.kindRaw = q.text(4);
-        c.text = q.text(5);
-        c.title = q.text(6);
-        c.richType = q.text(7);
-        c.imageWidth = q.integer(8);
-        c.imageHeight = q.integer(9);
-        c.ocrText = q.text(10);
-        c.sourceApp = q.text(11);
-        c.sourceBundleID = q.text(12);
-        c.deviceName = q.text(13);
-        c.pinboardID = q.text(14);
-        c.useCount = q.integer(15);
-        c.contentHash = q.text(16);
-        c.isSensitive = q.integer(17) != 0;
-        c.language = q.text(18);
-        c.byteCount = q.integer(19);
-        c.fileCount = q.integer(20);
-        const qint64 flags = q.integer(21);
-        c.storedHasRichData = flags & 1;
-        c.storedHasImageData = flags & 2;
-        c.storedHasThumbData = flags & 4;
-        c.largeDataLoaded = false;
-        c.textLoaded = true;
+        const ClipItem c = ModelContext::clipFromRow(q, true);
         found.insert(c.rowId, c);
     }
     return found;

@@ -59,8 +59,6 @@ int noteLogLength(void *frames, sqlite3 *, const char *, int count)
     return SQLITE_OK;
 }
 
-enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
-
 const QString kClipColumns = QStringLiteral("clips.rowid, id, createdAt, lastUsedAt, kindRaw, text, title, "
                                             "richType, imageWidth, imageHeight, ocrText, "
                                             "sourceApp, sourceBundleID, deviceName, pinboardID, useCount, "
@@ -93,8 +91,8 @@ QVariant blob(const std::optional<QByteArray> &data)
 
 int dataFlags(const ClipItem &clip)
 {
-    return (clip.richData ? RichFlag : 0) | (clip.imageData ? ImageFlag : 0) |
-        (clip.thumbData ? ThumbFlag : 0);
+    return (clip.richData ? ModelContext::RichFlag : 0) | (clip.imageData ? ModelContext::ImageFlag : 0) |
+        (clip.thumbData ? ModelContext::ThumbFlag : 0);
 }
 
 QString orderClause(ClipQuery::Sort sort)
@@ -132,36 +130,18 @@ QString whereClause(const QString &where)
     return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
 }
 
+// Qt's query as a row of clip columns.
+struct QueryRow
+{
+    const QSqlQuery &q;
+    qint64 integer(int column) const { return q.value(column).toLongLong(); }
+    QString text(int column) const { return q.value(column).toString(); }
+};
+
 ClipItem readClip(const QSqlQuery &q, bool withLargeData, bool withText)
 {
-    ClipItem c;
-    c.rowId = q.value(0).toLongLong();
-    c.id = uuidFrom(q.value(1));
-    c.createdAt = fromMs(q.value(2));
-    c.lastUsedAt = fromMs(q.value(3));
-    c.kindRaw = q.value(4).toString();
-    c.text = q.value(5).toString();
-    c.title = q.value(6).toString();
-    c.richType = q.value(7).toString();
-    c.imageWidth = q.value(8).toLongLong();
-    c.imageHeight = q.value(9).toLongLong();
-    c.ocrText = q.value(10).toString();
-    c.sourceApp = q.value(11).toString();
-    c.sourceBundleID = q.value(12).toString();
-    c.deviceName = q.value(13).toString();
-    c.pinboardID = q.value(14).toString();
-    c.useCount = q.value(15).toLongLong();
-    c.contentHash = q.value(16).toString();
-    c.isSensitive = q.value(17).toLongLong() != 0;
-    c.language = q.value(18).toString();
-    c.byteCount = q.value(19).toLongLong();
-    c.fileCount = q.value(20).toLongLong();
-    const int flags = q.value(21).toInt();
-    c.storedHasRichData = flags & RichFlag;
-    c.storedHasImageData = flags & ImageFlag;
-    c.storedHasThumbData = flags & ThumbFlag;
+    ClipItem c = ModelContext::clipFromRow(QueryRow{q}, withText);
     c.largeDataLoaded = withLargeData;
-    c.textLoaded = withText;
     if (withLargeData) {
         // The flags say whether a field is present; a zero-length blob reads back as a null array.
         auto field = [&](int column, bool present) -> std::optional<QByteArray> {
@@ -214,6 +194,11 @@ const QString kClipUpdateSet = QStringLiteral(
     "useCount = ?, contentHash = ?, isSensitive = ?, language = ?, byteCount = ?, fileCount = ?");
 
 } // namespace
+
+const QString &ModelContext::clipColumns()
+{
+    return kClipColumns;
+}
 
 ModelContext::ModelContext(const ModelStore *store, const QString &path)
     : m_store(store)

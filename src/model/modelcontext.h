@@ -56,6 +56,13 @@ public:
     // Milliseconds since a context of this process last began or committed a write; background writers
     // that can wait leave the store to the others until it has been quiet for a moment.
     static qint64 msSinceLastWrite();
+    // Which large fields a clip has stored, kept in its dataFlags column.
+    enum DataFlag { RichFlag = 1, ImageFlag = 2, ThumbFlag = 4 };
+    // The columns of a clip as lists read them (no large fields), in the order clipFromRow() reads them.
+    static const QString &clipColumns();
+    // A clip from a row of clipColumns(), through any row that gives integer(column) and text(column):
+    // one reading for Qt's queries and for statements stepped directly, so that both agree on every field.
+    template<typename Row> static ClipItem clipFromRow(const Row &row, bool withText);
     // Folds what it can of the write-ahead log into the file, without waiting for other connections.
     bool checkpoint();
     QString lastError() const { return m_lastError; }
@@ -183,3 +190,36 @@ private:
     QString m_injectedMessage;
     std::function<void()> m_whileDown;
 };
+
+template<typename Row> ClipItem ModelContext::clipFromRow(const Row &row, bool withText)
+{
+    ClipItem c;
+    c.rowId = row.integer(0);
+    c.id = QUuid::fromString(row.text(1));
+    c.createdAt = QDateTime::fromMSecsSinceEpoch(row.integer(2), Qt::UTC);
+    c.lastUsedAt = QDateTime::fromMSecsSinceEpoch(row.integer(3), Qt::UTC);
+    c.kindRaw = row.text(4);
+    c.text = row.text(5);
+    c.title = row.text(6);
+    c.richType = row.text(7);
+    c.imageWidth = row.integer(8);
+    c.imageHeight = row.integer(9);
+    c.ocrText = row.text(10);
+    c.sourceApp = row.text(11);
+    c.sourceBundleID = row.text(12);
+    c.deviceName = row.text(13);
+    c.pinboardID = row.text(14);
+    c.useCount = row.integer(15);
+    c.contentHash = row.text(16);
+    c.isSensitive = row.integer(17) != 0;
+    c.language = row.text(18);
+    c.byteCount = row.integer(19);
+    c.fileCount = row.integer(20);
+    const qint64 flags = row.integer(21);
+    c.storedHasRichData = flags & RichFlag;
+    c.storedHasImageData = flags & ImageFlag;
+    c.storedHasThumbData = flags & ThumbFlag;
+    c.largeDataLoaded = false;
+    c.textLoaded = withText;
+    return c;
+}
