@@ -13,7 +13,6 @@
 #include "model/graphemes.h"
 #include "model/modelcontext.h"
 #include "model/modelstore.h"
-#include "platform/background.h"
 #include "model/settingsstore.h"
 #include "platform/hotkeys.h"
 #include "style/symbols.h"
@@ -151,7 +150,6 @@ StatusMenuController::StatusMenuController(QObject *parent)
         if (!m_menu->isVisible())
             refreshInBackground();
     });
-    m_readPool.setMaxThreadCount(1);
 }
 
 StatusMenuController::~StatusMenuController()
@@ -311,13 +309,12 @@ StatusMenuController::ClipEntry StatusMenuController::entryFor(const ClipItem &c
 
 // Only what a title and an icon are made of: the rest of a row is never read for the menu.
 QList<StatusMenuController::ClipEntry> StatusMenuController::readClips(ModelContext *context,
-                                                                      const QString &where, int limit)
+                                                                       const QString &where, int limit)
 {
-    static const QStringList columns{QStringLiteral("id"),          QStringLiteral("kindRaw"),
-                                     QStringLiteral("text"),        QStringLiteral("title"),
-                                     QStringLiteral("ocrText"),     QStringLiteral("imageWidth"),
-                                     QStringLiteral("imageHeight"), QStringLiteral("sourceBundleID"),
-                                     QStringLiteral("isSensitive")};
+    static const QStringList columns{
+        QStringLiteral("id"),          QStringLiteral("kindRaw"),        QStringLiteral("text"),
+        QStringLiteral("title"),       QStringLiteral("ocrText"),        QStringLiteral("imageWidth"),
+        QStringLiteral("imageHeight"), QStringLiteral("sourceBundleID"), QStringLiteral("isSensitive")};
     ClipQuery query = ClipQuery::all(ClipQuery::Sort::RecentFirst).limited(limit);
     if (!where.isEmpty())
         query.andWhere(where);
@@ -440,7 +437,7 @@ QAction *StatusMenuController::clipMenuItem(const ClipItem &clip, QObject *paren
 void StatusMenuController::rebuildMenu()
 {
     // A read still on its way is older than this one.
-    ++m_readGeneration;
+    m_read.overtake();
     // Icons of applications are looked up again: one may have been installed since.
     m_icons.clear();
     buildMenu(readContent());
@@ -448,7 +445,7 @@ void StatusMenuController::rebuildMenu()
 
 void StatusMenuController::refreshMenu()
 {
-    ++m_readGeneration;
+    m_read.overtake();
     applyContent(readContent());
 }
 
@@ -460,32 +457,12 @@ void StatusMenuController::refreshInBackground()
         refreshMenu();
         return;
     }
-    if (m_readRunning) {
-        m_readAgain = true;
-        return;
-    }
-    m_readRunning = true;
-    const quint64 generation = ++m_readGeneration;
-    runInBackground(
-        &m_readPool, this,
-        [store]() -> std::optional<ClipLists> {
-            // A connection for each read: a lasting one would hold the store open when it is closed.
-            const std::unique_ptr<ModelContext> context = store->newContext();
-            if (!context || !context->isOpen())
-                return std::nullopt;
-            return readClipLists(context.get());
-        },
-        [this, generation](std::optional<ClipLists> lists) {
-            m_readRunning = false;
-            if (m_readAgain) {
-                m_readAgain = false;
-                if (!m_menu->isVisible())
-                    refreshInBackground();
-                return;
-            }
-            // A build since, or a menu that opened meanwhile, already shows newer clips; a change since
-            // has its own refresh coming.
-            if (generation != m_readGeneration || m_menu->isVisible() || m_refreshTimer->isActive())
+    m_read.start(
+        this, store, [](ModelContext *context) { return readClipLists(context); },
+        [this](std::optional<ClipLists> lists) {
+            // A menu that opened meanwhile already shows newer clips; a change since has its own refresh
+            // coming.
+            if (m_menu->isVisible() || m_refreshTimer->isActive())
                 return;
             Content content = readState();
             // The read failed, the lock closed meanwhile, or the main connection holds unsaved changes
@@ -497,6 +474,10 @@ void StatusMenuController::refreshInBackground()
             content.recent = std::move(lists->recent);
             content.pinned = std::move(lists->pinned);
             applyContent(std::move(content));
+        },
+        [this] {
+            if (!m_menu->isVisible())
+                refreshInBackground();
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/hotkeycombo.h"
+#include "model/backgroundstoreread.h"
 #include "model/clipitem.h"
 
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -180,9 +180,6 @@ private:
     QHash<QString, QIcon> m_icons;
     QRgb m_iconsAccent = 0;
     bool m_inputsConnected = false;
-    // One read at a time; a read is applied only when no build or later read started after it.
-    QThreadPool m_readPool;
-    quint64 m_readGeneration = 0;
-    bool m_readRunning = false;
-    bool m_readAgain = false;
+    // A read is applied only when no build or later read started after it.
+    BackgroundStoreRead<ClipLists> m_read;
 };

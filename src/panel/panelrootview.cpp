@@ -22,7 +22,6 @@
 #include "panel/panelmodel.h"
 #include "panel/panelpreviewcard.h"
 #include "panel/panelsearchfield.h"
-#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "style/appfontroot.h"
@@ -123,7 +122,6 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
                 Qt::QueuedConnection);
         }
     });
-    m_readPool.setMaxThreadCount(1);
     connect(m_services.clips, &ClipService::revisionChanged, this, &PanelRootView::readBoardsAndScriptsSoon);
     connect(m_services.stats, &LibraryStats::valueChanged, this, &PanelRootView::statsChanged);
     connect(m_services.settings, &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
@@ -369,7 +367,7 @@ void PanelRootView::syncVisible(const QList<ClipItem> &items)
 
 void PanelRootView::readBoardsAndScripts()
 {
-    ++m_readGeneration;
+    m_read.overtake();
     takeBoardsAndScripts(m_services.clips->boards(), m_services.clips->userScripts());
 }
 
@@ -381,41 +379,23 @@ void PanelRootView::readBoardsAndScriptsSoon()
         readBoardsAndScripts();
         return;
     }
-    if (m_readRunning) {
-        m_readAgain = true;
-        return;
-    }
-    m_readRunning = true;
-    const quint64 generation = ++m_readGeneration;
-    using Read = std::optional<std::pair<QList<Pinboard>, QList<UserScript>>>;
-    runInBackground(
-        &m_readPool, this,
-        [store]() -> Read {
-            // A connection for each read: a lasting one would hold the store open when it is closed.
-            const std::unique_ptr<ModelContext> context = store->newContext();
-            if (!context || !context->isOpen())
-                return std::nullopt;
+    m_read.start(
+        this, store,
+        [](ModelContext *context) -> std::optional<BoardsAndScripts> {
             std::optional<QList<Pinboard>> boards = context->fetchBoards();
             if (!boards)
                 return std::nullopt;
-            return std::pair{std::move(*boards), ClipService::userScripts(context.get())};
+            return BoardsAndScripts{std::move(*boards), ClipService::userScripts(context)};
         },
-        [this, generation](Read read) {
-            m_readRunning = false;
-            if (m_readAgain) {
-                m_readAgain = false;
-                readBoardsAndScriptsSoon();
-                return;
-            }
-            if (generation != m_readGeneration)
-                return;
+        [this](std::optional<BoardsAndScripts> read) {
             // The read failed, or the main connection took changes meanwhile that it could not see.
             if (!read || m_services.clips->mainContext()->hasChanges()) {
                 readBoardsAndScripts();
                 return;
             }
             takeBoardsAndScripts(std::move(read->first), std::move(read->second));
-        });
+        },
+        [this] { readBoardsAndScriptsSoon(); });
 }
 
 void PanelRootView::takeBoardsAndScripts(QList<Pinboard> boards, QList<UserScript> scripts)
@@ -555,7 +535,7 @@ void PanelRootView::openContextMenu(const ClipItem &clip, const QPoint &globalPo
             self->requestDelete(item);
     };
     // The menu lists boards and scripts as they are now, not as a read on its way will find them.
-    if (m_readRunning)
+    if (m_read.isRunning())
         readBoardsAndScripts();
     auto *menu = new ClipContextMenu(clip, m_boards, m_scripts, std::move(handlers), m_services.settings,
                                      this);

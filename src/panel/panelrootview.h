@@ -4,6 +4,7 @@
 #include "library/groupby.h"
 #include "library/libraryfilter.h"
 #include "library/librarysources.h"
+#include "model/backgroundstoreread.h"
 #include "model/clipitem.h"
 #include "model/pinboard.h"
 #include "model/userscript.h"
@@ -12,11 +13,11 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CaptureStatusLine;
 class ClipService;
@@ -164,11 +165,9 @@ private:
     QList<QUuid> m_listedIDs;
     QList<Pinboard> m_boards;
     QList<UserScript> m_scripts;
-    // One read at a time; one started before the latest synchronous read is dropped.
-    QThreadPool m_readPool;
-    quint64 m_readGeneration = 0;
-    bool m_readRunning = false;
-    bool m_readAgain = false;
+    // One started before the latest synchronous read is dropped.
+    using BoardsAndScripts = std::pair<QList<Pinboard>, QList<UserScript>>;
+    BackgroundStoreRead<BoardsAndScripts> m_read;
     std::optional<ClipItem> m_deleteTarget;
     QPointer<QMessageBox> m_deleteDialog;
     QPointer<QDialog> m_newBoardSheet;
