@@ -553,6 +553,12 @@ int main(int argc, char *argv[])
     g_sinceStart.start();
     if (argc >= 2 && qstrcmp(argv[1], "--run") == 0)
         return runApplication(1, argv);
+    // --make-home <folder> <clips>: a home as the start-up figures use it, kept, for measuring by hand.
+    if (argc >= 4 && qstrcmp(argv[1], "--make-home") == 0) {
+        QCoreApplication app(argc, argv);
+        const bool pictures = qstrcmp(argv[3], "pictures") == 0;
+        return generate(QString::fromLocal8Bit(argv[2]), pictures ? 0 : atoi(argv[3]), true, pictures) ? 0 : 1;
+    }
 
     if (!runUnderX11(SNIPVALE_WITH_X11, argv[0]))
         return 1;

@@ -58,6 +58,9 @@
 
 namespace {
 
+// A pass stops at its next record once the store is closed; a peer's large file being read may take longer.
+constexpr int kPassEndMs = 5000;
+
 void tellUser(const QString &text)
 {
     QTextStream(stderr) << text << '\n';
@@ -274,6 +277,8 @@ void RealLaunchServices::saveClips()
     if (auto *mirror = qobject_cast<SyncFolderMirror *>(PlatformLayers::cloudMirror()))
         mirror->stop();
     ClipService::shared()->shutDown();
+    // The store's close has told a running pass to stop; it must be gone before the process's statics go.
+    SyncFolderMirror::waitForPasses(kPassEndMs);
     // The per-device settings are written together at once rather than some time later.
     Defaults::standard()->sync();
 }

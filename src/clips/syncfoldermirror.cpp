@@ -144,6 +144,11 @@ void SyncFolderMirror::stop()
         disconnect(m_service, nullptr, this, nullptr);
 }
 
+bool SyncFolderMirror::waitForPasses(int timeoutMs)
+{
+    return passPool()->waitForDone(timeoutMs);
+}
+
 void SyncFolderMirror::setExportDelay(int ms)
 {
     m_exportTimer.setInterval(ms);

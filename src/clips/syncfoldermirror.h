@@ -49,6 +49,9 @@ public:
     void start(ClipService *service);
     // Ends the passes; one running finishes, none starts.
     void stop();
+    // At quit, once the store is closed (a running pass then stops at its next record): waits up to
+    // timeoutMs for it to end, so that it does not outlive what it uses. False when it is still running.
+    static bool waitForPasses(int timeoutMs);
 
     // Asks for a pass as soon as none is running.
     void exportNow();

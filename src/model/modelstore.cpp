@@ -577,6 +577,7 @@ int ModelStore::openContexts() const
 bool ModelStore::close(int timeoutMs)
 {
     bool allClosed = false;
+    m_closing.store(true);
     {
         std::unique_lock lock(m_mutex);
         m_closed = true;

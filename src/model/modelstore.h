@@ -65,6 +65,9 @@ public:
     // other threads get up to timeoutMs to end (the last connection to close folds the write-ahead log into
     // the file and removes it), and a store that is not kept is removed. False when some stayed open.
     bool close(int timeoutMs);
+    // True from the moment close() is called: long work on other threads stops at its next record and lets
+    // its context go, so that the close need not wait for it.
+    bool isClosing() const { return m_closing.load(std::memory_order_relaxed); }
 
 private:
     friend class ModelContext;
@@ -86,6 +89,7 @@ private:
     mutable std::condition_variable m_allClosed;
     mutable int m_openContexts = 0;
     mutable bool m_closed = false;
+    std::atomic<bool> m_closing{false};
     Integrity m_integrity = Integrity::Sound;
     QString m_damage;
     mutable std::condition_variable m_verdict;

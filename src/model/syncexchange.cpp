@@ -163,6 +163,9 @@ ExportResult exportChanges(const std::shared_ptr<ModelStore> &store, const QStri
         QList<SyncJournalWriter::Pending> pending;
         pending.reserve(rows->size());
         for (const SyncState::Outgoing &row : *rows) {
+            // At quit: nothing of this batch is written yet, so it waits in the outbox with the rest.
+            if (store->isClosing())
+                return result;
             bool gone = false;
             const auto fields = encodeRecord(*context, row, put, &gone, &error);
             if (!fields)
@@ -214,6 +217,8 @@ ImportPlan planImport(const std::shared_ptr<ModelStore> &store, const QString &r
 
     const SyncFolder folder(root, device);
     SyncPeerReader::Result read = SyncPeerReader::read(folder, *positions);
+    if (store->isClosing())
+        return fail(tr("The store is closed."));
     plan.waitingForBlobs = read.waitingForBlobs;
     // What this store knows of the records the peers changed. A rescan mostly finds nothing new, and then
     // the whole table is not read for it; a few changes are looked up one by one. Only the passes write the

@@ -13,6 +13,7 @@
 #include "model/settingsstore.h"
 #include "model/syncmonitor.h"
 #include "model/syncrecords.h"
+#include "model/syncstate.h"
 #include "model/uuidtext.h"
 #include "platform/fake/fakebarcodereader.h"
 #include "platform/fake/fakeclock.h"
@@ -716,6 +717,43 @@ private Q_SLOTS:
         carry(a, b);
         QCOMPARE(b.importNow(), 2);
         QCOMPARE(contentsOf(b), contentsOf(a));
+    }
+
+    // A quit while the first export of a large store is running: the export lets the store go at its next
+    // record, so that the store closes whole (no log left behind for the next start to read) and the pass
+    // is over before the process ends; what it had not written waits in the outbox, none of it lost.
+    void aQuitDuringAnExportStopsItAndKeepsTheRest()
+    {
+        Device a(QStringLiteral("a"));
+        constexpr int kClips = 6 * SyncExchange::kExportBatch;
+        {
+            auto context = a.store->newContext();
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            for (int i = 0; i < kClips; ++i) {
+                ClipItem clip;
+                clip.text = QStringLiteral("clip %1").arg(i);
+                clip.createdAt = clip.lastUsedAt = now.addSecs(-i);
+                context->insert(clip);
+            }
+            QVERIFY(context->save());
+        }
+        a.mirror->exportNow();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(a.root() + QLatin1Char('/') + segmentPath(a, 1)), 60000);
+
+        a.service->shutDown(60000);
+        QVERIFY(SyncFolderMirror::waitForPasses(60000));
+        const QString path = a.store->path();
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+
+        QString error;
+        const auto reopened = ModelStore::openFile(path, &error);
+        QVERIFY2(reopened, qPrintable(error));
+        auto context = reopened->newContext();
+        const auto waiting = SyncState::outbox(*context, 10 * kClips);
+        const auto written = SyncState::winners(*context);
+        QVERIFY(waiting && written);
+        QVERIFY(!waiting->isEmpty());
+        QCOMPARE(waiting->size() + written->size(), kClips);
     }
 };
 
