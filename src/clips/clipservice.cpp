@@ -54,6 +54,12 @@ ClipService::ClipService(const Options &options, QObject *parent)
     // Every change of the store sets background work going (statistics, the search index, prunes); once it
     // is over, the memory it used goes back.
     connect(m_saver, &StoreSaver::revisionChanged, this, [] { MemoryTrim::requestSoon(); });
+    // The main connection reads in bursts (a burst of captures, a page of the Library); between them its
+    // cache of up to a MiB only holds pages the system's file cache has too.
+    MemoryTrim::addRelease([self = QPointer<ClipService>(this)] {
+        if (self)
+            self->m_main->releaseCache();
+    });
     MemoryTrim::requestSoon();
 }
 

@@ -297,6 +297,12 @@ void ModelContext::leaveCheckpointsToOthers()
         watchLogLength();
 }
 
+void ModelContext::releaseCache()
+{
+    if (sqlite3 *connection = m_open ? sqliteHandle(m_db) : nullptr)
+        sqlite3_db_release_memory(connection);
+}
+
 qint64 ModelContext::logBytes() const
 {
     // Each frame is a page behind a header of its own.

@@ -49,6 +49,9 @@ public:
     // How long the write-ahead log was after this context's last commit (other connections' writes
     // included); zero before the first one, and for a context that folds at its commits.
     qint64 logBytes() const;
+    // Hands back the pages of the connection's cache that no statement holds; they are read again from
+    // the file when next needed.
+    void releaseCache();
     // Makes a connection wait for another's write lock in short polls (for up to five seconds): the
     // writers of this process hold it for a few milliseconds at a time, and the engine's own wait sleeps
     // in steps up to 100 ms, far past the moment the lock is free.
