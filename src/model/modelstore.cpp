@@ -577,7 +577,6 @@ int ModelStore::openContexts() const
 bool ModelStore::close(int timeoutMs)
 {
     bool allClosed = false;
-    m_closing.store(true);
     {
         std::unique_lock lock(m_mutex);
         m_closed = true;

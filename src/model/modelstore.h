@@ -67,7 +67,7 @@ public:
     bool close(int timeoutMs);
     // True from the moment close() is called: long work on other threads stops at its next record and lets
     // its context go, so that the close need not wait for it.
-    bool isClosing() const { return m_closing.load(std::memory_order_relaxed); }
+    bool isClosing() const { return m_closed.load(std::memory_order_relaxed); }
 
 private:
     friend class ModelContext;
@@ -88,8 +88,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_allClosed;
     mutable int m_openContexts = 0;
-    mutable bool m_closed = false;
-    std::atomic<bool> m_closing{false};
+    // Set under m_mutex, so that the waits see it; atomic for isClosing(), which asks without the lock.
+    std::atomic<bool> m_closed{false};
     Integrity m_integrity = Integrity::Sound;
     QString m_damage;
     mutable std::condition_variable m_verdict;

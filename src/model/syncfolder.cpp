@@ -240,21 +240,15 @@ std::optional<QString> SyncFolder::putBlob(const QByteArray &bytes, QString *err
 
 bool SyncFolder::writeJournal(const SyncJournalFile &file, QString *error)
 {
-    const QString path = file.kind == SyncJournalFile::Kind::Segment
-        ? segmentPath(m_device, file.seq)
-        : snapshotPath(m_device, file.generation);
-    return writeWhole(path, file.encode(), error);
+    return writeWhole(journalPath(m_device, file.kind, file.number()), file.encode(), error);
 }
 
 bool SyncFolder::writeJournalFrom(const SyncJournalFile &header,
                                   const std::function<std::optional<bool>(SyncChange *)> &next,
                                   QString *error)
 {
-    const QString path = header.kind == SyncJournalFile::Kind::Segment
-        ? segmentPath(m_device, header.seq)
-        : snapshotPath(m_device, header.generation);
     return writeWholeFrom(
-        path,
+        journalPath(m_device, header.kind, header.number()),
         [&](const Put &put) {
             // Written out a piece at a time; the checksum covers what went before the trailer.
             constexpr qsizetype kPiece = 1 << 20;

@@ -58,6 +58,9 @@ struct SyncJournalFile
     qint64 generation = 0;
     QList<SyncChange> changes;
 
+    // The number its name gives: seq for a segment, generation for a snapshot.
+    qint64 number() const { return kind == Kind::Segment ? seq : generation; }
+
     QByteArray encode() const;
     // The file must be of the kind, the device and the number (seq for a segment, generation for a
     // snapshot) that its name gives.
