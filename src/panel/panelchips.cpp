@@ -9,6 +9,7 @@
 #include "panel/panelmodel.h"
 #include "panel/panelrootview.h"
 #include "style/appfont.h"
+#include "style/roundedshape.h"
 #include "style/symbols.h"
 #include "style/theme.h"
 
@@ -186,9 +187,8 @@ void PanelChip::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
 
     if (m_app) {
-        painter.setPen(m_selected ? QPen(accent, 1.5) : Qt::NoPen);
-        painter.setBrush(m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
-        painter.drawRoundedRect(area, radius, radius);
+        RoundedShape::draw(&painter, area, radius, m_selected ? QPen(accent, 1.5) : QPen(Qt::NoPen),
+                           m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
         const QRect iconRect((width() - kAppIcon) / 2, (height() - kAppIcon) / 2, kAppIcon, kAppIcon);
         if (!m_appIcon.isNull())
             painter.drawImage(iconRect, m_appIcon);
@@ -205,9 +205,7 @@ void PanelChip::paintEvent(QPaintEvent *)
         return;
     }
     const QColor ink = m_selected ? QColor(Qt::white) : primary;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_selected ? m_color : withAlpha(primary, 0.07));
-    painter.drawRoundedRect(area, radius, radius);
+    RoundedShape::draw(&painter, area, radius, Qt::NoPen, m_selected ? m_color : withAlpha(primary, 0.07));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int symbolX = rtl ? width() - kChipPadX - kSymbolSize : kChipPadX;
     painter.drawPixmap(QRect(symbolX, (height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize),

@@ -5,6 +5,7 @@
 #include "library/groupby.h"
 #include "model/defaults.h"
 #include "style/appfontmodifier.h"
+#include "style/roundedshape.h"
 #include "style/symbols.h"
 #include "style/theme.h"
 
@@ -55,13 +56,10 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         QColor fill = Theme::accentColor();
         fill.setAlphaF(0.25f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
         const QRectF area(rect());
-        painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+        RoundedShape::draw(&painter, area, area.height() / 2, Qt::NoPen, fill);
     }
 };
 

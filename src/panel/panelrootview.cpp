@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "style/appfontroot.h"
+#include "style/roundedshape.h"
 #include "style/theme.h"
 #include "views/pinboardeditor.h"
 
@@ -52,15 +53,11 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         // Rounded only where the corners can show what lies behind the window.
         const qreal r = window()->testAttribute(Qt::WA_TranslucentBackground) ? PanelRootView::kCornerRadius
                                                                               : 0;
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        painter.fillPath(shape, PanelRootView::frameFill(palette()));
-        painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
-        painter.drawPath(shape);
+        RoundedShape::drawFrame(&painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r,
+                                QPen(QColor(255, 255, 255, 36), 1), PanelRootView::frameFill(palette()));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "panel/panelsearchfield.h"
 
 #include "panel/panelmodel.h"
+#include "style/roundedshape.h"
 #include "style/symbols.h"
 
 #include <QHBoxLayout>
@@ -74,11 +75,8 @@ void PanelSearchField::focusText()
 void PanelSearchField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = palette().color(QPalette::WindowText);
     fill.setAlphaF(0.09f);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
     const QRectF area(rect());
-    painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+    RoundedShape::draw(&painter, area, area.height() / 2, Qt::NoPen, fill);
 }

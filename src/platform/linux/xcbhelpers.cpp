@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstring>
@@ -10,9 +12,32 @@ namespace Xcb {
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
+    // An atom stays the same for as long as the server runs, and the panel asks for a dozen of them at
+    // every showing, each a round trip. Only Qt's connection is remembered: it lasts as long as the
+    // application, where another connection may be closed and its address reused for another server.
+    static QMutex mutex;
+    static xcb_connection_t *remembered = nullptr;
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    const bool ours = c && c == qtConnection().connection;
+    if (ours) {
+        const QMutexLocker locker(&mutex);
+        if (remembered != c) {
+            atoms.clear();
+            remembered = c;
+        }
+        const auto found = atoms.constFind(QByteArray::fromRawData(name, qsizetype(strlen(name))));
+        if (found != atoms.constEnd())
+            return found.value();
+    }
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : XCB_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    if (ours && atom != XCB_NONE) {
+        const QMutexLocker locker(&mutex);
+        if (remembered == c)
+            atoms.insert(QByteArray(name), atom);
+    }
+    return atom;
 }
 
 QStringList windowClass(xcb_connection_t *c, xcb_window_t window)

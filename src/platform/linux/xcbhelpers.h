@@ -12,7 +12,8 @@ namespace Xcb {
 
 template<typename T> using Reply = std::unique_ptr<T, decltype(&free)>;
 
-// The atom of name, asked of the server now; XCB_NONE when it does not answer.
+// The atom of name (remembered for Qt's connection after the first ask); XCB_NONE when the server does not
+// answer.
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name);
 
 // The two names of a window's WM_CLASS, instance first, leaving out empty ones.
