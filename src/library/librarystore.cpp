@@ -18,6 +18,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -106,7 +107,10 @@ LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &f
     if (m_sources.revision) {
         // A burst of writes gives one reload, 80 ms after its last change.
         connect(m_sources.revision, &StoreSaver::revisionChanged, this, [this] {
-            m_reloadTimer->start();
+            if (m_watchesStore)
+                m_reloadTimer->start();
+            else
+                m_missedChange = true;
             SearchIndexStatus::poke(m_sources.store);
         });
     }
@@ -928,6 +932,23 @@ void LibraryStore::restart()
     setPage(0);
     m_loaded = pageSize();
     runSearch(false, true);
+}
+
+void LibraryStore::setWatchesStore(bool watches)
+{
+    if (watches == m_watchesStore)
+        return;
+    m_watchesStore = watches;
+    if (!watches) {
+        // A reload already due is put off with the rest.
+        if (m_reloadTimer->isActive()) {
+            m_reloadTimer->stop();
+            m_missedChange = true;
+        }
+        return;
+    }
+    if (std::exchange(m_missedChange, false))
+        onStoreChanged();
 }
 
 void LibraryStore::onStoreChanged()

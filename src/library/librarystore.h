@@ -98,6 +98,9 @@ public:
     bool canLoadMore() const;
     void goToPage(qint64 index);
     void loadMore();
+    // Off while no one sees the list (a hidden panel): changes to the store are then only noted, and the
+    // list catches up with all of them at once when it is watched again. On from the start.
+    void setWatchesStore(bool watches);
     // Back to the first page and one page's worth, then the search runs at once.
     void restart();
     void reload();
@@ -207,6 +210,8 @@ private:
     std::optional<Result> m_result;
 
     ClockTimer *m_reloadTimer = nullptr;
+    bool m_watchesStore = true;
+    bool m_missedChange = false;
     ClockTimer *m_searchTimer = nullptr;
     // Moves with every search; a timer or a result of an older one finds a newer number and does nothing.
     quint64 m_generation = 0;

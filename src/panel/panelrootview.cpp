@@ -39,6 +39,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kGroupByKey = QStringLiteral("panelGroupBy");
@@ -102,6 +104,9 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
 
     const LibrarySources sources = m_services.sources.value_or(LibrarySources::shared());
     m_store = new LibraryStore(sources, LibraryFilter::all(), kPageSize, PagingMode::Scroll, this);
+    // Hidden, the panel leaves the store's changes for its next showing: every copy would otherwise
+    // update a list that no one sees.
+    m_store->setWatchesStore(isVisible());
 
     buildContent();
     readBoardsAndScripts();
@@ -119,7 +124,12 @@ PanelRootView::PanelRootView(PanelModel *model, Callbacks callbacks, Services se
                 Qt::QueuedConnection);
         }
     });
-    connect(m_services.clips, &ClipService::revisionChanged, this, &PanelRootView::readBoardsAndScriptsSoon);
+    connect(m_services.clips, &ClipService::revisionChanged, this, [this] {
+        if (isVisible())
+            readBoardsAndScriptsSoon();
+        else
+            m_boardsMissed = true;
+    });
     connect(m_services.stats, &LibraryStats::valueChanged, this, &PanelRootView::statsChanged);
     connect(m_services.settings, &SettingsStore::prefsChanged, this, [this](const SyncedPrefs &previous) {
         // The accent is the content's identity: a new one builds the content anew.
@@ -430,6 +440,10 @@ void PanelRootView::focusSearch()
 void PanelRootView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Before the first frame, so that it shows the store as it is now.
+    if (std::exchange(m_boardsMissed, false))
+        readBoardsAndScripts();
+    m_store->setWatchesStore(true);
     if (m_appeared)
         return;
     m_appeared = true;
@@ -439,6 +453,12 @@ void PanelRootView::showEvent(QShowEvent *event)
         if (self)
             self->focusSearch();
     });
+}
+
+void PanelRootView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_store->setWatchesStore(false);
 }
 
 void PanelRootView::resizeEvent(QResizeEvent *event)

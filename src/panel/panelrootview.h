@@ -135,6 +135,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -173,6 +174,8 @@ private:
     QPointer<QDialog> m_newBoardSheet;
     int m_builds = 0;
     bool m_appeared = false;
+    // Boards or scripts changed while the panel was hidden: read once it shows.
+    bool m_boardsMissed = false;
 
     QWidget *m_content = nullptr;
     QWidget *m_body = nullptr;

@@ -1071,6 +1071,41 @@ private Q_SLOTS:
         QVERIFY(f.root()->statusLine()->statusText() != before);
     }
 
+    // Hidden, the panel leaves the store's changes alone; its next showing has every one of them before its
+    // first frame.
+    void changesWhileHiddenShowAtTheNextShowing()
+    {
+        PanelFixture f;
+        f.seed(numberedClips(3));
+        f.show();
+        f.controller->hidePanel(false);
+        const QList<ClipItem> before = f.root()->items();
+        capture(f, QStringLiteral("copied while hidden"));
+        {
+            Pinboard board(QStringLiteral("Made while hidden"), QStringLiteral("pin.fill"),
+                           QStringLiteral("#12A37F"), 0);
+            const std::unique_ptr<ModelContext> other = f.clips.store->newContext();
+            QVERIFY(other->insert(board));
+            QVERIFY(other->save());
+        }
+        f.clips.service->markChanged(false);
+        f.settleStore();
+        ClipFixture::settle();
+        QCOMPARE(f.root()->items().size(), before.size());
+        QVERIFY(f.root()->boards().isEmpty());
+
+        f.controller->showPanel();
+        QCOMPARE(f.root()->items().size(), before.size() + 1);
+        QCOMPARE(f.root()->items().first().text, QStringLiteral("copied while hidden"));
+        QCOMPARE(f.root()->boards().size(), 1);
+        QCOMPARE(f.root()->boards().first().name, QStringLiteral("Made while hidden"));
+        f.animator.finishAll();
+        // Shown, it follows again.
+        capture(f, QStringLiteral("copied while shown"));
+        f.settleStore();
+        QTRY_COMPARE(f.root()->items().first().text, QStringLiteral("copied while shown"));
+    }
+
     // Settings and clips no part of the panel knows still show the panel's fallbacks.
     void badInputStillShows()
     {
