@@ -1,3 +1,4 @@
+#include "library/leavingclips.h"
 #include "library/librarystore.h"
 #include "libraryseed.h"
 #include "model/defaults.h"
@@ -260,6 +261,37 @@ private Q_SLOTS:
         QCOMPARE(*store.matchIDs(), fresh);
         QCOMPARE(store.total(), 1);
         QVERIFY(!store.searching());
+    }
+
+    // The store's own scan keeps its hits' keys: the clips that a deletion under way takes out leave the
+    // result at once, and come back if it ends without them gone.
+    void clipsBeingDeletedLeaveASearchResult()
+    {
+        Fixture f;
+        f.addClips(20);
+        f.addClips(5, QStringLiteral("needle"));
+        LeavingClips leaving;
+        LibrarySources sources = f.sources();
+        sources.leaving = &leaving;
+        LibraryStore store(sources, LibraryFilter::all());
+        store.setSearch(QStringLiteral("needle"));
+        f.clock.advance(LibraryStore::kSearchDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.searching(), kWaitMs);
+        const QList<QUuid> found = *store.matchIDs();
+        QCOMPARE(found.size(), 5);
+        QCOMPARE(store.total(), 5);
+
+        const QList<QUuid> going{found.at(1), found.at(3)};
+        leaving.begin(going);
+        QCOMPARE(store.total(), 3);
+        QList<QUuid> shown;
+        for (const ClipItem &clip : store.items())
+            shown << clip.id;
+        QCOMPARE(shown, (QList<QUuid>{found.at(0), found.at(2), found.at(4)}));
+        leaving.finish(going);
+        QCOMPARE(store.total(), 5);
+        QCOMPARE(store.items().size(), 5);
+        QCOMPARE(*store.matchIDs(), found);
     }
 
     void failedScanShowsNothing()
