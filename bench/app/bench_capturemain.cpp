@@ -4,7 +4,8 @@
 // until it is stored and its follow-up work had its turn. Prints the processor time of the main thread per
 // copy (from its schedstat, before the first copy and after the last). SNIPVALE_BENCH_APP another
 // executable to measure (an older build, for a comparison; several, separated by colons, are measured one
-// after another, SNIPVALE_BENCH_ROUNDS times each, alternately; 3 by default when there are several),
+// after another, SNIPVALE_BENCH_ROUNDS times each, alternately; 3 by default: one run's figure moves by a
+// quarter from run to run on a shared machine, so the row gives the median),
 // SNIPVALE_BENCH_SETTLE the time given to the start (15 s), SNIPVALE_BENCH_PERF a file to record the main
 // thread's call graphs into during the copies (perf record). Prints figures only.
 #include "../../tests/support/privatehome.h"
@@ -117,7 +118,7 @@ int main(int argc, char *argv[])
         executables << QStringLiteral(SNIPVALE_EXECUTABLE);
     int rounds = qEnvironmentVariableIntValue("SNIPVALE_BENCH_ROUNDS", &set);
     if (!set || rounds <= 0)
-        rounds = executables.size() > 1 ? 3 : 1;
+        rounds = 3;
 
     QProcess tray;
     startTray(tray);
@@ -144,8 +145,7 @@ int main(int argc, char *argv[])
         std::sort(runs.begin(), runs.end());
         const qsizetype half = runs.size() / 2;
         const double median = runs.size() % 2 ? runs.at(half) : (runs.at(half - 1) + runs.at(half)) / 2;
-        if (executables.size() > 1)
-            out << "  " << QFileInfo(executable).absoluteFilePath() << ": median "
+        out << "  " << QFileInfo(executable).absoluteFilePath() << ": median "
                 << QString::number(median, 'f', 2) << " ms, range " << QString::number(runs.first(), 'f', 2)
                 << "–" << QString::number(runs.last(), 'f', 2) << " ms over " << runs.size() << " runs\n";
         out << "row: main thread per capture | " << kClips << " clips | " << QString::number(median, 'f', 2)
