@@ -9,9 +9,9 @@
 #include "panel/panelmodel.h"
 #include "panel/panelrootview.h"
 #include "style/appfont.h"
-#include "style/roundedshape.h"
 #include "style/symbols.h"
 #include "style/theme.h"
+#include "views/viewpaint.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -187,7 +187,7 @@ void PanelChip::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
 
     if (m_app) {
-        RoundedShape::draw(&painter, area, radius, m_selected ? QPen(accent, 1.5) : QPen(Qt::NoPen),
+        ViewPaint::fillRounded(&painter, area, radius, m_selected ? QPen(accent, 1.5) : QPen(Qt::NoPen),
                            m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
         const QRect iconRect((width() - kAppIcon) / 2, (height() - kAppIcon) / 2, kAppIcon, kAppIcon);
         if (!m_appIcon.isNull())
@@ -205,7 +205,7 @@ void PanelChip::paintEvent(QPaintEvent *)
         return;
     }
     const QColor ink = m_selected ? QColor(Qt::white) : primary;
-    RoundedShape::draw(&painter, area, radius, Qt::NoPen, m_selected ? m_color : withAlpha(primary, 0.07));
+    ViewPaint::fillRounded(&painter, area, radius, Qt::NoPen, m_selected ? m_color : withAlpha(primary, 0.07));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int symbolX = rtl ? width() - kChipPadX - kSymbolSize : kChipPadX;
     painter.drawPixmap(QRect(symbolX, (height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize),

@@ -5,9 +5,9 @@
 #include "library/groupby.h"
 #include "model/defaults.h"
 #include "style/appfontmodifier.h"
-#include "style/roundedshape.h"
 #include "style/symbols.h"
 #include "style/theme.h"
+#include "views/viewpaint.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -59,7 +59,7 @@ protected:
         QColor fill = Theme::accentColor();
         fill.setAlphaF(0.25f);
         const QRectF area(rect());
-        RoundedShape::draw(&painter, area, area.height() / 2, Qt::NoPen, fill);
+        ViewPaint::fillRounded(&painter, area, area.height() / 2, Qt::NoPen, fill);
     }
 };
 

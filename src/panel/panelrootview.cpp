@@ -25,9 +25,9 @@
 #include "platform/clock.h"
 #include "platform/platformlayers.h"
 #include "style/appfontroot.h"
-#include "style/roundedshape.h"
 #include "style/theme.h"
 #include "views/pinboardeditor.h"
+#include "views/viewpaint.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -58,7 +58,7 @@ protected:
         // Rounded only where the corners can show what lies behind the window.
         const qreal r = window()->testAttribute(Qt::WA_TranslucentBackground) ? PanelRootView::kCornerRadius
                                                                               : 0;
-        RoundedShape::drawFrame(&painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r,
+        ViewPaint::drawFrame(&painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r,
                                 QPen(QColor(255, 255, 255, 36), 1), PanelRootView::frameFill(palette()));
     }
 };

@@ -1,8 +1,8 @@
 #include "panel/panelsearchfield.h"
 
 #include "panel/panelmodel.h"
-#include "style/roundedshape.h"
 #include "style/symbols.h"
+#include "views/viewpaint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,5 +78,5 @@ void PanelSearchField::paintEvent(QPaintEvent *)
     QColor fill = palette().color(QPalette::WindowText);
     fill.setAlphaF(0.09f);
     const QRectF area(rect());
-    RoundedShape::draw(&painter, area, area.height() / 2, Qt::NoPen, fill);
+    ViewPaint::fillRounded(&painter, area, area.height() / 2, Qt::NoPen, fill);
 }

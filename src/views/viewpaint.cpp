@@ -70,6 +70,14 @@ PixmapCache &borderCache()
     return cache;
 }
 
+// Rounded shapes of the windows' chrome (chips, fields, frames), by their look. Kept through the rests: few
+// and small, and drawing them again is what a showing of the panel would wait for.
+PixmapCache &shapeCache()
+{
+    static PixmapCache cache(128, 4 * 1024 * 1024);
+    return cache;
+}
+
 // Whole layers of cells (a card's shadow, background and border), by their look.
 LruCache<QByteArray, QPixmap> &layerCache()
 {
@@ -213,6 +221,73 @@ qreal linear(qreal c)
 QString colorKey(const QColor &color)
 {
     return QString::number(color.rgba(), 16);
+}
+
+void drawShapeInPlace(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen,
+                      const QColor &fill)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(pen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(rect, radius, radius);
+    painter->restore();
+}
+
+qreal deviceRatio(const QPainter *painter)
+{
+    return painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+}
+
+// A kept shape lands on the same device pixels as the shape drawn in place only when the painter moves by
+// whole pixels and each of them is a whole number of device pixels.
+bool shapeKeepable(const QPainter *painter)
+{
+    const qreal ratio = deviceRatio(painter);
+    return movesByWholePixels(painter->deviceTransform()) && ratio == std::round(ratio) &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+QString shapeKey(const char *kind, const QRectF &local, const QSize &size, qreal radius, const QPen &pen,
+                 const QColor &fill, qreal ratio)
+{
+    return QStringLiteral("%1:%2,%3,%4,%5:%6x%7:%8:%9,%10,%11:%12@%13")
+        .arg(QLatin1StringView(kind))
+        .arg(local.x())
+        .arg(local.y())
+        .arg(local.width())
+        .arg(local.height())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(radius)
+        .arg(int(pen.style()))
+        .arg(pen.widthF())
+        .arg(colorKey(pen.color()))
+        .arg(colorKey(fill))
+        .arg(ratio);
+}
+
+// The shape at local (inside a picture of size, in logical pixels), drawn over transparency.
+QPixmap shapePicture(const char *kind, const QRectF &local, const QSize &size, qreal radius, const QPen &pen,
+                     const QColor &fill, qreal ratio)
+{
+    const QString key = shapeKey(kind, local, size, radius, pen, fill, ratio);
+    if (auto hit = shapeCache().object(key))
+        return *hit;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        drawShapeInPlace(&painter, local, radius, pen, fill);
+    }
+    shapeCache().insert(key, pixmap, pixmapCost(pixmap));
+    return pixmap;
+}
+
+qreal penReach(const QPen &pen)
+{
+    return pen.style() == Qt::NoPen ? 0.0 : std::max<qreal>(pen.widthF(), 1.0) / 2;
 }
 
 // Three box blurs of the alpha channel come close to a Gaussian of the same reach.
@@ -449,6 +524,71 @@ void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QCo
         borderCache().insert(key, border, pixmapCost(border));
     }
     blitWhole(painter, origin.toPoint(), border);
+}
+
+void fillRounded(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen, const QColor &fill)
+{
+    if (!shapeKeepable(painter) || rect.isEmpty()) {
+        drawShapeInPlace(painter, rect, radius, pen, fill);
+        return;
+    }
+    // The picture starts at the whole pixel before the shape, so that the shape keeps its place within
+    // the pixels it falls on; one pixel more on each side for the pen and the antialiasing.
+    const qreal out = penReach(pen) + 1;
+    const QPointF origin(std::floor(rect.left() - out), std::floor(rect.top() - out));
+    const QRectF local = rect.translated(-origin);
+    const QSize size(int(std::ceil(local.right() + out)), int(std::ceil(local.bottom() + out)));
+    blitWhole(painter, origin.toPoint(),
+              shapePicture("rounded", local, size, radius, pen, fill, deviceRatio(painter)));
+}
+
+void drawFrame(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen, const QColor &fill)
+{
+    const qreal out = penReach(pen) + 1;
+    const QPointF origin(std::floor(rect.left() - out), std::floor(rect.top() - out));
+    const QRectF local = rect.translated(-origin);
+    const QSize size(int(std::ceil(local.right() + out)), int(std::ceil(local.bottom() + out)));
+    // Each corner piece reaches past the curve, the pen and the antialiasing; the piece between two
+    // corners is one pixel wide.
+    const int corner = int(std::ceil(std::max(local.left(), local.top()) + radius + out)) + 1;
+    if (!shapeKeepable(painter) || 2 * corner + 1 > std::min(size.width(), size.height())) {
+        fillRounded(painter, rect, radius, pen, fill);
+        return;
+    }
+    const int small = 2 * corner + 1;
+    // The same shape, as small as keeps its corners whole: its edges lie at the same place within their
+    // pixels as the large one's.
+    const QRectF smallShape(
+        local.topLeft(),
+        QSizeF(local.width() - (size.width() - small), local.height() - (size.height() - small)));
+    const qreal ratio = deviceRatio(painter);
+    const QPixmap piece = shapePicture("frame", smallShape, QSize(small, small), radius, pen, fill, ratio);
+    const int r = int(ratio);
+    const int w = size.width();
+    const int h = size.height();
+    const int middleW = w - 2 * corner;
+    const int middleH = h - 2 * corner;
+    // Whole device pixels of the piece repeated, without smoothing: each comes out as it was drawn.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->translate(origin);
+    const auto part = [&](int x, int y, int width, int height, int sx, int sy, int sw, int sh) {
+        painter->drawPixmap(QRect(x, y, width, height), piece, QRect(sx * r, sy * r, sw * r, sh * r));
+    };
+    const int far = corner + 1;
+    // Corners.
+    part(0, 0, corner, corner, 0, 0, corner, corner);
+    part(w - corner, 0, corner, corner, far, 0, corner, corner);
+    part(0, h - corner, corner, corner, 0, far, corner, corner);
+    part(w - corner, h - corner, corner, corner, far, far, corner, corner);
+    // Edges.
+    part(corner, 0, middleW, corner, corner, 0, 1, corner);
+    part(corner, h - corner, middleW, corner, corner, far, 1, corner);
+    part(0, corner, corner, middleH, 0, corner, corner, 1);
+    part(w - corner, corner, corner, middleH, far, corner, corner, 1);
+    // Inside: the fill alone, as the shape drawn in place covers those pixels whole.
+    painter->fillRect(QRect(corner, corner, middleW, middleH), fill);
+    painter->restore();
 }
 
 void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,

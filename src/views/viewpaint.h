@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 
@@ -48,6 +49,13 @@ qreal symbolSize(const QFont &font);
 QPainterPath roundedRect(const QRectF &rect, qreal radius);
 // A stroke of width drawn inside the rounded rectangle's edge.
 void strokeInside(QPainter *painter, const QRectF &rect, qreal radius, const QColor &color, qreal width);
+// A rounded rectangle as an antialiased drawRoundedRect draws it, from a picture kept for its size, place
+// within its pixel, radius, pen and fill: the raster engine spends a tenth of a millisecond on every curved
+// shape whatever its size, and the panel's chips and frame draw a dozen of them at each showing.
+void fillRounded(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen, const QColor &fill);
+// The same for a shape of any size (a window's frame): its corners and one row and column of its edges are
+// kept, and the rest is those repeated, as its straight edges and its inside are the same all along.
+void drawFrame(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen, const QColor &fill);
 // A blurred rounded rectangle under rect, moved by offset; radius is the blur's.
 void drawShadow(QPainter *painter, const QRectF &rect, qreal corner, const QColor &color, qreal radius,
                 const QPointF &offset);

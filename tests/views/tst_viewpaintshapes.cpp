@@ -1,8 +1,7 @@
-#include "style/roundedshape.h"
+#include "views/viewpaint.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QtTest>
 
 #include <cmath>
@@ -25,9 +24,9 @@ QImage drawn(Kind kind, bool kept, QSize size, qreal ratio, const QColor &backdr
         painter.setBrush(fill);
         painter.drawRoundedRect(rect, radius, radius);
     } else if (kind == Kind::Small) {
-        RoundedShape::draw(&painter, rect, radius, pen, fill);
+        ViewPaint::fillRounded(&painter, rect, radius, pen, fill);
     } else {
-        RoundedShape::drawFrame(&painter, rect, radius, pen, fill);
+        ViewPaint::drawFrame(&painter, rect, radius, pen, fill);
     }
     return image;
 }
@@ -54,12 +53,11 @@ int largestDifference(const QImage &a, const QImage &b, QPoint *where)
 
 } // namespace
 
-class TestRoundedShape : public QObject
+class TestViewPaintShapes : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QPixmapCache::clear(); }
 
     void keptShapesLookAsDrawnInPlace_data()
     {
@@ -143,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRoundedShape)
-#include "tst_roundedshape.moc"
+QTEST_MAIN(TestViewPaintShapes)
+#include "tst_viewpaintshapes.moc"
