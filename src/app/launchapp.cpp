@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -77,6 +78,7 @@ int launchApp(int argc, char **argv, const LaunchHooks &hooks)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     Theme::installTranslators(&app);
     MemoryTrim::followInput(&app);
+    MemoryTrim::endIdleThreadsBeforeTrim(QThreadPool::globalInstance());
 
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &app, &QCoreApplication::quit);

@@ -6,6 +6,7 @@
 #include "model/clipsearchindex.h"
 #include "model/modelstore.h"
 #include "model/uuidtext.h"
+#include "platform/memorytrim.h"
 
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -625,6 +626,7 @@ std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
 {
     QThreadPool *pool = g_spanPool();
     pool->setMaxThreadCount(kMaxSpans + 1);
+    MemoryTrim::endIdleThreadsBeforeTrim(pool);
 
     const qint64 total = plan.candidates ? qint64(plan.candidates->size())
                                          : std::max<qint64>(0, plan.lastRow - plan.firstRow + 1);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <malloc.h>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kDelayMs = 5000;
+// Before the trim, with room for the last work that the input set going.
+constexpr int kThreadIdleMs = 3000;
 // A few pools shared by all threads: as many as a search runs spans side by side, so that its workers
 // hardly wait for each other's allocations, and far fewer than the one per thread that the allocator
 // would make for the dozens of threads of the pools.
@@ -76,6 +79,12 @@ void configureAllocator()
     mallopt(M_ARENA_MAX, kArenas);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, kTrimBytes);
+}
+
+void endIdleThreadsBeforeTrim(QThreadPool *pool)
+{
+    if (pool)
+        pool->setExpiryTimeout(kThreadIdleMs);
 }
 
 void requestSoon()

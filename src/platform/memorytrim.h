@@ -3,6 +3,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QThreadPool;
 
 // Hands memory that the program freed back to the system. The allocator keeps freed memory for reuse, one
 // pool per thread that ever allocated; after the bursts of background work that follow a change of the
@@ -15,6 +16,11 @@ namespace MemoryTrim {
 // system and given back on their own instead of from the pools, where they would leave holes. Call first
 // in main, before any thread starts.
 void configureAllocator();
+// Lets the pool's threads end once they idle a little less than the trim waits after the last input. A
+// thread keeps blocks it freed for its own next allocations, and they go back to the shared pools only when
+// the thread ends: a search leaves a few hundred kilobytes so in each of its threads. A thread started
+// anew for the next burst of work costs far less than the searches and reads that it runs.
+void endIdleThreadsBeforeTrim(QThreadPool *pool);
 // One trim a few seconds after the last request, on the main thread; requests in between are coalesced.
 void requestSoon();
 // Requests a trim after each key press, click or wheel turn that app receives: once the user pauses, the
