@@ -146,8 +146,8 @@ int main(int argc, char *argv[])
         const qsizetype half = runs.size() / 2;
         const double median = runs.size() % 2 ? runs.at(half) : (runs.at(half - 1) + runs.at(half)) / 2;
         out << "  " << QFileInfo(executable).absoluteFilePath() << ": median "
-                << QString::number(median, 'f', 2) << " ms, range " << QString::number(runs.first(), 'f', 2)
-                << "–" << QString::number(runs.last(), 'f', 2) << " ms over " << runs.size() << " runs\n";
+            << QString::number(median, 'f', 2) << " ms, range " << QString::number(runs.first(), 'f', 2)
+            << "–" << QString::number(runs.last(), 'f', 2) << " ms over " << runs.size() << " runs\n";
         out << "row: main thread per capture | " << kClips << " clips | " << QString::number(median, 'f', 2)
             << " ms | target 2 ms\n";
     }

@@ -18,13 +18,26 @@
 
 namespace {
 
+// Half the machine's cores, at most eight: the rest of the machine, the main thread among it, needs cores
+// too, and beyond that reading the store gains little.
+const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 8);
+
 // The scan's spans run here, apart from the pool that runs the scans themselves, so that a scan waiting
 // for its spans never waits for a thread that it holds.
 Q_GLOBAL_STATIC(QThreadPool, g_spanPool)
 
-// Half the machine's cores, at most eight: the rest of the machine, the main thread among it, needs cores
-// too, and beyond that reading the store gains little.
-const int kMaxSpans = std::clamp(QThread::idealThreadCount() / 2, 1, 8);
+// The span pool, set up at its first use, whichever part of a scan that is.
+QThreadPool *spanPool()
+{
+    static QThreadPool *const pool = [] {
+        QThreadPool *p = g_spanPool();
+        p->setMaxThreadCount(kMaxSpans + 1);
+        MemoryTrim::endIdleThreadsBeforeTrim(p);
+        return p;
+    }();
+    return pool;
+}
+
 // The walk for the first page gives up after this many clips: matches are then rare, and the scan itself
 // will not take long either.
 constexpr qint64 kHeadVisitLimit = 20'000;
@@ -427,8 +440,7 @@ public:
     void start(const Pass &pass, const SearchScanOptions &options,
                const std::atomic<const std::vector<qint64> *> &candidates)
     {
-        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
-        m_walk = QtConcurrent::run(g_spanPool(), [this, &pass, &options, &candidates] {
+        m_walk = QtConcurrent::run(spanPool(), [this, &pass, &options, &candidates] {
             const auto found = walkHead(pass, options.headSize, stop, candidates);
             if (found && !stop.load())
                 options.onHead(*found);
@@ -506,7 +518,7 @@ std::optional<std::vector<qint64>> candidateRows(StoreConnection &connection, co
         for (qint64 k = 0; k < spans; ++k) {
             const qint64 spanFrom = from + k * step;
             const qint64 spanTo = k == spans - 1 ? kHighest : from + (k + 1) * step - 1;
-            parts << QtConcurrent::run(g_spanPool(), [&expression, &store, path, spanFrom, spanTo] {
+            parts << QtConcurrent::run(spanPool(), [&expression, &store, path, spanFrom, spanTo] {
                 std::optional<std::vector<qint64>> found;
                 StoreConnection spanConnection(path);
                 std::vector<qint64> named;
@@ -552,7 +564,6 @@ std::optional<Plan> makePlan(const std::shared_ptr<ModelStore> &store, const Par
     plan.firstRow = bounds.integer(0);
     plan.lastRow = bounds.integer(1);
     if (useIndex) {
-        g_spanPool()->setMaxThreadCount(kMaxSpans + 1);
         plan.candidates = candidateRows(connection, parsed, store, plan.firstRow, plan.lastRow,
                                         indexSpanRows);
     }
@@ -624,9 +635,7 @@ std::optional<Hits> readPieces(const Pass &pass, const std::vector<Piece> &piece
 
 std::optional<Hits> runPass(const Pass &pass, const Plan &plan)
 {
-    QThreadPool *pool = g_spanPool();
-    pool->setMaxThreadCount(kMaxSpans + 1);
-    MemoryTrim::endIdleThreadsBeforeTrim(pool);
+    QThreadPool *pool = spanPool();
 
     const qint64 total = plan.candidates ? qint64(plan.candidates->size())
                                          : std::max<qint64>(0, plan.lastRow - plan.firstRow + 1);

@@ -188,7 +188,7 @@ void PanelChip::paintEvent(QPaintEvent *)
 
     if (m_app) {
         ViewPaint::fillRounded(&painter, area, radius, m_selected ? QPen(accent, 1.5) : QPen(Qt::NoPen),
-                           m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
+                               m_selected ? withAlpha(accent, 0.28) : withAlpha(primary, 0.07));
         const QRect iconRect((width() - kAppIcon) / 2, (height() - kAppIcon) / 2, kAppIcon, kAppIcon);
         if (!m_appIcon.isNull())
             painter.drawImage(iconRect, m_appIcon);
@@ -205,7 +205,8 @@ void PanelChip::paintEvent(QPaintEvent *)
         return;
     }
     const QColor ink = m_selected ? QColor(Qt::white) : primary;
-    ViewPaint::fillRounded(&painter, area, radius, Qt::NoPen, m_selected ? m_color : withAlpha(primary, 0.07));
+    ViewPaint::fillRounded(&painter, area, radius, Qt::NoPen,
+                           m_selected ? m_color : withAlpha(primary, 0.07));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int symbolX = rtl ? width() - kChipPadX - kSymbolSize : kChipPadX;
     painter.drawPixmap(QRect(symbolX, (height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize),

@@ -59,7 +59,7 @@ protected:
         const qreal r = window()->testAttribute(Qt::WA_TranslucentBackground) ? PanelRootView::kCornerRadius
                                                                               : 0;
         ViewPaint::drawFrame(&painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r,
-                                QPen(QColor(255, 255, 255, 36), 1), PanelRootView::frameFill(palette()));
+                             QPen(QColor(255, 255, 255, 36), 1), PanelRootView::frameFill(palette()));
     }
 };
 

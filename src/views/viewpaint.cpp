@@ -290,6 +290,26 @@ qreal penReach(const QPen &pen)
     return pen.style() == Qt::NoPen ? 0.0 : std::max<qreal>(pen.widthF(), 1.0) / 2;
 }
 
+// Where a kept shape's picture goes: from the whole pixel before the shape, so that the shape keeps its
+// place within the pixels it falls on, with one pixel more on each side for the pen and the antialiasing.
+struct ShapePlace
+{
+    qreal out;
+    QPointF origin;
+    // The shape within the picture, and the picture's size, in logical pixels.
+    QRectF local;
+    QSize size;
+};
+
+ShapePlace shapePlace(const QRectF &rect, const QPen &pen)
+{
+    const qreal out = penReach(pen) + 1;
+    const QPointF origin(std::floor(rect.left() - out), std::floor(rect.top() - out));
+    const QRectF local = rect.translated(-origin);
+    return {out, origin, local,
+            QSize(int(std::ceil(local.right() + out)), int(std::ceil(local.bottom() + out)))};
+}
+
 // Three box blurs of the alpha channel come close to a Gaussian of the same reach.
 void boxBlur(QImage &alpha, int radius)
 {
@@ -532,22 +552,14 @@ void fillRounded(QPainter *painter, const QRectF &rect, qreal radius, const QPen
         drawShapeInPlace(painter, rect, radius, pen, fill);
         return;
     }
-    // The picture starts at the whole pixel before the shape, so that the shape keeps its place within
-    // the pixels it falls on; one pixel more on each side for the pen and the antialiasing.
-    const qreal out = penReach(pen) + 1;
-    const QPointF origin(std::floor(rect.left() - out), std::floor(rect.top() - out));
-    const QRectF local = rect.translated(-origin);
-    const QSize size(int(std::ceil(local.right() + out)), int(std::ceil(local.bottom() + out)));
-    blitWhole(painter, origin.toPoint(),
-              shapePicture("rounded", local, size, radius, pen, fill, deviceRatio(painter)));
+    const ShapePlace place = shapePlace(rect, pen);
+    blitWhole(painter, place.origin.toPoint(),
+              shapePicture("rounded", place.local, place.size, radius, pen, fill, deviceRatio(painter)));
 }
 
 void drawFrame(QPainter *painter, const QRectF &rect, qreal radius, const QPen &pen, const QColor &fill)
 {
-    const qreal out = penReach(pen) + 1;
-    const QPointF origin(std::floor(rect.left() - out), std::floor(rect.top() - out));
-    const QRectF local = rect.translated(-origin);
-    const QSize size(int(std::ceil(local.right() + out)), int(std::ceil(local.bottom() + out)));
+    const auto [out, origin, local, size] = shapePlace(rect, pen);
     // Each corner piece reaches past the curve, the pen and the antialiasing; the piece between two
     // corners is one pixel wide.
     const int corner = int(std::ceil(std::max(local.left(), local.top()) + radius + out)) + 1;
