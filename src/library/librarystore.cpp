@@ -210,7 +210,7 @@ std::optional<QList<QUuid>> LibraryStore::matchIDs() const
 {
     if (!m_result)
         return std::nullopt;
-    return m_result->ids;
+    return m_result->hits ? idsOf(*m_result->hits) : m_result->ids;
 }
 
 qint64 LibraryStore::pageCount() const
@@ -749,10 +749,15 @@ void LibraryStore::reload()
         // Without a list in step, what is kept by id may be out of date.
         if (!syncList())
             m_idCache.clear();
-        QList<QUuid> ids = m_result->ids;
-        if (anyLeaving())
-            ids.removeIf([this](const QUuid &id) { return m_sources.leaving->contains(id); });
-        total = ids.size();
+        // Ids are made only for the clips shown, unless some are leaving: then of all, to leave them out.
+        const QList<SearchHit> *hits = m_result->hits && !anyLeaving() ? &*m_result->hits : nullptr;
+        QList<QUuid> ids;
+        if (!hits) {
+            ids = m_result->hits ? idsOf(*m_result->hits) : m_result->ids;
+            if (anyLeaving())
+                ids.removeIf([this](const QUuid &id) { return m_sources.leaving->contains(id); });
+        }
+        total = hits ? hits->size() : ids.size();
         qsizetype from = 0;
         qsizetype to = 0;
         if (pages) {
@@ -762,7 +767,7 @@ void LibraryStore::reload()
         } else {
             to = qsizetype(std::min(m_loaded, total));
         }
-        const QList<QUuid> slice = ids.mid(from, to - from);
+        const QList<QUuid> slice = hits ? idsOf(hits->mid(from, to - from)) : ids.mid(from, to - from);
         items = uniqueByID(fetchIds(slice));
         // Only the clips shown are kept.
         QSet<QUuid> shown(slice.begin(), slice.end());
@@ -1072,7 +1077,6 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
     result.query = m_pendingQuery;
     result.now = m_sources.clock->now();
     if (scan) {
-        result.ids = idsOf(scan->hits);
         result.changeSeq = scan->changeSeq;
         result.tolerant = scan->tolerant;
         result.cutShort = scan->cutShort;
@@ -1080,6 +1084,8 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
                                           [](const SearchHit &h) { return !h.oddId; });
         if (keyed && allKeyed)
             result.hits = scan->hits;
+        else
+            result.ids = idsOf(scan->hits);
     }
     m_result = result;
     setSearching(false);
@@ -1153,7 +1159,6 @@ void LibraryStore::followResult()
             for (auto it = m_idCache.begin(); it != m_idCache.end();)
                 it = changed.contains(it->rowId) ? m_idCache.erase(it) : std::next(it);
             m_result->hits = hits;
-            m_result->ids = idsOf(hits);
             m_result->tolerant = tolerantNow;
         }
         m_result->changeSeq = outcome->newest;

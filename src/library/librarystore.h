@@ -133,6 +133,8 @@ private:
     {
         QString query;
         QDateTime now;
+        // The clips found, in list order, while no hits are kept; with hits, the ids are theirs (a common
+        // term finds most of a large store, and a second list of its ids would only hold memory).
         QList<QUuid> ids;
         // Keys of the hits when the store scan found them; without them a change runs the search again.
         std::optional<QList<SearchHit>> hits;

@@ -24,8 +24,10 @@ constexpr int kArenas = 8;
 // the allocator no longer raises it as large blocks are freed (which sends every later picture and list
 // into the pools).
 constexpr int kOwnMappingBytes = 128 * 1024;
-// Free memory at the top of a pool beyond this goes back at once.
-constexpr int kTrimBytes = 1024 * 1024;
+// Free memory at the top of a pool beyond this goes back at once. Small: the trim hands back free blocks
+// inside every pool but the tops only of the main thread's, so for the threads' pools this is all that
+// returns what a search or a store change left free at their tops.
+constexpr int kTrimBytes = 128 * 1024;
 
 std::vector<std::function<void()>> &releases()
 {
