@@ -753,7 +753,7 @@ void LibraryStore::reload()
         const QList<SearchHit> *hits = m_result->hits && !anyLeaving() ? &*m_result->hits : nullptr;
         QList<QUuid> ids;
         if (!hits) {
-            ids = m_result->hits ? idsOf(*m_result->hits) : m_result->ids;
+            ids = *matchIDs();
             if (anyLeaving())
                 ids.removeIf([this](const QUuid &id) { return m_sources.leaving->contains(id); });
         }
