@@ -540,6 +540,8 @@ void ClipGridView::prepareNearbyCells()
     }
     if (!more)
         m_prepare->start();
+    else
+        m_scratch = QImage(); // the drawing ahead is done: a card's pixels are not kept for the next round
 }
 
 void ClipGridView::changeEvent(QEvent *event)
