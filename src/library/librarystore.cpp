@@ -77,6 +77,10 @@ QList<QUuid> idsOf(const QList<SearchHit> &hits)
     return ids;
 }
 
+// Past this many changes at once (a clear, a prune, an import) the list is read anew off the main thread:
+// each change followed is one lookup on it, and ten thousand of them stall it for a frame or more.
+constexpr qsizetype kMostChangesFollowed = 512;
+
 } // namespace
 
 LibraryStore::LibraryStore(const LibrarySources &sources, const LibraryFilter &filter,
@@ -296,6 +300,10 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     changes.newest = seq;
     bool failed = false;
     while (q.next(&failed)) {
+        if (changes.rows.size() == kMostChangesFollowed) {
+            changes.many = true;
+            return changes;
+        }
         const qint64 number = q.integer(0);
         // The numbers have no gaps; a gap means the log was cut past what this list last saw.
         if (number != changes.newest + 1)
@@ -415,6 +423,10 @@ bool LibraryStore::syncList()
     if (!changes) {
         if (!m_sources.mainContext->hasChanges())
             startListBuild();
+        return false;
+    }
+    if (changes->many) {
+        startListBuild();
         return false;
     }
     if (!changes->rows.isEmpty()) {

@@ -149,6 +149,8 @@ private:
     {
         qint64 newest = 0;
         QList<qint64> rows;
+        // More changes than are worth following one by one; then newest and rows are not read to the end.
+        bool many = false;
     };
     struct KeyList
     {

@@ -620,6 +620,43 @@ private Q_SLOTS:
         sameAsFresh("a prune");
     }
 
+    // A clear or a large prune is not followed row by row on the main thread: the list is read anew in the
+    // background, and the view then shows what a fresh one does.
+    void aBulkChangeReadsTheListAnew()
+    {
+        Fixture f;
+        f.addClips(1'500);
+        LibraryStore store(f.sources(), LibraryFilter::all(), 40, PagingMode::Scroll);
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
+        while (store.loaded() < 400 && store.canLoadMore())
+            store.loadMore();
+        const QList<ClipItem> all = *f.seed.context->fetchClips(
+            LibraryStore::fetchDescriptor(LibraryFilter::all(), std::nullopt, true, f.clock.now()));
+        // Most of what is loaded and most of what is not.
+        QList<qint64> doomed;
+        for (int i = 100; i < 1'300; ++i)
+            doomed << all.at(i).rowId;
+        QVERIFY(f.seed.context->removeClipRows(doomed));
+        QVERIFY(f.seed.save());
+        f.saver.bumpRevision();
+        f.clock.advance(LibraryStore::kReloadDelayMs);
+        QVERIFY(!store.followsChanges());
+        QTRY_VERIFY_WITH_TIMEOUT(store.followsChanges(), kWaitMs);
+        QCOMPARE(store.total(), qint64(all.size() - doomed.size()));
+        LibraryStore fresh(f.sources(), LibraryFilter::all(), store.loaded(), PagingMode::Scroll);
+        QTRY_COMPARE_WITH_TIMEOUT(fresh.items().size(), store.items().size(), kWaitMs);
+        for (qsizetype i = 0; i < fresh.items().size(); ++i)
+            QCOMPARE(store.items().at(i).rowId, fresh.items().at(i).rowId);
+
+        // A few changes after it are followed again.
+        f.seed.add(QStringLiteral("new clip"), f.clock.now().addSecs(30));
+        QVERIFY(f.seed.save());
+        f.saver.bumpRevision();
+        f.clock.advance(LibraryStore::kReloadDelayMs);
+        QVERIFY(store.followsChanges());
+        QCOMPARE(store.items().constFirst().text, QStringLiteral("new clip"));
+    }
+
     // Views of one store keep one list between them where they list the same clips, and each follows the
     // store on its own: a change one of them takes in never shows in the other's list, nor does one view's
     // list stand in for another filter's.
