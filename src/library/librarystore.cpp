@@ -300,10 +300,8 @@ std::optional<LibraryStore::Changes> LibraryStore::changesSince(qint64 seq)
     changes.newest = seq;
     bool failed = false;
     while (q.next(&failed)) {
-        if (changes.rows.size() == kMostChangesFollowed) {
-            changes.many = true;
-            return changes;
-        }
+        if (changes.rows.size() == kMostChangesFollowed)
+            return std::nullopt;
         const qint64 number = q.integer(0);
         // The numbers have no gaps; a gap means the log was cut past what this list last saw.
         if (number != changes.newest + 1)
@@ -423,10 +421,6 @@ bool LibraryStore::syncList()
     if (!changes) {
         if (!m_sources.mainContext->hasChanges())
             startListBuild();
-        return false;
-    }
-    if (changes->many) {
-        startListBuild();
         return false;
     }
     if (!changes->rows.isEmpty()) {

@@ -149,8 +149,6 @@ private:
     {
         qint64 newest = 0;
         QList<qint64> rows;
-        // More changes than are worth following one by one; then newest and rows are not read to the end.
-        bool many = false;
     };
     struct KeyList
     {
@@ -179,7 +177,8 @@ private:
     // The moment that decides "today", as a number, for the filters that depend on it (0 for the others).
     qint64 dayStart() const;
     StoreConnection *logConnection();
-    // The rows changed since seq, or nothing when that cannot be known from the log.
+    // The rows changed since seq, or nothing when that cannot be known from the log or they are too many to
+    // follow one by one.
     std::optional<Changes> changesSince(qint64 seq);
     // The statement that reads a changed row's key, id and whether the list holds it; nothing when the log's
     // connection is not open.
