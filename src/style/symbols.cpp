@@ -1,12 +1,12 @@
 #include "style/symbols.h"
 
+#include <QCache>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPointer>
 
 #include <optional>
@@ -226,6 +226,15 @@ QIcon shape(const QString &symbol)
     return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
 }
 
+// The inked symbols, apart from Qt's pixmap cache: the style's pieces share that one, and it is emptied at
+// each rest of the user (see Theme), while a symbol is read from its theme file and inked, far dearer to
+// make again than a piece. Costs in kilobytes.
+QCache<QString, QPixmap> &inkedCache()
+{
+    static QCache<QString, QPixmap> cache(4096);
+    return cache;
+}
+
 QPixmap inked(const QPixmap &source, const QColor &color)
 {
     QPixmap pixmap = source;
@@ -280,12 +289,12 @@ public:
                                 .arg(scale)
                                 .arg(int(state))
                                 .arg(QString::number(color.rgba64(), 16));
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
+        if (const QPixmap *kept = inkedCache().object(key))
+            return *kept;
         // The shape at its normal look: the ink alone says disabled or selected.
-        pixmap = inked(m_shape.pixmap(size / scale, scale, QIcon::Normal, state), color);
-        QPixmapCache::insert(key, pixmap);
+        const QPixmap pixmap = inked(m_shape.pixmap(size / scale, scale, QIcon::Normal, state), color);
+        const qint64 kib = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / (8 * 1024);
+        inkedCache().insert(key, new QPixmap(pixmap), std::max<qint64>(1, kib));
         return pixmap;
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override

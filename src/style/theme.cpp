@@ -2,10 +2,12 @@
 
 #include "model/defaults.h"
 #include "model/settingsstore.h"
+#include "platform/memorytrim.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
@@ -134,6 +136,12 @@ QString &desktopStyleName()
     static QString name;
     return name;
 }
+
+// The style draws the panels of buttons and frames once per look into Qt's pixmap cache, named there by the
+// widget's palette, and every widget made anew (a detail view for each clip) brings a palette of its own:
+// the pieces of widgets long gone would stay until the cache's 10 MB are full. At each rest of the user
+// they go; the widgets shown draw theirs again at their next paint.
+[[maybe_unused]] const bool kDropsPiecesAtRest = (MemoryTrim::addRelease([] { QPixmapCache::clear(); }), true);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include "model/uuidtext.h"
 #include "platform/fake/faketextrecognizer.h"
+#include "platform/memorytrim.h"
+#include "style/symbols.h"
 #include "views/clipinfogrid.h"
 #include "views/clippreview.h"
 #include "views/imagetextsection.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -594,6 +597,24 @@ private Q_SLOTS:
         QVERIFY(!next.isRevealed());
         QVERIFY(!next.isEditing());
         QVERIFY(next.draft().isEmpty());
+    }
+
+    // The style keeps the panels of each view's buttons under that view's palettes, which no later view
+    // shares: at a rest they go, the inked symbols, drawn again by every view, stay.
+    void aRestDropsTheStylePiecesAndKeepsTheSymbols()
+    {
+        DetailFixture f;
+        const QIcon symbol = Symbols::icon(QStringLiteral("doc.on.doc"), QPalette::ButtonText);
+        const qint64 inked = symbol.pixmap(16).cacheKey();
+        {
+            Shown shown(f.add(QStringLiteral("hello")));
+            shown.window.grab();
+        }
+        QPixmapCache::insert(QStringLiteral("snipvale-test-piece"), QPixmap(8, 8));
+        MemoryTrim::now();
+        QPixmap piece;
+        QVERIFY(!QPixmapCache::find(QStringLiteral("snipvale-test-piece"), &piece));
+        QCOMPARE(symbol.pixmap(16).cacheKey(), inked);
     }
 };
 
