@@ -16,10 +16,16 @@ enum Flag : quint8 {
     Screenshot = 2,
     Pinned = 4,
     Gone = 8,
+    // In the table by row number: a clip stands at this place.
+    Present = 16,
 };
 
 // A row's device is kept in 16 bits; a store with more devices than that is counted anew each time.
 constexpr quint32 kMaxDevices = 0xFFFF;
+// The table by row number holds at most this many places per clip (and a little more for a small store);
+// sparser rows are kept with their numbers, at 16 bytes a clip.
+constexpr qint64 kPlacesPerClip = 2;
+constexpr qint64 kSpareRows = 4096;
 // Past this share of changed clips, counting them all again is the quicker way.
 constexpr qsizetype kFollowAtMostOneIn = 2;
 
@@ -45,6 +51,14 @@ quint8 groupOf(QByteArrayView kindRaw)
     }();
     static const quint8 text = quint8(groups().indexOf(ClipGroup::Text));
     return byKind->value(kindRaw.toByteArray(), text);
+}
+
+// Whether rows from first to last, both included, fit a table by row number for this many clips. Any two
+// 64-bit row numbers, however far apart.
+bool fitsTable(qint64 first, qint64 last, qint64 clips)
+{
+    const quint64 span = quint64(last) - quint64(first);
+    return span < quint64(kPlacesPerClip * clips + kSpareRows);
 }
 
 QByteArray bytesOf(QByteArrayView utf8)
@@ -74,8 +88,13 @@ LibraryStatsCounts::~LibraryStatsCounts() = default;
 void LibraryStatsCounts::clear()
 {
     m_seq = -1;
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    m_dense = true;
+    m_firstRow = 0;
+    m_table.clear();
+    m_table.shrink_to_fit();
+    m_sparse.clear();
+    m_sparse.shrink_to_fit();
+    m_rowCount = 0;
     m_boardOf.clear();
     m_apps = Keys();
     m_devices = Keys();
@@ -112,7 +131,7 @@ StatsSnapshot LibraryStatsCounts::update(const std::shared_ptr<ModelStore> &stor
     return snapshot(db, now);
 }
 
-void LibraryStatsCounts::add(const Row &row, int sign)
+void LibraryStatsCounts::add(qint64 rowId, const Row &row, int sign)
 {
     m_groups[row.group] += sign;
     m_apps.counts[row.app] += sign;
@@ -121,14 +140,132 @@ void LibraryStatsCounts::add(const Row &row, int sign)
     if (row.flags & Screenshot)
         m_screenshots += sign;
     if (row.flags & Pinned)
-        m_boards.counts[m_boardOf.value(row.row)] += sign;
+        m_boards.counts[m_boardOf.value(rowId)] += sign;
 }
 
-LibraryStatsCounts::Row *LibraryStatsCounts::find(qint64 row)
+LibraryStatsCounts::Row *LibraryStatsCounts::find(qint64 rowId)
 {
-    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,
-                                     [](const Row &r, qint64 key) { return r.row < key; });
-    return it != m_rows.end() && it->row == row ? &*it : nullptr;
+    if (m_dense) {
+        if (rowId < m_firstRow || rowId - m_firstRow >= qint64(m_table.size()))
+            return nullptr;
+        Row &row = m_table[size_t(rowId - m_firstRow)];
+        return row.flags & Present ? &row : nullptr;
+    }
+    const auto it = std::lower_bound(m_sparse.begin(), m_sparse.end(), rowId,
+                                     [](const std::pair<qint64, Row> &r, qint64 key) { return r.first < key; });
+    return it != m_sparse.end() && it->first == rowId ? &it->second : nullptr;
+}
+
+template<typename Apply> void LibraryStatsCounts::forEachRow(Apply &&apply)
+{
+    if (m_dense) {
+        for (size_t i = 0; i < m_table.size(); ++i) {
+            if (m_table[i].flags & Present)
+                apply(m_firstRow + qint64(i), m_table[i]);
+        }
+    } else {
+        for (auto &[rowId, row] : m_sparse)
+            apply(rowId, row);
+    }
+}
+
+void LibraryStatsCounts::keepRows(std::vector<std::pair<qint64, Row>> rows)
+{
+    m_table.clear();
+    m_table.shrink_to_fit();
+    m_sparse.clear();
+    m_sparse.shrink_to_fit();
+    m_rowCount = qint64(rows.size());
+    m_firstRow = rows.empty() ? 0 : rows.front().first;
+    m_dense = rows.empty() || fitsTable(rows.front().first, rows.back().first, m_rowCount);
+    if (!m_dense) {
+        m_sparse = std::move(rows);
+        return;
+    }
+    m_table.assign(rows.empty() ? 0 : size_t(rows.back().first - m_firstRow + 1), Row());
+    for (auto &[rowId, row] : rows) {
+        row.flags |= Present;
+        m_table[size_t(rowId - m_firstRow)] = row;
+    }
+}
+
+void LibraryStatsCounts::toSparse()
+{
+    std::vector<std::pair<qint64, Row>> rows;
+    rows.reserve(size_t(m_rowCount));
+    forEachRow([&](qint64 rowId, const Row &row) {
+        Row kept = row;
+        kept.flags &= quint8(~Present);
+        rows.emplace_back(rowId, kept);
+    });
+    m_dense = false;
+    m_table.clear();
+    m_table.shrink_to_fit();
+    m_sparse = std::move(rows);
+}
+
+void LibraryStatsCounts::keepAddedRows(const std::vector<std::pair<qint64, Row>> &rows)
+{
+    if (rows.empty())
+        return;
+    m_rowCount += qint64(rows.size());
+    if (m_dense) {
+        // A row below the first (the store gives out a lower number only once the higher ones are gone)
+        // moves the table up; a row far from the others sends them all to the sparse form.
+        const qint64 first = m_table.empty() ? rows.front().first : std::min(m_firstRow, rows.front().first);
+        const qint64 last = m_table.empty() ? rows.back().first
+                                            : std::max(m_firstRow + qint64(m_table.size()) - 1, rows.back().first);
+        if (!fitsTable(first, last, m_rowCount))
+            toSparse();
+    }
+    if (!m_dense) {
+        const auto middle = m_sparse.insert(m_sparse.end(), rows.begin(), rows.end());
+        if (middle != m_sparse.begin() && std::prev(middle)->first > rows.front().first)
+            std::inplace_merge(m_sparse.begin(), middle, m_sparse.end(),
+                               [](const auto &a, const auto &b) { return a.first < b.first; });
+        return;
+    }
+    if (m_table.empty()) {
+        m_firstRow = rows.front().first;
+    } else if (rows.front().first < m_firstRow) {
+        m_table.insert(m_table.begin(), size_t(m_firstRow - rows.front().first), Row());
+        m_firstRow = rows.front().first;
+    }
+    const qint64 end = rows.back().first - m_firstRow + 1;
+    if (end > qint64(m_table.size()))
+        m_table.resize(size_t(end));
+    for (const auto &[rowId, added] : rows) {
+        Row &row = m_table[size_t(rowId - m_firstRow)];
+        row = added;
+        row.flags |= Present;
+    }
+}
+
+void LibraryStatsCounts::dropGoneRows()
+{
+    if (!m_dense) {
+        std::erase_if(m_sparse, [](const auto &r) { return r.second.flags & Gone; });
+        m_rowCount = qint64(m_sparse.size());
+        // A prune leaves a fraction of the rows: the room of the others goes back.
+        if (m_sparse.capacity() > 2 * m_sparse.size() + 4096)
+            m_sparse.shrink_to_fit();
+        return;
+    }
+    // A prune takes the oldest clips, the lowest rows: the table starts at the first row left.
+    const auto present = [](const Row &r) { return (r.flags & Present) != 0; };
+    const size_t last = size_t(std::find_if(m_table.rbegin(), m_table.rend(), present).base() - m_table.begin());
+    const size_t first = size_t(std::find_if(m_table.begin(), m_table.begin() + qsizetype(last), present) -
+                                m_table.begin());
+    m_table.erase(m_table.begin() + qsizetype(last), m_table.end());
+    m_table.erase(m_table.begin(), m_table.begin() + qsizetype(first));
+    m_firstRow = m_table.empty() ? 0 : m_firstRow + qint64(first);
+    if (!m_table.empty() && !fitsTable(m_firstRow, m_firstRow + qint64(m_table.size()) - 1, m_rowCount)) {
+        // Deletions all over the list: the records go to the sparse form with their rows.
+        toSparse();
+        return;
+    }
+    if (m_table.capacity() > 2 * m_table.size() + 4096)
+        m_table.shrink_to_fit();
 }
 
 bool LibraryStatsCounts::countEveryClip(StoreConnection &db)
@@ -147,35 +284,20 @@ bool LibraryStatsCounts::countEveryClip(StoreConnection &db)
         StoreConnection::Statement q(db, "SELECT rowid, kindRaw FROM clips");
         QByteArray kind;
         quint8 group = groupOf({});
+        std::vector<std::pair<qint64, Row>> rows;
         while (q.next(&failed)) {
             const QByteArrayView raw = q.utf8(1);
             if (raw != kind) {
                 kind = bytesOf(raw);
                 group = groupOf(raw);
             }
-            m_rows.push_back(Row{q.integer(0), 0, 0, group, 0});
+            rows.emplace_back(q.integer(0), Row{0, 0, group, 0});
         }
         if (failed)
             return false;
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        keepRows(std::move(rows));
     }
-    std::sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.row < b.row; });
-    // Row numbers are given out in turn, so they are dense: a row's place is read off a table of them rather
-    // than searched for, unless deletions left them too sparse.
-    std::vector<quint32> placeOf;
-    const qint64 first = m_rows.empty() ? 0 : m_rows.front().row;
-    const qint64 span = m_rows.empty() ? 0 : m_rows.back().row - first + 1;
-    if (span > 0 && span <= 4 * qint64(m_rows.size()) + 1024) {
-        placeOf.assign(size_t(span), quint32(-1));
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            placeOf[size_t(m_rows[i].row - first)] = quint32(i);
-    }
-    auto rowAt = [&](qint64 row) -> Row * {
-        if (placeOf.empty())
-            return find(row);
-        if (row < first || row - first >= span || placeOf[size_t(row - first)] == quint32(-1))
-            return nullptr;
-        return &m_rows[placeOf[size_t(row - first)]];
-    };
     // The keys of the rows, from the index of each; a run of equal keys is named once.
     auto pass = [&](const QByteArray &sql, Keys *keys, auto &&apply) {
         StoreConnection::Statement q(db, sql);
@@ -189,31 +311,31 @@ bool LibraryStatsCounts::countEveryClip(StoreConnection &db)
                     index = keys->intern(key, q.text(1));
                 }
             }
-            if (Row *row = rowAt(q.integer(0)))
-                apply(*row, index);
+            const qint64 rowId = q.integer(0);
+            if (Row *row = find(rowId))
+                apply(rowId, *row, index);
         }
         return !failed;
     };
     const bool read = pass("SELECT rowid, sourceApp FROM clips WHERE sourceApp > ''", &m_apps,
-                           [](Row &row, quint32 app) { row.app = app; }) &&
+                           [](qint64, Row &row, quint32 app) { row.app = app; }) &&
         pass("SELECT rowid, deviceName FROM clips WHERE deviceName > ''", &m_devices,
-             [this](Row &row, quint32 device) {
+             [this](qint64, Row &row, quint32 device) {
                  ++m_devices.counts[device];
                  row.device = quint16(std::min(device, kMaxDevices));
              }) &&
         pass("SELECT rowid, pinboardID FROM clips WHERE pinboardID > ''", &m_boards,
-             [this](Row &row, quint32 board) {
+             [this](qint64 rowId, Row &row, quint32 board) {
                  row.flags |= Pinned;
-                 m_boardOf.insert(row.row, board);
+                 m_boardOf.insert(rowId, board);
              }) &&
         pass("SELECT rowid FROM clips WHERE isSensitive <> 0", nullptr,
-             [](Row &row, quint32) { row.flags |= Sensitive; }) &&
+             [](qint64, Row &row, quint32) { row.flags |= Sensitive; }) &&
         pass("SELECT rowid FROM clips WHERE language = 'screenshot'", nullptr,
-             [](Row &row, quint32) { row.flags |= Screenshot; });
+             [](qint64, Row &row, quint32) { row.flags |= Screenshot; });
     if (!read)
         return false;
-    for (const Row &row : m_rows)
-        add(row, 1);
+    forEachRow([this](qint64 rowId, const Row &row) { add(rowId, row, 1); });
     // Each app's newest clip: one step into the apps' index for each.
     for (quint32 app = 1; app < quint32(m_apps.names.size()); ++app) {
         if (!readNewest(db, app))
@@ -251,7 +373,7 @@ bool LibraryStatsCounts::followChanges(StoreConnection &db)
     }
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    if (qsizetype(changed.size()) * kFollowAtMostOneIn > qsizetype(m_rows.size()) && changed.size() > 64)
+    if (qsizetype(changed.size()) * kFollowAtMostOneIn > m_rowCount && changed.size() > 64)
         return false;
 
     // Read as the counts read them: the same comparisons, made by the engine.
@@ -259,7 +381,7 @@ bool LibraryStatsCounts::followChanges(StoreConnection &db)
                                  "SELECT kindRaw, pinboardID, deviceName, sourceApp, isSensitive <> 0,"
                                  " language = 'screenshot' FROM clips WHERE rowid = ?");
     QSet<quint32> touchedApps;
-    std::vector<Row> added;
+    std::vector<std::pair<qint64, Row>> added;
     bool removed = false;
     for (qint64 rowId : changed) {
         q.rewind();
@@ -269,7 +391,7 @@ bool LibraryStatsCounts::followChanges(StoreConnection &db)
         std::optional<Row> now;
         quint32 board = 0;
         if (q.next(&failed)) {
-            Row r{rowId, 0, 0, groupOf(q.utf8(0)), 0};
+            Row r{0, 0, groupOf(q.utf8(0)), 0};
             const quint32 device = m_devices.intern(bytesOf(q.utf8(2)), q.text(2));
             if (device >= kMaxDevices)
                 return false;
@@ -290,37 +412,35 @@ bool LibraryStatsCounts::followChanges(StoreConnection &db)
         Row *before = find(rowId);
         if (before) {
             touchedApps.insert(before->app);
-            add(*before, -1);
+            add(rowId, *before, -1);
             --m_devices.counts[before->device];
             m_boardOf.remove(rowId);
         }
         if (now) {
             if (board != 0)
                 m_boardOf.insert(rowId, board);
-            add(*now, 1);
+            add(rowId, *now, 1);
             ++m_devices.counts[now->device];
         }
         if (before && now) {
             *before = *now;
+            if (m_dense)
+                before->flags |= Present;
         } else if (before) {
-            before->flags |= Gone;
+            if (m_dense) {
+                *before = Row();
+                --m_rowCount;
+            } else {
+                before->flags |= Gone;
+            }
             removed = true;
         } else if (now) {
-            added.push_back(*now);
+            added.emplace_back(rowId, *now);
         }
     }
-    if (removed) {
-        std::erase_if(m_rows, [](const Row &r) { return r.flags & Gone; });
-        // A prune leaves a fraction of the rows: the room of the others goes back.
-        if (m_rows.capacity() > 2 * m_rows.size() + 4096)
-            m_rows.shrink_to_fit();
-    }
-    if (!added.empty()) {
-        const auto middle = m_rows.insert(m_rows.end(), added.begin(), added.end());
-        if (middle != m_rows.begin() && std::prev(middle)->row > added.front().row)
-            std::inplace_merge(m_rows.begin(), middle, m_rows.end(),
-                               [](const Row &a, const Row &b) { return a.row < b.row; });
-    }
+    if (removed)
+        dropGoneRows();
+    keepAddedRows(added);
     touchedApps.remove(0);
     for (quint32 app : std::as_const(touchedApps)) {
         if (!readNewest(db, app))
@@ -348,7 +468,7 @@ bool LibraryStatsCounts::readNewest(StoreConnection &db, quint32 app)
 StatsSnapshot LibraryStatsCounts::snapshot(StoreConnection &db, const QDateTime &now) const
 {
     StatsSnapshot s;
-    s.total = qint64(m_rows.size());
+    s.total = m_rowCount;
     {
         // Only today's clips are stepped through, on the index of uses.
         StoreConnection::Statement q(db, "SELECT count(*) FROM clips WHERE lastUsedAt >= ?");

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ModelStore;
@@ -33,9 +34,9 @@ public:
     bool lastCountedEveryClip() const { return m_lastFull; }
 
 private:
+    // What one clip adds to the counts.
     struct Row
     {
-        qint64 row = 0;
         quint32 app = 0;
         quint16 device = 0;
         quint8 group = 0;
@@ -62,8 +63,16 @@ private:
     // False when the log no longer reaches back to what was counted, or a read failed.
     bool followChanges(StoreConnection &db);
     bool readNewest(StoreConnection &db, quint32 app);
-    void add(const Row &row, int sign);
-    Row *find(qint64 row);
+    void add(qint64 rowId, const Row &row, int sign);
+    Row *find(qint64 rowId);
+    // Every clip's record at once, from pairs of row and record in row order.
+    void keepRows(std::vector<std::pair<qint64, Row>> rows);
+    // Clips the store has added since, in row order; none of them kept already.
+    void keepAddedRows(const std::vector<std::pair<qint64, Row>> &rows);
+    // Lets go of the records marked as gone.
+    void dropGoneRows();
+    void toSparse();
+    template<typename Apply> void forEachRow(Apply &&apply);
     StatsSnapshot snapshot(StoreConnection &db, const QDateTime &now) const;
     void clear();
 
@@ -72,8 +81,14 @@ private:
     int m_generation = -1;
     qint64 m_seq = -1;
     bool m_lastFull = false;
-    // Every clip, in row order.
-    std::vector<Row> m_rows;
+    // Every clip's record, by its row. Row numbers are given out in turn, so they are dense: then the records
+    // stand in a table by row number, which holds no row numbers (8 bytes a clip instead of 16); once
+    // deletions left them too sparse for that, in row order with their numbers.
+    bool m_dense = true;
+    qint64 m_firstRow = 0;
+    std::vector<Row> m_table;
+    std::vector<std::pair<qint64, Row>> m_sparse;
+    qint64 m_rowCount = 0;
     // Only a few clips are on boards: their board by row.
     QHash<qint64, quint32> m_boardOf;
     Keys m_apps;

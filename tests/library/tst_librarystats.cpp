@@ -364,6 +364,84 @@ private Q_SLOTS:
         check("log cut", false);
     }
 
+    // Deletions all over the list, each fewer than half the clips so that they are followed, leave the row
+    // numbers ever sparser until they are kept with their numbers; those are followed alike, and a new count
+    // of such a store keeps them so from the start.
+    void followsRowsLeftSparse()
+    {
+        LibrarySeed fixture;
+        QList<ClipItem> clips = fillVaried(fixture, 5200, 11);
+        QVERIFY(fixture.save());
+        LibraryStatsCounts counts;
+        QCOMPARE(counts.update(fixture.store, m_now), countedNow(fixture));
+        auto check = [&](const QByteArray &step) {
+            const StatsSnapshot kept = counts.update(fixture.store, m_now);
+            QVERIFY2(kept == countedNow(fixture), step.constData());
+            QVERIFY2(!counts.lastCountedEveryClip(), step.constData());
+        };
+        // The first and the last rows stay, so that the rows span the same numbers throughout.
+        QRandomGenerator rng(5);
+        for (const int keep : {3200, 1700, 900, 500, 300}) {
+            auto other = fixture.store->newContext();
+            QList<qint64> rows;
+            while (clips.size() > keep) {
+                const qsizetype at = 1 + qsizetype(rng.bounded(quint32(clips.size() - 2)));
+                rows << clips.at(at).rowId;
+                clips.removeAt(at);
+            }
+            for (qsizetype start = 0; start < rows.size(); start += 200) {
+                QVERIFY(other->removeClipRows(rows.mid(start, 200)));
+                QVERIFY(other->save());
+            }
+            check("thinned to " + QByteArray::number(keep));
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // Edits, a delete and new clips on the sparse rows.
+        clips[3].sourceApp = QStringLiteral("Brand New");
+        QVERIFY(fixture.context->update(clips[3]));
+        clips[4].pinboardID = uuidText(QUuid::createUuid());
+        QVERIFY(fixture.context->update(clips[4]));
+        QVERIFY(fixture.context->remove(clips[5]));
+        clips.removeAt(5);
+        clips << fixture.add(QStringLiteral("new"), m_now, [](ClipItem &c) { c.sourceApp = QStringLiteral("Mail"); });
+        QVERIFY(fixture.save());
+        check("changes on sparse rows");
+        if (QTest::currentTestFailed())
+            return;
+
+        LibraryStatsCounts fresh;
+        QCOMPARE(fresh.update(fixture.store, m_now), countedNow(fixture));
+        QVERIFY(fresh.lastCountedEveryClip());
+        clips[6].deviceName = QStringLiteral("tablet");
+        QVERIFY(fixture.context->update(clips[6]));
+        QVERIFY(fixture.save());
+        QCOMPARE(fresh.update(fixture.store, m_now), countedNow(fixture));
+        QVERIFY(!fresh.lastCountedEveryClip());
+
+        // A small store whose one row is moved far beyond the others, as far as row numbers go.
+        LibrarySeed small;
+        const QList<ClipItem> few = fillVaried(small, 40, 3);
+        QVERIFY(small.save());
+        LibraryStatsCounts farCounts;
+        QCOMPARE(farCounts.update(small.store, m_now), countedNow(small));
+        {
+            const QString name = QStringLiteral("far-row");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(small.store->path());
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("UPDATE clips SET rowid = 9223372036854775000 WHERE rowid = %1")
+                                   .arg(few.at(7).rowId)));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        QCOMPARE(farCounts.update(small.store, m_now), countedNow(small));
+        QVERIFY(!farCounts.lastCountedEveryClip());
+    }
+
     void throttledToOnceEveryTwoSeconds()
     {
         LibrarySeed seed;
