@@ -214,7 +214,7 @@ std::optional<QList<QUuid>> LibraryStore::matchIDs() const
 {
     if (!m_result)
         return std::nullopt;
-    return m_result->hits ? idsOf(*m_result->hits) : m_result->ids;
+    return m_result->hits ? m_result->hits->ids(0, m_result->hits->size()) : m_result->ids;
 }
 
 qint64 LibraryStore::pageCount() const
@@ -336,6 +336,7 @@ StoreConnection::Statement *LibraryStore::changedRowsQuery(const ClipQuery &desc
 
 void LibraryStore::dropList()
 {
+    unplaceHits();
     ++m_listGeneration;
     m_list.reset();
     m_itemsFromList = false;
@@ -365,6 +366,7 @@ void LibraryStore::startListBuild()
             return;
         m_list = *list;
         shareList();
+        placeHits();
         // From now on the clips shown are taken from the kept list (and reused at the next change).
         if (!m_result) {
             adoptShownClips();
@@ -463,6 +465,7 @@ bool LibraryStore::syncList()
             if (key)
                 entering.push_back(*key);
         }
+        unplaceHits();
         if (m_list->keys.use_count() > 1)
             m_list->keys = std::make_shared<std::vector<ListKey>>(*m_list->keys);
         std::vector<ListKey> &keys = *m_list->keys;
@@ -497,6 +500,7 @@ bool LibraryStore::syncList()
         m_list->changeSeq = changes->newest;
         shareList();
     }
+    placeHits();
     return true;
 }
 
@@ -514,8 +518,25 @@ void LibraryStore::shareList()
         kept.insert(identity, m_list->keys);
         return;
     }
-    if (auto other = found->lock(); other && other != m_list->keys && other->size() == m_list->keys->size())
+    if (auto other = found->lock(); other && other != m_list->keys && other->size() == m_list->keys->size()) {
+        unplaceHits();
         m_list->keys = std::move(other);
+    }
+}
+
+void LibraryStore::placeHits()
+{
+    if (m_result && m_result->hits && m_list && m_list->changeSeq == m_result->changeSeq &&
+        !m_result->hits->placedIn(m_list->keys.get())) {
+        m_result->hits->unplace();
+        m_result->hits->placeIn(m_list->keys);
+    }
+}
+
+void LibraryStore::unplaceHits()
+{
+    if (m_result && m_result->hits)
+        m_result->hits->unplace();
 }
 
 QList<ClipItem> LibraryStore::fetchRows(const QList<qint64> &rows)
@@ -756,7 +777,7 @@ void LibraryStore::reload()
         if (!syncList())
             m_idCache.clear();
         // Ids are made only for the clips shown, unless some are leaving: then of all, to leave them out.
-        const QList<SearchHit> *hits = m_result->hits && !anyLeaving() ? &*m_result->hits : nullptr;
+        const KeptSearchHits *hits = m_result->hits && !anyLeaving() ? &*m_result->hits : nullptr;
         QList<QUuid> ids;
         if (!hits) {
             ids = *matchIDs();
@@ -773,7 +794,7 @@ void LibraryStore::reload()
         } else {
             to = qsizetype(std::min(m_loaded, total));
         }
-        const QList<QUuid> slice = hits ? idsOf(hits->mid(from, to - from)) : ids.mid(from, to - from);
+        const QList<QUuid> slice = hits ? hits->ids(from, to - from) : ids.mid(from, to - from);
         items = uniqueByID(fetchIds(slice));
         // Only the clips shown are kept.
         QSet<QUuid> shown(slice.begin(), slice.end());
@@ -1089,13 +1110,14 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
         const bool allKeyed = std::all_of(scan->hits.begin(), scan->hits.end(),
                                           [](const SearchHit &h) { return !h.oddId; });
         if (keyed && allKeyed)
-            result.hits = scan->hits;
+            result.hits = KeptSearchHits(scan->hits);
         else
             result.ids = idsOf(scan->hits);
     }
     m_result = result;
     setSearching(false);
     reload();
+    placeHits();
     // Whatever changed while the scan ran is matched now.
     if (m_result->hits)
         followResult();
@@ -1148,7 +1170,7 @@ void LibraryStore::followResult()
             QList<SearchHit> hits;
             bool tolerantNow = m_result->tolerant;
             if (!m_result->tolerant) {
-                hits = mergeHits(*m_result->hits, changed, outcome->plain);
+                hits = mergeHits(m_result->hits->hits(), changed, outcome->plain);
                 // With no plain match left, the search would try tolerant matching over everything.
                 if (hits.isEmpty() && parsed.wantsTolerantPass()) {
                     ++m_rescans;
@@ -1160,14 +1182,15 @@ void LibraryStore::followResult()
                 hits = mergeHits({}, changed, outcome->plain);
                 tolerantNow = false;
             } else {
-                hits = mergeHits(*m_result->hits, changed, outcome->fuzzy);
+                hits = mergeHits(m_result->hits->hits(), changed, outcome->fuzzy);
             }
             for (auto it = m_idCache.begin(); it != m_idCache.end();)
                 it = changed.contains(it->rowId) ? m_idCache.erase(it) : std::next(it);
-            m_result->hits = hits;
+            m_result->hits = KeptSearchHits(hits);
             m_result->tolerant = tolerantNow;
         }
         m_result->changeSeq = outcome->newest;
+        placeHits();
         if (!outcome->rows.isEmpty())
             reload();
         Q_EMIT resultFollowed();

@@ -4,6 +4,7 @@
 #include "library/clipfetch.h"
 #include "library/libraryfilter.h"
 #include "library/librarysources.h"
+#include "library/keptsearchhits.h"
 #include "library/listkey.h"
 #include "library/pagingmode.h"
 #include "library/searchscan.h"
@@ -137,7 +138,7 @@ private:
         // term finds most of a large store, and a second list of its ids would only hold memory).
         QList<QUuid> ids;
         // Keys of the hits when the store scan found them; without them a change runs the search again.
-        std::optional<QList<SearchHit>> hits;
+        std::optional<KeptSearchHits> hits;
         qint64 changeSeq = 0;
         bool tolerant = false;
         // Only the first page, shown while the scan goes on.
@@ -188,6 +189,10 @@ private:
     void startListBuild();
     void dropList();
     void followResult();
+    // The kept hits as places in the kept list, while both stand at the same change; and back to keys of
+    // their own before the list changes or goes.
+    void placeHits();
+    void unplaceHits();
     // The clips of these rows, in this order (rows with no clip left out).
     QList<ClipItem> fetchRows(const QList<qint64> &rows);
     // The same rows on the log's connection, by row; nothing when it cannot read them.
