@@ -1116,8 +1116,8 @@ void LibraryStore::finishScan(quint64 generation, const std::shared_ptr<CancelFl
     }
     m_result = result;
     setSearching(false);
+    // The reload brings the list in step and places the hits in it.
     reload();
-    placeHits();
     // Whatever changed while the scan ran is matched now.
     if (m_result->hits)
         followResult();
